@@ -1,0 +1,1 @@
+// The alarm page lands here.

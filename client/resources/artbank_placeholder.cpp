@@ -1,0 +1,1 @@
+// The resource bundle lands here.

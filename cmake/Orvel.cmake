@@ -1,0 +1,10 @@
+# Copies a file or folder of the source tree into the program folder at build time.
+function(orvel_copy_to_bin target src dest)
+  if(IS_DIRECTORY ${src})
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${src} ${ORVEL_BIN_DIR}/${dest})
+  else()
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${ORVEL_BIN_DIR}/${dest})
+  endif()
+endfunction()

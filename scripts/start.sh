@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and starts the management program.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ORVEL_BUILD_DIR:-$root/build}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+"$root/scripts/deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$jobs"
+# The program keeps its settings, log and dumps in its working folder.
+workdir=${ORVEL_WORK_DIR:-$HOME/.local/share/orvel}
+mkdir -p "$workdir"
+cd "$workdir"
+exec "$build/bin/management" "$@"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts (or stops) the one throwaway MariaDB server of a test run on a free
+# loopback port; the port is left in DIR/port for the tests.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+db="$here/../scripts/db.sh"
+cmd=${1:?start or stop}; dir=${2:?DIR}
+
+port_free() {
+  # Refused means nothing listens there.
+  ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+case "$cmd" in
+start)
+  mkdir -p "$dir"
+  "$db" stop "$dir"       # a server left over by an interrupted run
+  rm -f "$dir/port"
+  for _ in 1 2 3 4 5 6 7 8; do
+    port=$(( 20000 + (RANDOM * 32768 + RANDOM) % 40000 ))
+    port_free "$port" || continue
+    if "$db" start "$dir" "$port"; then
+      echo "$port" > "$dir/port"
+      exit 0
+    fi
+  done
+  echo "could not start the test database server" >&2
+  exit 1
+  ;;
+stop)
+  "$db" stop "$dir"
+  ;;
+esac

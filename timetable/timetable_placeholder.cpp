@@ -1,0 +1,1 @@
+// The schedule dialog lands here.

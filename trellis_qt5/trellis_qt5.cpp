@@ -1,0 +1,1 @@
+#include "trellis_qt5_global.h"
