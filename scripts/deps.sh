@@ -10,6 +10,7 @@ packages=(
   mariadb-server mariadb-client
   libspdlog-dev
   xvfb xauth fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 missing=()
