@@ -1,0 +1,12 @@
+#ifndef DEVICEOPERATION_GLOBAL_H
+#define DEVICEOPERATION_GLOBAL_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(DEVICEOPERATION_LIBRARY)
+#  define DEVICEOPERATION_EXPORT Q_DECL_EXPORT
+#else
+#  define DEVICEOPERATION_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif
