@@ -25,7 +25,17 @@ STEWARD_API int StopSevice(const char* serviceName);
 // arguments: a null-terminated array of texts, or null for none.
 // Non-zero on success, 0 on failure.
 STEWARD_API int RegisterService(const char* serviceName, const char* program, const char* const* arguments);
-// The state folder, created when missing; owned by the library.
+// How a service's start is judged and how long start and stop may take:
+//   "ready"            "listen" (default: a process of the service listens on
+//                      a TCP port), "listen N" (on port N, and 127.0.0.1:N
+//                      answers) or "running" (its process lives);
+//   "start_timeout_ms" the wait for ready (default 30000);
+//   "stop_timeout_ms"  the wait after SIGTERM before SIGKILL (default 10000).
+// Non-zero on success, 0 for an unknown service, key or value.
+STEWARD_API int SetServiceOption(const char* serviceName, const char* key, const char* value);
+// The state folder, created when missing; null when it cannot be made. The
+// text belongs to the library and stays valid until the calling thread's next
+// call.
 STEWARD_API const char* StewardStateDir();
 
 #endif
