@@ -469,14 +469,19 @@ bool applyOne(SystemStore* store, const StoreTable& table, Op op, const char* re
     const QString key = table.columns.first().value(record).toString();
     switch (op) {
     case Op::Add:
-        if (key.isEmpty())
-            return false;   // a record without its key could never be found again
+        if (key.isEmpty()) {
+            // a record without its key could never be found again
+            store->setError(QStringLiteral("a record without its key"));
+            return false;
+        }
         return store->insert(table, record);
     case Op::Modify:
         return store->update(table, record);
     case Op::Upsert:
-        if (key.isEmpty())
+        if (key.isEmpty()) {
+            store->setError(QStringLiteral("a record without its key"));
             return false;
+        }
         return store->upsert(table, record);
     case Op::Remove:
         return store->remove(table, { { QString::fromLatin1(table.columns.first().name), key } });
@@ -487,6 +492,16 @@ bool applyOne(SystemStore* store, const StoreTable& table, Op op, const char* re
 template <typename Rec>
 bool applyAll(SystemStore* store, const StoreTable& table, Op op, const Rec* records, int count)
 {
+    if (op == Op::Add) {
+        for (int i = 0; i < count; ++i) {
+            if (table.columns.first().value(reinterpret_cast<const char*>(&records[i])).toString().isEmpty()) {
+                // a record without its key could never be found again
+                store->setError(QStringLiteral("a record without its key"));
+                return false;
+            }
+        }
+        return store->insertMany(table, reinterpret_cast<const char*>(records), sizeof(Rec), count);
+    }
     for (int i = 0; i < count; ++i)
         if (!applyOne(store, table, op, reinterpret_cast<const char*>(&records[i])))
             return false;
@@ -520,7 +535,7 @@ bool badArray(const void* records, int count)
 
 Op opOf(int type)
 {
-    switch (type % 100) {
+    switch (type % 10) {
     case 1: return Op::Add;
     case 2: return Op::Modify;
     default: return Op::Remove;
@@ -704,15 +719,19 @@ int CSystemInfo::SetViewGroupData(const __tagZkViewGroup* group)
             return false;
         for (int v = 0; v < group->viewCount; ++v) {
             GroupViewRecord view = group->views[v];
-            if (badArray(view.layouts, view.layoutCount))
+            if (badArray(view.layouts, view.layoutCount)) {
+                store->setError(QStringLiteral("a view without its layouts"));
                 return false;
+            }
             view.layouts = nullptr;
             if (!applyOne(store, kGroupViews, Op::Add, reinterpret_cast<const char*>(&view)))
                 return false;
             for (int l = 0; l < group->views[v].layoutCount; ++l) {
                 ViewLayoutRecord layout = group->views[v].layouts[l];
-                if (badArray(layout.windows, layout.windowCount))
+                if (badArray(layout.windows, layout.windowCount)) {
+                    store->setError(QStringLiteral("a layout without its windows"));
                     return false;
+                }
                 layout.windows = nullptr;
                 if (!applyOne(store, kViewLayouts, Op::Add, reinterpret_cast<const char*>(&layout)))
                     return false;

@@ -157,18 +157,40 @@ void SystemStore::rollback()
 
 bool SystemStore::insert(const StoreTable& table, const char* record)
 {
-    QStringList names, marks;
+    return insertMany(table, record, std::size_t(table.recordSize), 1);
+}
+
+bool SystemStore::insertMany(const StoreTable& table, const char* first, std::size_t stride, int count)
+{
+    // Many rows per statement: one round trip each would make a large
+    // installation take seconds instead of milliseconds.
+    const int perStatement = 250;
+    QStringList names;
+    QStringList marks;
     for (const StoreColumn& c : table.columns) {
         names << QStringLiteral("`%1`").arg(QLatin1String(c.name));
         marks << QStringLiteral("?");
     }
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("INSERT INTO `%1` (%2, rec) VALUES (%3, ?)")
-                  .arg(QLatin1String(table.name), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-    for (const StoreColumn& c : table.columns)
-        q.addBindValue(c.value(record));
-    q.addBindValue(QByteArray(record, table.recordSize));
-    return exec(q);
+    marks << QStringLiteral("?");
+    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    for (int start = 0; start < count; start += perStatement) {
+        const int rows = qMin(perStatement, count - start);
+        QStringList values;
+        for (int i = 0; i < rows; ++i)
+            values << row;
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.prepare(QStringLiteral("INSERT INTO `%1` (%2, rec) VALUES %3")
+                      .arg(QLatin1String(table.name), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
+        for (int i = 0; i < rows; ++i) {
+            const char* record = first + std::size_t(start + i) * stride;
+            for (const StoreColumn& c : table.columns)
+                q.addBindValue(c.value(record));
+            q.addBindValue(QByteArray(record, table.recordSize));
+        }
+        if (!exec(q))
+            return false;
+    }
+    return true;
 }
 
 bool SystemStore::update(const StoreTable& table, const char* record)

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <cstddef>
 #include <functional>
 
 struct StoreColumn {
@@ -44,11 +45,14 @@ public:
     bool commit();
     void rollback();
     bool insert(const StoreTable& table, const char* record);
+    // count records laid out every stride bytes from first
+    bool insertMany(const StoreTable& table, const char* first, std::size_t stride, int count);
     bool update(const StoreTable& table, const char* record);
     bool upsert(const StoreTable& table, const char* record);
     bool remove(const StoreTable& table, const StoreFilter& filter);
 
     QString lastError() const { return m_lastError; }
+    void setError(const QString& error) { m_lastError = error; }
 
 private:
     bool exec(class QSqlQuery& query);
