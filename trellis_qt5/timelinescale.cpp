@@ -1,0 +1,203 @@
+#include "timelinescale.h"
+
+#include <limits>
+
+TimeLineScale::TimeLineScale(const QDateTime& origin)
+    : m_origin(origin)
+    , m_middle(origin)
+{
+}
+
+long long TimeLineScale::precisionFor(int level, int width)
+{
+    if (!isValidLevel(level) || width <= 0)
+        return 0;
+    return qMax(1LL, SpanMs[level] / width);
+}
+
+bool TimeLineScale::setLevel(int level)
+{
+    if (!isValidLevel(level))
+        return false;
+    m_level = level;
+    return true;
+}
+
+void TimeLineScale::setPrecision(long long ms)
+{
+    m_precision = qMax(1LL, ms);
+}
+
+bool TimeLineScale::fitWidth(int width)
+{
+    const long long p = precisionFor(m_level, width);
+    if (p <= 0)
+        return false;
+    m_precision = p;
+    return true;
+}
+
+void TimeLineScale::setMiddle(const QDateTime& dt)
+{
+    m_middle = dt;
+    syncXOffsetToMiddle();
+}
+
+void TimeLineScale::setXOffset(long long x)
+{
+    m_xOffset = x;
+    syncMiddleToXOffset();
+}
+
+void TimeLineScale::syncXOffsetToMiddle()
+{
+    m_xOffset = m_origin.msecsTo(m_middle) / m_precision;
+}
+
+void TimeLineScale::syncMiddleToXOffset()
+{
+    m_middle = m_origin.addMSecs(m_xOffset * m_precision);
+}
+
+QDateTime TimeLineScale::leftTime() const
+{
+    return m_middle.addMSecs(-SpanMs[m_level] / 2);
+}
+
+QDateTime TimeLineScale::rightTime() const
+{
+    return m_middle.addMSecs(SpanMs[m_level] / 2);
+}
+
+long long TimeLineScale::columnOf(const QDateTime& t, int width) const
+{
+    return width / 2 + m_middle.msecsTo(t) / m_precision;
+}
+
+bool TimeLineScale::secondAtColumn(int x, int width, unsigned int& second) const
+{
+    const long long s = m_middle.toSecsSinceEpoch()
+                        + static_cast<long long>(x - width / 2) * m_precision / 1000;
+    if (s < 0 || s > std::numeric_limits<unsigned int>::max())
+        return false;
+    second = static_cast<unsigned int>(s);
+    return true;
+}
+
+long long TimeLineScale::tickPhaseMs(int level, const QDateTime& dt)
+{
+    const QTime t = dt.time();
+    const long long inMinute = t.second() * 1000LL + t.msec();
+    if (level <= 2)
+        return inMinute;
+    const long long inHour = t.minute() * 60000LL + inMinute;
+    if (level <= 10)
+        return inHour;
+    return t.hour() * 3600000LL + inHour;
+}
+
+bool TimeLineScale::nextTick(int& dx, long long& dms, int x, const QDateTime& dt, bool backwards,
+                             int width) const
+{
+    const long long step = TickMs[m_level];
+    // Ticks closer than a pixel would never move x: nothing sensible to draw.
+    if (step < m_precision)
+        return false;
+    const long long phase = tickPhaseMs(m_level, dt) % step;
+    if (!backwards) {
+        dms = step - phase;
+        dx = static_cast<int>(dms / m_precision);
+        return static_cast<long long>(x) + dx < static_cast<long long>(width) + 10;
+    }
+    dms = phase == 0 ? -step : -phase;
+    dx = static_cast<int>(dms / m_precision);
+    return static_cast<long long>(x) + dx >= -9;
+}
+
+QVector<TimeLineScale::Tick> TimeLineScale::ticks(int width) const
+{
+    QVector<Tick> result;
+    if (width <= 0)
+        return result;
+    // Each full step moves at least one pixel; the bound only guards against
+    // odd local-time jumps.
+    const int maxSteps = width + 64;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool backwards = pass == 1;
+        int x = width / 2;
+        QDateTime t = backwards ? m_middle.addMSecs(1) : m_middle;
+        int dx = 0;
+        long long dms = 0;
+        for (int n = 0; n < maxSteps && nextTick(dx, dms, x, t, backwards, width); ++n) {
+            x += dx;
+            t = t.addMSecs(dms);
+            result.append(Tick{x, t});
+        }
+    }
+    return result;
+}
+
+TimeLineScale::TickKind TimeLineScale::tickKind(int level, const QDateTime& t)
+{
+    const QTime time = t.time();
+    const int sec = time.second();
+    const int min = time.minute();
+    const int hour = time.hour();
+    switch (level) {
+    case 0:
+    case 1:
+        return sec == 0 ? LabelledTick : sec == 30 ? HalfWayTick : PlainTick;
+    case 2:
+        if (sec != 0)
+            return PlainTick;
+        return min % 2 == 0 ? LabelledTick : HalfWayTick;
+    case 3:
+        return min % 10 == 0 ? LabelledTick : PlainTick;
+    case 4:
+    case 5:
+        if (min == 0 || min == 30)
+            return LabelledTick;
+        return min == 15 || min == 45 ? HalfWayTick : PlainTick;
+    case 6:
+    case 7:
+        return min == 0 ? LabelledTick : min == 30 ? HalfWayTick : PlainTick;
+    case 8:
+    case 9:
+    case 10:
+        if (min != 0)
+            return PlainTick;
+        return hour % 2 == 0 ? LabelledTick : HalfWayTick;
+    case 11:
+        if (hour % 4 == 0)
+            return LabelledTick;
+        return hour % 2 == 0 ? HalfWayTick : PlainTick;
+    case 12:
+        if (hour % 8 == 0)
+            return LabelledTick;
+        return hour % 4 == 0 ? HalfWayTick : PlainTick;
+    case 13:
+        return hour == 0 || hour == 12 ? LabelledTick : PlainTick;
+    case 14:
+    case 15: {
+        if (hour != 0)
+            return PlainTick;
+        const QDate d = t.date();
+        return d.day() % 2 == d.daysInMonth() % 2 ? LabelledTick : HalfWayTick;
+    }
+    default:
+        return PlainTick;
+    }
+}
+
+int TimeLineScale::tickLength(TickKind kind)
+{
+    switch (kind) {
+    case LabelledTick:
+        return 10;
+    case HalfWayTick:
+        return 20;
+    case PlainTick:
+        break;
+    }
+    return 5;
+}

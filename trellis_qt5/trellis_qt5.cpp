@@ -1,1 +1,0 @@
-#include "trellis_qt5_global.h"
