@@ -220,9 +220,10 @@ long ServiceProcess::startDetached(const std::string& program, const std::vector
     if (middle == 0) {
         // The middle process ends at once, so the service is nobody's child
         // here and never becomes our zombie.
-        ::setsid();
         const pid_t service = ::fork();
         if (service == 0) {
+            // Its own session and process group, so a stop reaches its helpers.
+            ::setsid();
             ::dup2(nullFd, 0);
             ::dup2(logFd, 1);
             ::dup2(logFd, 2);

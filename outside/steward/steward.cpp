@@ -79,11 +79,15 @@ void forgetProcess(const std::string& dir, const std::string& name, long pid)
 
 bool waitReady(const ServiceEntry& e, long pid, unsigned long long started)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(e.startTimeoutMs);
+    const auto from = std::chrono::steady_clock::now();
+    const auto until = from + std::chrono::milliseconds(e.startTimeoutMs);
+    // A program that ends at once on a bad argument has not started a service.
+    const auto settled = from + std::chrono::milliseconds(250);
     for (;;) {
         if (!ServiceProcess::isAlive(pid, started))
             return false;
-        if (ServiceProcess::isReady(e.ready, pid))
+        if (ServiceProcess::isReady(e.ready, pid)
+            && (e.ready != "running" || std::chrono::steady_clock::now() >= settled))
             return true;
         if (std::chrono::steady_clock::now() >= until)
             return false;
@@ -200,7 +204,8 @@ int RegisterService(const char* serviceName, const char* program, const char* co
     if (!serviceName || !program || !ServiceRegistry::isValidName(serviceName))
         return 0;
     // Started from another folder later, so the program must be named in full.
-    if (program[0] != '/' || ::access(program, X_OK) != 0) {
+    struct stat st;
+    if (program[0] != '/' || ::stat(program, &st) != 0 || !S_ISREG(st.st_mode) || ::access(program, X_OK) != 0) {
         complain("not an executable program with a full path:", program);
         return 0;
     }
