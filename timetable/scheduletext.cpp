@@ -1,0 +1,268 @@
+#include "scheduletext.h"
+
+#include <algorithm>
+
+void ScheduleWeek::clear()
+{
+    for (DayPeriods& day : days)
+        day.clear();
+}
+
+int ScheduleWeek::periodCount() const
+{
+    int count = 0;
+    for (const DayPeriods& day : days)
+        count += day.size();
+    return count;
+}
+
+bool ScheduleWeek::operator==(const ScheduleWeek& other) const
+{
+    return std::equal(std::begin(days), std::end(days), std::begin(other.days));
+}
+
+namespace {
+
+// Beyond every slot number a text may hold; keeps long digit runs from overflowing.
+const int kSaturated = 1000000;
+
+int digitAt(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9' ? c.unicode() - '0' : -1; }
+int digitAt(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+ushort codeOf(QChar c) { return c.unicode(); }
+ushort codeOf(char c) { return static_cast<unsigned char>(c); }
+
+char* writeNumber(char* out, int value)
+{
+    char digits[12];
+    int n = 0;
+    unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (value < 0)
+        *out++ = '-';
+    while (n)
+        *out++ = digits[--n];
+    return out;
+}
+
+// Appends "(s,e)" for each period of the day, ";" between them; returns the new end.
+char* writeDay(char* out, int day, const DayPeriods& periods, bool separate)
+{
+    for (const SchedulePeriod& p : periods) {
+        if (separate)
+            *out++ = ';';
+        separate = true;
+        *out++ = '(';
+        out = writeNumber(out, ScheduleText::slotOf(day, p.start));
+        *out++ = ',';
+        out = writeNumber(out, ScheduleText::slotOf(day, p.end));
+        *out++ = ')';
+    }
+    return out;
+}
+
+// Longest "(s,e);" a period can take when its numbers have at most 11 characters.
+const int kPeriodRoom = 2 * 11 + 4;
+
+template <typename Ch>
+bool isNewWord(const Ch* text, int length)
+{
+    return length == 3 && codeOf(text[0]) == 'N' && codeOf(text[1]) == 'e' && codeOf(text[2]) == 'w';
+}
+
+// The two leading numbers of one item; numeric says whether each was a plain
+// run of decimal digits.
+struct ItemFields
+{
+    int values[2] = { 0, 0 };
+    bool numeric[2] = { false, false };
+
+    bool complete() const { return numeric[0] && numeric[1]; }
+};
+
+// Scans one item from i up to the next ";" or the end and returns where it
+// stopped. Brackets are ignored; a third number is skipped whatever it holds.
+template <typename Ch>
+int scanItem(const Ch* text, int i, int length, ItemFields* item)
+{
+    int field = 0;
+    bool digits = false;
+    bool stray = false;
+    int value = 0;
+    auto close = [&] {
+        if (field < 2) {
+            item->values[field] = value;
+            item->numeric[field] = digits && !stray;
+        }
+    };
+    for (; i < length && codeOf(text[i]) != ';'; ++i) {
+        const ushort c = codeOf(text[i]);
+        if (c == '(' || c == ')')
+            continue;
+        if (c == ',') {
+            close();
+            ++field;
+            digits = stray = false;
+            value = 0;
+            continue;
+        }
+        if (field >= 2)
+            continue;
+        const int d = digitAt(text[i]);
+        if (d < 0) {
+            stray = true;
+            continue;
+        }
+        digits = true;
+        value = std::min(value * 10 + d, kSaturated);
+    }
+    close();
+    return i;
+}
+
+template <typename Ch>
+void readItems(const Ch* text, int length, ScheduleWeek* week)
+{
+    week->clear();
+    if (isNewWord(text, length))
+        return;
+
+    int i = 0;
+    for (;;) {
+        ItemFields item;
+        i = scanItem(text, i, length, &item);
+        if (item.complete()) {
+            const int s = item.values[0];
+            const int e = item.values[1];
+            if (s == 0 && (e == ScheduleText::WeekSlots || e == 0)) {
+                // "0,2016" fills every day and "0,0" nothing; either ends the reading.
+                if (e == ScheduleText::WeekSlots)
+                    for (DayPeriods& day : week->days)
+                        day.append({ 0, ScheduleText::DayMinutes });
+                return;
+            }
+            const int day = ScheduleText::dayOfItem(s, e);
+            SchedulePeriod period;
+            if (day >= 0 && ScheduleText::periodOfItem(s, e, &period))
+                week->days[day].append(period);
+        }
+        if (i >= length)
+            return;
+        ++i;   // past the ";"
+    }
+}
+
+} // namespace
+
+int ScheduleText::minutesOf(const QString& time)
+{
+    if (time.size() < 4)
+        return -1;
+    const int h1 = digitAt(time.at(0)), h2 = digitAt(time.at(1));
+    const int m1 = digitAt(time.at(time.size() - 2)), m2 = digitAt(time.at(time.size() - 1));
+    if (h1 < 0 || h2 < 0 || m1 < 0 || m2 < 0)
+        return -1;
+    return (h1 * 10 + h2) * 60 + m1 * 10 + m2;
+}
+
+QString ScheduleText::timeText(int minutes)
+{
+    if (minutes < 0)
+        minutes = 0;
+    const int hours = minutes / 60;
+    const int rest = minutes % 60;
+    const QChar text[5] = { QChar('0' + hours / 10 % 10), QChar('0' + hours % 10), QChar(':'),
+                            QChar('0' + rest / 10), QChar('0' + rest % 10) };
+    return QString(text, 5);
+}
+
+QString ScheduleText::dayText(int day, const DayPeriods& periods)
+{
+    QByteArray buffer(periods.size() * kPeriodRoom, Qt::Uninitialized);
+    char* end = writeDay(buffer.data(), day, periods, false);
+    return QString::fromLatin1(buffer.constData(), int(end - buffer.constData()));
+}
+
+void ScheduleText::writeWeek(const ScheduleWeek& week, QByteArray* out)
+{
+    const int room = std::max(week.periodCount() * kPeriodRoom, 8);
+    if (out->capacity() < room)
+        out->reserve(room);
+    out->resize(room);
+    char* const begin = out->data();
+    char* end = begin;
+    for (int day = 0; day < 7; ++day)
+        end = writeDay(end, day, week.days[day], end != begin);
+    if (end == begin) {
+        static const char empty[] = "(0,0)";
+        end = std::copy(empty, empty + 5, begin);
+    }
+    out->resize(int(end - begin));
+}
+
+QString ScheduleText::weekText(const ScheduleWeek& week)
+{
+    QByteArray buffer;
+    writeWeek(week, &buffer);
+    return QString::fromLatin1(buffer);
+}
+
+void ScheduleText::readWeek(const QString& text, ScheduleWeek* week)
+{
+    readItems(text.constData(), text.size(), week);
+}
+
+void ScheduleText::readWeek(const char* text, int length, ScheduleWeek* week)
+{
+    readItems(text, text ? std::max(length, 0) : 0, week);
+}
+
+ScheduleWeek ScheduleText::readWeek(const QString& text)
+{
+    ScheduleWeek week;
+    readWeek(text, &week);
+    return week;
+}
+
+bool ScheduleText::parseItem(const QString& item, int* start, int* end)
+{
+    ItemFields fields;
+    scanItem(item.constData(), 0, item.size(), &fields);
+    if (!fields.complete())
+        return false;
+    *start = fields.values[0];
+    *end = fields.values[1];
+    return true;
+}
+
+int ScheduleText::dayOfItem(int start, int end)
+{
+    if (start < 0 || start >= end)
+        return -1;
+    if (end <= DaySlots)
+        return 0;
+    for (int day = 1; day < 7; ++day)
+        if (start >= day * DaySlots && end <= (day + 1) * DaySlots)
+            return day;
+    return -1;
+}
+
+bool ScheduleText::periodOfItem(int start, int end, SchedulePeriod* period)
+{
+    if (start == 0 && end == WeekSlots) {
+        *period = { 0, DayMinutes };
+        return true;
+    }
+    if (start < 0 || start >= end || end > WeekSlots)
+        return false;
+    const int startMinutes = start * SlotMinutes;
+    const int endMinutes = end * SlotMinutes;
+    // The day is chosen from the start alone.
+    const int offset = std::min(startMinutes / DayMinutes, 6) * DayMinutes;
+    if (endMinutes - offset > DayMinutes)
+        return false;
+    *period = { startMinutes - offset, endMinutes - offset };
+    return true;
+}
