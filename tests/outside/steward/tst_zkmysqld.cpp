@@ -1,0 +1,248 @@
+#include "serviceprocess.h"
+#include "serviceregistry.h"
+#include "steward.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+    socklen_t len = sizeof(addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+QString databaseBin()
+{
+    return qEnvironmentVariable("ORVEL_BIN_DIR") + "/Database/bin";
+}
+
+// Processes whose command line names the given folder.
+QList<long> processesUsing(const QString& folder)
+{
+    QList<long> found;
+    const QStringList pids = QDir("/proc").entryList(QDir::Dirs);
+    for (const QString& p : pids) {
+        bool ok = false;
+        const long pid = p.toLong(&ok);
+        if (!ok || pid == ::getpid())
+            continue;
+        QFile cmdline("/proc/" + p + "/cmdline");
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(folder.toLocal8Bit())
+            && ServiceProcess::startTicks(pid) != 0)
+            found << pid;
+    }
+    return found;
+}
+
+} // namespace
+
+class TestZkMysqld : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void toolLinksSitBesideTheServiceProgram();
+    void installRegistersTheFixedPort();
+    void badArgumentsRegisterNothing_data();
+    void badArgumentsRegisterNothing();
+    void serviceRunsTheConfigurationDatabase();
+    void serverGoesDownWithAKilledServiceProgram();
+
+private:
+    int install(const QStringList& args);
+    ServiceEntry entry() const;
+    bool query(int port, const QString& sql, QVariant* value = nullptr);
+
+    QTemporaryDir* m_state = nullptr;
+};
+
+void TestZkMysqld::init()
+{
+    m_state = new QTemporaryDir;
+    QVERIFY(m_state->isValid());
+    qputenv("ORVEL_STATE_DIR", m_state->path().toLocal8Bit());
+    qunsetenv("ORVEL_TEST_DATABASE_PORT");
+}
+
+void TestZkMysqld::cleanup()
+{
+    StopSevice("VORORUZ");
+    // A server that escaped would hold its port and folder.
+    for (const long pid : processesUsing(m_state->path()))
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    delete m_state;
+    m_state = nullptr;
+}
+
+int TestZkMysqld::install(const QStringList& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(databaseBin() + "/zkmysqld", args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return p.exitCode();
+}
+
+ServiceEntry TestZkMysqld::entry() const
+{
+    ServiceRegistry registry(m_state->path().toStdString());
+    if (!registry.load())
+        return {};
+    const ServiceEntry* e = registry.find("VORORUZ");
+    return e ? *e : ServiceEntry{};
+}
+
+bool TestZkMysqld::query(int port, const QString& sql, QVariant* value)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "zk");
+        db.setHostName("127.0.0.1");
+        db.setPort(port);
+        db.setUserName("marlow");
+        db.setPassword("739204");
+        db.setDatabaseName("farsight");
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(sql);
+            if (!ok)
+                qWarning() << q.lastError().text();
+            if (ok && value && q.next())
+                *value = q.value(0);
+        } else {
+            qWarning() << db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("zk");
+    return ok;
+}
+
+void TestZkMysqld::toolLinksSitBesideTheServiceProgram()
+{
+    for (const char* tool : {"mysql", "mysqldump"}) {
+        const QFileInfo link(databaseBin() + "/" + QLatin1String(tool));
+        QVERIFY2(link.isSymLink(), tool);
+        QVERIFY2(QFileInfo(link.canonicalFilePath()).isExecutable(), tool);
+    }
+    QVERIFY(QFileInfo(databaseBin() + "/zkmysqld").isExecutable());
+}
+
+void TestZkMysqld::installRegistersTheFixedPort()
+{
+    QCOMPARE(install({"-install", "VORORUZ"}), 0);
+    const ServiceEntry e = entry();
+    QCOMPARE(QString::fromStdString(e.program), QFileInfo(databaseBin() + "/zkmysqld").canonicalFilePath());
+    QCOMPARE(e.arguments, (std::vector<std::string>{"-run", "VORORUZ", "-port", "34176"}));
+    QCOMPARE(e.ready, std::string("listen 34176"));
+    QCOMPARE(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_STOPPED);
+    // Registering again changes nothing but the command.
+    QCOMPARE(install({"-install", "VORORUZ"}), 0);
+    QCOMPARE(entry().arguments.size(), size_t(4));
+}
+
+void TestZkMysqld::badArgumentsRegisterNothing_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("testPort");
+
+    QTest::newRow("none") << QStringList() << QString();
+    QTest::newRow("install without name") << QStringList{"-install"} << QString();
+    QTest::newRow("install with two names") << QStringList{"-install", "VORORUZ", "X"} << QString();
+    QTest::newRow("install with a path as name") << QStringList{"-install", "../VORORUZ"} << QString();
+    QTest::newRow("unknown switch") << QStringList{"/install", "VORORUZ"} << QString();
+    QTest::newRow("run without port") << QStringList{"-run", "VORORUZ"} << QString();
+    QTest::newRow("run on port 0") << QStringList{"-run", "VORORUZ", "-port", "0"} << QString();
+    QTest::newRow("test port is no port") << QStringList{"-install", "VORORUZ"} << "34x";
+}
+
+void TestZkMysqld::badArgumentsRegisterNothing()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, testPort);
+    if (!testPort.isEmpty())
+        qputenv("ORVEL_TEST_DATABASE_PORT", testPort.toLocal8Bit());
+    QCOMPARE(install(args), 2);
+    QCOMPARE(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_NOT_INSTALLED);
+    QVERIFY(!QFileInfo::exists(m_state->filePath("VORORUZ")));
+}
+
+void TestZkMysqld::serviceRunsTheConfigurationDatabase()
+{
+    const int port = freePort();
+    qputenv("ORVEL_TEST_DATABASE_PORT", QByteArray::number(port));
+    QCOMPARE(install({"-install", "VORORUZ"}), 0);
+
+    QVERIFY(StartSevice("VORORUZ") != 0);
+    QCOMPARE(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_RUNNING);
+    // Ready means the account can log in at once.
+    QVERIFY(query(port, "CREATE TABLE kept (v INT)"));
+    QVERIFY(query(port, "INSERT INTO kept VALUES (7)"));
+    QVERIFY(QFileInfo(m_state->filePath("VORORUZ/data")).isDir());
+
+    // The client tools beside the service program reach it.
+    QProcess dump;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MYSQL_PWD", "739204");
+    dump.setProcessEnvironment(env);
+    dump.start(databaseBin() + "/mysqldump",
+               {"--no-defaults", "-h127.0.0.1", QString("-P%1").arg(port), "-umarlow", "farsight"});
+    QVERIFY(dump.waitForFinished(30000));
+    QCOMPARE(dump.exitCode(), 0);
+    QVERIFY(dump.readAllStandardOutput().contains("INSERT INTO `kept` VALUES"));
+
+    QVERIFY(StopSevice("VORORUZ") != 0);
+    QCOMPARE(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_STOPPED);
+    QVERIFY(!ServiceProcess::portAnswers(port));
+    QVERIFY(processesUsing(m_state->path()).isEmpty());
+
+    // A second start keeps the data.
+    QVERIFY(StartSevice("VORORUZ") != 0);
+    QVariant v;
+    QVERIFY(query(port, "SELECT v FROM kept", &v));
+    QCOMPARE(v.toInt(), 7);
+    QVERIFY(StopSevice("VORORUZ") != 0);
+}
+
+void TestZkMysqld::serverGoesDownWithAKilledServiceProgram()
+{
+    const int port = freePort();
+    qputenv("ORVEL_TEST_DATABASE_PORT", QByteArray::number(port));
+    QCOMPARE(install({"-install", "VORORUZ"}), 0);
+    QVERIFY(StartSevice("VORORUZ") != 0);
+
+    ::kill(static_cast<pid_t>(entry().pid), SIGKILL);
+    QTRY_COMPARE_WITH_TIMEOUT(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_STOPPED, 10000);
+    // The server must not linger on the port, or the next start would fail.
+    QTRY_VERIFY_WITH_TIMEOUT(processesUsing(m_state->path()).isEmpty(), 30000);
+    QVERIFY(StartSevice("VORORUZ") != 0);
+    QVERIFY(query(port, "SELECT 1"));
+}
+
+QTEST_GUILESS_MAIN(TestZkMysqld)
+#include "tst_zkmysqld.moc"
