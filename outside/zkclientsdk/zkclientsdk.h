@@ -1,5 +1,8 @@
 // The client SDK: devices and the recording server, as plain C functions over
 // the shared records. Results below 0 are failures; handles are >= 0.
+// ZkInitClientSDK comes first: before it, and after ZkClientSDKCleanup, every
+// call fails. Search messages come on a thread of the SDK's own; for message 8
+// *data is null. Set and get calls never call the callback.
 #ifndef ZKCLIENTSDK_H
 #define ZKCLIENTSDK_H
 
