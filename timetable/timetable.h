@@ -1,0 +1,99 @@
+// The schedule dialog: named week schedules (profiles) of one kind, online
+// or recording, edited on the week grid and saved to the configuration
+// database; opened for a camera, saving also switches that camera's storage
+// row to the chosen recording schedule.
+#ifndef TIMETABLE_H
+#define TIMETABLE_H
+
+#include "timetable_global.h"
+#include "zkrecords.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+class CScheduleSet;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QStackedLayout;
+class QTimeEdit;
+
+class TIMETABLE_EXPORT CTimetable : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // online: true edits online schedules, false recording schedules.
+    explicit CTimetable(bool online = true, QWidget* parent = nullptr);
+    ~CTimetable() override;
+
+    // For a camera: its name (in the title), the schedule it uses now, its
+    // channel's identifier and the record mode to store with the schedule.
+    void setInfo(const QString& cameraName, const QString& scheduleName, const QString& channelId, int recordMode);
+    // Without a camera.
+    void setInfo(bool templateUse);
+
+signals:
+    // After a save, a rename or a delete: the opener reloads what it shows.
+    void isChange();
+
+private slots:
+    void saveSchedule();
+    bool saveCurrentSchedule();
+    void renameCurrentSchedule();
+    void deleteCurrentSchedule();
+    void schChange(const QString& text);
+    void setSchedule();
+
+private:
+    void buildFrame();
+    void getAllSchedule();
+    QWidget* initOnlinePeriod(const QString& scheduleName);
+    void setGuiEnabled(bool enabled);
+
+    __enumZkDeviceReqType requestType(int operation) const;
+    __tagZkSchedulesInfo* recordAt(int listIndex);
+    __tagZkSchedulesInfo* recordByGuid(const QString& guid);
+    bool nameTaken(const QString& name) const;
+    bool keepGridEdits();
+    void reselect(int index, bool quietly);
+    void warn(const QString& text, const QString& button);
+    void inform(const QString& text);
+    bool askYesNo(const QString& text);
+    void applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed);
+
+    std::vector<__tagZkSchedulesInfo> m_schedules;
+    int m_previousIndex = -1;
+    int m_recordMode = 0;
+    QString m_scheduleName;
+    QString m_channelId;
+    bool m_template = true;
+    bool m_online;
+    CScheduleSet* m_grid = nullptr;
+    QStackedLayout* m_pages = nullptr;
+    QWidget* m_rightArea = nullptr;
+    QComboBox* m_profiles = nullptr;
+
+    QPushButton* m_rename = nullptr;
+    QPushButton* m_delete = nullptr;
+    QRadioButton* m_onTime = nullptr;
+    QRadioButton* m_onEvent = nullptr;
+    QComboBox* m_startEvent = nullptr;
+    QComboBox* m_stopEvent = nullptr;
+    QComboBox* m_eventKind = nullptr;
+    QPushButton* m_open = nullptr;
+    QTimeEdit* m_startTime = nullptr;
+    QTimeEdit* m_endTime = nullptr;
+    QComboBox* m_days = nullptr;
+    QPushButton* m_changePeriod = nullptr;
+    QPushButton* m_setPeriod = nullptr;
+
+    // Schedule text as last read from or written to the database, by GUID:
+    // a rename stores the new name, never edits still waiting for "OK".
+    QHash<QString, QByteArray> m_storedTexts;
+};
+
+#endif

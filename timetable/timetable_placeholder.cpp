@@ -1,1 +1,0 @@
-// The schedule dialog lands here.
