@@ -1,0 +1,52 @@
+#include "sqlconnection.h"
+
+#include <QByteArray>
+#include <QSettings>
+
+#include <cstring>
+
+namespace {
+
+// Copies text into buffer when it fits with its terminating NUL.
+template <size_t N>
+bool copyInto(char (&buffer)[N], const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (size_t(bytes.size()) >= N)
+        return false;
+    std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
+    buffer[bytes.size()] = '\0';
+    return true;
+}
+
+template <size_t N>
+void readText(QSettings& settings, const char* key, const char* fallback, char (&buffer)[N],
+              QStringList* refusedKeys)
+{
+    const QString text = settings.value(QLatin1String(key), QString()).toString();
+    if (text.isEmpty() || !copyInto(buffer, text)) {
+        if (!text.isEmpty() && refusedKeys)
+            refusedKeys->append(QLatin1String(key));
+        copyInto(buffer, QLatin1String(fallback));
+    }
+}
+
+} // namespace
+
+SqlConnection SqlConnection::fromSettings(QSettings& settings, QStringList* refusedKeys)
+{
+    SqlConnection c{};
+    readText(settings, "/SQL/HOST", "127.0.0.1", c.host, refusedKeys);
+    const QString port = settings.value(QStringLiteral("/SQL/PORT"), QString()).toString();
+    c.port = port.isEmpty() ? 34176 : port.toInt(nullptr, 10);
+    readText(settings, "/SQL/USER", "marlow", c.user, refusedKeys);
+    readText(settings, "/SQL/PASS", "739204", c.password, refusedKeys);
+    readText(settings, "/SQL/NAME", "farsight", c.database, refusedKeys);
+    return c;
+}
+
+SqlConnection SqlConnection::fromSettingsFile(QStringList* refusedKeys)
+{
+    QSettings settings(QStringLiteral("OrvelManagementConfig.ini"), QSettings::IniFormat);
+    return fromSettings(settings, refusedKeys);
+}

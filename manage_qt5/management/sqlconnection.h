@@ -1,0 +1,28 @@
+// The configuration database's connection as the settings file gives it,
+// held in the fixed buffers the configuration library takes.
+#ifndef SQLCONNECTION_H
+#define SQLCONNECTION_H
+
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+struct SqlConnection
+{
+    char host[16];
+    int port;
+    char user[64];
+    char password[64];
+    char database[64];
+
+    // "/SQL/HOST", "/SQL/PORT", "/SQL/USER", "/SQL/PASS" and "/SQL/NAME";
+    // an absent or empty key takes its default, a port that is no number
+    // gives 0. A text too long for its buffer is refused (the default is
+    // used) and its key is named in refusedKeys.
+    static SqlConnection fromSettings(QSettings& settings, QStringList* refusedKeys = nullptr);
+    // The same from "OrvelManagementConfig.ini" in the working folder.
+    static SqlConnection fromSettingsFile(QStringList* refusedKeys = nullptr);
+};
+
+#endif

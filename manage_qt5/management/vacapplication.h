@@ -1,0 +1,33 @@
+// The management program's application object: one running copy per user,
+// told apart by a named local socket.
+#ifndef VACAPPLICATION_H
+#define VACAPPLICATION_H
+
+#include <QApplication>
+
+class QLocalServer;
+
+class VacApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    VacApplication(int& argc, char** argv);
+    ~VacApplication() override;
+
+    // 1 when another copy answers on key (after telling the user so), else 0
+    // once this copy listens on key itself.
+    int isRunning(const QString& key);
+    // Frees the name so that a fresh copy can take it.
+    void closeServer();
+
+    // Where a local server named key lives on this system.
+    static QString serverPath(const QString& key);
+
+private slots:
+    void newLocalSocketConnection();
+
+private:
+    QLocalServer* m_localServer = nullptr;
+};
+
+#endif

@@ -1,0 +1,99 @@
+#include "fakesteward.h"
+
+#include "steward.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+struct State
+{
+    QMutex mutex;
+    QHash<QString, int> status;
+    QHash<QString, int> start;
+    QHash<QString, int> stop;
+    QStringList calls;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+int record(const char* what, const char* name, const QHash<QString, int>& results, int fallback)
+{
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    const QString service = QString::fromUtf8(name ? name : "");
+    s.calls.append(QStringLiteral("%1 %2").arg(QLatin1String(what), service));
+    return results.value(service, fallback);
+}
+
+} // namespace
+
+void FakeSteward::reset()
+{
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.status.clear();
+    s.start.clear();
+    s.stop.clear();
+    s.calls.clear();
+}
+
+void FakeSteward::setStatus(const QString& service, int status)
+{
+    QMutexLocker lock(&state().mutex);
+    state().status.insert(service, status);
+}
+
+void FakeSteward::setStartResult(const QString& service, int result)
+{
+    QMutexLocker lock(&state().mutex);
+    state().start.insert(service, result);
+}
+
+void FakeSteward::setStopResult(const QString& service, int result)
+{
+    QMutexLocker lock(&state().mutex);
+    state().stop.insert(service, result);
+}
+
+QStringList FakeSteward::calls()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().calls;
+}
+
+int CheckServiceStatus(const char* serviceName)
+{
+    return record("check", serviceName, state().status, SERVICE_STATUS_RUNNING);
+}
+
+int StartSevice(const char* serviceName)
+{
+    return record("start", serviceName, state().start, 1);
+}
+
+int StopSevice(const char* serviceName)
+{
+    return record("stop", serviceName, state().stop, 1);
+}
+
+int RegisterService(const char*, const char*, const char* const*)
+{
+    return 0;
+}
+
+int SetServiceOption(const char*, const char*, const char*)
+{
+    return 0;
+}
+
+const char* StewardStateDir()
+{
+    return nullptr;
+}

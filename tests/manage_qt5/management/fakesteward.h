@@ -1,0 +1,22 @@
+// A scripted service manager in place of the service-control library, for
+// tests that need every status and result the library can give.
+#ifndef FAKESTEWARD_H
+#define FAKESTEWARD_H
+
+#include <QString>
+#include <QStringList>
+
+namespace FakeSteward {
+
+void reset();
+// Status that CheckServiceStatus gives for the service (default 3).
+void setStatus(const QString& service, int status);
+// Result of StartSevice / StopSevice for the service (default 1).
+void setStartResult(const QString& service, int result);
+void setStopResult(const QString& service, int result);
+// Every call so far, as "check NAME", "start NAME" or "stop NAME".
+QStringList calls();
+
+} // namespace FakeSteward
+
+#endif
