@@ -22,6 +22,8 @@ public:
     using TimeLine::TimeLine;
 
     QVector<TickCall> tickCalls;
+
+    bool playing() const { return isPlayTimerActive(); }
     QStringList steps;
 
     // Public so that a test can call each step on a painter of its own.
