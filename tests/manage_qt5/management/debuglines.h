@@ -1,0 +1,20 @@
+// Collects the debug lines that the code under test writes.
+#ifndef DEBUGLINES_H
+#define DEBUGLINES_H
+
+#include <QString>
+#include <QStringList>
+
+class DebugLines
+{
+public:
+    static void install();
+    static void clear();
+    static QStringList all();
+    // The lines that are one of the given step texts followed by a number,
+    // reduced to their step text, in the order written.
+    static QStringList steps(const QStringList& texts);
+    static bool contains(const QString& part);
+};
+
+#endif

@@ -1,0 +1,263 @@
+// The device-facing side of the write path: search results and their
+// conversion, delivery to the GUI thread, the small free helpers.
+#include "deviceoperation.h"
+#include "zkclientsdk.h"
+#include "debuglines.h"
+#include "recordfield.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+template <typename T>
+T zeroed()
+{
+    T record;
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    return record;
+}
+
+template <typename T>
+QByteArray bytesOf(const T& record)
+{
+    return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof record));
+}
+
+ZK_DEVICE_NET_PARAM searchRecord(const QString& name, const QString& address, int httpPort)
+{
+    auto s = zeroed<ZK_DEVICE_NET_PARAM>();
+    s.protocol = ZK_PROTOCOL_ONVIF;
+    s.deviceKind = ZK_KIND_IPC;
+    RecordField::setText(s.serialNumber, QStringLiteral("SN-%1").arg(name));
+    RecordField::setText(s.subnetMask, QStringLiteral("255.255.255.0"));
+    RecordField::setText(s.gateway, QStringLiteral("127.0.0.1"));
+    RecordField::setText(s.name, name);
+    RecordField::setText(s.address, address);
+    s.httpPort = httpPort;
+    s.rtspPort = 554;
+    RecordField::setText(s.dns, QStringLiteral("127.0.0.53"));
+    s.channelCount = 4;
+    s.dhcp = 1;
+    s.searchExtra = 0x5A5A1234;
+    std::memset(s.reserved1204, 0x7E, sizeof s.reserved1204);
+    return s;
+}
+
+// Where each report arrived, and what it carried.
+class Receiver : public QObject
+{
+public:
+    void take(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM search)
+    {
+        devices.append(device);
+        searches.append(search);
+        onGuiThread.append(QThread::currentThread() == thread());
+    }
+    QList<ZK_DEVICE_PARAM> devices;
+    QList<ZK_DEVICE_NET_PARAM> searches;
+    QList<bool> onGuiThread;
+};
+
+void report(CDeviceOperation* op, int type, ZK_DEVICE_NET_PARAM* record)
+{
+    void* data = record;
+    deviceSdkCallback(1, type, record ? &data : nullptr, op);
+}
+
+} // namespace
+
+class tst_DeviceSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void conversion();
+    void endOfSearch_andOtherMessages();
+    void reportsFromOtherThreads_arriveOnGuiThread();
+
+    void base64_data();
+    void base64();
+    void waitMSecs_keepsEventsRunning();
+};
+
+void tst_DeviceSearch::initTestCase()
+{
+    DebugLines::install();
+    ZkInitClientSDK();
+}
+
+void tst_DeviceSearch::cleanupTestCase()
+{
+    ZkClientSDKCleanup();
+}
+
+void tst_DeviceSearch::conversion()
+{
+    CDeviceOperation op;
+    Receiver receiver;
+    connect(&op, &CDeviceOperation::deviceInfo, &receiver, &Receiver::take);
+
+    ZK_DEVICE_NET_PARAM first = searchRecord(QStringLiteral("Porch"), QStringLiteral("127.0.0.77"), 8080);
+    ZK_DEVICE_NET_PARAM second = searchRecord(QStringLiteral("Porch"), QStringLiteral("127.0.0.77"), 8080);
+    report(&op, ZK_MSG_SEARCH_DEVICE, &first);
+    report(&op, ZK_MSG_SEARCH_DEVICE, &second);
+    QCOMPARE(receiver.devices.size(), 2);
+
+    // The device record is built field by field; nothing else is set.
+    const ZK_DEVICE_PARAM& d = receiver.devices.at(0);
+    auto expected = zeroed<ZK_DEVICE_PARAM>();
+    std::memcpy(expected.deviceGuid, d.deviceGuid, sizeof d.deviceGuid);
+    RecordField::setText(expected.serverGuid, QStringLiteral("A1640EAB-F375-4F23-B32C-C0D13CFBE433"));
+    expected.protocol = ZK_PROTOCOL_ONVIF;
+    expected.deviceKind = ZK_KIND_IPC;
+    RecordField::setText(expected.serialNumber, QStringLiteral("SN-Porch"));
+    RecordField::setText(expected.name, QStringLiteral("Porch"));
+    RecordField::setText(expected.address, QStringLiteral("127.0.0.77"));
+    expected.port = 8080;
+    expected.httpPort = 8080;
+    expected.rtspPort = 554;
+    expected.channelCount = 4;
+    expected.searchExtra = 0x5A5A1234;
+    QCOMPARE(bytesOf(d), bytesOf(expected));
+
+    // A fresh identifier for every report, and the search record unchanged.
+    const QString guid = RecordField::text(d.deviceGuid);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(guid).hasMatch());
+    QVERIFY(guid != RecordField::text(receiver.devices.at(1).deviceGuid));
+    QCOMPARE(bytesOf(receiver.searches.at(0)), bytesOf(first));
+}
+
+void tst_DeviceSearch::endOfSearch_andOtherMessages()
+{
+    CDeviceOperation op;
+    Receiver receiver;
+    connect(&op, &CDeviceOperation::deviceInfo, &receiver, &Receiver::take);
+
+    ZK_DEVICE_NET_PARAM ignored = searchRecord(QStringLiteral("X"), QStringLiteral("127.0.0.78"), 80);
+    report(&op, 3, &ignored);                          // set/get notices are not searches
+    report(&op, ZK_MSG_SEARCH_DEVICE, nullptr);         // a report without data
+    QCOMPARE(deviceSdkCallback(1, ZK_MSG_SEARCH_END, nullptr, nullptr), 0);   // no object to report to
+    QVERIFY(receiver.devices.isEmpty());
+
+    report(&op, ZK_MSG_SEARCH_END, nullptr);
+    QCOMPARE(receiver.devices.size(), 1);
+    const ZK_DEVICE_PARAM& marker = receiver.devices.at(0);
+    QCOMPARE(RecordField::text(marker.name), QStringLiteral("search_device_end"));
+    QVERIFY(!RecordField::empty(marker.deviceGuid));
+    QCOMPARE(RecordField::text(marker.serverGuid), QStringLiteral(ZK_LOCAL_SERVER_GUID));
+    QCOMPARE(marker.protocol, 0);
+    QCOMPARE(marker.port, 0);
+    QCOMPARE(marker.channelCount, 0);
+    auto endSearch = zeroed<ZK_DEVICE_NET_PARAM>();
+    RecordField::setText(endSearch.name, QStringLiteral("search_device_end"));
+    QCOMPARE(bytesOf(receiver.searches.at(0)), bytesOf(endSearch));
+}
+
+void tst_DeviceSearch::reportsFromOtherThreads_arriveOnGuiThread()
+{
+    CDeviceOperation op;
+    // Receivers connect by the names the records travel under.
+    QVERIFY(QMetaType::type("ZK_DEVICE_PARAM") != QMetaType::UnknownType);
+    QVERIFY(QMetaType::type("ZK_DEVICE_NET_PARAM") != QMetaType::UnknownType);
+    Receiver receiver;
+    connect(&op, &CDeviceOperation::deviceInfo, &receiver, &Receiver::take);
+
+    // Two SDK threads report at once; every report arrives whole.
+    const int perThread = 200;
+    auto run = [&op](int thread) {
+        for (int i = 0; i < perThread; ++i) {
+            ZK_DEVICE_NET_PARAM s = searchRecord(QStringLiteral("T%1-%2").arg(thread).arg(i),
+                                                 QStringLiteral("127.0.%1.%2").arg(thread).arg(i % 250), 1000 + i);
+            report(&op, ZK_MSG_SEARCH_DEVICE, &s);
+        }
+        report(&op, ZK_MSG_SEARCH_END, nullptr);
+    };
+    std::thread a(run, 1), b(run, 2);
+    a.join();
+    b.join();
+    QVERIFY(receiver.devices.isEmpty());   // queued, not yet delivered
+    QTRY_COMPARE(receiver.devices.size(), 2 * (perThread + 1));
+    QVERIFY(!receiver.onGuiThread.contains(false));
+
+    int ends = 0;
+    QSet<QString> guids;
+    for (int i = 0; i < receiver.devices.size(); ++i) {
+        const ZK_DEVICE_PARAM& d = receiver.devices.at(i);
+        const ZK_DEVICE_NET_PARAM& s = receiver.searches.at(i);
+        guids << RecordField::text(d.deviceGuid);
+        QCOMPARE(RecordField::text(d.name), RecordField::text(s.name));
+        if (RecordField::text(d.name) == QLatin1String("search_device_end")) {
+            ++ends;
+            continue;
+        }
+        QCOMPARE(RecordField::text(d.address), RecordField::text(s.address));
+        QCOMPARE(d.port, s.httpPort);
+        QCOMPARE(d.httpPort, s.httpPort);
+        QCOMPARE(d.searchExtra, s.searchExtra);
+    }
+    QCOMPARE(ends, 2);
+    QCOMPARE(guids.size(), receiver.devices.size());
+}
+
+void tst_DeviceSearch::base64_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("encoded");
+
+    QTest::newRow("empty") << QByteArray() << QByteArray("");
+    QTest::newRow("one byte") << QByteArray("f") << QByteArray("Zg==");
+    QTest::newRow("two bytes") << QByteArray("fo") << QByteArray("Zm8=");
+    QTest::newRow("three bytes") << QByteArray("foo") << QByteArray("Zm9v");
+    QTest::newRow("four bytes") << QByteArray("foob") << QByteArray("Zm9vYg==");
+    QTest::newRow("five bytes") << QByteArray("fooba") << QByteArray("Zm9vYmE=");
+    QTest::newRow("six bytes") << QByteArray("foobar") << QByteArray("Zm9vYmFy");
+    QTest::newRow("high bits and zeros") << QByteArray("\xff\xfe\x00\xfb\xef", 5) << QByteArray("//4A++8=");
+    QTest::newRow("account text") << QByteArray("admin:12345") << QByteArray("YWRtaW46MTIzNDU=");
+}
+
+void tst_DeviceSearch::base64()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, encoded);
+
+    // The caller's buffer is exactly 4 * ceil(n / 3) + 1 bytes; a guard after it.
+    const int size = 4 * ((data.size() + 2) / 3) + 1;
+    std::vector<char> buffer(std::size_t(size) + 8, '#');
+    base64Encode(data.constData(), data.size(), buffer.data());
+    QCOMPARE(QByteArray(buffer.data()), encoded);
+    QCOMPARE(int(std::strlen(buffer.data())), size - 1);
+    for (std::size_t i = std::size_t(size); i < buffer.size(); ++i)
+        QCOMPARE(buffer[i], '#');
+    QCOMPARE(QByteArray(buffer.data()), data.toBase64());
+}
+
+void tst_DeviceSearch::waitMSecs_keepsEventsRunning()
+{
+    bool fired = false;
+    QTimer::singleShot(20, this, [&fired] { fired = true; });
+    QElapsedTimer clock;
+    clock.start();
+    waitMSecs(250);
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= 250, qPrintable(QString::number(waited)));
+    QVERIFY2(waited < 2000, qPrintable(QString::number(waited)));
+    QVERIFY(fired);
+
+    clock.restart();
+    waitMSecs(0);
+    waitMSecs(-5);
+    QVERIFY(clock.elapsed() < 50);
+}
+
+QTEST_MAIN(tst_DeviceSearch)
+#include "tst_devicesearch.moc"
