@@ -2,10 +2,15 @@
 // conversion, delivery to the GUI thread, the small free helpers.
 #include "deviceoperation.h"
 #include "zkclientsdk.h"
+#include "zksdksim.h"
 #include "debuglines.h"
 #include "recordfield.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -65,6 +70,40 @@ public:
     QList<bool> onGuiThread;
 };
 
+QJsonObject simDevice(const QString& name, const QString& serial, int kind, const QJsonArray& protocols,
+                      const QString& address, int port, int httpPort)
+{
+    return QJsonObject{ { "name", name }, { "serialNumber", serial }, { "kind", kind }, { "protocols", protocols },
+                        { "address", address }, { "port", port }, { "httpPort", httpPort }, { "rtspPort", 5554 },
+                        { "channels", 8 },
+                        { "accounts", QJsonArray{ QJsonObject{ { "user", "admin" }, { "password", "admin123" } } } },
+                        { "subnetMask", "255.0.0.0" }, { "gateway", "127.0.0.1" }, { "dns", "127.0.0.53" },
+                        { "dhcp", true }, { "reachable", true } };
+}
+
+// The simulated network: two devices on both or one protocol, a fisheye on
+// the maker's protocol only, and a peer-to-peer device behind the relay.
+QJsonArray network()
+{
+    return QJsonArray{ simDevice("Lobby", "SN-LOBBY", 201, { 13, 14 }, "127.0.10.11", 37777, 8081),
+                       simDevice("Gate", "SN-GATE", 201, { 14 }, "127.0.10.12", 80, 80),
+                       simDevice("Fisheye", "SN-FISH", 208, { 13 }, "127.0.10.13", 37777, 8083),
+                       simDevice("Relay", "SN-P2P", 108, { 13 }, "", 0, 0) };
+}
+
+ZK_DEVICE_PARAM lobby(const QString& user, const QString& password)
+{
+    auto d = zeroed<ZK_DEVICE_PARAM>();
+    d.protocol = ZK_PROTOCOL_PRIVATE;
+    d.deviceKind = ZK_KIND_IPC;
+    RecordField::setText(d.address, QStringLiteral("127.0.10.11"));
+    d.port = 37777;
+    d.httpPort = 8081;
+    RecordField::setText(d.userName, user);
+    RecordField::setText(d.password, password);
+    return d;
+}
+
 void report(CDeviceOperation* op, int type, ZK_DEVICE_NET_PARAM* record)
 {
     void* data = record;
@@ -85,10 +124,33 @@ private slots:
     void endOfSearch_andOtherMessages();
     void reportsFromOtherThreads_arriveOnGuiThread();
 
+    void sdkSearch_findingNothing_endsOnce();
+    void sdkSearch_reportsArriveOnGuiThread();
+    void checkDeviceLogin_data();
+    void checkDeviceLogin();
+    void getNetParam_data();
+    void getNetParam();
+
     void base64_data();
     void base64();
     void waitMSecs_keepsEventsRunning();
+
+private:
+    bool useNetwork(const QJsonArray& devices);
+    QTemporaryDir m_dir;
 };
+
+bool tst_DeviceSearch::useNetwork(const QJsonArray& devices)
+{
+    QFile file(m_dir.filePath(QStringLiteral("devices.json")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(QJsonDocument(QJsonObject{ { "devices", devices } }).toJson());
+    file.close();
+    qputenv("ORVEL_SIM_DEVICES", file.fileName().toLocal8Bit());
+    ZkSimReset();
+    return ZkInitClientSDK() == 0;
+}
 
 void tst_DeviceSearch::initTestCase()
 {
@@ -207,6 +269,159 @@ void tst_DeviceSearch::reportsFromOtherThreads_arriveOnGuiThread()
     }
     QCOMPARE(ends, 2);
     QCOMPARE(guids.size(), receiver.devices.size());
+}
+
+void tst_DeviceSearch::sdkSearch_findingNothing_endsOnce()
+{
+    QVERIFY(useNetwork({}));
+    CDeviceOperation op;
+    Receiver receiver;
+    connect(&op, &CDeviceOperation::deviceInfo, &receiver, &Receiver::take);
+
+    const int handle = op.openSearchDevice(ZK_KIND_IPC, ZK_PROTOCOL_ONVIF, 1);
+    QVERIFY(handle >= 0);
+    QTRY_COMPARE(receiver.devices.size(), 1);
+    // After the close no report can follow; let any queued one arrive.
+    QCOMPARE(ZkSdkCloseSearchDevice(handle), 0);
+    QTest::qWait(50);
+    QCOMPARE(receiver.devices.size(), 1);
+    QCOMPARE(RecordField::text(receiver.devices.at(0).name), QStringLiteral("search_device_end"));
+    QVERIFY(receiver.onGuiThread.at(0));
+    QVERIFY(DebugLines::steps({ "ZkSdkOpenSearchDevice: " }) == QStringList{ "ZkSdkOpenSearchDevice: " });
+}
+
+void tst_DeviceSearch::sdkSearch_reportsArriveOnGuiThread()
+{
+    QVERIFY(useNetwork(network()));
+    CDeviceOperation op;
+    Receiver receiver;
+    connect(&op, &CDeviceOperation::deviceInfo, &receiver, &Receiver::take);
+    QList<bool> emittedOnGuiThread;
+    QMutex emittedMutex;
+    connect(&op, &CDeviceOperation::deviceInfo, this, [&](ZK_DEVICE_PARAM, ZK_DEVICE_NET_PARAM) {
+        QMutexLocker lock(&emittedMutex);
+        emittedOnGuiThread << (QThread::currentThread() == thread());
+    }, Qt::DirectConnection);
+
+    // One object serves a search per protocol at the same time.
+    const int onvif = op.openSearchDevice(ZK_KIND_IPC, ZK_PROTOCOL_ONVIF, 1);
+    const int own = op.openSearchDevice(ZK_KIND_IPC, ZK_PROTOCOL_PRIVATE, 1);
+    QVERIFY(onvif >= 0 && own >= 0);
+    QTRY_COMPARE(receiver.devices.size(), 6);
+    QCOMPARE(ZkSdkCloseSearchDevice(onvif), 0);
+    QCOMPARE(ZkSdkCloseSearchDevice(own), 0);
+    QTest::qWait(50);
+    QCOMPARE(receiver.devices.size(), 6);
+
+    QVERIFY(!receiver.onGuiThread.contains(false));
+    {
+        QMutexLocker lock(&emittedMutex);
+        QCOMPARE(emittedOnGuiThread.size(), 6);
+        QVERIFY(!emittedOnGuiThread.contains(true));   // the SDK reported from its own threads
+    }
+
+    QMap<QString, int> seen;    // "name/protocol"
+    for (const ZK_DEVICE_PARAM& d : receiver.devices) {
+        const QString name = RecordField::text(d.name);
+        seen[name + QLatin1Char('/') + QString::number(d.protocol)] += 1;
+        if (name == QLatin1String("Lobby")) {
+            QCOMPARE(RecordField::text(d.address), QStringLiteral("127.0.10.11"));
+            QCOMPARE(d.port, 8081);         // the HTTP port, not the connect port
+            QCOMPARE(d.httpPort, 8081);
+            QCOMPARE(d.rtspPort, 5554);
+            QCOMPARE(d.channelCount, 8);
+            QCOMPARE(RecordField::text(d.serialNumber), QStringLiteral("SN-LOBBY"));
+            QCOMPARE(RecordField::text(d.serverGuid), QStringLiteral(ZK_LOCAL_SERVER_GUID));
+        }
+    }
+    const QMap<QString, int> expected { { "Lobby/14", 1 }, { "Gate/14", 1 }, { "Lobby/13", 1 },
+                                        { "Fisheye/13", 1 }, { "search_device_end/0", 2 } };
+    QCOMPARE(seen, expected);
+}
+
+void tst_DeviceSearch::checkDeviceLogin_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("steps");
+
+    const QStringList all { "ZkSdkConnectDevice:", "ZkSdkLoginDevice: ", "ZkSdkLogoutDevice: ",
+                            "ZkSdkDisConnectDevice: " };
+    QTest::newRow("account accepted") << "admin123" << 13 << true << 0 << all;
+    QTest::newRow("account refused") << "wrong" << 13 << true << int(ZK_SIM_ERR_ACCOUNT) << all;
+    QTest::newRow("unreachable") << "admin123" << 13 << false << int(ZK_SIM_ERR_UNREACHABLE)
+                                 << QStringList{ "ZkSdkConnectDevice:" };
+    QTest::newRow("other protocol family") << "admin123" << 99 << true << int(ZK_SIM_ERR_PROTOCOL)
+                                           << QStringList{ "ZkSdkConnectDevice:" };
+}
+
+void tst_DeviceSearch::checkDeviceLogin()
+{
+    QFETCH(QString, password);
+    QFETCH(int, protocol);
+    QFETCH(bool, reachable);
+    QFETCH(int, result);
+    QFETCH(QStringList, steps);
+
+    QVERIFY(useNetwork(network()));
+    if (!reachable)
+        QCOMPARE(ZkSimSetReachable("127.0.10.11", 0), 0);
+    ZK_DEVICE_PARAM device = lobby(QStringLiteral("admin"), password);
+    device.protocol = protocol;
+    DebugLines::clear();
+
+    CDeviceOperation op;
+    QCOMPARE(op.checkDeviceLogin(device), result);
+    QCOMPARE(ZkSimOpenHandles(), 0);    // every connection is closed again
+    QCOMPARE(DebugLines::steps({ "ZkSdkConnectDevice:", "ZkSdkLoginDevice: ", "ZkSdkLogoutDevice: ",
+                                 "ZkSdkDisConnectDevice: " }),
+             steps);
+}
+
+void tst_DeviceSearch::getNetParam_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("filled");
+
+    QTest::newRow("read") << "admin123" << true << false << true;
+    QTest::newRow("account refused") << "wrong" << true << false << false;
+    QTest::newRow("unreachable") << "admin123" << false << false << false;
+    QTest::newRow("read refused") << "admin123" << true << true << false;
+}
+
+void tst_DeviceSearch::getNetParam()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, reachable);
+    QFETCH(bool, refused);
+    QFETCH(bool, filled);
+
+    QVERIFY(useNetwork(network()));
+    if (!reachable)
+        QCOMPARE(ZkSimSetReachable("127.0.10.11", 0), 0);
+    if (refused)
+        QCOMPARE(ZkSimRefuseOperation(ZK_REQ_NET_PARAM_GET, 1), 0);
+
+    CDeviceOperation op;
+    const ZK_DEVICE_NET_PARAM net = op.getNetParam(lobby(QStringLiteral("admin"), password));
+    QCOMPARE(ZkSimOpenHandles(), 0);
+    if (!filled) {
+        QCOMPARE(bytesOf(net), bytesOf(zeroed<ZK_DEVICE_NET_PARAM>()));
+        return;
+    }
+    QCOMPARE(RecordField::text(net.serialNumber), QStringLiteral("SN-LOBBY"));
+    QCOMPARE(RecordField::text(net.address), QStringLiteral("127.0.10.11"));
+    QCOMPARE(RecordField::text(net.subnetMask), QStringLiteral("255.0.0.0"));
+    QCOMPARE(RecordField::text(net.gateway), QStringLiteral("127.0.0.1"));
+    QCOMPARE(RecordField::text(net.dns), QStringLiteral("127.0.0.53"));
+    QCOMPARE(net.httpPort, 8081);
+    QCOMPARE(net.rtspPort, 5554);
+    QCOMPARE(net.channelCount, 8);
+    QCOMPARE(int(net.dhcp), 1);
 }
 
 void tst_DeviceSearch::base64_data()
