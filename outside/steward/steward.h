@@ -1,6 +1,9 @@
 // Service control: services are registered commands that run as detached
 // processes. The registry is "services.ini" in the state folder
 // ($ORVEL_STATE_DIR, else $XDG_STATE_HOME/orvel, else ~/.local/state/orvel).
+// A service runs in the state folder, as the leader of its own process
+// group, with ORVEL_STATE_DIR set to it and its output appended to
+// "<name>.log" there.
 #ifndef STEWARD_H
 #define STEWARD_H
 
@@ -17,12 +20,17 @@
 #define SERVICE_STATUS_STOPPED 4
 
 STEWARD_API int CheckServiceStatus(const char* serviceName);
-// Non-zero on success, 0 on failure.
+// Non-zero once the service runs and is ready (also when it already ran);
+// 0 on failure, and then nothing of it is left running.
 STEWARD_API int StartSevice(const char* serviceName);
+// SIGTERM to the service's process group, then SIGKILL after the stop
+// timeout. Non-zero once it is gone (also when it was not running); 0 for an
+// unknown service or one that would not end.
 STEWARD_API int StopSevice(const char* serviceName);
 
 // Used by the service programs when run with their install argument.
-// arguments: a null-terminated array of texts, or null for none.
+// program: a full path; arguments: a null-terminated array of texts, or null
+// for none. Registering again replaces the command and keeps the rest.
 // Non-zero on success, 0 on failure.
 STEWARD_API int RegisterService(const char* serviceName, const char* program, const char* const* arguments);
 // How a service's start is judged and how long start and stop may take:
