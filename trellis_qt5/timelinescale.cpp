@@ -6,6 +6,12 @@ TimeLineScale::TimeLineScale(const QDateTime& origin)
     : m_origin(origin)
     , m_middle(origin)
 {
+    middleChanged();
+}
+
+void TimeLineScale::middleChanged()
+{
+    m_middleSecond = m_middle.toSecsSinceEpoch();
 }
 
 long long TimeLineScale::precisionFor(int level, int width)
@@ -40,6 +46,7 @@ bool TimeLineScale::fitWidth(int width)
 void TimeLineScale::setMiddle(const QDateTime& dt)
 {
     m_middle = dt;
+    middleChanged();
     syncXOffsetToMiddle();
 }
 
@@ -57,6 +64,7 @@ void TimeLineScale::syncXOffsetToMiddle()
 void TimeLineScale::syncMiddleToXOffset()
 {
     m_middle = m_origin.addMSecs(m_xOffset * m_precision);
+    middleChanged();
 }
 
 QDateTime TimeLineScale::leftTime() const
@@ -76,8 +84,8 @@ long long TimeLineScale::columnOf(const QDateTime& t, int width) const
 
 bool TimeLineScale::secondAtColumn(int x, int width, unsigned int& second) const
 {
-    const long long s = m_middle.toSecsSinceEpoch()
-                        + static_cast<long long>(x - width / 2) * m_precision / 1000;
+    const long long s =
+        m_middleSecond + static_cast<long long>(x - width / 2) * m_precision / 1000;
     if (s < 0 || s > std::numeric_limits<unsigned int>::max())
         return false;
     second = static_cast<unsigned int>(s);

@@ -80,8 +80,13 @@ public:
     static bool labelShowsDate(int level) { return level >= 14 && level < LevelCount; }
 
 private:
+    void middleChanged();
+
     QDateTime m_origin;
     QDateTime m_middle;
+    // The middle in epoch seconds, kept so that per-column record lookups
+    // need no local-time conversion.
+    long long m_middleSecond = 0;
     int m_level = 0;
     long long m_precision = 300;
     long long m_xOffset = 0;

@@ -36,6 +36,7 @@ private slots:
     void withoutSourceTwoEmptyGrooves();
     void emptyRangeLocksOnceAndAsksNoColumn();
     void everyColumnAskedInsideTheLock();
+    void columnsFollowAMiddleMovedByPixels();
     void secondQueryOnlyWhenTheFirstGaveNothing();
     void upperGrooveFirstAnswerLowerGrooveCombined();
     void undrawnCombinationsLeaveTheGroovesEmpty();
@@ -139,6 +140,23 @@ void TestTimeLineData::everyColumnAskedInsideTheLock()
         QCOMPARE(source.queries.at(int(e[0])).time, e[1]);
     QCOMPARE(source.queries.at(4 * 500).time, t0 + 150);     // column 1001
     QCOMPARE(source.queries.at(4 * 500 + 2).time, t0 - 150); // column 0
+}
+
+void TestTimeLineData::columnsFollowAMiddleMovedByPixels()
+{
+    RecordingDataSource source;
+    ProbeTimeLine t;
+    t.setTimeLineDataMgr(&source);
+    QVERIFY(show(t, 1000, 60));
+    t.setMiddleDateTime(m_middle);
+    for (long long offset : {0LL, 123456LL, -98765LL}) {
+        t.setXOffset(offset);
+        source.clearLog();
+        RecordingPaintDevice device(1000, 60);
+        drawGrooves(t, device);
+        // The centre column asks for the second of the moved middle.
+        QCOMPARE(qint64(source.queries.at(2).time), t.middleDateTime().toSecsSinceEpoch());
+    }
 }
 
 void TestTimeLineData::secondQueryOnlyWhenTheFirstGaveNothing()
