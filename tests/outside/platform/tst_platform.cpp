@@ -21,8 +21,8 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private slots:
-    void timeStampTextOfSpecialValues_data();
-    void timeStampTextOfSpecialValues();
+    void timeStampTextOfEdgeValues_data();
+    void timeStampTextOfEdgeValues();
     void timeStampTextIsLocalTime();
     void safeDigitsAgreeWithTheCalendar_data();
     void safeDigitsAgreeWithTheCalendar();
@@ -38,7 +38,7 @@ private:
     int runChild(const QString& folder, const QString& prefix, const QString& mode);
 };
 
-void TestPlatform::timeStampTextOfSpecialValues_data()
+void TestPlatform::timeStampTextOfEdgeValues_data()
 {
     QTest::addColumn<qint64>("time");
     QTest::addColumn<QByteArray>("text");
@@ -48,7 +48,7 @@ void TestPlatform::timeStampTextOfSpecialValues_data()
     QTest::newRow("five-digit year") << qint64(300000000000LL) << QByteArray();
 }
 
-void TestPlatform::timeStampTextOfSpecialValues()
+void TestPlatform::timeStampTextOfEdgeValues()
 {
     QFETCH(qint64, time);
     QFETCH(QByteArray, text);
