@@ -1,0 +1,31 @@
+// The "Settings" dialog: the interface language, chosen among the translation
+// files present. The choice is stored at once and takes effect after a restart.
+#ifndef INFOSET_H
+#define INFOSET_H
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+
+class QComboBox;
+
+class CInfoSet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CInfoSet(QWidget* parent = nullptr);
+
+public slots:
+    void setLanguage();
+
+private:
+    void fillLanguageTable();
+    void fillLanguageBox();
+    void layOut();
+
+    QMap<QString, QString> m_languages;   // translation file name -> display name
+    QComboBox* m_language;
+};
+
+#endif

@@ -1,0 +1,32 @@
+// Message boxes with buttons given as texts, answered by the button's index.
+#ifndef TEXTMESSAGEBOX_H
+#define TEXTMESSAGEBOX_H
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class TextMessageBox
+{
+public:
+    // Runs the box modally and returns the index of the button clicked, or
+    // -1 when it closed otherwise. Without an escape button (-1) a box of
+    // one button escapes through it; a box of more buttons closes only
+    // through one of them.
+    static int run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                   const QStringList& buttons, int defaultButton = 0, int escapeButton = -1);
+
+    static int information(QWidget* parent, const QString& title, const QString& text,
+                           const QStringList& buttons, int defaultButton = 0, int escapeButton = -1)
+    {
+        return run(parent, QMessageBox::Information, title, text, buttons, defaultButton, escapeButton);
+    }
+
+    static int warning(QWidget* parent, const QString& title, const QString& text,
+                       const QStringList& buttons, int defaultButton = 0, int escapeButton = -1)
+    {
+        return run(parent, QMessageBox::Warning, title, text, buttons, defaultButton, escapeButton);
+    }
+};
+
+#endif
