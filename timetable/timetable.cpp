@@ -178,6 +178,7 @@ QWidget* CTimetable::initOnlinePeriod(const QString& scheduleName)
     m_stopEvent = new QComboBox;
     m_eventKind = new QComboBox;
     m_eventKind->addItems({ tr("Manual events"), tr("Hardware input events") });
+    m_eventKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_open = new QPushButton(tr("Open"));
     m_open->setObjectName(QStringLiteral("btnOpen"));
     auto* eventRow = new QHBoxLayout;
@@ -330,10 +331,14 @@ bool CTimetable::nameTaken(const QString& name) const
 bool CTimetable::keepGridEdits()
 {
     __tagZkSchedulesInfo* record = recordAt(m_previousIndex);
-    if (!record || !m_grid)
+    // Only an editable profile takes edits; others are shown read-only.
+    if (!record || !m_grid || record->kind != 3)
         return true;
     const QString week = m_grid->weekText();
-    if (week.toUtf8() == textOf(*record))
+    // A stored text may say the same week in other words ("(0,2016)"):
+    // showing a profile must not rewrite it.
+    const QString stored = QString::fromLatin1(textOf(*record));
+    if (week == stored || week == ScheduleText::weekText(ScheduleText::readWeek(stored)))
         return true;
     // Never cut a schedule short: a cut text would be another schedule.
     if (!ScheduleText::fitsRecord(week))
