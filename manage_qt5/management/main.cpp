@@ -1,9 +1,12 @@
-#include <QApplication>
-#include <cstdio>
+#include "crashdump.h"
+#include "startup.h"
+#include "vacapplication.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    std::fprintf(stderr, "management: the program's start-up is not built yet.\n");
-    return 0;
+    // Before anything else, so that even a crash during start-up leaves a dump
+    // ("Orvel Management 7.1.12.5_<time>.dmp" in the program's folder).
+    CrashDump::install("Orvel Management 7.1.12.5_");
+    VacApplication app(argc, argv);
+    return Startup::run(app, QCoreApplication::arguments());
 }

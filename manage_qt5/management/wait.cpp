@@ -26,7 +26,7 @@ CWait::CWait(QWidget* parent)
     resize(200, 50);
 
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setStyleSheet(QStringLiteral("QLabel{background-color:rgb(153,197,251,150);border:2;border-radius:5;}"));
+    m_label->setStyleSheet(QStringLiteral("QLabel{background-color:rgba(153,197,251,150);border:2;border-radius:5;}"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_label);

@@ -1,0 +1,146 @@
+#include "startup.h"
+
+#include "clientsdkscope.h"
+#include "login.h"
+#include "logmessagehandler.h"
+#include "management.h"
+#include "monitoringservice.h"
+#include "scribe.h"
+#include "sqlconnection.h"
+#include "systeminfo.h"
+#include "vacapplication.h"
+#include "wait.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+const char* const settingsFile = "OrvelManagementConfig.ini";
+const char* const instanceName = "Orvel_Management";
+
+} // namespace
+
+bool Startup::restartRequested(const QStringList& arguments)
+{
+    return arguments.contains(QStringLiteral("Restart"), Qt::CaseSensitive);
+}
+
+QString Startup::interfaceLanguage(QSettings& settings)
+{
+    QString language = settings.value(QStringLiteral("Language/Language"), QString()).toString();
+    if (language.isEmpty()) {
+        language = QLocale::system().name();
+        settings.setValue(QStringLiteral("Language/Language"), language);
+    }
+    return language;
+}
+
+QStringList Startup::translationFiles(const QString& programDir, const QString& language)
+{
+    QStringList files;
+    for (const char* pattern : {"%1/translation/Management/qt_%2.qm", "%1/translation/Management/m_%2.qm",
+                                "%1/translation/Management/o_%2.qm", "%1/translation/Management/vw_%2.qm"})
+        files << QString::fromLatin1(pattern).arg(programDir, language);
+    return files;
+}
+
+QVector<bool> Startup::installTranslators(std::array<QTranslator, 4>& translators, const QStringList& files)
+{
+    QVector<bool> loaded;
+    for (size_t i = 0; i < translators.size(); ++i)
+        loaded << translators[i].load(files.value(int(i)));
+    // Qt's own texts only when present; ours are installed regardless, an
+    // empty translator simply passes texts through.
+    if (loaded.at(0))
+        QCoreApplication::installTranslator(&translators[0]);
+    for (size_t i = 1; i < translators.size(); ++i)
+        QCoreApplication::installTranslator(&translators[i]);
+    return loaded;
+}
+
+int Startup::afterEventLoop(int exitCode, VacApplication& app, const QString& program)
+{
+    if (exitCode != restartExitCode)
+        return exitCode;
+    app.closeServer();
+    // The fresh copy keeps our working folder, and with it the settings.
+    if (!QProcess::startDetached(program, {QStringLiteral("Restart")})) {
+        qWarning() << "Restart failed: cannot start" << program;
+        return -1;
+    }
+    return 0;
+}
+
+int Startup::run(VacApplication& app, const QStringList& arguments)
+{
+    Hw_Set_Log_File("Orvel_Management.log", 10485760, 20, "");
+    Hw_Set_Log_Level(600);
+    qInstallMessageHandler(logMessageHandler);
+
+    const bool restart = restartRequested(arguments);
+
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QApplication::setWindowIcon(QIcon(programDir + QStringLiteral("/Skin/Management/main.ico")));
+    QFile styleSheet(programDir + QStringLiteral("/Skin/Management/Default.css"));
+    app.setStyleSheet(styleSheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(styleSheet.readAll()) : QString());
+
+    QSettings languageSettings(QLatin1String(settingsFile), QSettings::IniFormat);
+    const QString language = interfaceLanguage(languageSettings);
+    std::array<QTranslator, 4> translators;
+    installTranslators(translators, translationFiles(programDir, language));
+
+    if (app.isRunning(QLatin1String(instanceName)) == 1 && !restart)
+        return -1;
+
+    CWait wait(nullptr);
+    wait.setText(QCoreApplication::translate("main", "Detect Services..."));
+    wait.show();
+    // Let the box paint before the checks block the event loop.
+    QCoreApplication::processEvents();
+    CMonitoringService monitor(nullptr);
+    monitor.MysqlStatus();
+    monitor.serverStatus();
+    wait.close();
+
+    ClientSdkScope clientSdk;
+
+    QSettings sqlSettings(QLatin1String(settingsFile), QSettings::IniFormat);
+    QStringList refused;
+    const SqlConnection sql = SqlConnection::fromSettings(sqlSettings, &refused);
+    for (const QString& key : refused)
+        qWarning().noquote() << "The value of" << key << "is too long; the default is used";
+    // The password stays out of the log.
+    qDebug() << " LINK SQL " << sql.host << sql.port << sql.user << "******" << sql.database;
+
+    CSystemInfo* systemInfo = CSystemInfo::CreateInstence();
+    systemInfo->ConnectDatabase(sql.host, sql.port, sql.user, sql.password, sql.database);
+    if (systemInfo->LoadSystemInfo() < 0) {
+        QMessageBox::warning(nullptr, QCoreApplication::translate("main", "Warning"),
+                             QCoreApplication::translate("main", "Connect to the database fails"), QMessageBox::Ok);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-extra-args"
+        Hw_Write_Log(600, "main", "Warning", "Connect to the database fails");
+#pragma GCC diagnostic pop
+    }
+
+    // Start-up timing ends here: the login dialog would show next.
+    if (qEnvironmentVariableIsSet("ORVEL_EXIT_BEFORE_LOGIN"))
+        return 0;
+
+    CLogin login(nullptr);
+    if (login.exec() != QDialog::Accepted)
+        return -1;
+
+    Management mainWindow(nullptr);
+    mainWindow.show();
+    const int exitCode = QApplication::exec();
+    return afterEventLoop(exitCode, app, QCoreApplication::applicationFilePath());
+}

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tt" sourcelanguage="en">
+<context>
+    <name>Probe</name>
+    <message>
+        <source>Hello</source>
+        <translation>from vw</translation>
+    </message>
+    <message>
+        <source>Only vw</source>
+        <translation>only in vw</translation>
+    </message>
+</context>
+</TS>
