@@ -1,0 +1,154 @@
+// The built program started as a user starts it on a fresh machine, in
+// folders of its own: it registers and starts the database service,
+// registers the recording service, and connects to the database. It stops
+// where the login dialog would show.
+#include "steward.h"
+#include "testworkdir.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+int freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestManagementStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void freshMachine();
+    void secondStartFindsServicesInPlace();
+
+private:
+    int startProgram(QByteArray* output);
+
+    QTemporaryDir m_state;
+    QTemporaryDir m_tmp;
+    TestWorkDir* m_work = nullptr;
+    int m_port = 0;
+};
+
+void TestManagementStart::initTestCase()
+{
+    QVERIFY(m_state.isValid() && m_tmp.isValid());
+    m_work = new TestWorkDir;
+    QVERIFY(m_work->isValid());
+    m_port = freePort();
+    QVERIFY(m_port > 0);
+    // The services of this test live in its own state folder; Steward here
+    // reads the same one.
+    qputenv("ORVEL_STATE_DIR", QFile::encodeName(m_state.path()));
+    QSettings settings("OrvelManagementConfig.ini", QSettings::IniFormat);
+    settings.setValue("/SQL/PORT", QString::number(m_port));
+}
+
+void TestManagementStart::cleanupTestCase()
+{
+    if (CheckServiceStatus("VORORUZ") == SERVICE_STATUS_RUNNING)
+        QVERIFY(StopSevice("VORORUZ"));
+    if (CheckServiceStatus("Orvel_Server") == SERVICE_STATUS_RUNNING)
+        QVERIFY(StopSevice("Orvel_Server"));
+    delete m_work;
+}
+
+int TestManagementStart::startProgram(QByteArray* output)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ORVEL_STATE_DIR", m_state.path());
+    env.insert("TMPDIR", m_tmp.path());
+    env.insert("ORVEL_TEST_DATABASE_PORT", QString::number(m_port));
+    env.insert("ORVEL_EXIT_BEFORE_LOGIN", "1");
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(qEnvironmentVariable("ORVEL_BIN_DIR") + "/management", {});
+    // A message box would wait for an answer that never comes.
+    const bool finished = program.waitForFinished(180000);
+    if (!finished) {
+        program.kill();
+        program.waitForFinished();
+    }
+    *output = program.readAll() + readFile("Orvel_Management.log");
+    return finished && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1000;
+}
+
+void TestManagementStart::freshMachine()
+{
+    QCOMPARE(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_NOT_INSTALLED);
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_NOT_INSTALLED);
+
+    QByteArray output;
+    QCOMPARE(startProgram(&output), 0);
+
+    QCOMPARE(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_RUNNING);
+    // Registered by its own program, and left for the next start.
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_STOPPED);
+    const QByteArray registry = readFile(m_state.filePath("services.ini"));
+    QVERIFY(registry.contains("/Orvel Watch\n"));
+    QVERIFY(registry.contains("/Database/bin/zkmysqld\n"));
+
+    QVERIFY2(output.contains(QStringLiteral(" LINK SQL  127.0.0.1 %1 marlow ****** farsight ").arg(m_port).toUtf8()),
+             output.constData());
+    QVERIFY2(!output.contains("cannot connect"), output.constData());
+    // The database was reached: loading made the configuration tables.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "check");
+        db.setHostName("127.0.0.1");
+        db.setPort(m_port);
+        db.setUserName("marlow");
+        db.setPassword("739204");
+        db.setDatabaseName("farsight");
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        QVERIFY(q.exec("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'farsight'"));
+        QVERIFY(q.next());
+        QVERIFY(q.value(0).toInt() > 0);
+    }
+    QSqlDatabase::removeDatabase("check");
+    // The single-instance name was let go at the end.
+    QVERIFY(QDir(m_tmp.path()).entryList({"Orvel_Management"}, QDir::System).isEmpty());
+}
+
+void TestManagementStart::secondStartFindsServicesInPlace()
+{
+    // With both services running nothing is registered or asked again.
+    QCOMPARE(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_RUNNING);
+    {
+        // The recording server listens on its fixed port.
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 8685))
+            QSKIP("the recording server's port 8685 is taken on this machine");
+    }
+    QVERIFY(StartSevice("Orvel_Server"));
+    const QByteArray registry = readFile(m_state.filePath("services.ini"));
+
+    QByteArray output;
+    QCOMPARE(startProgram(&output), 0);
+    QCOMPARE(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_RUNNING);
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
+    QCOMPARE(readFile(m_state.filePath("services.ini")), registry);
+}
+
+QTEST_MAIN(TestManagementStart)
+#include "tst_managementstart.moc"
