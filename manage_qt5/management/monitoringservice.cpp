@@ -1,10 +1,10 @@
 #include "monitoringservice.h"
 
 #include "steward.h"
+#include "textmessagebox.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
 
@@ -28,7 +28,7 @@ CMonitoringService::CMonitoringService(const QString& programDir, QObject* paren
 
 void CMonitoringService::tell(const QString& text)
 {
-    QMessageBox::information(nullptr, tr("Orvel"), text, tr("OK"), QString(), QString(), 0, -1);
+    TextMessageBox::information(nullptr, tr("Orvel"), text, {tr("OK")});
 }
 
 void CMonitoringService::MysqlStatus()
@@ -70,9 +70,9 @@ void CMonitoringService::serverStatus()
 {
     switch (CheckServiceStatus(recordingService)) {
     case SERVICE_STATUS_STOPPED: {
-        const int answer = QMessageBox::information(nullptr, tr("Orvel"),
-                                                    tr("Orvel Service is stopped,whether to open service?"),
-                                                    tr("Yes"), tr("No"), QString(), 0, -1);
+        const int answer = TextMessageBox::information(nullptr, tr("Orvel"),
+                                                       tr("Orvel Service is stopped,whether to open service?"),
+                                                       {tr("Yes"), tr("No")});
         if (answer == 0 && StartSevice(recordingService) == 0)
             tell(tr("Start Orvel Service Failed"));
         break;

@@ -1,11 +1,12 @@
 #include "vacapplication.h"
 
+#include "textmessagebox.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QMessageBox>
 
 VacApplication::VacApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -30,8 +31,7 @@ int VacApplication::isRunning(const QString& key)
     QLocalSocket socket;
     socket.connectToServer(key, QIODevice::ReadWrite);
     if (socket.waitForConnected(500)) {
-        QMessageBox::information(nullptr, tr("Orvel"), tr("The program is already running"), tr("ok"),
-                                 QString(), QString(), 0, -1);
+        TextMessageBox::information(nullptr, tr("Orvel"), tr("The program is already running"), {tr("ok")});
         return 1;
     }
 

@@ -2,12 +2,12 @@
 
 #include "sqloperating.h"
 #include "steward.h"
+#include "textmessagebox.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 
 namespace {
 const char* const recordingService = "Orvel_Server";
@@ -54,9 +54,9 @@ bool CWait::exportOrImport(int mode)
             return false;
         program = QStringLiteral("%1%2").arg(QDir::currentPath(), QStringLiteral("/Database/bin/mysqldump"));
     } else {
-        const int answer = QMessageBox::warning(this, tr("Orvel"),
-                                                tr("This action will overwrite the current data, to determine whether"),
-                                                tr("Yes"), tr("No"), QString(), 0, -1);
+        const int answer = TextMessageBox::warning(this, tr("Orvel"),
+                                                   tr("This action will overwrite the current data, to determine whether"),
+                                                   {tr("Yes"), tr("No")});
         if (answer != 0)
             return false;
         file = QFileDialog::getOpenFileName(this, tr("Import Configuration"), QLatin1String(backupStart),
@@ -85,13 +85,13 @@ void CWait::operationDone(bool succeeded)
 void CWait::threadFinished()
 {
     if (m_mode == 0) {
-        QMessageBox::information(this, tr("Orvel"),
-                                 m_succeeded ? tr("Export Configuration Success!") : tr("Export Configuration failed!"),
-                                 tr("OK"));
+        TextMessageBox::information(this, tr("Orvel"),
+                                    m_succeeded ? tr("Export Configuration Success!") : tr("Export Configuration failed!"),
+                                    {tr("OK")});
     } else {
-        QMessageBox::information(this, tr("Orvel"),
-                                 m_succeeded ? tr("Import Configuration Success!") : tr("Import Configuration failed!"),
-                                 tr("OK"));
+        TextMessageBox::information(this, tr("Orvel"),
+                                    m_succeeded ? tr("Import Configuration Success!") : tr("Import Configuration failed!"),
+                                    {tr("OK")});
         // Even a failed import may have changed the database, so the
         // recording service reloads it either way.
         m_label->setText(tr("Restart service..."));
