@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 int freePort()
@@ -38,6 +40,7 @@ private slots:
     void cleanupTestCase();
     void freshMachine();
     void secondStartFindsServicesInPlace();
+    void crashLeavesDump();
 
 private:
     int startProgram(QByteArray* output);
@@ -148,6 +151,43 @@ void TestManagementStart::secondStartFindsServicesInPlace()
     QCOMPARE(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_RUNNING);
     QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
     QCOMPARE(readFile(m_state.filePath("services.ini")), registry);
+}
+
+void TestManagementStart::crashLeavesDump()
+{
+    // Held at the database warning (nobody listens on the port), then crashed.
+    TestWorkDir work;
+    QVERIFY(work.isValid());
+    {
+        QSettings settings("OrvelManagementConfig.ini", QSettings::IniFormat);
+        settings.setValue("/SQL/PORT", QString::number(freePort()));
+    }
+    const QDir bin(qEnvironmentVariable("ORVEL_BIN_DIR"));
+    const QStringList dumpPattern{"Orvel Management 7.1.12.5_*.dmp"};
+    const QStringList before = bin.entryList(dumpPattern, QDir::Files);
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ORVEL_STATE_DIR", m_state.path());
+    env.insert("TMPDIR", m_tmp.path());
+    program.setProcessEnvironment(env);
+    program.start(bin.filePath("management"), {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(readFile("Orvel_Management.log").contains("LINK SQL"), 60000);
+    QTest::qWait(300);
+    ::kill(pid_t(program.processId()), SIGSEGV);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+
+    QStringList made = bin.entryList(dumpPattern, QDir::Files);
+    for (const QString& name : before)
+        made.removeAll(name);
+    for (const QString& name : made)
+        QFile::remove(bin.filePath(name));
+    QCOMPARE(made.size(), 1);
+    QVERIFY2(QRegularExpression("^Orvel Management 7\\.1\\.12\\.5_\\d{14}\\.dmp$").match(made.first()).hasMatch(),
+             qPrintable(made.first()));
 }
 
 QTEST_MAIN(TestManagementStart)
