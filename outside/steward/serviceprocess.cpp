@@ -340,6 +340,25 @@ bool ServiceProcess::portAnswers(int port)
     return ok;
 }
 
+bool ServiceProcess::portGreets(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool ok = false;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0) {
+        pollfd p{fd, POLLIN, 0};
+        char byte;
+        ok = ::poll(&p, 1, 1000) == 1 && ::recv(fd, &byte, 1, 0) == 1;
+    }
+    ::close(fd);
+    return ok;
+}
+
 bool ServiceProcess::isReady(const std::string& rule, long pid)
 {
     if (rule == "running")
@@ -347,8 +366,11 @@ bool ServiceProcess::isReady(const std::string& rule, long pid)
     const std::vector<int> ports = listeningPorts(pid);
     if (rule == "listen")
         return !ports.empty();
-    const int port = std::atoi(rule.c_str() + 7); // "listen N"
-    return std::find(ports.begin(), ports.end(), port) != ports.end() && portAnswers(port);
+    // "listen N" or "greets N"
+    const int port = std::atoi(rule.c_str() + rule.find(' ') + 1);
+    if (std::find(ports.begin(), ports.end(), port) == ports.end())
+        return false;
+    return rule[0] == 'g' ? portGreets(port) : portAnswers(port);
 }
 
 bool ServiceProcess::terminate(long pid, unsigned long long started, int timeoutMs)

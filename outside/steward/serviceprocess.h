@@ -32,6 +32,10 @@ public:
     static std::vector<int> listeningPorts(long pid);
 
     static bool portAnswers(int port);
+    // Whether a connection to 127.0.0.1:port gets a first byte from the
+    // server within a second: servers that speak first do so only once they
+    // serve, while the port accepts connections into its queue before.
+    static bool portGreets(int port);
 };
 
 #endif

@@ -267,8 +267,13 @@ bool ServiceRegistry::isValidReadyRule(const std::string& rule)
 {
     if (rule == "listen" || rule == "running")
         return true;
-    if (rule.compare(0, 7, "listen ") != 0)
+    size_t prefix = 0;
+    if (rule.compare(0, 7, "listen ") == 0)
+        prefix = 7;
+    else if (rule.compare(0, 7, "greets ") == 0)
+        prefix = 7;
+    else
         return false;
     long long port = 0;
-    return parseLong(rule.substr(7), 1, 65535, &port);
+    return parseLong(rule.substr(prefix), 1, 65535, &port);
 }

@@ -11,7 +11,8 @@ struct ServiceEntry
     std::string program;
     std::vector<std::string> arguments;
     // "listen" (its processes listen on a TCP port), "listen N" (on port N,
-    // and 127.0.0.1:N answers) or "running" (its process lives).
+    // and 127.0.0.1:N answers), "greets N" (as "listen N", and a connection
+    // gets a first byte from the server) or "running" (its process lives).
     std::string ready = "listen";
     int startTimeoutMs = 30000;
     int stopTimeoutMs = 10000;

@@ -36,8 +36,11 @@ STEWARD_API int RegisterService(const char* serviceName, const char* program, co
 // How a service's start is judged and how long start and stop may take:
 //   "ready"            "listen" (default: a process of the service listens on
 //                      a TCP port), "listen N" (on port N, and 127.0.0.1:N
-//                      answers) or "running" (its process still
-//                      lives a quarter second after the start);
+//                      accepts a connection), "greets N" (as "listen N", and
+//                      the server sends a first byte on a new connection, as
+//                      servers that speak first do once they serve) or
+//                      "running" (its process still lives a quarter second
+//                      after the start);
 //   "start_timeout_ms" the wait for ready (default 30000);
 //   "stop_timeout_ms"  the wait after SIGTERM before SIGKILL (default 10000).
 // Non-zero on success, 0 for an unknown service, key or value.

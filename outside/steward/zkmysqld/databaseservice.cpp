@@ -20,6 +20,10 @@ namespace {
 const char kSchema[] = "farsight";
 const char kAccount[] = "marlow";
 const char kPassword[] = "739204";
+// A server that is still starting may never act on SIGTERM; one that serves
+// gets time to write its tables out.
+const int kStartingStopWaitMs = 5000;
+const int kStopWaitMs = 50000;
 // Written once the schema and the account exist.
 const char kPreparedMark[] = "prepared";
 
@@ -159,6 +163,8 @@ bool DatabaseService::writeConfig()
         << "socket=" << socket << "\n"
         << "pid-file=" << m_folder << "/mariadbd.pid\n"
         << "log-error=" << m_folder << "/mariadbd.err\n"
+        // Its own temporary files: servers that share /tmp trip over each other's.
+        << "tmpdir=" << m_folder << "/tmp\n"
         << "port=" << m_port << "\n"
         << "bind-address=127.0.0.1\n"
         << "character-set-server=utf8mb4\n"
@@ -209,8 +215,10 @@ pid_t DatabaseService::startServer(bool networking)
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child == 0) {
-        // Goes down with us, even when we are killed outright.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // Goes down with us, even when we are killed outright. Not by
+        // SIGTERM: the server can hang for good on one that comes while it
+        // starts, and nobody would be left to end it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(1);
         sigset_t none;
@@ -269,11 +277,11 @@ bool DatabaseService::runSql(const std::string& sql)
         == 0;
 }
 
-int DatabaseService::stopServer(pid_t server)
+int DatabaseService::stopServer(pid_t server, int waitMs)
 {
     ::kill(server, SIGTERM);
     int status = 0;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < waitMs / 100; ++i) {
         const pid_t r = ::waitpid(server, &status, WNOHANG);
         if (r == server || (r < 0 && errno == ECHILD))
             return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
@@ -296,6 +304,10 @@ int DatabaseService::run()
     }
     if (::mkdir(m_folder.c_str(), 0700) != 0 && errno != EEXIST) {
         say("cannot make " + m_folder + ": " + std::strerror(errno));
+        return 1;
+    }
+    if (::mkdir((m_folder + "/tmp").c_str(), 0700) != 0 && errno != EEXIST) {
+        say("cannot make " + m_folder + "/tmp: " + std::strerror(errno));
         return 1;
     }
     if (!writeConfig() || !prepareData())
@@ -321,7 +333,7 @@ int DatabaseService::run()
             return 1;
         const bool answered = waitForAnswer(setupServer);
         const bool prepared = answered && runSql(setup);
-        stopServer(setupServer);
+        stopServer(setupServer, answered ? kStopWaitMs : kStartingStopWaitMs);
         if (m_stopAsked)
             return 0;
         if (!prepared) {
@@ -336,7 +348,7 @@ int DatabaseService::run()
     if (server < 0)
         return 1;
     if (!waitForAnswer(server)) {
-        stopServer(server);
+        stopServer(server, kStartingStopWaitMs);
         return m_stopAsked ? 0 : 1;
     }
     say("listening on 127.0.0.1:" + std::to_string(m_port));
@@ -353,7 +365,7 @@ int DatabaseService::run()
             }
             continue;
         }
-        const int code = stopServer(server);
+        const int code = stopServer(server, kStopWaitMs);
         say("stopped");
         return code == 0 ? 0 : 1;
     }

@@ -30,7 +30,8 @@ private:
     // not answer in time, or a stop was asked for (then m_stopAsked is set).
     bool waitForAnswer(pid_t server);
     bool runSql(const std::string& sql);
-    int stopServer(pid_t server);
+    // SIGTERM, and SIGKILL after waitMs.
+    int stopServer(pid_t server, int waitMs);
     bool stopPending(int timeoutMs);
 
     std::string m_folder;

@@ -66,7 +66,9 @@ int install(const char* name)
     self[n] = '\0';
     const std::string portText = std::to_string(port);
     const char* args[] = {"-run", name, "-port", portText.c_str(), nullptr};
-    const std::string ready = "listen " + portText;
+    // The server queues connections on its port before it can serve them;
+    // its greeting says it serves.
+    const std::string ready = "greets " + portText;
     if (!RegisterService(name, self, args) || !SetServiceOption(name, "ready", ready.c_str())
         || !SetServiceOption(name, "start_timeout_ms", "120000")
         || !SetServiceOption(name, "stop_timeout_ms", "60000")) {

@@ -1,6 +1,8 @@
 // A service program for the service-control tests:
 //   listen PORT [DELAY_MS]  listens on 127.0.0.1:PORT after the delay
-//   stubborn PORT           the same, but ignores SIGTERM
+//   greet PORT DELAY_MS     listens at once, but serves (and greets every
+//                           connection) only after the delay
+//   stubborn PORT           the same as listen, but ignores SIGTERM
 //   child PORT              a child process of its own does the listening
 //   idle                    never listens
 //   exit CODE               ends at once with CODE
@@ -31,12 +33,15 @@ static int listenOn(int port)
     return fd;
 }
 
-[[noreturn]] static void serve(int fd)
+[[noreturn]] static void serve(int fd, bool greet = false)
 {
     for (;;) {
         const int c = accept(fd, nullptr, nullptr);
-        if (c >= 0)
+        if (c >= 0) {
+            if (greet)
+                (void)write(c, "hello", 5);
             close(c);
+        }
     }
 }
 
@@ -52,6 +57,11 @@ int main(int argc, char** argv)
         if (argc > 3)
             usleep(static_cast<useconds_t>(std::atoi(argv[3])) * 1000);
         serve(listenOn(number));
+    }
+    if (std::strcmp(mode, "greet") == 0) {
+        const int fd = listenOn(number);
+        usleep(static_cast<useconds_t>(argc > 3 ? std::atoi(argv[3]) : 0) * 1000);
+        serve(fd, true);
     }
     if (std::strcmp(mode, "stubborn") == 0) {
         std::signal(SIGTERM, SIG_IGN);

@@ -61,6 +61,8 @@ private slots:
     void registrationRefusesWhatCannotRun();
     void registrationKeepsArgumentsExactly();
     void startWaitsUntilReadyAndStopEndsIt();
+    void greetingServersAreReadyWhenTheySpeak_data();
+    void greetingServersAreReadyWhenTheySpeak();
     void startFailsHonestly_data();
     void startFailsHonestly();
     void listenerInAChildCountsAndDiesWithTheService();
@@ -307,6 +309,27 @@ void TestSteward::startWaitsUntilReadyAndStopEndsIt()
     QCOMPARE(CheckServiceStatus("Svc"), SERVICE_STATUS_RUNNING);
 }
 
+void TestSteward::greetingServersAreReadyWhenTheySpeak_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("servesOnReturn");
+
+    // "listen N" is met while the server still only queues connections.
+    QTest::newRow("greets") << "greets" << true;
+    QTest::newRow("listen") << "listen" << false;
+}
+
+void TestSteward::greetingServersAreReadyWhenTheySpeak()
+{
+    QFETCH(QString, rule);
+    QFETCH(bool, servesOnReturn);
+    const int port = freePort();
+    QVERIFY(registerHelper("Svc", {"greet", QString::number(port), "1500"}));
+    QVERIFY(SetServiceOption("Svc", "ready", QString("%1 %2").arg(rule).arg(port).toUtf8().constData()));
+    QVERIFY(StartSevice("Svc") != 0);
+    QCOMPARE(ServiceProcess::portGreets(port), servesOnReturn);
+}
+
 void TestSteward::startFailsHonestly_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -321,6 +344,8 @@ void TestSteward::startFailsHonestly_data()
     QTest::newRow("never listens") << QStringList{"idle"} << "listen" << false << 5000;
     QTest::newRow("listens on another port")
         << QStringList{"listen", port} << QString("listen %1").arg(freePort()) << false << 5000;
+    QTest::newRow("listens but never greets")
+        << QStringList{"listen", port} << QString("greets %1").arg(port) << false << 5000;
     QTest::newRow("program lost its execute bit") << QStringList{"idle"} << "running" << true << 5000;
 }
 
@@ -437,6 +462,9 @@ void TestSteward::optionsAreChecked()
     QCOMPARE(SetServiceOption("Svc", "ready", "listen 0"), 0);
     QCOMPARE(SetServiceOption("Svc", "ready", "listen 70000"), 0);
     QCOMPARE(SetServiceOption("Svc", "ready", "listen x"), 0);
+    QCOMPARE(SetServiceOption("Svc", "ready", "greets"), 0);
+    QVERIFY(SetServiceOption("Svc", "ready", "greets 8685"));
+    QVERIFY(SetServiceOption("Svc", "ready", "listen 34176"));
     QCOMPARE(SetServiceOption("Svc", "start_timeout_ms", "-1"), 0);
     QCOMPARE(SetServiceOption("Svc", "stop_timeout_ms", "12x"), 0);
     QCOMPARE(SetServiceOption("Svc", "colour", "blue"), 0);

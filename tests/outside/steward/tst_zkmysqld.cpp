@@ -159,7 +159,7 @@ void TestZkMysqld::installRegistersTheFixedPort()
     const ServiceEntry e = entry();
     QCOMPARE(QString::fromStdString(e.program), QFileInfo(databaseBin() + "/zkmysqld").canonicalFilePath());
     QCOMPARE(e.arguments, (std::vector<std::string>{"-run", "VORORUZ", "-port", "34176"}));
-    QCOMPARE(e.ready, std::string("listen 34176"));
+    QCOMPARE(e.ready, std::string("greets 34176"));
     QCOMPARE(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_STOPPED);
     // Registering again changes nothing but the command.
     QCOMPARE(install({"-install", "VORORUZ"}), 0);
@@ -239,7 +239,17 @@ void TestZkMysqld::serverGoesDownWithAKilledServiceProgram()
     ::kill(static_cast<pid_t>(entry().pid), SIGKILL);
     QTRY_COMPARE_WITH_TIMEOUT(CheckServiceStatus("VORORUZ"), SERVICE_STATUS_STOPPED, 10000);
     // The server must not linger on the port, or the next start would fail.
-    QTRY_VERIFY_WITH_TIMEOUT(processesUsing(m_state->path()).isEmpty(), 30000);
+    (void)QTest::qWaitFor([this] { return processesUsing(m_state->path()).isEmpty(); }, 30000);
+    if (!processesUsing(m_state->path()).isEmpty()) {
+        for (const long pid : processesUsing(m_state->path())) {
+            QFile cmdline(QString("/proc/%1/cmdline").arg(pid));
+            cmdline.open(QIODevice::ReadOnly);
+            qWarning() << pid << cmdline.readAll().replace('\0', ' ');
+        }
+        system(("tail -n 30 '" + m_state->filePath("VORORUZ/mariadbd.err") + "' '"
+                + m_state->filePath("VORORUZ.log") + "' >&2").toLocal8Bit().constData());
+        QFAIL("the server outlived its service program");
+    }
     QVERIFY(StartSevice("VORORUZ") != 0);
     QVERIFY(query(port, "SELECT 1"));
 }
