@@ -1,6 +1,7 @@
 #include "scheduletext.h"
 
 #include <algorithm>
+#include <cstring>
 
 void ScheduleWeek::clear()
 {
@@ -31,8 +32,61 @@ int digitAt(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 ushort codeOf(QChar c) { return c.unicode(); }
 ushort codeOf(char c) { return static_cast<unsigned char>(c); }
 
+// The day whose slots hold start..end: Monday looks at the end alone.
+inline int dayOf(int start, int end)
+{
+    if (start < 0 || start >= end)
+        return -1;
+    if (end <= ScheduleText::DaySlots)
+        return 0;
+    for (int day = 1; day < 7; ++day)
+        if (start >= day * ScheduleText::DaySlots && end <= (day + 1) * ScheduleText::DaySlots)
+            return day;
+    return -1;
+}
+
+inline bool periodOf(int start, int end, SchedulePeriod* period)
+{
+    if (start == 0 && end == ScheduleText::WeekSlots) {
+        *period = { 0, ScheduleText::DayMinutes };
+        return true;
+    }
+    if (start < 0 || start >= end || end > ScheduleText::WeekSlots)
+        return false;
+    const int startMinutes = start * ScheduleText::SlotMinutes;
+    const int endMinutes = end * ScheduleText::SlotMinutes;
+    // The day is chosen from the start alone.
+    const int offset = std::min(startMinutes / ScheduleText::DayMinutes, 6) * ScheduleText::DayMinutes;
+    if (endMinutes - offset > ScheduleText::DayMinutes)
+        return false;
+    *period = { startMinutes - offset, endMinutes - offset };
+    return true;
+}
+
 char* writeNumber(char* out, int value)
 {
+    // Slot numbers of a week have at most four digits: written two at a time.
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
+    if (value >= 0 && value < 10000) {
+        if (value < 10) {
+            *out = char('0' + value);
+            return out + 1;
+        }
+        if (value < 100) {
+            std::memcpy(out, pairs + 2 * value, 2);
+            return out + 2;
+        }
+        if (value < 1000) {
+            *out = char('0' + value / 100);
+            std::memcpy(out + 1, pairs + 2 * (value % 100), 2);
+            return out + 3;
+        }
+        std::memcpy(out, pairs + 2 * (value / 100), 2);
+        std::memcpy(out + 2, pairs + 2 * (value % 100), 2);
+        return out + 4;
+    }
     char digits[12];
     int n = 0;
     unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
@@ -122,6 +176,34 @@ int scanItem(const Ch* text, int i, int length, ItemFields* item)
     return i;
 }
 
+// The item as the writer makes it, "(s,e)" up to a ";" or the end, read in
+// one pass; -1 for anything else, which the general scan then reads.
+template <typename Ch>
+int scanPlainItem(const Ch* text, int i, int length, ItemFields* item)
+{
+    if (i >= length || codeOf(text[i]) != '(')
+        return -1;
+    ++i;
+    for (int field = 0; field < 2; ++field) {
+        int value = 0;
+        int digits = 0;
+        for (; i < length && digits < 6; ++i, ++digits) {
+            const int d = digitAt(text[i]);
+            if (d < 0)
+                break;
+            value = value * 10 + d;
+        }
+        if (digits == 0 || digits == 6 || i >= length || codeOf(text[i]) != (field == 0 ? ',' : ')'))
+            return -1;
+        item->values[field] = value;
+        ++i;
+    }
+    if (i < length && codeOf(text[i]) != ';')
+        return -1;
+    item->numeric[0] = item->numeric[1] = true;
+    return i;
+}
+
 template <typename Ch>
 void readItems(const Ch* text, int length, ScheduleWeek* week)
 {
@@ -132,7 +214,8 @@ void readItems(const Ch* text, int length, ScheduleWeek* week)
     int i = 0;
     for (;;) {
         ItemFields item;
-        i = scanItem(text, i, length, &item);
+        const int next = scanPlainItem(text, i, length, &item);
+        i = next >= 0 ? next : scanItem(text, i, length, &item);
         if (item.complete()) {
             const int s = item.values[0];
             const int e = item.values[1];
@@ -143,9 +226,9 @@ void readItems(const Ch* text, int length, ScheduleWeek* week)
                         day.append({ 0, ScheduleText::DayMinutes });
                 return;
             }
-            const int day = ScheduleText::dayOfItem(s, e);
+            const int day = dayOf(s, e);
             SchedulePeriod period;
-            if (day >= 0 && ScheduleText::periodOfItem(s, e, &period))
+            if (day >= 0 && periodOf(s, e, &period))
                 week->days[day].append(period);
         }
         if (i >= length)
@@ -239,30 +322,10 @@ bool ScheduleText::parseItem(const QString& item, int* start, int* end)
 
 int ScheduleText::dayOfItem(int start, int end)
 {
-    if (start < 0 || start >= end)
-        return -1;
-    if (end <= DaySlots)
-        return 0;
-    for (int day = 1; day < 7; ++day)
-        if (start >= day * DaySlots && end <= (day + 1) * DaySlots)
-            return day;
-    return -1;
+    return dayOf(start, end);
 }
 
 bool ScheduleText::periodOfItem(int start, int end, SchedulePeriod* period)
 {
-    if (start == 0 && end == WeekSlots) {
-        *period = { 0, DayMinutes };
-        return true;
-    }
-    if (start < 0 || start >= end || end > WeekSlots)
-        return false;
-    const int startMinutes = start * SlotMinutes;
-    const int endMinutes = end * SlotMinutes;
-    // The day is chosen from the start alone.
-    const int offset = std::min(startMinutes / DayMinutes, 6) * DayMinutes;
-    if (endMinutes - offset > DayMinutes)
-        return false;
-    *period = { startMinutes - offset, endMinutes - offset };
-    return true;
+    return periodOf(start, end, period);
 }
