@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QIcon>
+#include <QImageReader>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
@@ -152,6 +154,7 @@ private slots:
     void translatorOrder_data();
     void translatorOrder();
     void shippedTranslations();
+    void shippedSkin();
     void clientSdkPlugins();
     void restartAfterEventLoop();
     void otherExitCodesPassThrough_data();
@@ -339,6 +342,15 @@ void TestStartup::shippedTranslations()
     QVERIFY(QFile::exists(bin + "/translation/Management/m_zh_CN.qm"));
 }
 
+void TestStartup::shippedSkin()
+{
+    const QString skin = qEnvironmentVariable("ORVEL_BIN_DIR") + "/Skin/Management/";
+    QImageReader icon(skin + "main.ico");
+    QVERIFY2(icon.canRead(), qPrintable(icon.errorString()));
+    QVERIFY(!QIcon(skin + "main.ico").availableSizes().isEmpty());
+    QVERIFY(QFile::exists(skin + "Default.css"));
+}
+
 void TestStartup::clientSdkPlugins()
 {
     struct Expected
@@ -500,6 +512,9 @@ void TestStartup::secondCopyWithRestartGoesOn()
                                               "Orvel Service does not exist!"}));
     QVERIFY(driver.sawLogin());
     QVERIFY(readFile("Orvel_Management.log").contains("LINK SQL"));
+    // It ran without a name of its own, so a later start would not see it.
+    other.close();
+    QVERIFY(!answers("Orvel_Management"));
 }
 
 void TestStartup::databaseFailureGoesOnToLogin()
