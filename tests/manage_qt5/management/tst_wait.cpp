@@ -417,6 +417,11 @@ void TestWait::importRestartsRunningService()
     QVERIFY(RegisterService("Orvel_Server", "/bin/sleep", arguments));
     QVERIFY(SetServiceOption("Orvel_Server", "ready", "running"));
     QVERIFY(StartSevice("Orvel_Server"));
+    // Stopped however the test ends.
+    struct StopAtEnd
+    {
+        ~StopAtEnd() { StopSevice("Orvel_Server"); }
+    } stopAtEnd;
     QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
     const QByteArray before = readFile(m_state.filePath("services.ini"));
 
@@ -429,7 +434,6 @@ void TestWait::importRestartsRunningService()
     QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
     // A new process, not the old one.
     QVERIFY(readFile(m_state.filePath("services.ini")) != before);
-    QVERIFY(StopSevice("Orvel_Server"));
 }
 
 void TestWait::boxCannotBeClosedWhileWorking()
