@@ -36,8 +36,8 @@ DayPeriods CScale::periods() const
 void CScale::clearPeriods()
 {
     const QList<CLabel*> markers = m_markers;
-    m_markers.clear();
-    qDeleteAll(markers);
+    for (CLabel* marker : markers)
+        removeMarker(marker);
 }
 
 QString CScale::periodText() const
