@@ -125,13 +125,17 @@ int Startup::run(VacApplication& app, const QStringList& arguments)
     if (systemInfo->LoadSystemInfo() < 0) {
         QMessageBox::warning(nullptr, QCoreApplication::translate("main", "Warning"),
                              QCoreApplication::translate("main", "Connect to the database fails"), QMessageBox::Ok);
+        // The values this log line has always been given; its format takes
+        // no argument, so the line reads "Warning" (the reason is in the
+        // message handler's lines around it).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-extra-args"
         Hw_Write_Log(600, "main", "Warning", "Connect to the database fails");
 #pragma GCC diagnostic pop
     }
 
-    // Start-up timing ends here: the login dialog would show next.
+    // For the start-up benchmark and tests only: end where the login would
+    // show, since nobody is there to answer it.
     if (qEnvironmentVariableIsSet("ORVEL_EXIT_BEFORE_LOGIN"))
         return 0;
 
