@@ -15,7 +15,8 @@ case "$cmd" in
 start)
   mkdir -p "$dir"
   "$db" stop "$dir"       # a server left over by an interrupted run
-  rm -f "$dir/port"
+  # A throwaway server starts from nothing, whatever an earlier run left behind.
+  rm -rf "$dir/data" "$dir/port"
   for _ in 1 2 3 4 5 6 7 8; do
     port=$(( 20000 + (RANDOM * 32768 + RANDOM) % 40000 ))
     port_free "$port" || continue
