@@ -8,8 +8,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 "$root/scripts/deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs"
-# The program keeps its settings, log and dumps in its working folder.
-workdir=${ORVEL_WORK_DIR:-$HOME/.local/share/orvel}
-mkdir -p "$workdir"
-cd "$workdir"
-exec "$build/bin/management" "$@"
+# Like its Windows original, the program keeps its settings file, log and
+# relative style-sheet pictures in the folder it runs from: its own.
+cd "$build/bin"
+exec ./management "$@"
