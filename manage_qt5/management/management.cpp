@@ -6,34 +6,48 @@
 #include "cameraset.h"
 #include "configwizard.h"
 #include "deviceinfo.h"
+#include "deviceoperation.h"
 #include "infoset.h"
+#include "login.h"
 #include "logs.h"
 #include "menuandtoolbar.h"
+#include "navigationrules.h"
+#include "recordfield.h"
 #include "serverinfo.h"
 #include "services.h"
 #include "setcamera.h"
+#include "steward.h"
 #include "storageinfo.h"
 #include "systeminfo.h"
+#include "textmessagebox.h"
 #include "userinfo.h"
 #include "userset.h"
+#include "wait.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <cstring>
 
 namespace {
 
-// The tree items keep their record's GUID under this role.
-const int kGuidRole = Qt::UserRole + 1;
+using Rules = NavigationRules;
+
+const char* const kRecordingService = "Orvel_Server";
 
 template <typename T>
 T zeroed()
@@ -76,6 +90,57 @@ int storingChannelCount(CSystemInfo* info)
     return count;
 }
 
+int itemType(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, Rules::TypeRole).toInt() : 0;
+}
+
+QString skinFile(const QString& below)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Management/") + below;
+}
+
+// This server's devices: the server identifier in an otherwise empty record.
+__tagZkDeviceParam serverDeviceFilter()
+{
+    auto filter = zeroed<__tagZkDeviceParam>();
+    RecordField::setText(filter.serverGuid, QStringLiteral(ZK_LOCAL_SERVER_GUID));
+    return filter;
+}
+
+// Every channel of the installation by its device's GUID, each device's in
+// the order the database gives them. One read for all devices: a read per
+// device costs a database round trip each, which a refresh of a full
+// installation cannot afford.
+QHash<QString, QVector<__tagZkChannelParam>> channelsByDevice(CSystemInfo* info)
+{
+    QHash<QString, QVector<__tagZkChannelParam>> byDevice;
+    const auto filter = zeroed<__tagZkChannelParam>();
+    __tagZkChannelParamList* channels = info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
+    if (!channels)
+        return byDevice;
+    for (int c = 0; c < channels->count; ++c)
+        byDevice[RecordField::text(channels->list[c].deviceGuid)].append(channels->list[c]);
+    info->ReleaseChannelParamList(channels);
+    return byDevice;
+}
+
+// Deletes the listed devices with their channels; 0 when there are none.
+int deleteDevices(CSystemInfo* info, __tagZkDeviceParamList* devices)
+{
+    if (!devices)
+        return 0;
+    int result = 0;
+    // An empty list must not reach the write path, which would still call
+    // the recording server.
+    if (devices->count > 0) {
+        CDeviceOperation operation;
+        result = operation.deleteDevice(devices->list, devices->count, nullptr, 0);
+    }
+    info->ReleaseDeviceParamList(devices);
+    return result;
+}
+
 const char* const kWelcomeText =
     QT_TRANSLATE_NOOP("Management",
                       "<p><span style=\"font-size: 18px; font-weight:bold; color:#000;\"><br>Surveillance Server\t\t\t\t\t </span>"
@@ -98,8 +163,8 @@ Management::Management(QWidget* parent)
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     layOut();
 
-    // The tree shows only once a task button has built a group in it.
-    m_tree->hide();
+    createContextMenu();
+    createRootItem();
     createPages();
     connectStrip();
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &Management::ShowItem);
@@ -239,6 +304,276 @@ void Management::connectStrip()
     connect(s->m_BtnLogout, &QPushButton::clicked, this, &Management::logout);
 }
 
+void Management::createContextMenu()
+{
+    m_contextMenu.reset(new QMenu);
+    auto action = [this](const QString& text, const QString& icon) {
+        auto* made = new QAction(text, this);
+        if (!icon.isEmpty())
+            made->setIcon(QIcon(skinFile(icon)));
+        return made;
+    };
+    m_actNewDevice = action(tr("Add New Hardware Device"), QStringLiteral("PopMenu/Device.png"));
+    m_actDelAllDev = action(tr("Delete All Hardware"), QStringLiteral("PopMenu/Disable.png"));
+    m_actDelDevice = action(tr("Delete Hardware Device"), QStringLiteral("PopMenu/Disable.png"));
+    m_actAddUser = action(tr("Add New User"), QStringLiteral("tree/25.png"));
+    m_actDelUser = action(tr("Delete User"), QStringLiteral("PopMenu/Disable.png"));
+    m_actChaUser = action(tr("Change User"), QString());
+    connect(m_actNewDevice, &QAction::triggered, this, &Management::NewDevice);
+    connect(m_actDelAllDev, &QAction::triggered, this, &Management::DelAllDev);
+    connect(m_actDelDevice, &QAction::triggered, this, &Management::DelDevice);
+    connect(m_actAddUser, &QAction::triggered, this, &Management::AddUser);
+    connect(m_actDelUser, &QAction::triggered, this, &Management::DelUser);
+    connect(m_actChaUser, &QAction::triggered, this, &Management::ChaUser);
+}
+
+void Management::createRootItem()
+{
+    m_rootItem = new QTreeWidgetItem(m_tree);
+    setUpItem(m_rootItem, Rules::RootItem, tr("Surveillance Server"));
+    m_rootItem->setExpanded(true);
+    m_hardwareGroup = nullptr;
+    m_storageGroup = nullptr;
+    m_usersGroup = nullptr;
+    // Shown once a task button has built a group.
+    m_tree->hide();
+}
+
+QIcon Management::treeIcon(int type, int detail)
+{
+    const QString file = Rules::iconFile(type, detail);
+    if (file.isEmpty())
+        return QIcon();
+    auto found = m_icons.constFind(file);
+    if (found == m_icons.constEnd())
+        found = m_icons.insert(file, QIcon(skinFile(QStringLiteral("tree/") + file)));
+    return *found;
+}
+
+void Management::setUpItem(QTreeWidgetItem* item, int type, const QString& text, int iconDetail)
+{
+    item->setText(0, text);
+    item->setIcon(0, treeIcon(type, iconDetail));
+    item->setData(0, Rules::TypeRole, type);
+}
+
+QTreeWidgetItem* Management::addGroupItem(int type, const QString& text)
+{
+    auto* group = new QTreeWidgetItem(m_rootItem);
+    setUpItem(group, type, text);
+    group->setExpanded(true);
+    return group;
+}
+
+void Management::addCameraItems(const QVector<__tagZkChannelParam>& channels, QTreeWidgetItem* parent, int type)
+{
+    for (const __tagZkChannelParam& channel : channels) {
+        auto* item = new QTreeWidgetItem(parent);
+        setUpItem(item, type, RecordField::text(channel.name), channel.disabled);
+        item->setData(0, Rules::GuidRole, RecordField::text(channel.deviceGuid));
+        item->setData(0, Rules::DetailRole, RecordField::text(channel.channelGuid));
+    }
+}
+
+void Management::buildHardwareGroup()
+{
+    // Whatever asked for a refresh so far is read below.
+    m_refreshPending = false;
+    if (!m_hardwareGroup)
+        m_hardwareGroup = addGroupItem(Rules::HardwareGroupItem, tr("Hardware Devices"));
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return;
+    const auto filter = serverDeviceFilter();
+    __tagZkDeviceParamList* devices = info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
+    if (!devices)
+        return;
+    const auto channels = channelsByDevice(info);
+    for (int d = 0; d < devices->count; ++d) {
+        const __tagZkDeviceParam& device = devices->list[d];
+        const QString deviceGuid = RecordField::text(device.deviceGuid);
+        // Filled before it joins the tree, so the view hears of it once.
+        auto* item = new QTreeWidgetItem;
+        setUpItem(item, Rules::DeviceItem, RecordField::text(device.name));
+        item->setData(0, Rules::GuidRole, deviceGuid);
+        addCameraItems(channels.value(deviceGuid), item, Rules::CameraItem);
+        m_hardwareGroup->addChild(item);
+    }
+    info->ReleaseDeviceParamList(devices);
+}
+
+void Management::buildStorageGroup()
+{
+    if (!m_storageGroup)
+        m_storageGroup = addGroupItem(Rules::StorageGroupItem, tr("Storage Information"));
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return;
+    const auto filter = serverDeviceFilter();
+    __tagZkDeviceParamList* devices = info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
+    if (!devices)
+        return;
+    const auto channels = channelsByDevice(info);
+    for (int d = 0; d < devices->count; ++d)
+        addCameraItems(channels.value(RecordField::text(devices->list[d].deviceGuid)), m_storageGroup,
+                       Rules::StorageCameraItem);
+    info->ReleaseDeviceParamList(devices);
+}
+
+void Management::buildUsersGroup()
+{
+    if (!m_usersGroup)
+        m_usersGroup = addGroupItem(Rules::UsersGroupItem, tr("Users"));
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return;
+    const auto filter = zeroed<__tagZkUserInfo>();
+    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false);
+    if (!users)
+        return;
+    for (int u = 0; u < users->count; ++u) {
+        const __tagZkUserInfo& user = users->list[u];
+        const QString name = RecordField::text(user.name);
+        if (!Rules::showsUser(currentUserType, currentUserName, name, user.userType))
+            continue;
+        auto* item = new QTreeWidgetItem(m_usersGroup);
+        setUpItem(item, Rules::UserItem, name, user.userType);
+        item->setData(0, Rules::GuidRole, RecordField::text(user.guid));
+        item->setData(0, Rules::DetailRole, user.userType);
+    }
+    info->ReleaseUserInfo(users);
+}
+
+void Management::removeGroup(QTreeWidgetItem*& group)
+{
+    if (!group)
+        return;
+    // Leave the group before it goes: the page of the item being left is
+    // asked to save while that item still exists, and the tree never has
+    // to pick a new current item among items about to be deleted.
+    for (const QTreeWidgetItem* item = m_tree->currentItem(); item; item = item->parent()) {
+        if (item == group) {
+            m_tree->setCurrentItem(m_rootItem);
+            break;
+        }
+    }
+    QTreeWidgetItem* doomed = group;
+    group = nullptr;
+    delete doomed;
+}
+
+void Management::removeHardwareGroup()
+{
+    removeGroup(m_hardwareGroup);
+}
+
+void Management::removeStorageGroup()
+{
+    removeGroup(m_storageGroup);
+}
+
+void Management::removeUsersGroup()
+{
+    removeGroup(m_usersGroup);
+}
+
+void Management::removeAllGroups()
+{
+    removeHardwareGroup();
+    removeStorageGroup();
+    removeUsersGroup();
+}
+
+bool Management::beginTreeWork()
+{
+    if (m_treeBusy)
+        return false;
+    m_treeBusy = true;
+    return true;
+}
+
+void Management::endTreeWork(bool outermost)
+{
+    if (!outermost)
+        return;
+    m_treeBusy = false;
+    if (m_refreshPending) {
+        m_refreshPending = false;
+        upDeviceTree();
+    }
+}
+
+bool Management::ask(const QString& question)
+{
+    return TextMessageBox::run(this, QMessageBox::Question, tr("Orvel"), question, { tr("Yes"), tr("No") }, 0, -1) == 0;
+}
+
+void Management::reportDeviceDelete(int result)
+{
+    QString text;
+    if (result == -1)
+        text = tr("Data Delete failed, restart the server!");
+    else if (result == -2)
+        text = tr("Server error, restart the server!");
+    else
+        return;
+    TextMessageBox::information(this, tr("Orvel"), text, { tr("OK") });
+    RestartService();
+}
+
+void Management::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_contextMenu->clear();
+    const QRect treeArea(m_tree->mapToGlobal(QPoint(0, 0)), m_tree->size());
+    if (!treeArea.contains(event->globalPos()))
+        return;
+    const QPoint atViewport = m_tree->viewport()->mapFromGlobal(event->globalPos());
+    QTreeWidgetItem* item = m_tree->itemAt(atViewport);
+    if (!item)
+        return;
+    // The commands act on the current item, so the item under the pointer
+    // becomes current first; a page saved on the way may have rebuilt the
+    // tree, so the item is looked up again.
+    if (item != m_tree->currentItem()) {
+        m_tree->setCurrentItem(item);
+        item = m_tree->itemAt(atViewport);
+        if (!item || item != m_tree->currentItem())
+            return;
+    }
+
+    const QVector<Rules::MenuEntry> entries =
+        Rules::contextMenu(itemType(item), currentUserType, item->data(0, Rules::DetailRole).toInt());
+    for (const Rules::MenuEntry entry : entries) {
+        switch (entry) {
+        case Rules::AddHardwareEntry:
+            m_contextMenu->addAction(m_actNewDevice);
+            break;
+        case Rules::DeleteAllHardwareEntry:
+            m_contextMenu->addAction(m_actDelAllDev);
+            break;
+        case Rules::DeleteHardwareEntry:
+            m_contextMenu->addAction(m_actDelDevice);
+            break;
+        case Rules::AddUserEntry:
+            m_contextMenu->addAction(m_actAddUser);
+            break;
+        case Rules::DeleteUserEntry:
+            m_contextMenu->addAction(m_actDelUser);
+            break;
+        case Rules::ChangeUserEntry:
+            m_contextMenu->addAction(m_actChaUser);
+            break;
+        case Rules::SeparatorEntry:
+            m_contextMenu->addSeparator();
+            break;
+        }
+    }
+    if (entries.isEmpty())
+        return;
+    m_contextMenu->exec(QCursor::pos());
+    event->accept();
+}
+
 void Management::showDeviceStatus()
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
@@ -256,7 +591,8 @@ void Management::showStorageStatus()
 
 void Management::RestartService()
 {
-    // TODO: stop and start the recording service.
+    if (StopSevice(kRecordingService) != 0)
+        StartSevice(kRecordingService);
 }
 
 void Management::SetCamera()
@@ -267,7 +603,13 @@ void Management::SetCamera()
 
 void Management::Help()
 {
-    // TODO: open the help address or the local help file.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QSettings settings(programDir + QStringLiteral("/OrvelManagementConfig.ini"), QSettings::IniFormat);
+    const QString address = settings.value(QStringLiteral("Help/URL")).toString();
+    // From the path, not from text: a folder named with a blank or a "#"
+    // still gives the file's own address.
+    QDesktopServices::openUrl(address.isEmpty() ? QUrl::fromLocalFile(programDir + QStringLiteral("/help/index.htm"))
+                                                : QUrl(address));
 }
 
 void Management::About()
@@ -284,7 +626,13 @@ void Management::WizardNodes()
 
 void Management::CollapseNodes()
 {
-    // TODO: collapse or expand the whole tree.
+    if (m_collapseFlag) {
+        m_tree->collapseAll();
+        m_collapseFlag = false;
+    } else {
+        m_tree->expandAll();
+        m_collapseFlag = true;
+    }
 }
 
 void Management::logout()
@@ -307,7 +655,12 @@ void Management::setLanguage()
 void Management::DeviceInfo()
 {
     m_tree->show();
-    // TODO: replace the tree's groups by the hardware group.
+    {
+        const bool outermost = beginTreeWork();
+        removeAllGroups();
+        buildHardwareGroup();
+        endTreeWork(outermost);
+    }
     m_pages->setCurrentWidget(m_hardwarePage);
     m_hardwarePage->initInfo(QString());
     showDeviceStatus();
@@ -316,7 +669,12 @@ void Management::DeviceInfo()
 void Management::StorageInfo()
 {
     m_tree->show();
-    // TODO: replace the tree's groups by the storage group.
+    {
+        const bool outermost = beginTreeWork();
+        removeAllGroups();
+        buildStorageGroup();
+        endTreeWork(outermost);
+    }
     m_pages->setCurrentWidget(m_storagePage);
     m_storagePage->loadInfo(QString());
     m_hardwarePage->initInfo(QString());
@@ -326,7 +684,12 @@ void Management::StorageInfo()
 void Management::UserInfo()
 {
     m_tree->show();
-    // TODO: replace the tree's groups by the users group.
+    {
+        const bool outermost = beginTreeWork();
+        removeAllGroups();
+        buildUsersGroup();
+        endTreeWork(outermost);
+    }
     m_pages->setCurrentWidget(m_usersPage);
     m_usersPage->loadInfo(QString());
 }
@@ -346,12 +709,85 @@ void Management::ServerAccess()
 
 void Management::upDeviceTree()
 {
-    // TODO: rebuild the hardware group while it is shown.
+    // Asked for from inside a rebuild or an item choice (a page saved on
+    // the way): done once that has finished, never inside it.
+    if (m_treeBusy) {
+        m_refreshPending = true;
+        return;
+    }
+    if (!m_hardwareGroup)
+        return;
+    const bool outermost = beginTreeWork();
+    removeHardwareGroup();
+    buildHardwareGroup();
+    endTreeWork(outermost);
 }
 
-void Management::ShowItem(QTreeWidgetItem*, QTreeWidgetItem*)
+void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 {
-    // TODO: let the page being left save, then bring the chosen item's page forward.
+    const bool outermost = beginTreeWork();
+    m_statusBar->clearMessage();
+
+    switch (itemType(previous)) {
+    case Rules::CameraItem:
+        m_cameraPage->saveInfo();
+        m_cameraPage->stopPlay();
+        break;
+    case Rules::StorageGroupItem:
+        m_storagePage->saveInfo(true);
+        break;
+    case Rules::StorageCameraItem:
+        m_storagePage->saveInfo(false);
+        break;
+    case Rules::UsersGroupItem:
+        m_usersPage->saveInfo(true);
+        break;
+    case Rules::UserItem:
+        m_usersPage->saveInfo(false);
+        break;
+    default:
+        break;
+    }
+
+    switch (itemType(current)) {
+    case Rules::RootItem:
+        m_pages->setCurrentWidget(m_welcomePage);
+        break;
+    case Rules::HardwareGroupItem:
+        m_pages->setCurrentWidget(m_hardwarePage);
+        m_hardwarePage->initInfo(QString());
+        showDeviceStatus();
+        break;
+    case Rules::DeviceItem:
+        m_pages->setCurrentWidget(m_hardwarePage);
+        m_hardwarePage->initInfo(current->text(0));
+        break;
+    case Rules::CameraItem:
+        m_pages->setCurrentWidget(m_cameraPage);
+        m_cameraPage->loadInfo(current->text(0));
+        break;
+    case Rules::StorageGroupItem:
+        m_pages->setCurrentWidget(m_storagePage);
+        m_storagePage->loadInfo(QString());
+        m_hardwarePage->initInfo(QString());
+        showStorageStatus();
+        break;
+    case Rules::StorageCameraItem:
+        m_pages->setCurrentWidget(m_storagePage);
+        m_storagePage->loadInfo(current->text(0));
+        break;
+    case Rules::UsersGroupItem:
+        m_pages->setCurrentWidget(m_usersPage);
+        m_usersPage->loadInfo(QString());
+        break;
+    case Rules::UserItem:
+        m_pages->setCurrentWidget(m_usersPage);
+        m_usersPage->loadInfo(current->text(0));
+        break;
+    default:
+        break;
+    }
+    endTreeWork(outermost);
 }
 
 void Management::NewDevice()
@@ -363,12 +799,38 @@ void Management::NewDevice()
 
 void Management::DelAllDev()
 {
-    // TODO: delete every device of this server.
+    if (!ask(tr("Delete All Hardware?")))
+        return;
+    int result = 0;
+    if (CSystemInfo* info = CSystemInfo::GetInstence()) {
+        const auto filter = serverDeviceFilter();
+        result = deleteDevices(info, info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false));
+    }
+    upDeviceTree();
+    m_hardwarePage->initInfo(QString());
+    reportDeviceDelete(result);
 }
 
 void Management::DelDevice()
 {
-    // TODO: delete the device of the current tree item.
+    // Only a device item names a device; a camera item carries its
+    // device's GUID too and must not take the whole device with it.
+    const QTreeWidgetItem* item = m_tree->currentItem();
+    if (itemType(item) != Rules::DeviceItem)
+        return;
+    const QString deviceGuid = item->data(0, Rules::GuidRole).toString();
+    if (!ask(tr("Delete Hardware Device?")))
+        return;
+    int result = 0;
+    if (CSystemInfo* info = CSystemInfo::GetInstence()) {
+        auto filter = serverDeviceFilter();
+        RecordField::setText(filter.deviceGuid, deviceGuid);
+        result = deleteDevices(info, info->GetDeviceParam(ZK_REQ_DEVICE_GET, &filter, 1, false));
+    }
+    upDeviceTree();
+    const QTreeWidgetItem* now = m_tree->currentItem();
+    m_hardwarePage->initInfo(now ? now->text(0) : QString());
+    reportDeviceDelete(result);
 }
 
 void Management::AddUser()
@@ -380,7 +842,16 @@ void Management::AddUser()
 
 void Management::DelUser()
 {
-    // TODO: delete the user of the current tree item.
+    const QTreeWidgetItem* item = m_tree->currentItem();
+    if (itemType(item) != Rules::UserItem)
+        return;
+    const QString userGuid = item->data(0, Rules::GuidRole).toString();
+    if (!ask(tr("Delete this user?")))
+        return;
+    CDeviceOperation operation;
+    if (operation.deleteUser(userGuid) < 0)
+        TextMessageBox::information(this, tr("Orvel"), tr("Remove user failed!"), { tr("OK") });
+    upDeviceTree();
 }
 
 void Management::ChaUser()
@@ -388,17 +859,30 @@ void Management::ChaUser()
     QTreeWidgetItem* item = m_tree->currentItem();
     if (!item)
         return;
-    CUserSet properties(item->data(0, kGuidRole).toString(), this);
+    CUserSet properties(item->data(0, Rules::GuidRole).toString(), this);
     connect(&properties, &CUserSet::dataChange, this, &Management::upDeviceTree);
     properties.exec();
 }
 
 void Management::ImportCFG()
 {
-    // TODO: import the configuration in the busy box, then restart.
+    CWait wait(this);
+    wait.setText(tr("Import Configuration..."));
+    if (!wait.exportOrImport(1)) {
+        wait.close();
+        return;
+    }
+    wait.exec();
+    // Start again on the imported configuration.
+    logout();
 }
 
 void Management::ExportCFG()
 {
-    // TODO: export the configuration in the busy box.
+    CWait wait(this);
+    wait.setText(tr("Export Configuration..."));
+    if (wait.exportOrImport(0))
+        wait.exec();
+    else
+        wait.close();
 }

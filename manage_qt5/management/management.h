@@ -4,8 +4,14 @@
 #ifndef MANAGEMENT_H
 #define MANAGEMENT_H
 
+#include <QHash>
+#include <QIcon>
+#include <QVector>
 #include <QWidget>
 
+#include <memory>
+
+struct __tagZkChannelParam;
 class CCameraSet;
 class CCameraStorageInfo;
 class CConfigWizard;
@@ -15,6 +21,9 @@ class CMenuAndToolBar;
 class CServerInfo;
 class CServices;
 class CUserInfo;
+class QAction;
+class QContextMenuEvent;
+class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QStatusBar;
@@ -55,6 +64,9 @@ public slots:
     void ImportCFG();
     void ExportCFG();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     void createTree();
     QWidget* createRightPane();
@@ -64,6 +76,34 @@ private:
     void connectStrip();
     void showDeviceStatus();
     void showStorageStatus();
+
+    void createContextMenu();
+    void createRootItem();
+    void buildHardwareGroup();
+    void buildStorageGroup();
+    void buildUsersGroup();
+    void removeHardwareGroup();
+    void removeStorageGroup();
+    void removeUsersGroup();
+    void removeAllGroups();
+    void removeGroup(QTreeWidgetItem*& group);
+    QTreeWidgetItem* addGroupItem(int type, const QString& text);
+    void addCameraItems(const QVector<__tagZkChannelParam>& channels, QTreeWidgetItem* parent, int type);
+    void setUpItem(QTreeWidgetItem* item, int type, const QString& text, int iconDetail = 0);
+    QIcon treeIcon(int type, int detail);
+    // Around a group rebuild or an item choice; true for the outermost.
+    bool beginTreeWork();
+    void endTreeWork(bool outermost);
+    bool ask(const QString& question);
+    void reportDeviceDelete(int result);
+
+    // True while the tree shows expanded; the first toggle collapses it.
+    bool m_collapseFlag = true;
+    // While groups are rebuilt or an item is chosen, a page that saves on
+    // the way may report a change; the refresh it asks for waits until the
+    // tree is no longer being worked on.
+    bool m_treeBusy = false;
+    bool m_refreshPending = false;
 
     CMenuAndToolBar* m_strip;
 
@@ -80,8 +120,21 @@ private:
     QWidget* m_welcomePage;
     QStackedWidget* m_pages;
     QTreeWidget* m_tree;
+    QTreeWidgetItem* m_rootItem = nullptr;
+    QTreeWidgetItem* m_hardwareGroup = nullptr;
+    QTreeWidgetItem* m_storageGroup = nullptr;
+    QTreeWidgetItem* m_usersGroup = nullptr;
     QStatusBar* m_statusBar;
+    std::unique_ptr<QMenu> m_contextMenu;
+    QAction* m_actNewDevice = nullptr;
+    QAction* m_actDelAllDev = nullptr;
+    QAction* m_actDelDevice = nullptr;
+    QAction* m_actAddUser = nullptr;
+    QAction* m_actDelUser = nullptr;
+    QAction* m_actChaUser = nullptr;
     QSplitter* m_splitter;
+    // One decoded picture per icon file, shared by every item showing it.
+    QHash<QString, QIcon> m_icons;
 };
 
 #endif
