@@ -1,0 +1,683 @@
+// The main window's commands as a user reaches them (context menu, menus)
+// against the test database and a running recording server: deleting
+// devices and users, the restart of the recording service on a failed
+// delete, the help, and export/import. The service manager is scripted
+// (fakesteward), so every stop and start and its result can be seen.
+#include "management.h"
+
+#include "fakesteward.h"
+#include "login.h"
+#include "modalanswerer.h"
+#include "opfixture.h"
+#include "pagecalls.h"
+#include "treeprobe.h"
+#include "urlcapture.h"
+#include "zkclientsdk.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString kOtherServer = QStringLiteral("0D3C61B2-5E7A-4F0B-9C11-7A2B44E0C9D1");
+const QString kStop = QStringLiteral("stop Orvel_Server");
+const QString kStart = QStringLiteral("start Orvel_Server");
+
+template <std::size_t N>
+QString txt(const char (&field)[N])
+{
+    return RecordField::text(field);
+}
+
+QAction* menuAction(const Management& window, const QString& text)
+{
+    for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QStringList journalCalls(const QList<ServerJournal::Entry>& entries)
+{
+    QStringList out;
+    for (const auto& e : entries)
+        out << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
+    return out;
+}
+
+QStringList seenBoxes(const ModalAnswerer& answerer)
+{
+    QStringList out;
+    for (const auto& seen : answerer.seen())
+        out << QStringLiteral("%1|%2|%3").arg(seen.title, seen.text, seen.answer);
+    return out;
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Answers the file dialog with a path (empty: cancel) and the message boxes
+// by button text, in order, and notes each box as "title|text".
+class DialogDriver : public QObject
+{
+public:
+    explicit DialogDriver(const QStringList& answers)
+        : m_answers(answers)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &DialogDriver::poll);
+        m_timer.start();
+    }
+    QStringList seen;
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == m_last || m_answers.isEmpty())
+            return;
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            m_last = modal;
+            seen << QStringLiteral("file dialog|") + files->windowTitle();
+            const QString path = m_answers.takeFirst();
+            if (path.isEmpty()) {
+                files->reject();
+                return;
+            }
+            // Typed in full and accepted at once: the dialog fills its name
+            // field by itself while it loads a folder, which may come after
+            // a selectFile() and put its start name back.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name)
+                name->setText(path);
+            if (!name || files->selectedFiles() != QStringList { path })
+                seen << QStringLiteral("file dialog did not take ") + path;
+            static_cast<QDialog*>(files)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_last = modal;
+            seen << box->windowTitle() + QLatin1Char('|') + box->text();
+            const QString wanted = m_answers.takeFirst();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text().remove(QLatin1Char('&')) == wanted) {
+                    button->click();
+                    return;
+                }
+            }
+            box->reject();
+        }
+    }
+    QStringList m_answers;
+    QTimer m_timer;
+    // Guarded: the next box may be made where the last one was freed.
+    QPointer<QWidget> m_last;
+};
+
+// Runs the event loop until it ends, doing first; the loop ends with -1
+// once first has returned and nothing ended it within the time given, and
+// with -999 when it hangs.
+int runEventLoop(const std::function<void()>& first, int settleMs = 300)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-999); });
+    guard.start(20000);
+    QTimer::singleShot(0, [&] {
+        first();
+        QTimer::singleShot(settleMs, [] { QCoreApplication::exit(-1); });
+    });
+    return QApplication::exec();
+}
+
+} // namespace
+
+class ManagementCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void deleteDevice_data();
+    void deleteDevice();
+    void deleteAllDevices_data();
+    void deleteAllDevices();
+    void deleteUser_data();
+    void deleteUser();
+    void answeringNoChangesNothing_data();
+    void answeringNoChangesNothing();
+    void commandsNeedTheirItem_data();
+    void commandsNeedTheirItem();
+    void restartFromMenu_data();
+    void restartFromMenu();
+    void help_data();
+    void help();
+    void exportAndImport_data();
+    void exportAndImport();
+
+private:
+    TestDevice storeDevice(const QString& name, int channels, int firstCamera,
+                           const QString& server = QStringLiteral(ZK_LOCAL_SERVER_GUID));
+    // Runs the context menu entry on the item at path, answering the boxes;
+    // the task button (if any) builds the group first.
+    void runMenuEntry(Management& window, const QString& button, const QString& path, const QString& entry,
+                      ModalAnswerer& answerer);
+
+    OpFixture m_fx;
+};
+
+void ManagementCommandsTest::initTestCase()
+{
+    ZkInitClientSDK();
+}
+
+void ManagementCommandsTest::cleanupTestCase()
+{
+    ZkClientSDKCleanup();
+}
+
+void ManagementCommandsTest::init()
+{
+    QVERIFY2(m_fx.setUp(QStringLiteral("commands")), qPrintable(m_fx.error()));
+    FakeSteward::reset();
+    PageCalls::clear();
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+}
+
+void ManagementCommandsTest::cleanup()
+{
+    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/OrvelManagementConfig.ini"));
+    m_fx.tearDown();
+}
+
+TestDevice ManagementCommandsTest::storeDevice(const QString& name, int channels, int firstCamera, const QString& server)
+{
+    static int address = 20;
+    TestDevice device = makeDevice(name, QStringLiteral("127.0.0.%1").arg(++address), 8000, channels, firstCamera, server);
+    if (!m_fx.storeDevice(device))
+        qWarning("cannot store device %s", qPrintable(name));
+    std::vector<__tagZkStorageInfo> storage;
+    for (const auto& c : device.channels)
+        storage.push_back(makeStorage(txt(c.channelGuid)));
+    if (!storage.empty())
+        m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, storage.data(), int(storage.size()));
+    return device;
+}
+
+void ManagementCommandsTest::runMenuEntry(Management& window, const QString& button, const QString& path,
+                                          const QString& entry, ModalAnswerer& answerer)
+{
+    QTreeWidget* tree = TreeProbe::tree(window);
+    if (!button.isEmpty())
+        TreeProbe::clickTaskButton(window, button);
+    QTreeWidgetItem* item = TreeProbe::item(tree, path);
+    QVERIFY2(item, qPrintable(path));
+    const QStringList menu = TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, item), entry);
+    QVERIFY2(menu.join(QLatin1Char(',')).contains(entry), qPrintable(menu.join(QLatin1Char(','))));
+    QVERIFY(answerer.waitAllAnswered());
+}
+
+// ---- deleting one device ------------------------------------------------------------
+
+void ManagementCommandsTest::deleteDevice_data()
+{
+    QTest::addColumn<QString>("server");          // "up", "down", or operation codes it refuses
+    QTest::addColumn<bool>("databaseRefuses");
+    QTest::addColumn<int>("stopResult");
+    QTest::addColumn<QString>("message");         // empty: none
+    QTest::addColumn<QStringList>("steward");
+    QTest::addColumn<bool>("goneFromDatabase");
+    QTest::addColumn<bool>("journalled");
+
+    QTest::newRow("deleted") << "up" << false << 1 << "" << QStringList() << true << true;
+    QTest::newRow("database refuses") << "up" << true << 1 << "Data Delete failed, restart the server!"
+                                      << QStringList { kStop, kStart } << false << false;
+    QTest::newRow("server refuses") << "3" << false << 1 << "Server error, restart the server!"
+                                    << QStringList { kStop, kStart } << true << false;
+    QTest::newRow("server down") << "down" << false << 1 << "Server error, restart the server!"
+                                 << QStringList { kStop, kStart } << true << false;
+    QTest::newRow("server refuses, stop fails") << "3" << false << 0 << "Server error, restart the server!"
+                                                << QStringList { kStop } << true << false;
+    QTest::newRow("database refuses, stop fails") << "up" << true << 0 << "Data Delete failed, restart the server!"
+                                                  << QStringList { kStop } << false << false;
+}
+
+void ManagementCommandsTest::deleteDevice()
+{
+    QFETCH(QString, server);
+    QFETCH(bool, databaseRefuses);
+    QFETCH(int, stopResult);
+    QFETCH(QString, message);
+    QFETCH(QStringList, steward);
+    QFETCH(bool, goneFromDatabase);
+    QFETCH(bool, journalled);
+
+    const TestDevice gate = storeDevice(QStringLiteral("Gate"), 2, 1);
+    const TestDevice yard = storeDevice(QStringLiteral("Yard"), 1, 3);
+    if (server == QLatin1String("down"))
+        QVERIFY(m_fx.pointAtDeadPort());
+    else if (server == QLatin1String("up"))
+        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    else
+        QVERIFY2(m_fx.startServer({ "--refuse", server }), qPrintable(m_fx.error()));
+    if (databaseRefuses)
+        QVERIFY2(m_fx.refuse(QStringLiteral("devices"), QStringLiteral("DELETE")), qPrintable(m_fx.error()));
+    FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswerer answerer;
+    answerer.answer(QStringLiteral("Yes"));
+    if (!message.isEmpty())
+        answerer.answer(QStringLiteral("OK"));
+    PageCalls::clear();
+    runMenuEntry(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate"),
+                 QStringLiteral("Delete Hardware Device"), answerer);
+
+    QStringList boxes { "Orvel|Delete Hardware Device?|Yes" };
+    if (!message.isEmpty())
+        boxes << QStringLiteral("Orvel|%1|OK").arg(message);
+    QCOMPARE(seenBoxes(answerer), boxes);
+    QCOMPARE(FakeSteward::calls(), steward);
+
+    const QString gateGuid = txt(gate.device.deviceGuid);
+    const QString where = QStringLiteral("guid = '%1'").arg(gateGuid);
+    QCOMPARE(m_fx.count(QStringLiteral("devices"), where), goneFromDatabase ? 0 : 1);
+    QCOMPARE(m_fx.count(QStringLiteral("channels")), goneFromDatabase ? 1 : 3);
+    QCOMPARE(m_fx.count(QStringLiteral("storage")), goneFromDatabase ? 1 : 3);
+    QCOMPARE(m_fx.count(QStringLiteral("devices")), goneFromDatabase ? 1 : 2);
+    const auto journal = m_fx.journal();
+    if (journalled) {
+        QCOMPARE(journalCalls(journal), QStringList { "device 3" });
+        QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("device")), QList<QByteArray> { bytesOf(gate.device) });
+    } else {
+        QCOMPARE(journalCalls(journal), QStringList());
+    }
+
+    // The hardware group is built again from what the database holds; the
+    // root took over as current item and the welcome page is in front.
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QCOMPARE(TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate")) == nullptr, goneFromDatabase);
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/Yard")));
+    QCOMPARE(tree->currentItem(), TreeProbe::item(tree, QString()));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("QWidget"));
+    QVERIFY(PageCalls::calls().endsWith(QStringLiteral("hardware.initInfo Surveillance Server")));
+}
+
+// ---- deleting all devices -----------------------------------------------------------
+
+void ManagementCommandsTest::deleteAllDevices_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<bool>("databaseRefuses");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("steward");
+
+    QTest::newRow("three devices") << 3 << false << "" << QStringList();
+    QTest::newRow("empty installation") << 0 << false << "" << QStringList();
+    QTest::newRow("database refuses") << 3 << true << "Data Delete failed, restart the server!"
+                                      << QStringList { kStop, kStart };
+}
+
+void ManagementCommandsTest::deleteAllDevices()
+{
+    QFETCH(int, devices);
+    QFETCH(bool, databaseRefuses);
+    QFETCH(QString, message);
+    QFETCH(QStringList, steward);
+
+    QList<QByteArray> ours;
+    for (int d = 0; d < devices; ++d)
+        ours << bytesOf(storeDevice(QStringLiteral("Device %1").arg(d + 1), d, 1 + d * 2).device);
+    // Another server's device is never this server's to delete.
+    storeDevice(QStringLiteral("Elsewhere"), 1, 9, kOtherServer);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    if (databaseRefuses)
+        QVERIFY2(m_fx.refuse(QStringLiteral("devices"), QStringLiteral("DELETE")), qPrintable(m_fx.error()));
+    const int channelsBefore = m_fx.count(QStringLiteral("channels"));
+    const int storageBefore = m_fx.count(QStringLiteral("storage"));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswerer answerer;
+    answerer.answer(QStringLiteral("Yes"));
+    if (!message.isEmpty())
+        answerer.answer(QStringLiteral("OK"));
+    PageCalls::clear();
+    runMenuEntry(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices"),
+                 QStringLiteral("Delete All Hardware"), answerer);
+
+    QStringList boxes { "Orvel|Delete All Hardware?|Yes" };
+    if (!message.isEmpty())
+        boxes << QStringLiteral("Orvel|%1|OK").arg(message);
+    QCOMPARE(seenBoxes(answerer), boxes);
+    QCOMPARE(FakeSteward::calls(), steward);
+
+    const bool deleted = devices > 0 && !databaseRefuses;
+    QCOMPARE(m_fx.count(QStringLiteral("devices")), deleted ? 1 : devices + 1);
+    QCOMPARE(m_fx.count(QStringLiteral("channels")), deleted ? 1 : channelsBefore);
+    QCOMPARE(m_fx.count(QStringLiteral("storage")), deleted ? 1 : storageBefore);
+    // One delete with all of this server's devices; nothing at all for none.
+    const auto journal = m_fx.journal();
+    QCOMPARE(journalCalls(journal), deleted ? QStringList { "device 3" } : QStringList());
+    if (deleted)
+        QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("device")), ours);
+
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QCOMPARE(TreeProbe::item(tree, QStringLiteral("Hardware Devices"))->childCount(), deleted ? 0 : devices);
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("QWidget"));
+    QVERIFY(PageCalls::calls().endsWith(QStringLiteral("hardware.initInfo ")));
+}
+
+// ---- deleting a user -------------------------------------------------------------------
+
+void ManagementCommandsTest::deleteUser_data()
+{
+    QTest::addColumn<bool>("databaseRefuses");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("database refuses") << true;
+}
+
+void ManagementCommandsTest::deleteUser()
+{
+    QFETCH(bool, databaseRefuses);
+    storeDevice(QStringLiteral("Gate"), 1, 1);
+    std::vector<__tagZkUserInfo> users { makeUser("root", 1), makeUser("bob", 5), makeUser("eve", 5) };
+    QVERIFY(m_fx.addUsers(users));
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    if (databaseRefuses)
+        QVERIFY2(m_fx.refuse(QStringLiteral("users"), QStringLiteral("DELETE")), qPrintable(m_fx.error()));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswerer answerer;
+    answerer.answer(QStringLiteral("Yes"));
+    if (databaseRefuses)
+        answerer.answer(QStringLiteral("OK"));
+    runMenuEntry(window, QStringLiteral("m_BtnUserInfo"), QStringLiteral("Users/bob"), QStringLiteral("Delete User"),
+                 answerer);
+
+    QStringList boxes { "Orvel|Delete this user?|Yes" };
+    if (databaseRefuses)
+        boxes << "Orvel|Remove user failed!|OK";
+    QCOMPARE(seenBoxes(answerer), boxes);
+    const QString bob = QStringLiteral("guid = '%1'").arg(txt(users[1].guid));
+    QCOMPARE(m_fx.count(QStringLiteral("users"), bob), databaseRefuses ? 1 : 0);
+    QCOMPARE(m_fx.count(QStringLiteral("users")), databaseRefuses ? 3 : 2);
+    // User writes never touch the recording server or its service.
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(FakeSteward::calls(), QStringList());
+    // The users group is not rebuilt by the refresh: bob stays until it is.
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Users/bob")));
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QCOMPARE(TreeProbe::item(tree, QStringLiteral("Users/bob")) == nullptr, !databaseRefuses);
+}
+
+// ---- "No" --------------------------------------------------------------------------------
+
+void ManagementCommandsTest::answeringNoChangesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("delete all") << "m_BtnDeviceInfo" << "Hardware Devices" << "Delete All Hardware"
+                                << "Delete All Hardware?";
+    QTest::newRow("delete device") << "m_BtnDeviceInfo" << "Hardware Devices/Gate" << "Delete Hardware Device"
+                                   << "Delete Hardware Device?";
+    QTest::newRow("delete user") << "m_BtnUserInfo" << "Users/bob" << "Delete User" << "Delete this user?";
+}
+
+void ManagementCommandsTest::answeringNoChangesNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, path);
+    QFETCH(QString, entry);
+    QFETCH(QString, question);
+    storeDevice(QStringLiteral("Gate"), 2, 1);
+    std::vector<__tagZkUserInfo> users { makeUser("root", 1), makeUser("bob", 5) };
+    QVERIFY(m_fx.addUsers(users));
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, button);
+    QTreeWidgetItem* item = TreeProbe::item(tree, path);
+    QVERIFY(item);
+    TreeProbe::click(tree, item);
+    const QStringList before = TreeProbe::lines(tree);
+    PageCalls::clear();
+
+    ModalAnswerer answerer;
+    answerer.answer(QStringLiteral("No"));
+    runMenuEntry(window, QString(), path, entry, answerer);
+
+    QCOMPARE(seenBoxes(answerer), QStringList { QStringLiteral("Orvel|%1|No").arg(question) });
+    QCOMPARE(m_fx.count(QStringLiteral("devices")), 1);
+    QCOMPARE(m_fx.count(QStringLiteral("channels")), 2);
+    QCOMPARE(m_fx.count(QStringLiteral("users")), 2);
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(FakeSteward::calls(), QStringList());
+    // Not even the tree: the same items, the same current item.
+    QCOMPARE(TreeProbe::lines(tree), before);
+    QCOMPARE(tree->currentItem(), item);
+}
+
+// A camera item carries its device's GUID too: a delete reached with any
+// other item current than its own asks nothing and deletes nothing.
+void ManagementCommandsTest::commandsNeedTheirItem_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("path");      // "-": no current item
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("device delete on a camera") << "m_BtnDeviceInfo" << "Hardware Devices/Gate/Camera 1" << "DelDevice";
+    QTest::newRow("device delete on the group") << "m_BtnDeviceInfo" << "Hardware Devices" << "DelDevice";
+    QTest::newRow("device delete without item") << "m_BtnDeviceInfo" << "-" << "DelDevice";
+    QTest::newRow("user delete on the group") << "m_BtnUserInfo" << "Users" << "DelUser";
+    QTest::newRow("user delete without item") << "m_BtnUserInfo" << "-" << "DelUser";
+}
+
+void ManagementCommandsTest::commandsNeedTheirItem()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, path);
+    QFETCH(QString, command);
+    storeDevice(QStringLiteral("Gate"), 2, 1);
+    std::vector<__tagZkUserInfo> users { makeUser("root", 1), makeUser("bob", 5) };
+    QVERIFY(m_fx.addUsers(users));
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, button);
+    if (path != QLatin1String("-"))
+        TreeProbe::click(tree, TreeProbe::item(tree, path));
+    QCOMPARE(tree->currentItem() == nullptr, path == QLatin1String("-"));
+
+    ModalAnswerer answerer;
+    answerer.answer(QStringLiteral("Yes"));
+    if (command == QLatin1String("DelDevice"))
+        window.DelDevice();
+    else
+        window.DelUser();
+    QVERIFY(!answerer.waitAllAnswered(300));
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(m_fx.count(QStringLiteral("devices")), 1);
+    QCOMPARE(m_fx.count(QStringLiteral("channels")), 2);
+    QCOMPARE(m_fx.count(QStringLiteral("users")), 2);
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+}
+
+// ---- restart, help ----------------------------------------------------------------------
+
+void ManagementCommandsTest::restartFromMenu_data()
+{
+    QTest::addColumn<int>("stopResult");
+    QTest::addColumn<int>("startResult");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("restarted") << 1 << 1 << QStringList { kStop, kStart };
+    QTest::newRow("start fails silently") << 1 << 0 << QStringList { kStop, kStart };
+    QTest::newRow("stop fails: no start") << 0 << 1 << QStringList { kStop };
+}
+
+void ManagementCommandsTest::restartFromMenu()
+{
+    QFETCH(int, stopResult);
+    QFETCH(int, startResult);
+    QFETCH(QStringList, calls);
+    FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
+    FakeSteward::setStartResult(QStringLiteral("Orvel_Server"), startResult);
+
+    Management window;
+    window.show();
+    QAction* restart = menuAction(window, QStringLiteral("Restart Recording Server service"));
+    QVERIFY(restart);
+    ModalAnswerer answerer;
+    restart->trigger();
+    QCOMPARE(FakeSteward::calls(), calls);
+    QVERIFY(answerer.seen().isEmpty());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void ManagementCommandsTest::help_data()
+{
+    QTest::addColumn<QString>("setting");   // "-": no settings file
+    QTest::addColumn<QString>("opened");    // "local": the shipped help page
+
+    QTest::newRow("no settings file") << "-" << "local";
+    QTest::newRow("empty address") << "" << "local";
+    QTest::newRow("web address") << "http://127.0.0.1:8080/manual/index.html" << "http://127.0.0.1:8080/manual/index.html";
+}
+
+void ManagementCommandsTest::help()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, opened);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    if (setting != QLatin1String("-")) {
+        QSettings settings(programDir + QStringLiteral("/OrvelManagementConfig.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Help/URL"), setting);
+    }
+
+    Management window;
+    QAction* help = menuAction(window, QStringLiteral("Help..."));
+    QVERIFY(help);
+    UrlCapture capture;
+    help->trigger();
+    QCOMPARE(capture.urls().size(), 1);
+    const QUrl url = capture.urls().first();
+    if (opened != QLatin1String("local")) {
+        QCOMPARE(url, QUrl(opened));
+        return;
+    }
+    // The program folder's own help page, as a well-formed file address.
+    QCOMPARE(url.toString(), QStringLiteral("file://") + programDir + QStringLiteral("/help/index.htm"));
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(url.toLocalFile(), programDir + QStringLiteral("/help/index.htm"));
+
+    // What the build ships there is a page of ours.
+    const QByteArray page = readFile(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/help/index.htm"));
+    QVERIFY(page.startsWith("<!DOCTYPE html>"));
+    QVERIFY(page.contains("<title>Orvel Management Help</title>"));
+}
+
+// ---- export and import ------------------------------------------------------------------
+
+void ManagementCommandsTest::exportAndImport_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<int>("exitCode");       // -1: still running
+    QTest::addColumn<QStringList>("steward");
+
+    QTest::newRow("export") << "Export Configuration..." << QStringList { "backup.sql", "OK" }
+                            << QStringList { "file dialog|Export Configuration", "Orvel|Export Configuration Success!" }
+                            << -1 << QStringList();
+    QTest::newRow("export cancelled") << "Export Configuration..." << QStringList { "" }
+                                      << QStringList { "file dialog|Export Configuration" } << -1 << QStringList();
+    QTest::newRow("import") << "Import Configuration..." << QStringList { "Yes", "backup.sql", "OK" }
+                            << QStringList { "Orvel|This action will overwrite the current data, to determine whether",
+                                             "file dialog|Import Configuration", "Orvel|Import Configuration Success!" }
+                            << 773 << QStringList { kStop, kStart };
+    QTest::newRow("import declined") << "Import Configuration..." << QStringList { "No" }
+                                     << QStringList { "Orvel|This action will overwrite the current data, to determine whether" }
+                                     << -1 << QStringList();
+}
+
+void ManagementCommandsTest::exportAndImport()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, steward);
+
+    // Stand-in tools beside the working folder, where the busy box looks for them.
+    const QString tools = QDir::currentPath() + QStringLiteral("/Database/bin/");
+    const QString backup = QDir::currentPath() + QStringLiteral("/backup.sql");
+    QVERIFY(writeFile(tools + QStringLiteral("mysqldump"), "#!/bin/sh\necho '-- the dump'\n"));
+    QVERIFY(writeFile(tools + QStringLiteral("mysql"), "#!/bin/sh\ncat > \"$0.read\"\n"));
+    for (const char* tool : { "mysqldump", "mysql" })
+        QVERIFY(QFile::setPermissions(tools + QLatin1String(tool), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (entry.startsWith(QLatin1String("Import")))
+        QVERIFY(writeFile(backup, "-- yesterday\n"));
+    for (QString& answer : answers)
+        if (answer == QLatin1String("backup.sql"))
+            answer = backup;
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction* action = menuAction(window, entry);
+    QVERIFY(action);
+    DialogDriver driver(answers);
+    const int code = runEventLoop([&] { action->trigger(); });
+
+    QCOMPARE(code, exitCode);
+    QCOMPARE(driver.seen.mid(0, dialogs.size()), dialogs);
+    QCOMPARE(FakeSteward::calls(), steward);
+    if (entry == QLatin1String("Export Configuration...") && answers.size() > 1)
+        QCOMPARE(readFile(backup), QByteArray("-- the dump\n"));
+    if (exitCode == 773)
+        QCOMPARE(readFile(tools + QStringLiteral("mysql.read")), QByteArray("-- yesterday\n"));
+    else
+        QVERIFY(!QFile::exists(tools + QStringLiteral("mysql.read")));
+}
+
+QTEST_MAIN(ManagementCommandsTest)
+#include "tst_managementcommands.moc"
