@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
@@ -105,7 +106,12 @@ private:
             if (answer.isEmpty() || answer == "<none>") {
                 dialog->reject();
             } else {
-                dialog->selectFile(answer);
+                // Typed in full: a selectFile() can be undone by the dialog
+                // filling its name field itself once its folder has loaded.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(answer);
+                else
+                    dialog->selectFile(answer);
                 static_cast<QDialog*>(dialog)->accept();   // public there
             }
         } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
