@@ -652,15 +652,19 @@ void Management::setLanguage()
     settings.exec();
 }
 
-void Management::DeviceInfo()
+// The tree shows one group at a time.
+void Management::showOnlyGroup(void (Management::*build)())
 {
     m_tree->show();
-    {
-        const bool outermost = beginTreeWork();
-        removeAllGroups();
-        buildHardwareGroup();
-        endTreeWork(outermost);
-    }
+    const bool outermost = beginTreeWork();
+    removeAllGroups();
+    (this->*build)();
+    endTreeWork(outermost);
+}
+
+void Management::DeviceInfo()
+{
+    showOnlyGroup(&Management::buildHardwareGroup);
     m_pages->setCurrentWidget(m_hardwarePage);
     m_hardwarePage->initInfo(QString());
     showDeviceStatus();
@@ -668,13 +672,7 @@ void Management::DeviceInfo()
 
 void Management::StorageInfo()
 {
-    m_tree->show();
-    {
-        const bool outermost = beginTreeWork();
-        removeAllGroups();
-        buildStorageGroup();
-        endTreeWork(outermost);
-    }
+    showOnlyGroup(&Management::buildStorageGroup);
     m_pages->setCurrentWidget(m_storagePage);
     m_storagePage->loadInfo(QString());
     m_hardwarePage->initInfo(QString());
@@ -683,13 +681,7 @@ void Management::StorageInfo()
 
 void Management::UserInfo()
 {
-    m_tree->show();
-    {
-        const bool outermost = beginTreeWork();
-        removeAllGroups();
-        buildUsersGroup();
-        endTreeWork(outermost);
-    }
+    showOnlyGroup(&Management::buildUsersGroup);
     m_pages->setCurrentWidget(m_usersPage);
     m_usersPage->loadInfo(QString());
 }

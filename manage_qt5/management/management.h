@@ -86,6 +86,7 @@ private:
     void removeStorageGroup();
     void removeUsersGroup();
     void removeAllGroups();
+    void showOnlyGroup(void (Management::*build)());
     void removeGroup(QTreeWidgetItem*& group);
     QTreeWidgetItem* addGroupItem(int type, const QString& text);
     void addCameraItems(const QVector<__tagZkChannelParam>& channels, QTreeWidgetItem* parent, int type);
