@@ -662,28 +662,44 @@ void Management::showOnlyGroup(void (Management::*build)())
     endTreeWork(outermost);
 }
 
-void Management::DeviceInfo()
+// A group's own page, filled for the whole group.
+void Management::showHardwareSummary()
 {
-    showOnlyGroup(&Management::buildHardwareGroup);
     m_pages->setCurrentWidget(m_hardwarePage);
     m_hardwarePage->initInfo(QString());
     showDeviceStatus();
 }
 
-void Management::StorageInfo()
+void Management::showStorageSummary()
 {
-    showOnlyGroup(&Management::buildStorageGroup);
     m_pages->setCurrentWidget(m_storagePage);
     m_storagePage->loadInfo(QString());
     m_hardwarePage->initInfo(QString());
     showStorageStatus();
 }
 
+void Management::showUsersSummary()
+{
+    m_pages->setCurrentWidget(m_usersPage);
+    m_usersPage->loadInfo(QString());
+}
+
+void Management::DeviceInfo()
+{
+    showOnlyGroup(&Management::buildHardwareGroup);
+    showHardwareSummary();
+}
+
+void Management::StorageInfo()
+{
+    showOnlyGroup(&Management::buildStorageGroup);
+    showStorageSummary();
+}
+
 void Management::UserInfo()
 {
     showOnlyGroup(&Management::buildUsersGroup);
-    m_pages->setCurrentWidget(m_usersPage);
-    m_usersPage->loadInfo(QString());
+    showUsersSummary();
 }
 
 void Management::Services()
@@ -746,9 +762,7 @@ void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
         m_pages->setCurrentWidget(m_welcomePage);
         break;
     case Rules::HardwareGroupItem:
-        m_pages->setCurrentWidget(m_hardwarePage);
-        m_hardwarePage->initInfo(QString());
-        showDeviceStatus();
+        showHardwareSummary();
         break;
     case Rules::DeviceItem:
         m_pages->setCurrentWidget(m_hardwarePage);
@@ -759,18 +773,14 @@ void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
         m_cameraPage->loadInfo(current->text(0));
         break;
     case Rules::StorageGroupItem:
-        m_pages->setCurrentWidget(m_storagePage);
-        m_storagePage->loadInfo(QString());
-        m_hardwarePage->initInfo(QString());
-        showStorageStatus();
+        showStorageSummary();
         break;
     case Rules::StorageCameraItem:
         m_pages->setCurrentWidget(m_storagePage);
         m_storagePage->loadInfo(current->text(0));
         break;
     case Rules::UsersGroupItem:
-        m_pages->setCurrentWidget(m_usersPage);
-        m_usersPage->loadInfo(QString());
+        showUsersSummary();
         break;
     case Rules::UserItem:
         m_pages->setCurrentWidget(m_usersPage);

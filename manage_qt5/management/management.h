@@ -87,6 +87,9 @@ private:
     void removeUsersGroup();
     void removeAllGroups();
     void showOnlyGroup(void (Management::*build)());
+    void showHardwareSummary();
+    void showStorageSummary();
+    void showUsersSummary();
     void removeGroup(QTreeWidgetItem*& group);
     QTreeWidgetItem* addGroupItem(int type, const QString& text);
     void addCameraItems(const QVector<__tagZkChannelParam>& channels, QTreeWidgetItem* parent, int type);
