@@ -2,38 +2,64 @@
 #define MODALANSWERER_H
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
-// Answers the modal message boxes and dialogs a test provokes, in order,
-// by clicking the button with the given text, and records what they said.
+// Answers the modal windows a test provokes, in order: clicks a button by its
+// text, types into an input dialog, gives a file dialog a path, or cancels;
+// and records what each window said.
 class ModalAnswerer : public QObject
 {
     Q_OBJECT
 public:
-    struct Seen {
-        QString className;
-        QString title;
-        QString text;      // a message box's text; empty for other dialogs
-        QString answer;    // the button clicked, empty when none matched
+    enum Policy {
+        WaitForAnswers,   // windows nobody queued an answer for are left alone
+        CloseUnexpected   // ... are recorded and closed, so a test fails instead of hanging
     };
 
-    explicit ModalAnswerer(QObject* parent = nullptr);
+    struct Seen {
+        QString kind;      // "box", "input", "file" or "dialog"
+        bool expected = true;   // false: nothing was queued for it, so it was closed
+        QString className;
+        QString title;
+        QString text;      // a message box's text or an input dialog's label
+        QString answer;    // the button clicked, text typed or path given; empty when none matched
+    };
+
+    explicit ModalAnswerer(Policy policy = WaitForAnswers, QObject* parent = nullptr);
 
     // Queue an answer for the next modal window that appears.
     void answer(const QString& buttonText);
-    int pending() const { return m_answers.size(); }
+    void type(const QString& text);            // an input dialog: type and accept
+    void chooseFile(const QString& path);      // a file dialog: the path typed in full; empty cancels
+    void cancel();                             // reject whatever window comes
+    // Windows of this class are the test's own business: never answered or recorded.
+    void ignore(const QString& className) { m_ignored << className; }
+
+    int pending() const { return m_steps.size(); }
     const QList<Seen>& seen() const { return m_seen; }
+    QStringList texts() const;                 // the text of every window seen, in order
+    void clear() { m_seen.clear(); }
     // Waits (processing events) until every queued answer was given.
     bool waitAllAnswered(int timeoutMs = 5000);
 
 private:
+    struct Step {
+        enum Kind { Click, Type, File, Cancel } kind;
+        QString value;
+    };
+
+    void queue(Step::Kind kind, const QString& value);
     void poll();
 
+    Policy m_policy;
     QTimer m_timer;
-    QStringList m_answers;
+    QList<Step> m_steps;
     QList<Seen> m_seen;
-    QObject* m_lastAnswered = nullptr;
+    QStringList m_ignored;
+    // Guarded: the next window may be made where the last one was freed.
+    QPointer<QWidget> m_lastAnswered;
 };
 
 #endif

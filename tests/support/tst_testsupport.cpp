@@ -3,6 +3,9 @@
 #include "urlcapture.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -53,6 +56,42 @@ private slots:
         QMessageBox::information(nullptr, QStringLiteral("Orvel"), QStringLiteral("Hello"));
         QCOMPARE(answerer.seen().size(), 1);
         QVERIFY(answerer.seen().at(0).answer.isEmpty());
+    }
+
+    void typesIntoInputsAndGivesFilesTheirPath()
+    {
+        TestWorkDir dir;
+        ModalAnswerer answerer;
+        answerer.type(QStringLiteral("Weekend"));
+        answerer.cancel();
+        answerer.chooseFile(dir.filePath(QStringLiteral("backup.sql")));
+        bool ok = false;
+        QCOMPARE(QInputDialog::getText(nullptr, QStringLiteral("Add profile"), QStringLiteral("Name:"),
+                                       QLineEdit::Normal, QString(), &ok),
+                 QStringLiteral("Weekend"));
+        QVERIFY(ok);
+        QInputDialog::getText(nullptr, QStringLiteral("Rename"), QStringLiteral("Name:"), QLineEdit::Normal,
+                              QStringLiteral("x"), &ok);
+        QVERIFY(!ok);
+        const QString chosen = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Export"), dir.path(),
+                                                            QString(), nullptr, QFileDialog::DontUseNativeDialog);
+        QCOMPARE(chosen, dir.filePath(QStringLiteral("backup.sql")));
+        QCOMPARE(answerer.seen().size(), 3);
+        QCOMPARE(answerer.seen().at(0).kind, QStringLiteral("input"));
+        QCOMPARE(answerer.seen().at(0).text, QStringLiteral("Name:"));
+        QCOMPARE(answerer.seen().at(2).kind, QStringLiteral("file"));
+        QCOMPARE(answerer.seen().at(2).answer, chosen);
+    }
+
+    void closesWhatNobodyExpectedWhenAsked()
+    {
+        ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+        QVERIFY(QMessageBox::question(nullptr, QStringLiteral("Orvel"), QStringLiteral("Surprise?"),
+                                      QMessageBox::Yes | QMessageBox::No)
+                != QMessageBox::Yes);
+        QCOMPARE(answerer.texts(), QStringList { QStringLiteral("Surprise?") });
+        QVERIFY(!answerer.seen().at(0).expected);
+        QCOMPARE(answerer.seen().at(0).kind, QStringLiteral("box"));
     }
 
     void capturesOpenedUrls()

@@ -1,7 +1,7 @@
 // The schedule dialog against a real configuration database and, where a
 // camera's storage row is switched, the recording server's journal.
 #include "label.h"
-#include "modalscript.h"
+#include "modalanswerer.h"
 #include "mouse.h"
 #include "recordfield.h"
 #include "scale.h"
@@ -390,7 +390,7 @@ void TestTimetable::opensTheCamerasProfile()
     QFETCH(QString, used);
     QFETCH(QString, shown);
     QFETCH(QString, week);
-    ModalScript script;   // nothing may pop up
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);   // nothing may pop up
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), used, kChannelA, 3);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Schedule Properties - Camera 1"));
@@ -439,14 +439,14 @@ void TestTimetable::typedPeriods()
     QFETCH(QString, to);
     QFETCH(int, day);
     QFETCH(QString, week);
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Nights"), kChannelA, 3);
     dialog.show();
     Parts parts(dialog);
     parts.grid->setWeekText(QStringLiteral("(100,120);(300,310)"));
     if (week.isEmpty())
-        script.click(QStringLiteral("Ok"));
+        script.answer(QStringLiteral("Ok"));
     parts.typePeriod(from, to, day);
     if (week.isEmpty()) {
         QCOMPARE(script.texts(), QStringList { "Start time can not be less than the end time, and the interval can "
@@ -461,7 +461,7 @@ void TestTimetable::typedPeriods()
 
 void TestTimetable::cancelledNewProfileKeepsEdits()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 3);
     dialog.show();
@@ -488,7 +488,7 @@ void TestTimetable::cancelledNewProfileKeepsEdits()
 
 void TestTimetable::duplicateNamesRefused()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Nights"), kChannelA, 3);
     dialog.show();
@@ -496,12 +496,12 @@ void TestTimetable::duplicateNamesRefused()
     QSignalSpy changes(&dialog, &CTimetable::isChange);
 
     script.type(QStringLiteral("Workdays"));
-    script.click(QStringLiteral("OK"));
+    script.answer(QStringLiteral("OK"));
     parts.choose(QStringLiteral("Add new..."));
     QCOMPARE(parts.profiles->currentText(), QStringLiteral("Nights"));
 
     script.type(QStringLiteral("ALWAYS"));
-    script.click(QStringLiteral("OK"));
+    script.answer(QStringLiteral("OK"));
     QTest::mouseClick(parts.rename, Qt::LeftButton);
 
     QCOMPARE(script.texts(), (QStringList { "Name:", "Name already exists", "Name:", "Name already exists" }));
@@ -514,7 +514,7 @@ void TestTimetable::duplicateNamesRefused()
 
 void TestTimetable::newProfileIsStoredEmpty()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(true);
     dialog.show();
@@ -547,7 +547,7 @@ void TestTimetable::newProfileIsStoredEmpty()
 
 void TestTimetable::switchingKeepsEditsAndCancelWritesNothing()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 3);
     dialog.show();
@@ -594,13 +594,13 @@ void TestTimetable::requestTypesByKind()
 
     // Delete (x03) an unused profile at once.
     {
-        ModalScript script;
+        ModalAnswerer script(ModalAnswerer::CloseUnexpected);
         CTimetable dialog(online);
         dialog.setInfo(true);
         dialog.show();
         Parts parts(dialog);
         parts.choose(unused);
-        script.click(QStringLiteral("Yes"));
+        script.answer(QStringLiteral("Yes"));
         QTest::mouseClick(parts.remove, Qt::LeftButton);
         QCOMPARE(script.texts(), QStringList { "Are you sure to delete the current schedule?" });
         QCOMPARE(requests().size(), 1);
@@ -613,7 +613,7 @@ void TestTimetable::requestTypesByKind()
     WatchProcess watch(m_state.path() + QStringLiteral("/kinds"));
     QVERIFY2(watch.start(), qPrintable(watch.errorText()));
     QVERIFY(pointServerAt(watch.port()));
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(online);
     dialog.setInfo(true);
     dialog.show();
@@ -634,14 +634,14 @@ void TestTimetable::requestTypesByKind()
 
 void TestTimetable::profileInUseCannotBeDeleted()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 3"), QString(), kChannelC, 0);
     dialog.show();
     Parts parts(dialog);
     QSignalSpy changes(&dialog, &CTimetable::isChange);
     parts.choose(QStringLiteral("Workdays"));
-    script.click(QStringLiteral("OK"));
+    script.answer(QStringLiteral("OK"));
     QTest::mouseClick(parts.remove, Qt::LeftButton);
     // Refused before the question is asked.
     QCOMPARE(script.texts(), QStringList { "Schedule is in use, you can not delete" });
@@ -653,7 +653,7 @@ void TestTimetable::profileInUseCannotBeDeleted()
 
 void TestTimetable::deletingShowsTheProfileAbove()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(true);
     dialog.show();
@@ -662,12 +662,12 @@ void TestTimetable::deletingShowsTheProfileAbove()
     parts.choose(QStringLiteral("Nights"));
 
     // "No" keeps it.
-    script.click(QStringLiteral("No"));
+    script.answer(QStringLiteral("No"));
     QTest::mouseClick(parts.remove, Qt::LeftButton);
     QCOMPARE(parts.profiles->count(), 4);
     QVERIFY(requests().isEmpty());
 
-    script.click(QStringLiteral("Yes"));
+    script.answer(QStringLiteral("Yes"));
     QTest::mouseClick(parts.remove, Qt::LeftButton);
     QCOMPARE(parts.entries(), (QStringList { "Add new...", "ALWAYS", "Workdays" }));
     QCOMPARE(parts.profiles->currentText(), QStringLiteral("ALWAYS"));
@@ -684,7 +684,7 @@ void TestTimetable::deletingShowsTheProfileAbove()
 
 void TestTimetable::deletingTheFirstAndLastProfiles()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(true);
     dialog.setInfo(true);
     dialog.show();
@@ -692,13 +692,13 @@ void TestTimetable::deletingTheFirstAndLastProfiles()
     QCOMPARE(parts.profiles->currentText(), QStringLiteral("Online A"));
 
     parts.typePeriod(QStringLiteral("01:00"), QStringLiteral("02:00"), 3);   // edits of a profile about to go
-    script.click(QStringLiteral("Yes"));
+    script.answer(QStringLiteral("Yes"));
     QTest::mouseClick(parts.remove, Qt::LeftButton);
     QCOMPARE(parts.entries(), (QStringList { "Add new...", "Online B" }));
     QCOMPARE(parts.profiles->currentText(), QStringLiteral("Online B"));
     QCOMPARE(parts.grid->weekText(), QStringLiteral("(0,0)"));
 
-    script.click(QStringLiteral("Yes"));
+    script.answer(QStringLiteral("Yes"));
     QTest::mouseClick(parts.remove, Qt::LeftButton);
     QCOMPARE(parts.entries(), QStringList { "Add new..." });
     QCOMPARE(parts.profiles->currentIndex(), -1);
@@ -718,7 +718,7 @@ void TestTimetable::deletingTheFirstAndLastProfiles()
 
 void TestTimetable::renameStoresTheNameOnly()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 3);
     dialog.show();
@@ -761,7 +761,7 @@ void TestTimetable::refusedWritesChangeNothing()
     QFETCH(QString, message);
     QVERIFY(m_db->exec(QStringLiteral("CREATE TRIGGER refuse_it BEFORE %1 ON record_schedules FOR EACH ROW "
                                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused by the test'").arg(event)));
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(true);
     dialog.show();
@@ -770,11 +770,11 @@ void TestTimetable::refusedWritesChangeNothing()
     parts.choose(QStringLiteral("Nights"));
     if (event == QLatin1String("UPDATE")) {
         script.type(QStringLiteral("Late"));
-        script.click(QStringLiteral("OK"));
+        script.answer(QStringLiteral("OK"));
         QTest::mouseClick(parts.rename, Qt::LeftButton);
     } else {
-        script.click(QStringLiteral("Yes"));
-        script.click(QStringLiteral("OK"));
+        script.answer(QStringLiteral("Yes"));
+        script.answer(QStringLiteral("OK"));
         QTest::mouseClick(parts.remove, Qt::LeftButton);
     }
     QCOMPARE(script.texts().last(), message);
@@ -792,7 +792,7 @@ void TestTimetable::refusedScheduleWriteAppliesNothing()
     QVERIFY(m_db->exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON record_schedules FOR EACH ROW "
                                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused by the test'")));
 
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 2);
     dialog.show();
@@ -800,7 +800,7 @@ void TestTimetable::refusedScheduleWriteAppliesNothing()
     QSignalSpy changes(&dialog, &CTimetable::isChange);
     parts.typePeriod(QStringLiteral("06:00"), QStringLiteral("07:00"), 1);
     const QString edited = parts.grid->weekText();
-    script.click(QStringLiteral("OK"));
+    script.answer(QStringLiteral("OK"));
     QTest::mouseClick(parts.ok, Qt::LeftButton);
 
     QCOMPARE(script.texts(), QStringList { "Database error modify Schedule failure!" });
@@ -817,7 +817,7 @@ void TestTimetable::refusedScheduleWriteAppliesNothing()
 
 void TestTimetable::overlongWeekIsNeverStored()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Nights"), kChannelA, 3);
     dialog.show();
@@ -830,7 +830,7 @@ void TestTimetable::overlongWeekIsNeverStored()
     const QString week = parts.grid->weekText();
     QVERIFY(week.size() > 2047);
 
-    script.click(QStringLiteral("OK"));
+    script.answer(QStringLiteral("OK"));
     QTest::mouseClick(parts.ok, Qt::LeftButton);
     QCOMPARE(script.seen().size(), 1);
     QVERIFY(script.texts().first().contains(QLatin1String("too many periods")));
@@ -838,7 +838,7 @@ void TestTimetable::overlongWeekIsNeverStored()
     QCOMPARE(parts.grid->weekText(), week);
 
     // Switching away would lose them: refused the same way.
-    script.click(QStringLiteral("OK"));
+    script.answer(QStringLiteral("OK"));
     parts.choose(QStringLiteral("Workdays"));
     QCOMPARE(script.seen().size(), 2);
     QCOMPARE(parts.profiles->currentText(), QStringLiteral("Nights"));
@@ -858,7 +858,7 @@ void TestTimetable::overlongWeekIsNeverStored()
 
 void TestTimetable::boundedNames()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(true);
     dialog.show();
@@ -881,7 +881,7 @@ void TestTimetable::applyingSwitchesTheCamera()
     QVERIFY2(watch.start(), qPrintable(watch.errorText()));
     QVERIFY(pointServerAt(watch.port()));
 
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 2);
     dialog.show();
@@ -919,7 +919,7 @@ void TestTimetable::changedScheduleFollowsOtherCameras()
     QVERIFY2(watch.start(), qPrintable(watch.errorText()));
     QVERIFY(pointServerAt(watch.port()));
 
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 3);
     dialog.show();
@@ -964,14 +964,14 @@ void TestTimetable::serverRefusalRestartsTheServer()
     const qlonglong before = pid();
     QVERIFY(before > 0);
 
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 3"), QString(), kChannelC, 3);
     dialog.show();
     Parts parts(dialog);
     QSignalSpy changes(&dialog, &CTimetable::isChange);
     parts.choose(QStringLiteral("Nights"));
-    script.click(QStringLiteral("OK"));
+    script.answer(QStringLiteral("OK"));
     QTest::mouseClick(parts.ok, Qt::LeftButton);
 
     QCOMPARE(script.texts(), QStringList { "Server error, restart the server!" });
@@ -1009,7 +1009,7 @@ void TestTimetable::modalAndWindowUse()
 
 void TestTimetable::drawSaveAndReadBack()
 {
-    ModalScript script;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(true);
     dialog.show();

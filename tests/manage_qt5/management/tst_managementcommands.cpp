@@ -16,11 +16,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSettings>
 #include <QTreeWidget>
 #include <QtTest>
@@ -76,62 +73,6 @@ QByteArray readFile(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Answers the file dialog with a path (empty: cancel) and the message boxes
-// by button text, in order, and notes each box as "title|text".
-class DialogDriver : public QObject
-{
-public:
-    explicit DialogDriver(const QStringList& answers)
-        : m_answers(answers)
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, &DialogDriver::poll);
-        m_timer.start();
-    }
-    QStringList seen;
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == m_last || m_answers.isEmpty())
-            return;
-        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            m_last = modal;
-            seen << QStringLiteral("file dialog|") + files->windowTitle();
-            const QString path = m_answers.takeFirst();
-            if (path.isEmpty()) {
-                files->reject();
-                return;
-            }
-            // Typed in full and accepted at once: the dialog fills its name
-            // field by itself while it loads a folder, which may come after
-            // a selectFile() and put its start name back.
-            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name)
-                name->setText(path);
-            if (!name || files->selectedFiles() != QStringList { path })
-                seen << QStringLiteral("file dialog did not take ") + path;
-            static_cast<QDialog*>(files)->accept();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            m_last = modal;
-            seen << box->windowTitle() + QLatin1Char('|') + box->text();
-            const QString wanted = m_answers.takeFirst();
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text().remove(QLatin1Char('&')) == wanted) {
-                    button->click();
-                    return;
-                }
-            }
-            box->reject();
-        }
-    }
-    QStringList m_answers;
-    QTimer m_timer;
-    // Guarded: the next box may be made where the last one was freed.
-    QPointer<QWidget> m_last;
-};
 
 // Runs the event loop until it ends, doing first; the loop ends with -1
 // once first has returned and nothing ended it within the time given, and
@@ -665,11 +606,28 @@ void ManagementCommandsTest::exportAndImport()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QAction* action = menuAction(window, entry);
     QVERIFY(action);
-    DialogDriver driver(answers);
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));   // the busy box runs by itself
+    for (const QString& answer : answers) {
+        if (answer == backup || answer.isEmpty())
+            driver.chooseFile(answer);
+        else
+            driver.answer(answer);
+    }
     const int code = runEventLoop([&] { action->trigger(); });
 
     QCOMPARE(code, exitCode);
-    QCOMPARE(driver.seen.mid(0, dialogs.size()), dialogs);
+    QStringList seen;
+    for (const ModalAnswerer::Seen& window : driver.seen()) {
+        if (window.kind == QLatin1String("file")) {
+            seen << QStringLiteral("file dialog|") + window.title;
+            if (answers.contains(backup))
+                QCOMPARE(window.answer, backup);   // the dialog took the path
+        } else {
+            seen << window.title + QLatin1Char('|') + window.text;
+        }
+    }
+    QCOMPARE(seen.mid(0, dialogs.size()), dialogs);
     QCOMPARE(FakeSteward::calls(), steward);
     if (entry == QLatin1String("Export Configuration...") && answers.size() > 1)
         QCOMPARE(readFile(backup), QByteArray("-- the dump\n"));

@@ -1,6 +1,7 @@
 // The busy box and the configuration export/import: the worker against the
 // test database through stand-in tools that note how they were called, and
 // the box as the main window's commands run it.
+#include "modalanswerer.h"
 #include "sqloperating.h"
 #include "steward.h"
 #include "testdatabase.h"
@@ -9,8 +10,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
@@ -78,58 +77,16 @@ bool runWorker(CSQLOperating& worker, int timeoutMs = 60000)
     return done.size() == 1 && done.at(0).at(0).toBool();
 }
 
-// Answers the dialogs of an export or import in order: a file dialog with a
-// path (empty: cancel), a message box with a button text. Records the boxes.
-class DialogDriver : public QObject
+// What an export or import showed: its message boxes as "title|text" and
+// the captions of its file dialogs.
+QStringList windowsOf(const ModalAnswerer& answerer, const QString& kind)
 {
-public:
-    explicit DialogDriver(const QStringList& answers) : m_answers(answers)
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, &DialogDriver::poll);
-        m_timer.start();
-    }
-    QStringList boxes;     // "title|text"
-    QStringList fileDialogs;   // their captions
-    bool allUsed() const { return m_answers.isEmpty(); }
-
-private:
-    void poll()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w == m_last)
-            return;
-        m_last = w;
-        const QString answer = m_answers.isEmpty() ? QString("<none>") : m_answers.takeFirst();
-        if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
-            fileDialogs << dialog->windowTitle();
-            if (answer.isEmpty() || answer == "<none>") {
-                dialog->reject();
-            } else {
-                // Typed in full: a selectFile() can be undone by the dialog
-                // filling its name field itself once its folder has loaded.
-                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(answer);
-                else
-                    dialog->selectFile(answer);
-                static_cast<QDialog*>(dialog)->accept();   // public there
-            }
-        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            boxes << box->windowTitle() + "|" + box->text();
-            for (QAbstractButton* b : box->buttons())
-                if (b->text().remove('&') == answer) {
-                    b->click();
-                    return;
-                }
-            box->reject();
-        } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
-            dialog->reject();
-        }
-    }
-    QStringList m_answers;
-    QTimer m_timer;
-    QWidget* m_last = nullptr;
-};
+    QStringList out;
+    for (const ModalAnswerer::Seen& seen : answerer.seen())
+        if (seen.kind == kind)
+            out << (kind == QLatin1String("box") ? seen.title + "|" + seen.text : seen.title);
+    return out;
+}
 
 } // namespace
 
@@ -341,14 +298,17 @@ void TestWait::exportThroughBox()
     QVERIFY(writeTool(dir.filePath("Database/bin/mysqldump"), "echo '-- dump'"));
     const QString target = dir.filePath("BackupData.sql");
 
-    DialogDriver driver({target, "OK"});
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.chooseFile(target);
+    driver.answer("OK");
     CWait wait(nullptr);
     wait.setText("Export Configuration...");
     QVERIFY(wait.exportOrImport(0));
     wait.exec();
 
-    QCOMPARE(driver.fileDialogs, QStringList{"Export Configuration"});
-    QCOMPARE(driver.boxes, QStringList{"Orvel|Export Configuration Success!"});
+    QCOMPARE(windowsOf(driver, "file"), QStringList{"Export Configuration"});
+    QCOMPARE(windowsOf(driver, "box"), QStringList{"Orvel|Export Configuration Success!"});
     QVERIFY(!wait.isVisible());
     QCOMPARE(readFile(target), QByteArray("-- dump\n"));
 }
@@ -358,11 +318,13 @@ void TestWait::exportCancelled()
     TestWorkDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(writeTool(dir.filePath("Database/bin/mysqldump"), "echo '-- dump'"));
-    DialogDriver driver({""});
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.chooseFile(QString());
     CWait wait(nullptr);
     QVERIFY(!wait.exportOrImport(0));
     QVERIFY(!wait.isWorking());
-    QVERIFY(driver.allUsed());
+    QVERIFY(driver.pending() == 0);
     QVERIFY(!QFile::exists(dir.filePath("Database/bin/mysqldump.calls")));
 }
 
@@ -384,14 +346,18 @@ void TestWait::importThroughBox()
     const QString source = dir.filePath("BackupData.sql");
     QVERIFY(writeFile(source, "SELECT 1;\n"));
 
-    DialogDriver driver({"Yes", source, "OK"});
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.answer("Yes");
+    driver.chooseFile(source);
+    driver.answer("OK");
     CWait wait(nullptr);
     QVERIFY(wait.exportOrImport(1));
     wait.exec();
 
-    QCOMPARE(driver.boxes, (QStringList{"Orvel|This action will overwrite the current data, to determine whether",
+    QCOMPARE(windowsOf(driver, "box"), (QStringList{"Orvel|This action will overwrite the current data, to determine whether",
                                          "Orvel|" + outcome}));
-    QCOMPARE(driver.fileDialogs, QStringList{"Import Configuration"});
+    QCOMPARE(windowsOf(driver, "file"), QStringList{"Import Configuration"});
     // No recording service here: the stop fails and no start is tried.
     QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_NOT_INSTALLED);
     QCOMPARE(wait.text(), QString("Restart service..."));
@@ -403,11 +369,13 @@ void TestWait::importDeclined()
     TestWorkDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(writeTool(dir.filePath("Database/bin/mysql"), "cat > /dev/null"));
-    DialogDriver driver({"No"});
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.answer("No");
     CWait wait(nullptr);
     QVERIFY(!wait.exportOrImport(1));
-    QVERIFY(driver.fileDialogs.isEmpty());
-    QCOMPARE(driver.boxes.size(), 1);
+    QVERIFY(windowsOf(driver, "file").isEmpty());
+    QCOMPARE(windowsOf(driver, "box").size(), 1);
     QVERIFY(!QFile::exists(dir.filePath("Database/bin/mysql.calls")));
 }
 
@@ -431,7 +399,11 @@ void TestWait::importRestartsRunningService()
     QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
     const QByteArray before = readFile(m_state.filePath("services.ini"));
 
-    DialogDriver driver({"Yes", source, "OK"});
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.answer("Yes");
+    driver.chooseFile(source);
+    driver.answer("OK");
     CWait wait(nullptr);
     QVERIFY(wait.exportOrImport(1));
     wait.exec();
@@ -449,7 +421,10 @@ void TestWait::boxCannotBeClosedWhileWorking()
     QVERIFY(writeTool(dir.filePath("Database/bin/mysqldump"), "sleep 1; echo '-- dump'"));
     const QString target = dir.filePath("BackupData.sql");
 
-    DialogDriver driver({target, "OK"});
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.chooseFile(target);
+    driver.answer("OK");
     CWait wait(nullptr);
     QVERIFY(wait.exportOrImport(0));
     bool stayedOpen = false;
@@ -461,7 +436,7 @@ void TestWait::boxCannotBeClosedWhileWorking()
     });
     wait.exec();
     QVERIFY(stayedOpen);
-    QCOMPARE(driver.boxes, QStringList{"Orvel|Export Configuration Success!"});
+    QCOMPARE(windowsOf(driver, "box"), QStringList{"Orvel|Export Configuration Success!"});
     QCOMPARE(readFile(target), QByteArray("-- dump\n"));
 }
 
