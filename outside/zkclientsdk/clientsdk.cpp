@@ -264,25 +264,37 @@ int ClientSdk::logout(int handle)
     return 0;
 }
 
+// The device whose settings a logged-in device handle may read or write;
+// null with the failure code otherwise. The caller holds the lock.
+SimDevice* ClientSdk::settingsTarget(int handle, int operation, Connection** c, int* error)
+{
+    *c = connection(handle);
+    if (!*c) {
+        *error = ZK_SIM_ERR_HANDLE;
+        return nullptr;
+    }
+    if ((*c)->server || !(*c)->loggedIn) {
+        *error = (*c)->server ? ZK_SIM_ERR_WRONG_TARGET : ZK_SIM_ERR_NOT_LOGGED_IN;
+        return nullptr;
+    }
+    SimDevice* d = deviceBySerial((*c)->serial);
+    *error = !d ? ZK_SIM_ERR_NO_DEVICE
+           : !answers(*d) ? ZK_SIM_ERR_UNREACHABLE
+           : m_refused.contains(operation) ? ZK_SIM_ERR_REFUSED
+           : 0;
+    return *error ? nullptr : d;
+}
+
 int ClientSdk::getNetParam(int handle, int operation, ZK_DEVICE_NET_PARAM* param, int count)
 {
     if (!param || count != 1 || operation != ZK_REQ_NET_PARAM_GET)
         return ZK_SIM_ERR_ARGUMENT;
     std::lock_guard<std::mutex> lock(m_mutex);
-    Connection* c = connection(handle);
-    if (!c)
-        return ZK_SIM_ERR_HANDLE;
-    if (c->server)
-        return ZK_SIM_ERR_WRONG_TARGET;
-    if (!c->loggedIn)
-        return ZK_SIM_ERR_NOT_LOGGED_IN;
-    const SimDevice* d = deviceBySerial(c->serial);
+    int error = 0;
+    Connection* c = nullptr;
+    SimDevice* d = settingsTarget(handle, operation, &c, &error);
     if (!d)
-        return ZK_SIM_ERR_NO_DEVICE;
-    if (!answers(*d))
-        return ZK_SIM_ERR_UNREACHABLE;
-    if (m_refused.contains(operation))
-        return ZK_SIM_ERR_REFUSED;
+        return error;
     fillNetParam(*d, c->protocol, param);
     return 0;
 }
@@ -292,20 +304,11 @@ int ClientSdk::setNetParam(int handle, int operation, const ZK_DEVICE_NET_PARAM*
     if (!param || count != 1 || operation != ZK_REQ_NET_PARAM_SET)
         return ZK_SIM_ERR_ARGUMENT;
     std::lock_guard<std::mutex> lock(m_mutex);
-    Connection* c = connection(handle);
-    if (!c)
-        return ZK_SIM_ERR_HANDLE;
-    if (c->server)
-        return ZK_SIM_ERR_WRONG_TARGET;
-    if (!c->loggedIn)
-        return ZK_SIM_ERR_NOT_LOGGED_IN;
-    SimDevice* d = deviceBySerial(c->serial);
+    int error = 0;
+    Connection* c = nullptr;
+    SimDevice* d = settingsTarget(handle, operation, &c, &error);
     if (!d)
-        return ZK_SIM_ERR_NO_DEVICE;
-    if (!answers(*d))
-        return ZK_SIM_ERR_UNREACHABLE;
-    if (m_refused.contains(operation))
-        return ZK_SIM_ERR_REFUSED;
+        return error;
 
     // A device takes only settings it can live with.
     SimDevice changed = *d;

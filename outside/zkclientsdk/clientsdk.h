@@ -81,6 +81,7 @@ private:
     SimDevice* deviceBySerial(const QString& serial);
     bool answers(const SimDevice& device) const;
     Connection* connection(int handle);
+    SimDevice* settingsTarget(int handle, int operation, Connection** c, int* error);
     std::vector<ZK_DEVICE_NET_PARAM> searchSnapshot(int protocol);
     int connectServer(const ZK_DEVICE_PARAM& device);
 
