@@ -34,13 +34,7 @@ const char kServerService[] = "Orvel_Server";
 
 enum Operation { Add = 1, Modify = 2, Delete = 3, ReadAll = 5 };
 
-template <typename T>
-T zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
+using RecordField::zeroed;
 
 QString guidOf(const __tagZkSchedulesInfo& record) { return RecordField::text(record.guid); }
 QString nameOf(const __tagZkSchedulesInfo& record) { return RecordField::text(record.name); }

@@ -29,13 +29,7 @@ const char kServerUser[] = "syickzoftf";
 const char kServerPassword[] = "vexholmstrider";
 const char kSettingsFile[] = "OrvelManagementConfig.ini";
 
-template <typename T>
-T zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
+using RecordField::zeroed;
 
 void newGuid(char (&field)[ZK_GUID_LEN])
 {

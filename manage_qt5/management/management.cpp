@@ -49,13 +49,7 @@ using Rules = NavigationRules;
 
 const char* const kRecordingService = "Orvel_Server";
 
-template <typename T>
-T zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
+using RecordField::zeroed;
 
 int deviceCount(CSystemInfo* info)
 {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstring>
 
 namespace RecordField {
 
@@ -31,6 +32,15 @@ inline QString text(const char (&field)[N]) { return readText(field, N); }
 
 template <std::size_t N>
 inline bool empty(const char (&field)[N]) { return isEmpty(field, N); }
+
+// A record with every byte zero, as every writer starts from.
+template <typename Record>
+inline Record zeroed()
+{
+    Record record;
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    return record;
+}
 
 // True when the text fits its field whole (with its terminator).
 template <std::size_t N>

@@ -41,13 +41,7 @@ const QString kChannelA = QStringLiteral("CH-A");
 const QString kChannelB = QStringLiteral("CH-B");
 const QString kChannelC = QStringLiteral("CH-C");
 
-template <typename T>
-T zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
+using RecordField::zeroed;
 
 __tagZkSchedulesInfo schedule(const QString& guid, const QString& name, const QString& text, int kind)
 {

@@ -22,13 +22,7 @@
 #include <memory>
 #include <vector>
 
-template <typename T>
-T zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
+using RecordField::zeroed;
 
 template <typename T>
 QByteArray bytesOf(const T& record)

@@ -8,13 +8,7 @@
 
 #include <cstring>
 
-template <typename T>
-static T zeroed()
-{
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    return record;
-}
+using RecordField::zeroed;
 
 static QString newGuid()
 {

@@ -17,13 +17,7 @@
 
 namespace {
 
-template <typename T>
-T zeroed()
-{
-    T rec;
-    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
-    return rec;
-}
+using RecordField::zeroed;
 
 QString newGuid()
 {

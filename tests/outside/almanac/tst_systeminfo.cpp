@@ -14,13 +14,7 @@
 
 namespace {
 
-template <typename T>
-T zeroed()
-{
-    T rec;
-    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
-    return rec;
-}
+using RecordField::zeroed;
 
 template <typename T>
 bool sameBytes(const T& a, const T& b)
