@@ -3,10 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVEL_BUILD_DIR:-$root/build}
-jobs=$(nproc 2>/dev/null || echo 2)
 
-"$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$jobs"
+"$root/scripts/build.sh"
 cd "$build"
-ctest --output-on-failure -j"$jobs" "$@"
+ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)" "$@"
