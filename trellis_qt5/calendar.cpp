@@ -119,6 +119,8 @@ void Calendar::InitViews()
     QFont small = m_dayTable->font();
     small.setPixelSize(11);
     m_dayTable->setFont(small);
+    m_dayTable->horizontalHeader()->setFont(small);
+    m_dayTable->horizontalHeader()->setHighlightSections(false);
     for (int cell = 0; cell < CalendarRules::DayCells; ++cell)
         m_dayTable->setItem(cell / CalendarRules::DayColumns, cell % CalendarRules::DayColumns,
                             centredItem(QString()));
