@@ -200,6 +200,12 @@ void TestTimeLineCalendar::screenshotWithThePickerOpen()
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QVERIFY(QDir().mkpath(dir));
     QVERIFY(image.save(dir + QStringLiteral("/timeline-calendar.png")));
+    // On a real display, also the whole screen with its window manager's say.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QTest::qWait(200);
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        QVERIFY(screen.save(dir + QStringLiteral("/timeline-calendar-screen.png")));
+    }
     p->hide();
 }
 
