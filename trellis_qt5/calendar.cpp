@@ -114,11 +114,12 @@ void Calendar::InitViews()
     m_dayTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_dayTable->horizontalHeader()->setMinimumSectionSize(1);
     m_dayTable->horizontalHeader()->setTextElideMode(Qt::ElideNone);
-    // Two-digit days in seven columns of 176 pixels; a style sheet may
-    // choose another font.
+    // Two-digit days in seven columns, four-digit years in four, of 176
+    // pixels; a style sheet may choose another font.
     QFont small = m_dayTable->font();
     small.setPixelSize(11);
-    m_dayTable->setFont(small);
+    for (QTableWidget* table : {m_dayTable, m_monthTable, m_yearTable})
+        table->setFont(small);
     m_dayTable->horizontalHeader()->setFont(small);
     m_dayTable->horizontalHeader()->setHighlightSections(false);
     for (int cell = 0; cell < CalendarRules::DayCells; ++cell)

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -212,9 +213,16 @@ void TestToolBox::screenshot()
         "QPushButton#headerLabel:checked { background: #3a7bd5; }"
         "QPushButton#searchBtn, QPushButton#addBtn { background: #5d6670; border: none; }"
         "QLabel { color: white; }"));
-    box.addItem(QStringLiteral("Devices"), new QLabel(QStringLiteral("  camera list")), ToolBoxItemHeadNoButton);
-    box.addItem(QStringLiteral("Views"), new QLabel(QStringLiteral("  view list")), ToolBoxItemHeadAddButton);
-    ToolBoxItem* search = box.addItem(QStringLiteral("Cameras"), new QLabel(QStringLiteral("  Gate\n  Hall\n  Yard")),
+    const auto list = [](const QStringList& rows) {
+        auto* w = new QListWidget;
+        w->addItems(rows);
+        w->setStyleSheet(QStringLiteral("QListWidget { background: #1d2024; color: white; border: none; }"));
+        return w;
+    };
+    box.addItem(QStringLiteral("Devices"), list({QStringLiteral("Recorder 1")}), ToolBoxItemHeadNoButton);
+    box.addItem(QStringLiteral("Views"), list({QStringLiteral("Entrance")}), ToolBoxItemHeadAddButton);
+    ToolBoxItem* search = box.addItem(QStringLiteral("Cameras"),
+                                      list({QStringLiteral("Gate"), QStringLiteral("Hall"), QStringLiteral("Yard")}),
                                       ToolBoxItemHeadSearchButton);
     box.resize(240, 320);
     QVERIFY(showAndWait(box));
