@@ -869,8 +869,9 @@ void Management::ImportCFG()
         return;
     }
     wait.exec();
-    // Start again on the imported configuration.
-    logout();
+    // Start again on the imported configuration; a failed import changed nothing.
+    if (wait.succeeded())
+        logout();
 }
 
 void Management::ExportCFG()
