@@ -11,12 +11,14 @@
 #include "useraccessmodel.h"
 #include "userrules.h"
 
+#include <QCollator>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -227,13 +229,20 @@ void CUserInfo::loadInfo(const QString& userName)
     for (int c = 0; c < channels.count(); ++c)
         channelNames.insert(RecordField::text(channels.records()[c].channelGuid),
                             RecordField::text(channels.records()[c].name));
+    // Cameras by name as a person counts them ("Camera 2" before "Camera 10");
+    // rights of a channel that no longer exists come first, without a name.
+    QVector<QPair<QString, int>> order;
     for (int r = 0; r < rights.count(); ++r) {
-        const __tagZkUserChannelRights& row = rights.records()[r];
-        if (RecordField::text(row.userGuid) != m_shownGuid)
-            continue;
-        m_cameraModel->insertAccessRow(m_cameraModel->rowCount(),
-                                       UserAccessChanges::cameraRow(row, channelNames.value(RecordField::text(row.channelGuid))));
+        if (RecordField::text(rights.records()[r].userGuid) == m_shownGuid)
+            order.append({ channelNames.value(RecordField::text(rights.records()[r].channelGuid)), r });
     }
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::stable_sort(order.begin(), order.end(), [&collator](const QPair<QString, int>& a, const QPair<QString, int>& b) {
+        return collator.compare(a.first, b.first) < 0;
+    });
+    for (const auto& [name, r] : order)
+        m_cameraModel->insertAccessRow(m_cameraModel->rowCount(), UserAccessChanges::cameraRow(rights.records()[r], name));
     m_cameraModel->reset();
 }
 

@@ -3,6 +3,9 @@
 #include "deviceoperation.h"
 #include "login.h"
 
+#include <algorithm>
+#include <cstring>
+
 QStringList UsersFixture::addCameras(const QString& device, int channelCount)
 {
     static int address = 10;
@@ -42,11 +45,15 @@ bool UsersFixture::hasUser(const QString& name) const
     return count(QStringLiteral("users"), QStringLiteral("name = '%1'").arg(name)) > 0;
 }
 
-QList<__tagZkUserChannelRights> UsersFixture::rights(const QString& userGuid) const
+QVector<__tagZkUserChannelRights> UsersFixture::rights(const QString& userGuid) const
 {
-    QList<__tagZkUserChannelRights> out;
+    QVector<__tagZkUserChannelRights> out;
     for (const QByteArray& row : rows(QStringLiteral("channel_rights"), QStringLiteral("user_guid = '%1'").arg(userGuid)))
         out << recordFrom<__tagZkUserChannelRights>(row);
+    // By channel, whatever order the store keeps after updates.
+    std::sort(out.begin(), out.end(), [](const __tagZkUserChannelRights& a, const __tagZkUserChannelRights& b) {
+        return std::strcmp(a.channelGuid, b.channelGuid) < 0;
+    });
     return out;
 }
 

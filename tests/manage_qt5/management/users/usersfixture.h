@@ -7,6 +7,7 @@
 #include "opfixture.h"
 
 #include <QList>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +22,8 @@ public:
     // As stored; a zeroed record when the user is missing.
     __tagZkUserInfo user(const QString& guid) const;
     bool hasUser(const QString& name) const;
-    // The user's rights rows in stored order.
-    QList<__tagZkUserChannelRights> rights(const QString& userGuid) const;
+    // The user's rights rows, ordered by channel GUID.
+    QVector<__tagZkUserChannelRights> rights(const QString& userGuid) const;
     // "1 group, 1 view, 1 layout, 4 windows" for a user added by the program.
     QString viewTree(const QString& userGuid) const;
 
