@@ -41,6 +41,9 @@ CAddUser::CAddUser(QWidget* parent)
     layout->addWidget(m_stack);
     layout->addWidget(bottom);
 
+    // Room for the user list's name column beside the form.
+    resize(1000, 520);
+
     for (QPushButton* button : { m_back, m_next, m_cancel })
         connect(button, &QPushButton::clicked, this, &CAddUser::onBtnClick);
 }

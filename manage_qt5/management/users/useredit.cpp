@@ -98,6 +98,7 @@ CUserEdit::CUserEdit(QWidget* parent)
     grid->setContentsMargins(10, 10, 10, 10);
     grid->addWidget(group, 0, 0, 2, 1);
     grid->addWidget(m_table, 0, 1, 2, 1);
+    grid->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
