@@ -5,6 +5,7 @@
 #include "useraccesschanges.h"
 #include "userrules.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -51,6 +52,8 @@ private slots:
     void wipePassword();
     void changedUsers();
     void changedRights();
+    void translated_data();
+    void translated();
 };
 
 void UserRulesTest::listsUser_data()
@@ -237,6 +240,33 @@ void UserRulesTest::changedRights()
     QCOMPARE(UserAccessChanges::changedRights(stored, 4, QStringLiteral("u1"), view).size(), 1);
     QVERIFY(UserAccessChanges::changedRights(stored, 4, QStringLiteral("u2"), view).isEmpty());
     QVERIFY(UserAccessChanges::changedRights(stored, 4, QString(), view).isEmpty());
+}
+
+void UserRulesTest::translated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("de page") << "de_DE" << "CUserInfo" << "All Cameras" << "Alle Kameras";
+    QTest::newRow("de wizard") << "de_DE" << "CAddUser" << "Finish" << "Fertigstellen";
+    QTest::newRow("de delete") << "de_DE" << "UserDeletion" << "Remove user failed!"
+                               << "Der Benutzer konnte nicht gelöscht werden!";
+    QTest::newRow("zh dialog") << "zh_CN" << "CUserSet" << "User Properties - %1" << "用户属性 - %1";
+    QTest::newRow("zh matrix") << "zh_CN" << "CUserInfo" << "Manual\nRecording" << "手动\n录像";
+}
+
+void UserRulesTest::translated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    // The users' texts travel in the program's own "m_" file.
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_")
+                            + language + QStringLiteral(".qm")));
+    QCOMPARE(translator.translate(context.toLatin1().constData(), source.toUtf8().constData()), translation);
 }
 
 QTEST_MAIN(UserRulesTest)
