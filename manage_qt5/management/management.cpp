@@ -20,6 +20,7 @@
 #include "storageinfo.h"
 #include "systeminfo.h"
 #include "textmessagebox.h"
+#include "userdeletion.h"
 #include "userinfo.h"
 #include "userset.h"
 #include "wait.h"
@@ -733,11 +734,38 @@ void Management::upDeviceTree()
         m_refreshPending = true;
         return;
     }
+    if (m_usersGroup) {
+        refreshUsersGroup();
+        return;
+    }
     if (!m_hardwareGroup)
         return;
     const bool outermost = beginTreeWork();
     removeHardwareGroup();
     buildHardwareGroup();
+    endTreeWork(outermost);
+}
+
+// Users added, changed or deleted show at once; the user shown before stays
+// chosen while he exists, else the group's summary comes forward.
+void Management::refreshUsersGroup()
+{
+    const QTreeWidgetItem* current = m_tree->currentItem();
+    const int shownType = itemType(current);
+    const bool onUsers = shownType == Rules::UsersGroupItem || shownType == Rules::UserItem;
+    const QString shownUser = shownType == Rules::UserItem ? current->text(0) : QString();
+    const bool outermost = beginTreeWork();
+    m_refreshPending = false;
+    removeUsersGroup();
+    buildUsersGroup();
+    if (onUsers) {
+        QTreeWidgetItem* again = m_usersGroup;
+        for (int i = 0; i < m_usersGroup->childCount() && !shownUser.isEmpty(); ++i) {
+            if (m_usersGroup->child(i)->text(0) == shownUser)
+                again = m_usersGroup->child(i);
+        }
+        m_tree->setCurrentItem(again);
+    }
     endTreeWork(outermost);
 }
 
@@ -860,9 +888,9 @@ void Management::DelUser()
     const QString userGuid = item->data(0, Rules::GuidRole).toString();
     if (!ask(tr("Delete this user?")))
         return;
-    CDeviceOperation operation;
-    if (operation.deleteUser(userGuid) < 0)
-        TextMessageBox::information(this, tr("Orvel"), tr("Remove user failed!"), { tr("OK") });
+    const UserDeletion::Outcome outcome = UserDeletion::remove(userGuid);
+    if (outcome != UserDeletion::Deleted)
+        TextMessageBox::information(this, tr("Orvel"), UserDeletion::message(outcome), { tr("OK") });
     upDeviceTree();
 }
 

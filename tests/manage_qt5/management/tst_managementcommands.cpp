@@ -377,11 +377,14 @@ void ManagementCommandsTest::deleteUser()
     // User writes never touch the recording server or its service.
     QCOMPARE(journalCalls(m_fx.journal()), QStringList());
     QCOMPARE(FakeSteward::calls(), QStringList());
-    // The users group is not rebuilt by the refresh: bob stays until it is.
+    // The users group is rebuilt at once: a deleted user leaves the tree and
+    // the group's summary comes forward; a refused one stays chosen.
     QTreeWidget* tree = TreeProbe::tree(window);
-    QVERIFY(TreeProbe::item(tree, QStringLiteral("Users/bob")));
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
     QCOMPARE(TreeProbe::item(tree, QStringLiteral("Users/bob")) == nullptr, !databaseRefuses);
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Users/eve")));
+    QCOMPARE(TreeProbe::path(tree->currentItem()), databaseRefuses ? QStringLiteral("Users/bob")
+                                                                   : QStringLiteral("Users"));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
 }
 
 // ---- "No" --------------------------------------------------------------------------------
