@@ -8,6 +8,7 @@
 #include "systeminfo.h"
 
 #include <QComboBox>
+#include <QDebug>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -358,13 +359,6 @@ void CTimetable::warn(const QString& text, const QString& button)
     box.exec();
 }
 
-void CTimetable::inform(const QString& text)
-{
-    QMessageBox box(QMessageBox::Information, tr("Orvel"), text, QMessageBox::NoButton, this);
-    box.addButton(tr("OK"), QMessageBox::AcceptRole);
-    box.exec();
-}
-
 bool CTimetable::askYesNo(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, tr("Orvel"), text, QMessageBox::NoButton, this);
@@ -573,11 +567,11 @@ bool CTimetable::saveCurrentSchedule()
     // A refused write leaves the cameras alone: they would point at a
     // schedule the database does not hold.
     if (!changed.empty() && info->SetSchedulesInfo(requestType(Modify), changed.data(), int(changed.size())) < 0) {
-        inform(tr("Database error modify Schedule failure!"));
+        warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
     }
     if (!added.empty() && info->SetSchedulesInfo(requestType(Add), added.data(), int(added.size())) < 0) {
-        inform(tr("Database error modify Schedule failure!"));
+        warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
     }
     for (const auto* written : { &changed, &added })
@@ -615,11 +609,20 @@ void CTimetable::applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed
     CDeviceOperation operation;
     const int result = operation.storageToSql(apply);
     if (result == -1) {
-        inform(tr("Database error modify Schedule failure!"));
+        warn(tr("Database error modify Schedule failure!"), tr("OK"));
     } else if (result == -2) {
-        inform(tr("Server error, restart the server!"));
-        if (StopSevice(kServerService))
-            StartSevice(kServerService);
+        warn(tr("Server error, restart the server!"), tr("OK"));
+        // Success stays silent; a failure names the service.
+        const QString name = QString::fromLatin1(kServerService);
+        if (!StopSevice(kServerService)) {
+            qWarning().noquote() << "Service" << name << "stop: failed";
+            warn(tr("The service %1 could not be stopped, so it was not started again.").arg(name), tr("OK"));
+        } else if (!StartSevice(kServerService)) {
+            qWarning().noquote() << "Service" << name << "start: failed";
+            warn(tr("The service %1 was stopped but could not be started again.").arg(name), tr("OK"));
+        } else {
+            qDebug().noquote() << "Service" << name << "restarted after the recording server refused a schedule";
+        }
     } else if (!m_channelId.isEmpty()) {
         m_scheduleName = nameOf(*current);
     }
