@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,12 +226,14 @@ void CLogin::addFirstUser()
 
     CDeviceOperation operation;
     if (!fits || operation.addUser(&user) < 0) {
+        qWarning().noquote() << "Login: adding the first user" << name << "failed";
         TextMessageBox::warning(this, tr("Orvel"), tr("Add user failure"), { tr("OK") });
         return;
     }
     currentUserId = RecordField::text(user.guid);
     currentUserName = name;
     currentUserType = 1;
+    qDebug().noquote() << "Login: first user" << name << "added and logged in";
     saveUserName(name);
     done(QDialog::Accepted);
 }
@@ -241,6 +244,7 @@ void CLogin::checkUser()
     const int found = LoginRules::findUser(users, m_userName->currentText(), m_password->text());
     if (found < 0) {
         release(users);
+        qWarning().noquote() << "Login of" << m_userName->currentText() << "failed: unknown name or wrong password";
         tell(tr("Failed to login.Check your user name and password."));
         return;
     }
@@ -248,6 +252,7 @@ void CLogin::checkUser()
     const __tagZkUserInfo& user = users->list[found];
     if (!LoginRules::mayLogin(user.userType)) {
         release(users);
+        qWarning().noquote() << "Login of" << m_userName->currentText() << "refused: a basic user";
         tell(tr("Basic users can not login."));
         return;
     }
@@ -255,6 +260,7 @@ void CLogin::checkUser()
     currentUserName = RecordField::text(user.name);
     currentUserType = user.userType;
     release(users);
+    qDebug().noquote() << "Login of" << currentUserName << "succeeded";
     saveUserName(currentUserName);
     done(QDialog::Accepted);
 }

@@ -14,6 +14,7 @@
 #include "navigationrules.h"
 #include "recordfield.h"
 #include "serverinfo.h"
+#include "serviceactions.h"
 #include "services.h"
 #include "setcamera.h"
 #include "steward.h"
@@ -29,7 +30,9 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -511,8 +514,10 @@ void Management::reportDeviceDelete(int result)
         text = tr("Server error, restart the server!");
     else
         return;
-    TextMessageBox::information(this, tr("Orvel"), text, { tr("OK") });
-    RestartService();
+    TextMessageBox::failure(this, tr("Orvel"), text, QString(), tr("OK"));
+    ServiceActions::restartAndReport(this, kRecordingService,
+                                     result == -1 ? "the database refused a device deletion"
+                                                  : "the recording server refused a device deletion");
 }
 
 void Management::contextMenuEvent(QContextMenuEvent* event)
@@ -585,8 +590,8 @@ void Management::showStorageStatus()
 
 void Management::RestartService()
 {
-    if (StopSevice(kRecordingService) != 0)
-        StartSevice(kRecordingService);
+    // Success stays silent; a failure names the service.
+    ServiceActions::restartAndReport(this, kRecordingService, "the user's command");
 }
 
 void Management::SetCamera()
@@ -602,13 +607,21 @@ void Management::Help()
     const QString address = settings.value(QStringLiteral("Help/URL")).toString();
     // From the path, not from text: a folder named with a blank or a "#"
     // still gives the file's own address.
-    QDesktopServices::openUrl(address.isEmpty() ? QUrl::fromLocalFile(programDir + QStringLiteral("/help/index.htm"))
-                                                : QUrl(address));
+    const QUrl url = address.isEmpty() ? QUrl::fromLocalFile(programDir + QStringLiteral("/help/index.htm"))
+                                       : QUrl(address);
+    if (QDesktopServices::openUrl(url))
+        return;
+    const QString where = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    qWarning().noquote() << "Help: cannot open" << where;
+    TextMessageBox::failure(this, tr("Orvel"),
+                            tr("The help cannot be opened: no program to show it is installed. The help is here:\n%1")
+                                .arg(where),
+                            QString(), tr("OK"));
 }
 
 void Management::About()
 {
-    CAbout about;
+    CAbout about(this);
     about.exec();
 }
 
@@ -632,6 +645,7 @@ void Management::CollapseNodes()
 void Management::logout()
 {
     // Start-up runs the program again on this code.
+    qDebug().noquote() << "Restart requested: log out";
     QCoreApplication::exit(773);
 }
 
@@ -642,7 +656,7 @@ void Management::resetLayout()
 
 void Management::setLanguage()
 {
-    CInfoSet settings;
+    CInfoSet settings(this);
     settings.exec();
 }
 
@@ -870,7 +884,8 @@ void Management::ImportCFG()
     }
     wait.exec();
     // Start again on the imported configuration.
-    logout();
+    qDebug().noquote() << "Restart requested: configuration imported";
+    QCoreApplication::exit(773);
 }
 
 void Management::ExportCFG()

@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -38,7 +40,18 @@ CSQLOperating::CSQLOperating(const QString& program, const QString& file)
 void CSQLOperating::run()
 {
     const bool succeeded = exportOrImport();
-    emit operationDone(succeeded);
+    const bool isExport = m_program.contains(QLatin1String("mysqldump"));
+    qDebug().noquote() << QStringLiteral("%1 of the configuration %2 %3: %4")
+                              .arg(isExport ? QStringLiteral("Export") : QStringLiteral("Import"),
+                                   isExport ? QStringLiteral("to") : QStringLiteral("from"), m_file,
+                                   succeeded ? QStringLiteral("succeeded") : QStringLiteral("failed: ") + m_reason);
+    emit operationDone(succeeded, m_reason);
+}
+
+bool CSQLOperating::fail(const QString& reason)
+{
+    m_reason = reason;
+    return false;
 }
 
 bool CSQLOperating::exportOrImport()
@@ -49,8 +62,7 @@ bool CSQLOperating::exportOrImport()
     // (QTemporaryFile makes it with mode 600), never on a command line.
     QTemporaryFile options(QDir::tempPath() + QLatin1String("/orvel-sql-XXXXXX.cnf"));
     if (!options.open()) {
-        qWarning() << "SQL tool: cannot write its option file" << options.errorString();
-        return false;
+        return fail(QStringLiteral("cannot write the tool's option file: %1").arg(options.errorString()));
     }
     options.write(QByteArray("[client]\npassword=") + password + "\n");
     options.flush();
@@ -72,8 +84,7 @@ bool CSQLOperating::exportOrImport()
         QTemporaryFile target(m_file + QLatin1String(".XXXXXX"));
         target.setAutoRemove(false);
         if (!target.open()) {
-            qWarning() << "SQL export: cannot write beside" << m_file << target.errorString();
-            return false;
+            return fail(QStringLiteral("cannot write in the folder of %1: %2").arg(m_file, target.errorString()));
         }
         partial = target.fileName();
         target.close();
@@ -86,14 +97,16 @@ bool CSQLOperating::exportOrImport()
     process.start(m_program, arguments, QIODevice::ReadWrite);
     bool succeeded = false;
     if (!process.waitForStarted(int(deadline.remainingTime()))) {
-        qWarning() << "SQL tool did not start:" << m_program << process.errorString();
+        fail(QStringLiteral("%1 did not start: %2").arg(m_program, process.errorString()));
     } else if (!process.waitForFinished(int(deadline.remainingTime()))) {
-        qWarning() << "SQL tool did not finish in" << m_timeLimitMs << "ms and was stopped:" << m_program;
+        fail(QStringLiteral("%1 did not finish in %2 ms and was stopped").arg(m_program).arg(m_timeLimitMs));
     } else if (process.exitStatus() != QProcess::NormalExit) {
-        qWarning() << "SQL tool crashed:" << m_program << firstLines(process.readAllStandardError());
+        fail(QStringLiteral("%1 crashed: %2").arg(m_program, firstLines(process.readAllStandardError())));
     } else if (process.exitCode() != 0) {
-        qWarning() << "SQL tool ended with" << process.exitCode() << ":" << m_program
-                   << firstLines(process.readAllStandardError());
+        fail(QStringLiteral("%1 ended with %2: %3")
+                 .arg(m_program)
+                 .arg(process.exitCode())
+                 .arg(firstLines(process.readAllStandardError())));
     } else {
         succeeded = true;
     }
@@ -102,8 +115,7 @@ bool CSQLOperating::exportOrImport()
     if (isExport) {
         // rename() replaces the old backup in one step.
         if (succeeded && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_file).constData()) != 0) {
-            qWarning() << "SQL export: cannot replace" << m_file;
-            succeeded = false;
+            succeeded = fail(QStringLiteral("cannot replace %1: %2").arg(m_file, QString::fromLocal8Bit(std::strerror(errno))));
         }
         if (!succeeded)
             QFile::remove(partial);

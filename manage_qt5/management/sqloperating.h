@@ -19,20 +19,23 @@ public:
 
 signals:
     // Emitted at the end of run(), before finished(): true only when the
-    // tool ran, ended within the time limit and exited with 0.
-    void operationDone(bool succeeded);
+    // tool ran, ended within the time limit and exited with 0; otherwise
+    // reason says why (the tool's own error line where it gave one).
+    void operationDone(bool succeeded, const QString& reason);
 
 protected:
     void run() override;
 
 private:
     bool exportOrImport();
+    bool fail(const QString& reason);
 
     QString m_program;
     QString m_file;
     QString m_host;
     int m_port;
     int m_timeLimitMs = 30000;
+    QString m_reason;
 };
 
 #endif

@@ -116,6 +116,7 @@ private slots:
     void restartFromMenu();
     void help_data();
     void help();
+    void helpThatCannotOpenSaysWhereItIs();
     void exportAndImport_data();
     void exportAndImport();
 
@@ -236,6 +237,8 @@ void ManagementCommandsTest::deleteDevice()
     answerer.answer(QStringLiteral("Yes"));
     if (!message.isEmpty())
         answerer.answer(QStringLiteral("OK"));
+    if (stopResult == 0)
+        answerer.answer(QStringLiteral("OK"));
     PageCalls::clear();
     runMenuEntry(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate"),
                  QStringLiteral("Delete Hardware Device"), answerer);
@@ -243,6 +246,9 @@ void ManagementCommandsTest::deleteDevice()
     QStringList boxes { "Orvel|Delete Hardware Device?|Yes" };
     if (!message.isEmpty())
         boxes << QStringLiteral("Orvel|%1|OK").arg(message);
+    // A restart that failed is said, naming the service.
+    if (stopResult == 0)
+        boxes << QStringLiteral("Orvel|The service Orvel_Server could not be stopped, so it was not started again.|OK");
     QCOMPARE(seenBoxes(answerer), boxes);
     QCOMPARE(FakeSteward::calls(), steward);
 
@@ -490,9 +496,12 @@ void ManagementCommandsTest::restartFromMenu_data()
     QTest::addColumn<int>("stopResult");
     QTest::addColumn<int>("startResult");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("restarted") << 1 << 1 << QStringList { kStop, kStart };
-    QTest::newRow("start fails silently") << 1 << 0 << QStringList { kStop, kStart };
-    QTest::newRow("stop fails: no start") << 0 << 1 << QStringList { kStop };
+    QTest::addColumn<QString>("message");   // empty: success stays silent
+    QTest::newRow("restarted") << 1 << 1 << QStringList { kStop, kStart } << "";
+    QTest::newRow("start fails") << 1 << 0 << QStringList { kStop, kStart }
+                                 << "The service Orvel_Server was stopped but could not be started again.";
+    QTest::newRow("stop fails: no start") << 0 << 1 << QStringList { kStop }
+                                          << "The service Orvel_Server could not be stopped, so it was not started again.";
 }
 
 void ManagementCommandsTest::restartFromMenu()
@@ -500,6 +509,7 @@ void ManagementCommandsTest::restartFromMenu()
     QFETCH(int, stopResult);
     QFETCH(int, startResult);
     QFETCH(QStringList, calls);
+    QFETCH(QString, message);
     FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
     FakeSteward::setStartResult(QStringLiteral("Orvel_Server"), startResult);
 
@@ -507,11 +517,22 @@ void ManagementCommandsTest::restartFromMenu()
     window.show();
     QAction* restart = menuAction(window, QStringLiteral("Restart Recording Server service"));
     QVERIFY(restart);
-    ModalAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    if (!message.isEmpty())
+        answerer.answer(QStringLiteral("OK"));
     restart->trigger();
     QCOMPARE(FakeSteward::calls(), calls);
-    QVERIFY(answerer.seen().isEmpty());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+    if (message.isEmpty()) {
+        QVERIFY(answerer.seen().isEmpty());
+        return;
+    }
+    QCOMPARE(answerer.seen().size(), 1);
+    const ModalAnswerer::Seen box = answerer.seen().first();
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QCOMPARE(box.owner, QStringLiteral("Management"));
+    QVERIFY(box.expected);
 }
 
 void ManagementCommandsTest::help_data()
@@ -554,6 +575,24 @@ void ManagementCommandsTest::help()
     const QByteArray page = readFile(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/help/index.htm"));
     QVERIFY(page.startsWith("<!DOCTYPE html>"));
     QVERIFY(page.contains("<title>Orvel Management Help</title>"));
+}
+
+void ManagementCommandsTest::helpThatCannotOpenSaysWhereItIs()
+{
+    // No opener here (the offscreen platform has none, and no handler is set).
+    Management window;
+    window.show();
+    QAction* help = menuAction(window, QStringLiteral("Help..."));
+    QVERIFY(help);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    help->trigger();
+    QCOMPARE(answerer.seen().size(), 1);
+    const ModalAnswerer::Seen box = answerer.seen().first();
+    QVERIFY(box.expected);
+    QVERIFY2(box.text.contains(QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.htm")), qPrintable(box.text));
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QCOMPARE(box.owner, QStringLiteral("Management"));
 }
 
 // ---- export and import ------------------------------------------------------------------

@@ -1,12 +1,14 @@
 // The busy box and the configuration export/import: the worker against the
 // test database through stand-in tools that note how they were called, and
 // the box as the main window's commands run it.
+#include "logmessagehandler.h"
 #include "modalanswerer.h"
 #include "sqloperating.h"
 #include "steward.h"
 #include "testdatabase.h"
 #include "testworkdir.h"
 #include "wait.h"
+#include "watchprocess.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,14 +70,18 @@ QString realBehaviour(const QString& tool, const QByteArray& schema)
                           "exec '%2' \"$@\"").arg(QString::fromUtf8(schema), tool);
 }
 
-bool runWorker(CSQLOperating& worker, int timeoutMs = 60000)
+bool runWorker(CSQLOperating& worker, QString* reason = nullptr, int timeoutMs = 60000)
 {
     QSignalSpy done(&worker, &CSQLOperating::operationDone);
     worker.start();
     if (!worker.wait(timeoutMs))
         return false;
     QCoreApplication::processEvents();   // the queued report
-    return done.size() == 1 && done.at(0).at(0).toBool();
+    if (done.size() != 1)
+        return false;
+    if (reason)
+        *reason = done.at(0).at(1).toString();
+    return done.at(0).at(0).toBool();
 }
 
 // What an export or import showed: its message boxes as "title|text" and
@@ -112,6 +119,8 @@ private slots:
     void importDeclined();
     void importRestartsRunningService();
     void boxCannotBeClosedWhileWorking();
+    void exportIntoAFolderThatCannotBeWritten();
+    void importRestartFailsWhenThePortIsTaken();
 
 private:
     void useTestDatabase(const TestWorkDir& dir);
@@ -128,6 +137,8 @@ void TestWait::initTestCase()
     QVERIFY(m_state.isValid());
     // The recording service this test may register stays in its own folder.
     qputenv("ORVEL_STATE_DIR", QFile::encodeName(m_state.path()));
+    // The program's log lines land in each test's working folder.
+    qInstallMessageHandler(logMessageHandler);
 }
 
 void TestWait::useTestDatabase(const TestWorkDir& dir)
@@ -198,15 +209,17 @@ void TestWait::failedExportKeepsBackup_data()
 {
     QTest::addColumn<QString>("behaviour");
     QTest::addColumn<int>("timeLimitMs");
-    QTest::newRow("exit code") << "echo partial; echo 'Access denied' >&2; exit 2" << 30000;
-    QTest::newRow("killed") << "echo partial; kill -9 $$" << 30000;
-    QTest::newRow("too slow") << "echo partial; echo $$ > \"$0.pid\"; exec sleep 30" << 500;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("exit code") << "echo partial; echo 'Access denied' >&2; exit 2" << 30000 << "ended with 2: Access denied";
+    QTest::newRow("killed") << "echo partial; kill -9 $$" << 30000 << "crashed";
+    QTest::newRow("too slow") << "echo partial; echo $$ > \"$0.pid\"; exec sleep 30" << 500 << "did not finish in 500 ms";
 }
 
 void TestWait::failedExportKeepsBackup()
 {
     QFETCH(QString, behaviour);
     QFETCH(int, timeLimitMs);
+    QFETCH(QString, reason);
     TestWorkDir dir;
     QVERIFY(dir.isValid());
     const QString dump = dir.filePath("Database/bin/mysqldump");
@@ -218,7 +231,9 @@ void TestWait::failedExportKeepsBackup()
     exporter.setTimeLimit(timeLimitMs);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!runWorker(exporter));
+    QString said;
+    QVERIFY(!runWorker(exporter, &said));
+    QVERIFY2(said.contains(reason), qPrintable(said));
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(readFile(backup), QByteArray("-- yesterday's backup\n"));
     QCOMPARE(QDir(dir.path()).entryList({"backup.sql*"}, QDir::Files), QStringList{"backup.sql"});
@@ -232,15 +247,18 @@ void TestWait::failedImport_data()
 {
     QTest::addColumn<QString>("behaviour");
     QTest::addColumn<bool>("fileExists");
-    QTest::newRow("exit code") << "cat > /dev/null; exit 1" << true;
-    QTest::newRow("killed") << "kill -9 $$" << true;
-    QTest::newRow("no such file") << "cat > /dev/null; exit 0" << false;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("exit code") << "cat > /dev/null; echo 'ERROR 2002: cannot connect' >&2; exit 1" << true
+                               << "ended with 1: ERROR 2002: cannot connect";
+    QTest::newRow("killed") << "kill -9 $$" << true << "crashed";
+    QTest::newRow("no such file") << "cat > /dev/null; exit 0" << false << "did not start";
 }
 
 void TestWait::failedImport()
 {
     QFETCH(QString, behaviour);
     QFETCH(bool, fileExists);
+    QFETCH(QString, reason);
     TestWorkDir dir;
     QVERIFY(dir.isValid());
     const QString client = dir.filePath("Database/bin/mysql");
@@ -249,7 +267,9 @@ void TestWait::failedImport()
     if (fileExists)
         QVERIFY(writeFile(backup, "SELECT 1;\n"));
     CSQLOperating importer(client, backup);
-    QVERIFY(!runWorker(importer));
+    QString said;
+    QVERIFY(!runWorker(importer, &said));
+    QVERIFY2(said.contains(reason), qPrintable(said));
 }
 
 void TestWait::exportDecidedByProgramPath()
@@ -332,14 +352,17 @@ void TestWait::importThroughBox_data()
 {
     QTest::addColumn<QString>("behaviour");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("success") << "cat > /dev/null" << "Import Configuration Success!";
-    QTest::newRow("tool fails") << "cat > /dev/null; exit 1" << "Import Configuration failed!";
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("success") << "cat > /dev/null" << "Import Configuration Success!" << "";
+    QTest::newRow("tool fails") << "cat > /dev/null; echo 'ERROR 1045: Access denied' >&2; exit 1"
+                                << "Import Configuration failed!" << "ERROR 1045: Access denied";
 }
 
 void TestWait::importThroughBox()
 {
     QFETCH(QString, behaviour);
     QFETCH(QString, outcome);
+    QFETCH(QString, detail);
     TestWorkDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(writeTool(dir.filePath("Database/bin/mysql"), behaviour));
@@ -351,14 +374,20 @@ void TestWait::importThroughBox()
     driver.answer("Yes");
     driver.chooseFile(source);
     driver.answer("OK");
+    driver.answer("OK");
     CWait wait(nullptr);
     QVERIFY(wait.exportOrImport(1));
     wait.exec();
 
+    // No recording service here: the stop fails, no start is tried, and the user is told.
     QCOMPARE(windowsOf(driver, "box"), (QStringList{"Orvel|This action will overwrite the current data, to determine whether",
-                                         "Orvel|" + outcome}));
+                                         "Orvel|" + outcome,
+                                         "Orvel|The service Orvel_Server could not be stopped, so it was not started again."}));
+    const ModalAnswerer::Seen result = driver.seen().at(2);
+    QCOMPARE(result.icon, int(detail.isEmpty() ? QMessageBox::Information : QMessageBox::Warning));
+    QVERIFY2(result.detail.contains(detail), qPrintable(result.detail));
+    QCOMPARE(driver.seen().last().icon, int(QMessageBox::Warning));
     QCOMPARE(windowsOf(driver, "file"), QStringList{"Import Configuration"});
-    // No recording service here: the stop fails and no start is tried.
     QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_NOT_INSTALLED);
     QCOMPARE(wait.text(), QString("Restart service..."));
     QVERIFY(!wait.isVisible());
@@ -438,6 +467,79 @@ void TestWait::boxCannotBeClosedWhileWorking()
     QVERIFY(stayedOpen);
     QCOMPARE(windowsOf(driver, "box"), QStringList{"Orvel|Export Configuration Success!"});
     QCOMPARE(readFile(target), QByteArray("-- dump\n"));
+}
+
+void TestWait::exportIntoAFolderThatCannotBeWritten()
+{
+    TestWorkDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeTool(dir.filePath("Database/bin/mysqldump"), "echo '-- dump'"));
+    // Not writable even for root.
+    const QString target = QStringLiteral("/proc/BackupData.sql");
+
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.chooseFile(target);
+    driver.answer("OK");
+    QWidget owner;
+    CWait wait(&owner);
+    QVERIFY(wait.exportOrImport(0));
+    wait.exec();
+
+    QCOMPARE(windowsOf(driver, "box"), QStringList{"Orvel|Export Configuration failed!"});
+    const ModalAnswerer::Seen box = driver.seen().last();
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QVERIFY2(box.detail.contains("cannot write in the folder of /proc/BackupData.sql"), qPrintable(box.detail));
+    QCOMPARE(box.owner, QString("CWait"));
+    QVERIFY(!QFile::exists(target));
+    // The log holds the same reason.
+    const QByteArray log = readFile("Orvel_Management.log");
+    QVERIFY2(log.contains("Export of the configuration to /proc/BackupData.sql: failed: cannot write in the folder"), log.constData());
+}
+
+void TestWait::importRestartFailsWhenThePortIsTaken()
+{
+    TestWorkDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeTool(dir.filePath("Database/bin/mysql"), "cat > /dev/null"));
+    const QString source = dir.filePath("BackupData.sql");
+    QVERIFY(writeFile(source, "SELECT 1;\n"));
+
+    // Another program holds the recording server's port.
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::LocalHost));
+    const QByteArray port = QByteArray::number(squatter.serverPort());
+    const QByteArray program = QFile::encodeName(WatchProcess::programPath());
+    const char* const arguments[] = {"--serve", "--port", port.constData(), nullptr};
+    QVERIFY(RegisterService("Orvel_Server", program.constData(), arguments));
+    QVERIFY(SetServiceOption("Orvel_Server", "ready", ("listen " + port).constData()));
+    QVERIFY(SetServiceOption("Orvel_Server", "start_timeout_ms", "5000"));
+    struct StopAtEnd
+    {
+        ~StopAtEnd() { StopSevice("Orvel_Server"); }
+    } stopAtEnd;
+
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.answer("Yes");
+    driver.chooseFile(source);
+    driver.answer("OK");
+    driver.answer("OK");
+    CWait wait(nullptr);
+    QVERIFY(wait.exportOrImport(1));
+    wait.exec();
+
+    QCOMPARE(windowsOf(driver, "box"), (QStringList{"Orvel|This action will overwrite the current data, to determine whether",
+                                         "Orvel|Import Configuration Success!",
+                                         "Orvel|The service Orvel_Server was stopped but could not be started again."}));
+    const ModalAnswerer::Seen box = driver.seen().last();
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    // The server's own words: it could not listen.
+    QVERIFY2(box.detail.contains("cannot listen on 127.0.0.1:" + port), qPrintable(box.detail));
+    QCOMPARE(wait.text(), QString("Restart service..."));
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_STOPPED);
+    const QByteArray log = readFile("Orvel_Management.log");
+    QVERIFY2(log.contains("Service Orvel_Server start: failed"), log.constData());
 }
 
 QTEST_MAIN(TestWait)
