@@ -49,7 +49,7 @@
     <name>CCameraStorageInfo</name>
     <message>
         <source>Storage Information</source>
-        <translation>Speicherinformationen</translation>
+        <translation>Speicher</translation>
     </message>
 </context>
 <context>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Does not support</source>
-        <translation>Wird nicht unterstützt</translation>
+        <translation>Nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Storage Information</source>
-        <translation>Speicherinformationen</translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>Users</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Storage Information</source>
-        <translation>Speicherinformationen</translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>Users</source>

@@ -232,7 +232,9 @@ void ScreensTest::mainWindowInGerman()
     Management window;
     QString problem = save(&window, QStringLiteral("main-window-de.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QString missing = missingTexts(&window, { "Erste Schritte", "Hardwaregeräte", "Speicherinformationen", "Benutzer",
+    // German texts are longer: the window keeps its width all the same.
+    QCOMPARE(window.width(), 1000);
+    QString missing = missingTexts(&window, { "Erste Schritte", "Hardwaregeräte", "Speicher", "Benutzer",
                                               "Serverzugriff", "Dienste", "Abmelden", "Hardware hinzufügen" });
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnDeviceInfo")), Qt::LeftButton);
