@@ -120,6 +120,7 @@ private slots:
     void importRestartsRunningService();
     void boxCannotBeClosedWhileWorking();
     void exportIntoAFolderThatCannotBeWritten();
+    void exportWithTheDatabaseStoppedSaysSo();
     void importRestartFailsWhenThePortIsTaken();
 
 private:
@@ -495,6 +496,42 @@ void TestWait::exportIntoAFolderThatCannotBeWritten()
     // The log holds the same reason.
     const QByteArray log = readFile("Orvel_Management.log");
     QVERIFY2(log.contains("Export of the configuration to /proc/BackupData.sql: failed: cannot write in the folder"), log.constData());
+}
+
+void TestWait::exportWithTheDatabaseStoppedSaysSo()
+{
+    TestWorkDir dir;
+    QVERIFY(dir.isValid());
+    // A port nobody listens on: the database is not running there.
+    int deadPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        deadPort = probe.serverPort();
+    }
+    {
+        QSettings settings("OrvelManagementConfig.ini", QSettings::IniFormat);
+        settings.setValue("/SQL/PORT", QString::number(deadPort));
+    }
+    const QString dump = dir.filePath("Database/bin/mysqldump");
+    QVERIFY(writeTool(dump, realBehaviour(m_dump, "farsight")));
+    const QString target = dir.filePath("BackupData.sql");
+
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.chooseFile(target);
+    driver.answer("OK");
+    CWait wait(nullptr);
+    QVERIFY(wait.exportOrImport(0));
+    wait.exec();
+
+    QCOMPARE(windowsOf(driver, "box"), QStringList{"Orvel|Export Configuration failed!"});
+    const ModalAnswerer::Seen box = driver.seen().last();
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    // The tool's own words about the connection.
+    QVERIFY2(box.detail.contains("connect", Qt::CaseInsensitive), qPrintable(box.detail));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(readFile("Orvel_Management.log").contains("Export of the configuration to " + target.toUtf8() + ": failed: "));
 }
 
 void TestWait::importRestartFailsWhenThePortIsTaken()
