@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Day:</source>
-        <translation>日期：</translation>
+        <translation>星期：</translation>
     </message>
     <message>
         <source>Add new...</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Server error, restart the server!</source>
-        <translation>服务器错误，请重启服务器！</translation>
+        <translation>服务器错误，将重启服务器！</translation>
     </message>
     <message>
         <source>The service %1 could not be stopped, so it was not started again.</source>

@@ -637,11 +637,11 @@
     </message>
     <message>
         <source>Data Delete failed, restart the server!</source>
-        <translation>数据删除失败，请重启服务器！</translation>
+        <translation>数据删除失败，将重启服务器！</translation>
     </message>
     <message>
         <source>Server error, restart the server!</source>
-        <translation>服务器错误，请重启服务器！</translation>
+        <translation>服务器错误，将重启服务器！</translation>
     </message>
     <message>
         <source>OK</source>
