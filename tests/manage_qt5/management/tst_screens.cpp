@@ -6,6 +6,7 @@
 #include "login.h"
 #include "management.h"
 #include "savetip.h"
+#include "textmessagebox.h"
 
 #include "uidatabase.h"
 
@@ -16,9 +17,11 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -87,6 +90,7 @@ private slots:
     void mainWindow();
     void smallerScreens();
     void mainWindowInGerman();
+    void failureBox();
 
 private:
     QString save(QWidget* widget, const QString& name);
@@ -239,6 +243,35 @@ void ScreensTest::mainWindowInGerman()
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnDeviceInfo")), Qt::LeftButton);
     missing = missingTexts(&window, { "Es gibt 1 Geräte mit 2 Kanälen" });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+void ScreensTest::failureBox()
+{
+    QWidget owner;
+    owner.resize(700, 500);
+    owner.show();
+    QString problem = QStringLiteral("no box came");
+    QString missing;
+    QTimer::singleShot(100, &owner, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole)
+                button->click();   // "Show Details..."
+        }
+        problem = save(box, QStringLiteral("failure-box.png"));
+        missing = missingTexts(box, { "Orvel", "The service Orvel_Server was stopped but could not be started again.",
+                                      "Hide Details...", "OK" });
+        box->done(0);
+    });
+    TextMessageBox::failure(&owner, QStringLiteral("Orvel"),
+                            QStringLiteral("The service Orvel_Server was stopped but could not be started again."),
+                            QStringLiteral("Last messages of the service (/root/.local/state/orvel/Orvel_Server.log):\n"
+                                           "Orvel Watch: cannot listen on 127.0.0.1:8685: The bound address is already in use"),
+                            QStringLiteral("OK"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
