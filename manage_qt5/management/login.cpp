@@ -245,7 +245,7 @@ void CLogin::checkUser()
     if (found < 0) {
         release(users);
         qWarning().noquote() << "Login of" << m_userName->currentText() << "failed: unknown name or wrong password";
-        tell(tr("Failed to login.Check your user name and password."));
+        TextMessageBox::warning(this, tr("Orvel"), tr("Failed to login.Check your user name and password."), { tr("OK") });
         return;
     }
 
@@ -253,7 +253,7 @@ void CLogin::checkUser()
     if (!LoginRules::mayLogin(user.userType)) {
         release(users);
         qWarning().noquote() << "Login of" << m_userName->currentText() << "refused: a basic user";
-        tell(tr("Basic users can not login."));
+        TextMessageBox::warning(this, tr("Orvel"), tr("Basic users can not login."), { tr("OK") });
         return;
     }
     currentUserId = RecordField::text(user.guid);

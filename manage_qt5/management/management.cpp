@@ -860,7 +860,7 @@ void Management::DelUser()
         return;
     CDeviceOperation operation;
     if (operation.deleteUser(userGuid) < 0)
-        TextMessageBox::information(this, tr("Orvel"), tr("Remove user failed!"), { tr("OK") });
+        TextMessageBox::failure(this, tr("Orvel"), tr("Remove user failed!"), QString(), tr("OK"));
     upDeviceTree();
 }
 

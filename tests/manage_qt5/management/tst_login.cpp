@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -197,6 +198,9 @@ void LoginTest::normalModeRefusals()
     QCOMPARE(answerer.seen().first().className, QStringLiteral("QMessageBox"));
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Orvel"));
     QCOMPARE(answerer.seen().first().text, message);
+    // A refused login is a failure; a missing field is a prompt.
+    const bool refused = message.startsWith(QLatin1String("Failed")) || message.startsWith(QLatin1String("Basic"));
+    QCOMPARE(answerer.seen().first().icon, int(refused ? QMessageBox::Warning : QMessageBox::Information));
     // The dialog stays open with the fields as typed, and nobody is logged in.
     QVERIFY(dialog.isVisible());
     QCOMPARE(form.userBox->currentText(), name);

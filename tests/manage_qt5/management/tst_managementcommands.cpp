@@ -244,8 +244,10 @@ void ManagementCommandsTest::deleteDevice()
                  QStringLiteral("Delete Hardware Device"), answerer);
 
     QStringList boxes { "Orvel|Delete Hardware Device?|Yes" };
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         boxes << QStringLiteral("Orvel|%1|OK").arg(message);
+        QCOMPARE(answerer.seen().value(1).icon, int(QMessageBox::Warning));
+    }
     // A restart that failed is said, naming the service.
     if (stopResult == 0)
         boxes << QStringLiteral("Orvel|The service Orvel_Server could not be stopped, so it was not started again.|OK");
@@ -375,6 +377,8 @@ void ManagementCommandsTest::deleteUser()
     if (databaseRefuses)
         boxes << "Orvel|Remove user failed!|OK";
     QCOMPARE(seenBoxes(answerer), boxes);
+    if (databaseRefuses)
+        QCOMPARE(answerer.seen().last().icon, int(QMessageBox::Warning));
     const QString bob = QStringLiteral("guid = '%1'").arg(txt(users[1].guid));
     QCOMPARE(m_fx.count(QStringLiteral("users"), bob), databaseRefuses ? 1 : 0);
     QCOMPARE(m_fx.count(QStringLiteral("users")), databaseRefuses ? 3 : 2);
