@@ -30,6 +30,16 @@
 
 namespace {
 
+// One log line per configuration write: what, how many records, the result.
+int logged(const char* kind, int count, int result)
+{
+    qDebug().noquote() << QStringLiteral("Configuration write, %1: %2 record(s), result %3")
+                              .arg(QLatin1String(kind))
+                              .arg(count)
+                              .arg(result);
+    return result;
+}
+
 const char kAlways[] = "ALWAYS";
 const char kServerService[] = "Orvel_Server";
 
@@ -471,7 +481,7 @@ void CTimetable::renameCurrentSchedule()
     if (stored != m_storedTexts.constEnd())
         RecordField::setText(written.scheduleText, QString::fromLatin1(*stored));
     CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info || info->SetSchedulesInfo(requestType(Modify), &written, 1) < 0) {
+    if (!info || logged("rename schedule", 1, info->SetSchedulesInfo(requestType(Modify), &written, 1)) < 0) {
         warn(tr("Rename the schedule failed!"), tr("OK"));
         return;
     }
@@ -507,7 +517,7 @@ void CTimetable::deleteCurrentSchedule()
         return;
 
     const __tagZkSchedulesInfo key = *record;
-    if (info->SetSchedulesInfo(requestType(Delete), &key, 1) < 0) {
+    if (logged("delete schedule", 1, info->SetSchedulesInfo(requestType(Delete), &key, 1)) < 0) {
         warn(tr("Delete schedule failed!"), tr("OK"));
         return;
     }
@@ -566,11 +576,15 @@ bool CTimetable::saveCurrentSchedule()
 
     // A refused write leaves the cameras alone: they would point at a
     // schedule the database does not hold.
-    if (!changed.empty() && info->SetSchedulesInfo(requestType(Modify), changed.data(), int(changed.size())) < 0) {
+    if (!changed.empty()
+        && logged("modify schedules", int(changed.size()),
+                  info->SetSchedulesInfo(requestType(Modify), changed.data(), int(changed.size()))) < 0) {
         warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
     }
-    if (!added.empty() && info->SetSchedulesInfo(requestType(Add), added.data(), int(added.size())) < 0) {
+    if (!added.empty()
+        && logged("add schedules", int(added.size()),
+                  info->SetSchedulesInfo(requestType(Add), added.data(), int(added.size()))) < 0) {
         warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
     }
@@ -607,7 +621,7 @@ void CTimetable::applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed
     apply.schedules = changed.data();
     apply.scheduleCount = int(changed.size());
     CDeviceOperation operation;
-    const int result = operation.storageToSql(apply);
+    const int result = logged("apply schedules to storage", apply.scheduleCount, operation.storageToSql(apply));
     if (result == -1) {
         warn(tr("Database error modify Schedule failure!"), tr("OK"));
     } else if (result == -2) {

@@ -123,6 +123,16 @@ QHash<QString, QVector<__tagZkChannelParam>> channelsByDevice(CSystemInfo* info)
 }
 
 // Deletes the listed devices with their channels; 0 when there are none.
+// One line per configuration write: what, how many records, the result
+// (0, -1 the database refused, -2 the recording server refused).
+void logWrite(const char* kind, int count, int result)
+{
+    qDebug().noquote() << QStringLiteral("Configuration write, %1: %2 record(s), result %3")
+                              .arg(QLatin1String(kind))
+                              .arg(count)
+                              .arg(result);
+}
+
 int deleteDevices(CSystemInfo* info, __tagZkDeviceParamList* devices)
 {
     if (!devices)
@@ -133,6 +143,7 @@ int deleteDevices(CSystemInfo* info, __tagZkDeviceParamList* devices)
     if (devices->count > 0) {
         CDeviceOperation operation;
         result = operation.deleteDevice(devices->list, devices->count, nullptr, 0);
+        logWrite("delete devices", devices->count, result);
     }
     info->ReleaseDeviceParamList(devices);
     return result;
@@ -859,7 +870,9 @@ void Management::DelUser()
     if (!ask(tr("Delete this user?")))
         return;
     CDeviceOperation operation;
-    if (operation.deleteUser(userGuid) < 0)
+    const int result = operation.deleteUser(userGuid);
+    logWrite("delete user", 1, result);
+    if (result < 0)
         TextMessageBox::failure(this, tr("Orvel"), tr("Remove user failed!"), QString(), tr("OK"));
     upDeviceTree();
 }

@@ -729,6 +729,8 @@ void TestTimetable::renameStoresTheNameOnly()
     parts.choose(QStringLiteral("Workdays"));
     // ...do not travel with a rename.
     script.type(QStringLiteral("Office hours"));
+    // The log gets the write: what, how many, the result.
+    QTest::ignoreMessage(QtDebugMsg, "Configuration write, rename schedule: 1 record(s), result 0");
     QTest::mouseClick(parts.rename, Qt::LeftButton);
     QCOMPARE(parts.profiles->currentText(), QStringLiteral("Office hours"));
     QCOMPARE(storedName(QStringLiteral("record"), kWorkdays), QStringLiteral("Office hours"));

@@ -5,6 +5,7 @@
 // (fakesteward), so every stop and start and its result can be seen.
 #include "management.h"
 
+#include "debuglines.h"
 #include "fakesteward.h"
 #include "login.h"
 #include "modalanswerer.h"
@@ -134,6 +135,7 @@ private:
 void ManagementCommandsTest::initTestCase()
 {
     ZkInitClientSDK();
+    DebugLines::install();
 }
 
 void ManagementCommandsTest::cleanupTestCase()
@@ -240,8 +242,14 @@ void ManagementCommandsTest::deleteDevice()
     if (stopResult == 0)
         answerer.answer(QStringLiteral("OK"));
     PageCalls::clear();
+    DebugLines::clear();
     runMenuEntry(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate"),
                  QStringLiteral("Delete Hardware Device"), answerer);
+    // The log says what was written, how much, and how it ended.
+    const int result = databaseRefuses ? -1 : server == QLatin1String("up") ? 0 : -2;
+    QVERIFY2(DebugLines::all().contains(
+                 QStringLiteral("Configuration write, delete devices: 1 record(s), result %1").arg(result)),
+             qPrintable(DebugLines::all().join(QLatin1Char('\n'))));
 
     QStringList boxes { "Orvel|Delete Hardware Device?|Yes" };
     if (!message.isEmpty()) {
@@ -370,8 +378,12 @@ void ManagementCommandsTest::deleteUser()
     answerer.answer(QStringLiteral("Yes"));
     if (databaseRefuses)
         answerer.answer(QStringLiteral("OK"));
+    DebugLines::clear();
     runMenuEntry(window, QStringLiteral("m_BtnUserInfo"), QStringLiteral("Users/bob"), QStringLiteral("Delete User"),
                  answerer);
+    QVERIFY2(DebugLines::all().contains(QStringLiteral("Configuration write, delete user: 1 record(s), result %1")
+                                            .arg(databaseRefuses ? -1 : 0)),
+             qPrintable(DebugLines::all().join(QLatin1Char('\n'))));
 
     QStringList boxes { "Orvel|Delete this user?|Yes" };
     if (databaseRefuses)
