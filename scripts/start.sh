@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and starts the management program.
+# Installs what is needed, builds what the management program needs to run
+# (no tests, no benchmarks) and starts it.
+#   scripts/start.sh [--build-only] [program arguments]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVEL_BUILD_DIR:-$root/build}
 
-"$root/scripts/build.sh"
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then build_only=1; shift; fi
+
+"$root/scripts/build.sh" management
+[ $build_only -eq 1 ] && exit 0
 # Like its Windows original, the program keeps its settings file, log and
 # relative style-sheet pictures in the folder it runs from: its own.
 cd "$build/bin"

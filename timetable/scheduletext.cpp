@@ -1,6 +1,7 @@
 #include "scheduletext.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 void ScheduleWeek::clear()
@@ -23,9 +24,6 @@ bool ScheduleWeek::operator==(const ScheduleWeek& other) const
 }
 
 namespace {
-
-// Beyond every slot number a text may hold; keeps long digit runs from overflowing.
-const int kSaturated = 1000000;
 
 int digitAt(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9' ? c.unicode() - '0' : -1; }
 int digitAt(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
@@ -126,8 +124,8 @@ bool isNewWord(const Ch* text, int length)
     return length == 3 && codeOf(text[0]) == 'N' && codeOf(text[1]) == 'e' && codeOf(text[2]) == 'w';
 }
 
-// The two leading numbers of one item; numeric says whether each was a plain
-// run of decimal digits.
+// The two leading parts of one item; numeric says whether each part was
+// there at all (an item without a "," has no second part).
 struct ItemFields
 {
     int values[2] = { 0, 0 };
@@ -136,19 +134,70 @@ struct ItemFields
     bool complete() const { return numeric[0] && numeric[1]; }
 };
 
+// One part read as a decimal int the way QString::toInt reads it: blanks
+// around it and one sign allowed; anything else, nothing at all, or a value
+// beyond int reads as 0, so texts of other programs read the same here.
+class PartReader
+{
+public:
+    void feed(ushort c)
+    {
+        const bool blank = c == ' ' || (c >= '\t' && c <= '\r');
+        switch (m_state) {
+        case Leading:
+            if (blank)
+                return;
+            if (c == '+' || c == '-') {
+                m_negative = c == '-';
+                m_state = Signed;
+                return;
+            }
+            [[fallthrough]];
+        case Signed:
+        case Digits:
+            if (c >= '0' && c <= '9') {
+                m_value = std::min<long long>(m_value * 10 + (c - '0'), kTooLarge);
+                m_state = Digits;
+                return;
+            }
+            m_state = (m_state == Digits && blank) ? Trailing : Bad;
+            return;
+        case Trailing:
+            if (!blank)
+                m_state = Bad;
+            return;
+        case Bad:
+            return;
+        }
+    }
+
+    int value() const
+    {
+        if (m_state != Digits && m_state != Trailing)
+            return 0;
+        const long long v = m_negative ? -m_value : m_value;
+        return v < INT_MIN || v > INT_MAX ? 0 : int(v);
+    }
+
+private:
+    enum State { Leading, Signed, Digits, Trailing, Bad };
+    static constexpr long long kTooLarge = 1LL << 40;
+    State m_state = Leading;
+    bool m_negative = false;
+    long long m_value = 0;
+};
+
 // Scans one item from i up to the next ";" or the end and returns where it
-// stopped. Brackets are ignored; a third number is skipped whatever it holds.
+// stopped. Brackets are ignored; a third part is skipped whatever it holds.
 template <typename Ch>
 int scanItem(const Ch* text, int i, int length, ItemFields* item)
 {
     int field = 0;
-    bool digits = false;
-    bool stray = false;
-    int value = 0;
+    PartReader part;
     auto close = [&] {
         if (field < 2) {
-            item->values[field] = value;
-            item->numeric[field] = digits && !stray;
+            item->values[field] = part.value();
+            item->numeric[field] = true;
         }
     };
     for (; i < length && codeOf(text[i]) != ';'; ++i) {
@@ -158,19 +207,11 @@ int scanItem(const Ch* text, int i, int length, ItemFields* item)
         if (c == ',') {
             close();
             ++field;
-            digits = stray = false;
-            value = 0;
+            part = PartReader();
             continue;
         }
-        if (field >= 2)
-            continue;
-        const int d = digitAt(text[i]);
-        if (d < 0) {
-            stray = true;
-            continue;
-        }
-        digits = true;
-        value = std::min(value * 10 + d, kSaturated);
+        if (field < 2)
+            part.feed(c);
     }
     close();
     return i;

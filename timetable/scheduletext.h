@@ -70,15 +70,17 @@ public:
 
     // Reads a week text into week (cleared first). "New", "(0,0)" and every
     // text that holds no usable item give an empty week; "(0,2016)" gives a
-    // full day on every day. Items that are not two numbers, hold a negative
-    // number, do not start before they end, cross a midnight or lie beyond
-    // the week are dropped; a third number in an item is ignored.
+    // full day on every day. Each part of an item reads as QString::toInt
+    // reads it, text that is no number as 0 ("(abc,288)" is all Monday,
+    // "(0,abc)" ends the reading). Items without a second part, with a
+    // negative number, that do not start before they end, cross a midnight
+    // or lie beyond the week are dropped; a third part is ignored.
     static void readWeek(const QString& text, ScheduleWeek* week);
     static void readWeek(const char* text, int length, ScheduleWeek* week);
     static ScheduleWeek readWeek(const QString& text);
 
-    // One item "s,e" (brackets allowed): its two numbers, or false when it
-    // does not hold two non-negative decimal numbers.
+    // One item "s,e" (brackets allowed): its two parts read as numbers (text
+    // that is no number as 0), or false when it has no second part.
     static bool parseItem(const QString& item, int* start, int* end);
     // The day whose slots hold the item (0 Monday ... 6 Sunday), or -1.
     static int dayOfItem(int start, int end);

@@ -8,6 +8,7 @@
 #include "systeminfo.h"
 
 #include <QComboBox>
+#include <QDebug>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +29,16 @@
 #include <cstring>
 
 namespace {
+
+// One log line per configuration write: what, how many records, the result.
+int logged(const char* kind, int count, int result)
+{
+    qDebug().noquote() << QStringLiteral("Configuration write, %1: %2 record(s), result %3")
+                              .arg(QLatin1String(kind))
+                              .arg(count)
+                              .arg(result);
+    return result;
+}
 
 const char kAlways[] = "ALWAYS";
 const char kServerService[] = "Orvel_Server";
@@ -358,13 +369,6 @@ void CTimetable::warn(const QString& text, const QString& button)
     box.exec();
 }
 
-void CTimetable::inform(const QString& text)
-{
-    QMessageBox box(QMessageBox::Information, tr("Orvel"), text, QMessageBox::NoButton, this);
-    box.addButton(tr("OK"), QMessageBox::AcceptRole);
-    box.exec();
-}
-
 bool CTimetable::askYesNo(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, tr("Orvel"), text, QMessageBox::NoButton, this);
@@ -477,7 +481,7 @@ void CTimetable::renameCurrentSchedule()
     if (stored != m_storedTexts.constEnd())
         RecordField::setText(written.scheduleText, QString::fromLatin1(*stored));
     CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info || info->SetSchedulesInfo(requestType(Modify), &written, 1) < 0) {
+    if (!info || logged("rename schedule", 1, info->SetSchedulesInfo(requestType(Modify), &written, 1)) < 0) {
         warn(tr("Rename the schedule failed!"), tr("OK"));
         return;
     }
@@ -513,7 +517,7 @@ void CTimetable::deleteCurrentSchedule()
         return;
 
     const __tagZkSchedulesInfo key = *record;
-    if (info->SetSchedulesInfo(requestType(Delete), &key, 1) < 0) {
+    if (logged("delete schedule", 1, info->SetSchedulesInfo(requestType(Delete), &key, 1)) < 0) {
         warn(tr("Delete schedule failed!"), tr("OK"));
         return;
     }
@@ -572,12 +576,16 @@ bool CTimetable::saveCurrentSchedule()
 
     // A refused write leaves the cameras alone: they would point at a
     // schedule the database does not hold.
-    if (!changed.empty() && info->SetSchedulesInfo(requestType(Modify), changed.data(), int(changed.size())) < 0) {
-        inform(tr("Database error modify Schedule failure!"));
+    if (!changed.empty()
+        && logged("modify schedules", int(changed.size()),
+                  info->SetSchedulesInfo(requestType(Modify), changed.data(), int(changed.size()))) < 0) {
+        warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
     }
-    if (!added.empty() && info->SetSchedulesInfo(requestType(Add), added.data(), int(added.size())) < 0) {
-        inform(tr("Database error modify Schedule failure!"));
+    if (!added.empty()
+        && logged("add schedules", int(added.size()),
+                  info->SetSchedulesInfo(requestType(Add), added.data(), int(added.size()))) < 0) {
+        warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
     }
     for (const auto* written : { &changed, &added })
@@ -613,13 +621,22 @@ void CTimetable::applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed
     apply.schedules = changed.data();
     apply.scheduleCount = int(changed.size());
     CDeviceOperation operation;
-    const int result = operation.storageToSql(apply);
+    const int result = logged("apply schedules to storage", apply.scheduleCount, operation.storageToSql(apply));
     if (result == -1) {
-        inform(tr("Database error modify Schedule failure!"));
+        warn(tr("Database error modify Schedule failure!"), tr("OK"));
     } else if (result == -2) {
-        inform(tr("Server error, restart the server!"));
-        if (StopSevice(kServerService))
-            StartSevice(kServerService);
+        warn(tr("Server error, restart the server!"), tr("OK"));
+        // Success stays silent; a failure names the service.
+        const QString name = QString::fromLatin1(kServerService);
+        if (!StopSevice(kServerService)) {
+            qWarning().noquote() << "Service" << name << "stop: failed";
+            warn(tr("The service %1 could not be stopped, so it was not started again.").arg(name), tr("OK"));
+        } else if (!StartSevice(kServerService)) {
+            qWarning().noquote() << "Service" << name << "start: failed";
+            warn(tr("The service %1 was stopped but could not be started again.").arg(name), tr("OK"));
+        } else {
+            qDebug().noquote() << "Service" << name << "restarted after the recording server refused a schedule";
+        }
     } else if (!m_channelId.isEmpty()) {
         m_scheduleName = nameOf(*current);
     }

@@ -61,7 +61,6 @@ private:
     bool keepGridEdits();
     void reselect(int index, bool quietly);
     void warn(const QString& text, const QString& button);
-    void inform(const QString& text);
     bool askYesNo(const QString& text);
     void applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed);
 

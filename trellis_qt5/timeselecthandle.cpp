@@ -32,6 +32,15 @@ void TimeSelectHandle::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
+void TimeSelectHandle::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    emit dragMoveEnd();
+}
+
 void TimeSelectHandle::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_pressed) {

@@ -31,6 +31,8 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A hidden handle gets no release: the drag it holds ends here.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     const bool m_isLeft;

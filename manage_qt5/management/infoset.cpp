@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -112,8 +113,9 @@ void CInfoSet::setLanguage()
         this, tr("Orvel"),
         tr("The application must be restarted before the new language settings are applied, Whether to restart?"),
         { tr("Ok"), tr("Cancel") }, 0);
-    if (answer == 0)
+    if (answer == 0) {
+        qDebug().noquote() << "Restart requested: language changed to" << code;
         QCoreApplication::exit(773);
-    else
+    } else
         close();
 }

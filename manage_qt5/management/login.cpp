@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,12 +228,14 @@ void CLogin::addFirstUser()
 
     CDeviceOperation operation;
     if (!fits || operation.addUser(&user) < 0) {
+        qWarning().noquote() << "Login: adding the first user" << name << "failed";
         TextMessageBox::warning(this, tr("Orvel"), tr("Add user failure"), { tr("OK") });
         return;
     }
     currentUserId = RecordField::text(user.guid);
     currentUserName = name;
     currentUserType = 1;
+    qDebug().noquote() << "Login: first user" << name << "added and logged in";
     saveUserName(name);
     done(QDialog::Accepted);
 }
@@ -248,20 +251,23 @@ void CLogin::checkUser()
     const int found = LoginRules::findUser(users, m_userName->currentText(), m_password->text());
     if (found < 0) {
         release(users);
-        tell(tr("Failed to login.Check your user name and password."));
+        qWarning().noquote() << "Login of" << m_userName->currentText() << "failed: unknown name or wrong password";
+        TextMessageBox::warning(this, tr("Orvel"), tr("Failed to login.Check your user name and password."), { tr("OK") });
         return;
     }
 
     const __tagZkUserInfo& user = users->list[found];
     if (!LoginRules::mayLogin(user.userType)) {
         release(users);
-        tell(tr("Basic users can not login."));
+        qWarning().noquote() << "Login of" << m_userName->currentText() << "refused: a basic user";
+        TextMessageBox::warning(this, tr("Orvel"), tr("Basic users can not login."), { tr("OK") });
         return;
     }
     currentUserId = RecordField::text(user.guid);
     currentUserName = RecordField::text(user.name);
     currentUserType = user.userType;
     release(users);
+    qDebug().noquote() << "Login of" << currentUserName << "succeeded";
     saveUserName(currentUserName);
     done(QDialog::Accepted);
 }

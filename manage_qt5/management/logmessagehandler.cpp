@@ -35,6 +35,9 @@ QString logLine(QtMsgType type, const QDateTime& time, const QString& message)
 void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     Q_UNUSED(context)
+    // A line that says nothing only hides the ones that do.
+    if (message.trimmed().isEmpty())
+        return;
     static QMutex mutex;
     QMutexLocker lock(&mutex);
 

@@ -14,6 +14,7 @@
 #include "navigationrules.h"
 #include "recordfield.h"
 #include "serverinfo.h"
+#include "serviceactions.h"
 #include "services.h"
 #include "setcamera.h"
 #include "steward.h"
@@ -30,7 +31,9 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -126,6 +129,16 @@ QHash<QString, QVector<__tagZkChannelParam>> channelsByDevice(CSystemInfo* info)
 const int kUnreadable = -3;
 
 // Deletes the listed devices with their channels; 0 when there are none.
+// One line per configuration write: what, how many records, the result
+// (0, -1 the database refused, -2 the recording server refused).
+void logWrite(const char* kind, int count, int result)
+{
+    qDebug().noquote() << QStringLiteral("Configuration write, %1: %2 record(s), result %3")
+                              .arg(QLatin1String(kind))
+                              .arg(count)
+                              .arg(result);
+}
+
 int deleteDevices(CSystemInfo* info, __tagZkDeviceParamList* devices)
 {
     if (!devices)
@@ -136,6 +149,7 @@ int deleteDevices(CSystemInfo* info, __tagZkDeviceParamList* devices)
     if (devices->count > 0) {
         CDeviceOperation operation;
         result = operation.deleteDevice(devices->list, devices->count, nullptr, 0);
+        logWrite("delete devices", devices->count, result);
     }
     info->ReleaseDeviceParamList(devices);
     return result;
@@ -522,8 +536,10 @@ void Management::reportDeviceDelete(int result)
         text = tr("Server error, restart the server!");
     else
         return;
-    TextMessageBox::information(this, tr("Orvel"), text, { tr("OK") });
-    RestartService();
+    TextMessageBox::failure(this, tr("Orvel"), text, QString(), tr("OK"));
+    ServiceActions::restartAndReport(this, kRecordingService,
+                                     result == -1 ? "the database refused a device deletion"
+                                                  : "the recording server refused a device deletion");
 }
 
 void Management::contextMenuEvent(QContextMenuEvent* event)
@@ -602,8 +618,8 @@ void Management::showStorageStatus()
 
 void Management::RestartService()
 {
-    if (StopSevice(kRecordingService) != 0)
-        StartSevice(kRecordingService);
+    // Success stays silent; a failure names the service.
+    ServiceActions::restartAndReport(this, kRecordingService, "the user's command");
 }
 
 void Management::SetCamera()
@@ -619,13 +635,21 @@ void Management::Help()
     const QString address = settings.value(QStringLiteral("Help/URL")).toString();
     // From the path, not from text: a folder named with a blank or a "#"
     // still gives the file's own address.
-    QDesktopServices::openUrl(address.isEmpty() ? QUrl::fromLocalFile(programDir + QStringLiteral("/help/index.htm"))
-                                                : QUrl(address));
+    const QUrl url = address.isEmpty() ? QUrl::fromLocalFile(programDir + QStringLiteral("/help/index.htm"))
+                                       : QUrl(address);
+    if (QDesktopServices::openUrl(url))
+        return;
+    const QString where = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    qWarning().noquote() << "Help: cannot open" << where;
+    TextMessageBox::failure(this, tr("Orvel"),
+                            tr("The help cannot be opened: no program to show it is installed. The help is here:\n%1")
+                                .arg(where),
+                            QString(), tr("OK"));
 }
 
 void Management::About()
 {
-    CAbout about;
+    CAbout about(this);
     about.exec();
 }
 
@@ -649,6 +673,7 @@ void Management::CollapseNodes()
 void Management::logout()
 {
     // Start-up runs the program again on this code.
+    qDebug().noquote() << "Restart requested: log out";
     QCoreApplication::exit(773);
 }
 
@@ -659,7 +684,7 @@ void Management::resetLayout()
 
 void Management::setLanguage()
 {
-    CInfoSet settings;
+    CInfoSet settings(this);
     settings.exec();
 }
 
@@ -889,8 +914,9 @@ void Management::DelUser()
     if (!ask(tr("Delete this user?")))
         return;
     const UserDeletion::Outcome outcome = UserDeletion::remove(userGuid);
+    logWrite("delete user", 1, outcome == UserDeletion::Deleted ? 0 : -1);
     if (outcome != UserDeletion::Deleted)
-        TextMessageBox::information(this, tr("Orvel"), UserDeletion::message(outcome), { tr("OK") });
+        TextMessageBox::failure(this, tr("Orvel"), UserDeletion::message(outcome), QString(), tr("OK"));
     upDeviceTree();
 }
 
@@ -914,8 +940,10 @@ void Management::ImportCFG()
     }
     wait.exec();
     // Start again on the imported configuration; a failed import changed nothing.
-    if (wait.succeeded())
-        logout();
+    if (wait.succeeded()) {
+        qDebug().noquote() << "Restart requested: configuration imported";
+        QCoreApplication::exit(773);
+    }
 }
 
 void Management::ExportCFG()

@@ -1,9 +1,11 @@
 #include "monitoringservice.h"
 
+#include "serviceactions.h"
 #include "steward.h"
 #include "textmessagebox.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
@@ -26,37 +28,58 @@ CMonitoringService::CMonitoringService(const QString& programDir, QObject* paren
     connect(m_timer, &QTimer::timeout, this, &CMonitoringService::MysqlStatus);
 }
 
-void CMonitoringService::tell(const QString& text)
+void CMonitoringService::tell(const QString& text, const QString& detail)
 {
-    TextMessageBox::information(nullptr, tr("Orvel"), text, {tr("OK")});
+    TextMessageBox::failure(nullptr, tr("Orvel"), text, detail, tr("OK"));
+}
+
+bool CMonitoringService::start(const char* service)
+{
+    const bool started = StartSevice(service) != 0;
+    qDebug().noquote() << QStringLiteral("Service %1 start: %2")
+                              .arg(QLatin1String(service), started ? QStringLiteral("succeeded") : QStringLiteral("failed"));
+    return started;
+}
+
+bool CMonitoringService::registerService(const QString& program, const QStringList& arguments, QString* reason)
+{
+    const int code = QProcess::execute(program, arguments);
+    if (code != 0)
+        *reason = code < 0 ? tr("%1 could not be run.").arg(program) : tr("%1 ended with the code %2.").arg(program).arg(code);
+    qDebug().noquote() << QStringLiteral("Service registration by %1: %2")
+                              .arg(program, code == 0 ? QStringLiteral("succeeded") : QStringLiteral("failed, code %1").arg(code));
+    return code == 0;
 }
 
 void CMonitoringService::MysqlStatus()
 {
     switch (CheckServiceStatus(databaseService)) {
     case SERVICE_STATUS_STOPPED:
-        if (StartSevice(databaseService) == 0) {
-            tell(tr("Mysql service is stopped,Start Service Failed"));
+        if (!start(databaseService)) {
+            tell(tr("Mysql service is stopped,Start Service Failed"), ServiceActions::serviceLogTail(databaseService));
             m_timer->stop();
         }
         break;
     case SERVICE_STATUS_ERROR:
-        tell(tr("Mysql service Error"));
+        qWarning().noquote() << "Service VORORUZ: its state cannot be read";
+        tell(tr("Mysql service Error"), tr("The service registry cannot be read."));
         m_timer->stop();
         break;
     case SERVICE_STATUS_NOT_INSTALLED: {
         const QString program = QStringLiteral("%1/Database/bin/%2").arg(m_programDir, QStringLiteral("zkmysqld"));
         if (!QFile::exists(program)) {
-            tell(tr("Mysql service does not exist!"));
+            qWarning().noquote() << "Service VORORUZ: not registered, and" << program << "is missing";
+            tell(tr("Mysql service does not exist!"), tr("%1 is missing.").arg(program));
             m_timer->stop();
             break;
         }
-        if (QProcess::execute(program, {QStringLiteral("-install"), QString::fromLatin1(databaseService)}) != 0) {
-            tell(tr("Registration Mysql Service Failed"));
+        QString reason;
+        if (!registerService(program, {QStringLiteral("-install"), QString::fromLatin1(databaseService)}, &reason)) {
+            tell(tr("Registration Mysql Service Failed"), reason);
             break;
         }
-        if (StartSevice(databaseService) == 0) {
-            tell(tr("Mysql service is stopped,Start Service Failed"));
+        if (!start(databaseService)) {
+            tell(tr("Mysql service is stopped,Start Service Failed"), ServiceActions::serviceLogTail(databaseService));
             m_timer->stop();
         }
         break;
@@ -73,22 +96,25 @@ void CMonitoringService::serverStatus()
         const int answer = TextMessageBox::information(nullptr, tr("Orvel"),
                                                        tr("Orvel Service is stopped,whether to open service?"),
                                                        {tr("Yes"), tr("No")});
-        if (answer == 0 && StartSevice(recordingService) == 0)
-            tell(tr("Start Orvel Service Failed"));
+        if (answer == 0 && !start(recordingService))
+            tell(tr("Start Orvel Service Failed"), ServiceActions::serviceLogTail(recordingService));
         break;
     }
     case SERVICE_STATUS_ERROR:
-        tell(tr("Orvel Service Error"));
+        qWarning().noquote() << "Service Orvel_Server: its state cannot be read";
+        tell(tr("Orvel Service Error"), tr("The service registry cannot be read."));
         break;
     case SERVICE_STATUS_NOT_INSTALLED: {
         const QString program = QStringLiteral("%1%2%3").arg(m_programDir, QStringLiteral("/"), QStringLiteral("Orvel Watch"));
         if (!QFile::exists(program)) {
-            tell(tr("Orvel Service does not exist!"));
+            qWarning().noquote() << "Service Orvel_Server: not registered, and" << program << "is missing";
+            tell(tr("Orvel Service does not exist!"), tr("%1 is missing.").arg(program));
             break;
         }
         // Registered only; it starts with the next start of the program or by hand.
-        if (QProcess::execute(program, {program}) != 0)
-            tell(tr("Registration Orvel Service Failed"));
+        QString reason;
+        if (!registerService(program, {program}, &reason))
+            tell(tr("Registration Orvel Service Failed"), reason);
         break;
     }
     default:

@@ -25,7 +25,13 @@ public slots:
     void MysqlStatus();
 
 private:
-    void tell(const QString& text);
+    // A failure: warning icon, the reason as detailed text.
+    void tell(const QString& text, const QString& detail = QString());
+    // StartSevice with a log line of its result.
+    static bool start(const char* service);
+    // Runs a service program to register its service, with a log line;
+    // reason says why it failed.
+    static bool registerService(const QString& program, const QStringList& arguments, QString* reason);
 
     QTimer* m_timer;
     QString m_programDir;

@@ -13,7 +13,9 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -122,13 +124,23 @@ QString CSQLOperating::scratchSchema(const QString& schema)
 
 void CSQLOperating::run()
 {
-    if (!m_connection.complete) {
-        qWarning() << "SQL tool: the database settings are too long; nothing was exported or imported";
-        emit operationDone(false);
-        return;
-    }
-    const bool succeeded = m_mode == Export ? exportDatabase() : importDatabase();
-    emit operationDone(succeeded);
+    const bool isExport = m_mode == Export;
+    bool succeeded = false;
+    if (!m_connection.complete)
+        fail(QStringLiteral("the database settings are too long; nothing was exported or imported"));
+    else
+        succeeded = isExport ? exportDatabase() : importDatabase();
+    qDebug().noquote() << QStringLiteral("%1 of the configuration %2 %3: %4")
+                              .arg(isExport ? QStringLiteral("Export") : QStringLiteral("Import"),
+                                   isExport ? QStringLiteral("to") : QStringLiteral("from"), m_file,
+                                   succeeded ? QStringLiteral("succeeded") : QStringLiteral("failed: ") + m_reason);
+    emit operationDone(succeeded, m_reason);
+}
+
+bool CSQLOperating::fail(const QString& reason)
+{
+    m_reason = reason;
+    return false;
 }
 
 bool CSQLOperating::runTool(const QStringList& toolArguments, bool exporting)
@@ -137,8 +149,7 @@ bool CSQLOperating::runTool(const QStringList& toolArguments, bool exporting)
     // (QTemporaryFile makes it with mode 600), never on a command line.
     QTemporaryFile options(QDir::tempPath() + QLatin1String("/orvel-sql-XXXXXX.cnf"));
     if (!options.open()) {
-        qWarning() << "SQL tool: cannot write its option file" << options.errorString();
-        return false;
+        return fail(QStringLiteral("cannot write the tool's option file: %1").arg(options.errorString()));
     }
     options.write(QByteArray("[client]\npassword=") + m_connection.password + "\n");
     options.flush();
@@ -160,8 +171,7 @@ bool CSQLOperating::runTool(const QStringList& toolArguments, bool exporting)
         QTemporaryFile target(m_file + QLatin1String(".XXXXXX"));
         target.setAutoRemove(false);
         if (!target.open()) {
-            qWarning() << "SQL export: cannot write beside" << m_file << target.errorString();
-            return false;
+            return fail(QStringLiteral("cannot write in the folder of %1: %2").arg(m_file, target.errorString()));
         }
         partial = target.fileName();
         target.close();
@@ -174,14 +184,16 @@ bool CSQLOperating::runTool(const QStringList& toolArguments, bool exporting)
     process.start(m_program, arguments, QIODevice::ReadWrite);
     bool succeeded = false;
     if (!process.waitForStarted(int(deadline.remainingTime()))) {
-        qWarning() << "SQL tool did not start:" << m_program << process.errorString();
+        fail(QStringLiteral("%1 did not start: %2").arg(m_program, process.errorString()));
     } else if (!process.waitForFinished(int(deadline.remainingTime()))) {
-        qWarning() << "SQL tool did not finish in" << m_timeLimitMs << "ms and was stopped:" << m_program;
+        fail(QStringLiteral("%1 did not finish in %2 ms and was stopped").arg(m_program).arg(m_timeLimitMs));
     } else if (process.exitStatus() != QProcess::NormalExit) {
-        qWarning() << "SQL tool crashed:" << m_program << firstLines(process.readAllStandardError());
+        fail(QStringLiteral("%1 crashed: %2").arg(m_program, firstLines(process.readAllStandardError())));
     } else if (process.exitCode() != 0) {
-        qWarning() << "SQL tool ended with" << process.exitCode() << ":" << m_program
-                   << firstLines(process.readAllStandardError());
+        fail(QStringLiteral("%1 ended with %2: %3")
+                 .arg(m_program)
+                 .arg(process.exitCode())
+                 .arg(firstLines(process.readAllStandardError())));
     } else {
         succeeded = true;
     }
@@ -190,8 +202,7 @@ bool CSQLOperating::runTool(const QStringList& toolArguments, bool exporting)
     if (exporting) {
         // rename() replaces the old backup in one step.
         if (succeeded && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_file).constData()) != 0) {
-            qWarning() << "SQL export: cannot replace" << m_file;
-            succeeded = false;
+            succeeded = fail(QStringLiteral("cannot replace %1: %2").arg(m_file, QString::fromLocal8Bit(std::strerror(errno))));
         }
         if (!succeeded)
             QFile::remove(partial);
@@ -211,31 +222,26 @@ bool CSQLOperating::importDatabase()
 
     // A file cut short would load only its first tables.
     if (!dumpComplete(m_file)) {
-        qWarning() << "SQL import: the file does not end as a complete dump:" << m_file;
-        return false;
+        return fail(QStringLiteral("%1 does not end as a complete dump").arg(m_file));
     }
     WorkerConnection db(m_connection);
     if (!db.isOpen()) {
-        qWarning() << "SQL import: cannot reach the database:" << db.error();
-        return false;
+        return fail(QStringLiteral("the database cannot be reached: %1").arg(db.error()));
     }
     // The file is loaded beside the configuration first; only a load that
     // went through to its end replaces the tables, all in one statement.
     if (!db.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quoted(scratch)))
         || !db.exec(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(quoted(scratch)))) {
-        qWarning() << "SQL import: cannot make the scratch schema" << scratch << db.error();
-        return false;
+        return fail(QStringLiteral("cannot make the scratch schema %1: %2").arg(scratch, db.error()));
     }
     bool succeeded = runTool({QLatin1String("--one-database"), scratch}, false);
 
     QStringList loaded, current;
     if (succeeded && (!db.tables(scratch, &loaded) || !db.tables(live, &current))) {
-        qWarning() << "SQL import: cannot list the tables:" << db.error();
-        succeeded = false;
+        succeeded = fail(QStringLiteral("cannot list the tables: %1").arg(db.error()));
     }
     if (succeeded && loaded.isEmpty()) {
-        qWarning() << "SQL import: the file holds no tables of this database";
-        succeeded = false;
+        succeeded = fail(QStringLiteral("the file holds no tables of this database"));
     }
     if (succeeded) {
         QStringList renames;
@@ -246,8 +252,7 @@ bool CSQLOperating::importDatabase()
             renames << QStringLiteral("%1.%2 TO %3.%2").arg(quoted(scratch), quoted(table), quoted(live));
         }
         if (!db.exec(QStringLiteral("RENAME TABLE ") + renames.join(QStringLiteral(", ")))) {
-            qWarning() << "SQL import: cannot put the imported tables in place:" << db.error();
-            succeeded = false;
+            succeeded = fail(QStringLiteral("cannot put the imported tables in place: %1").arg(db.error()));
         }
     }
     // Holds the replaced tables after success, the partial load otherwise.

@@ -27,9 +27,10 @@ public:
 
 signals:
     // Emitted at the end of run(), before finished(): true only when the
-    // whole export or import succeeded. An import that fails has changed
-    // nothing.
-    void operationDone(bool succeeded);
+    // whole export or import succeeded (an import that fails has changed
+    // nothing); otherwise reason says why (the tool's own error line where
+    // it gave one).
+    void operationDone(bool succeeded, const QString& reason);
 
 protected:
     void run() override;
@@ -38,12 +39,14 @@ private:
     bool runTool(const QStringList& toolArguments, bool exporting);
     bool exportDatabase();
     bool importDatabase();
+    bool fail(const QString& reason);
 
     QString m_program;
     QString m_file;
     Mode m_mode;
     SqlConnection m_connection;
     int m_timeLimitMs = 30000;
+    QString m_reason;
 };
 
 #endif

@@ -37,10 +37,17 @@ QString Startup::interfaceLanguage(QSettings& settings)
 {
     QString language = settings.value(QStringLiteral("Language/Language"), QString()).toString();
     if (language.isEmpty()) {
-        language = QLocale::system().name();
+        language = localeLanguage(QLocale::system());
         settings.setValue(QStringLiteral("Language/Language"), language);
     }
     return language;
+}
+
+QString Startup::localeLanguage(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("en_US");
+    return locale.name();
 }
 
 QStringList Startup::translationFiles(const QString& programDir, const QString& language)
@@ -72,10 +79,12 @@ int Startup::afterEventLoop(int exitCode, VacApplication& app, const QString& pr
         return exitCode;
     app.closeServer();
     // The fresh copy keeps our working folder, and with it the settings.
-    if (!QProcess::startDetached(program, {QStringLiteral("Restart")})) {
-        qWarning() << "Restart failed: cannot start" << program;
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, {QStringLiteral("Restart")}, QString(), &pid)) {
+        qWarning().noquote() << "Restart failed: cannot start" << program;
         return -1;
     }
+    qDebug().noquote() << "Restart: the new copy runs as process" << pid;
     return 0;
 }
 
@@ -86,6 +95,10 @@ int Startup::run(VacApplication& app, const QStringList& arguments)
     qInstallMessageHandler(logMessageHandler);
 
     const bool restart = restartRequested(arguments);
+    qDebug().noquote() << QStringLiteral("Orvel Management %1 started, process %2%3")
+                              .arg(QLatin1String(ORVEL_VERSION))
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(restart ? QStringLiteral(", restarted") : QString());
 
     const QString programDir = QCoreApplication::applicationDirPath();
     QApplication::setWindowIcon(QIcon(programDir + QStringLiteral("/Skin/Management/main.ico")));

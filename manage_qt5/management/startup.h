@@ -9,6 +9,7 @@
 
 #include <array>
 
+class QLocale;
 class QSettings;
 class QTranslator;
 class VacApplication;
@@ -27,9 +28,13 @@ int run(VacApplication& app, const QStringList& arguments);
 // True when some argument is exactly "Restart".
 bool restartRequested(const QStringList& arguments);
 
-// "Language/Language"; an empty value becomes the system locale's name and
-// is written back.
+// "Language/Language"; an empty value becomes the system locale's language
+// and is written back.
 QString interfaceLanguage(QSettings& settings);
+
+// The locale's name (de_DE); a locale without a language ("C", "POSIX")
+// counts as en_US, so some language is always chosen.
+QString localeLanguage(const QLocale& locale);
 
 // The qt, m, o and vw translation files of the language below programDir.
 QStringList translationFiles(const QString& programDir, const QString& language);

@@ -5,9 +5,11 @@
 #include <QPushButton>
 
 int TextMessageBox::run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                        const QStringList& buttons, int defaultButton, int escapeButton)
+                        const QStringList& buttons, int defaultButton, int escapeButton, const QString& detail)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     QList<QPushButton*> made;
     for (const QString& label : buttons)
         made.append(box.addButton(label, QMessageBox::ActionRole));

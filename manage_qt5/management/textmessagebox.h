@@ -13,8 +13,11 @@ public:
     // -1 when it closed otherwise. Without an escape button (-1) a box of
     // one button escapes through it; a box of more buttons closes only
     // through one of them.
+    // detail, when not empty, is the box's detailed text: the reason behind
+    // the message, for the user who wants to act on it.
     static int run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                   const QStringList& buttons, int defaultButton = 0, int escapeButton = -1);
+                   const QStringList& buttons, int defaultButton = 0, int escapeButton = -1,
+                   const QString& detail = QString());
 
     static int information(QWidget* parent, const QString& title, const QString& text,
                            const QStringList& buttons, int defaultButton = 0, int escapeButton = -1)
@@ -26,6 +29,13 @@ public:
                        const QStringList& buttons, int defaultButton = 0, int escapeButton = -1)
     {
         return run(parent, QMessageBox::Warning, title, text, buttons, defaultButton, escapeButton);
+    }
+
+    // A failure: warning icon, the reason as detailed text, one button.
+    static void failure(QWidget* parent, const QString& title, const QString& text, const QString& detail,
+                        const QString& button)
+    {
+        run(parent, QMessageBox::Warning, title, text, { button }, 0, -1, detail);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "wait.h"
 
+#include "serviceactions.h"
 #include "sqloperating.h"
-#include "steward.h"
 #include "textmessagebox.h"
 
 #include <QDir>
@@ -79,27 +79,30 @@ bool CWait::exportOrImport(int mode)
     return true;
 }
 
-void CWait::operationDone(bool succeeded)
+void CWait::operationDone(bool succeeded, const QString& reason)
 {
     m_succeeded = succeeded;
+    m_reason = reason;
 }
 
 void CWait::threadFinished()
 {
     if (m_mode == 0) {
-        TextMessageBox::information(this, tr("Orvel"),
-                                    m_succeeded ? tr("Export Configuration Success!") : tr("Export Configuration failed!"),
-                                    {tr("OK")});
+        if (m_succeeded)
+            TextMessageBox::information(this, tr("Orvel"), tr("Export Configuration Success!"), {tr("OK")});
+        else
+            TextMessageBox::failure(this, tr("Orvel"), tr("Export Configuration failed!"), m_reason, tr("OK"));
     } else {
-        TextMessageBox::information(this, tr("Orvel"),
-                                    m_succeeded ? tr("Import Configuration Success!") : tr("Import Configuration failed!"),
-                                    {tr("OK")});
+        if (m_succeeded)
+            TextMessageBox::information(this, tr("Orvel"), tr("Import Configuration Success!"), {tr("OK")});
+        else
+            TextMessageBox::failure(this, tr("Orvel"), tr("Import Configuration failed!"), m_reason, tr("OK"));
         // A failed import has changed nothing: nothing to reload.
         if (m_succeeded) {
             m_label->setText(tr("Restart service..."));
             m_label->show();
             m_label->repaint();
-            if (StopSevice(recordingService) != 0 && StartSevice(recordingService) != 0)
+            if (ServiceActions::restartAndReport(this, recordingService, "configuration import"))
                 m_label->setText(tr("Restart Service successfully!"));
         }
     }

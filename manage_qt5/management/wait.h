@@ -29,13 +29,14 @@ public slots:
     void reject() override;
 
 private slots:
-    void operationDone(bool succeeded);
+    void operationDone(bool succeeded, const QString& reason);
 
 private:
     QLabel* m_label;
     int m_mode = 0;
     bool m_working = false;
     bool m_succeeded = false;
+    QString m_reason;
 };
 
 #endif

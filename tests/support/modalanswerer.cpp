@@ -96,6 +96,10 @@ void ModalAnswerer::poll()
     seen.className = QString::fromLatin1(modal->metaObject()->className());
     seen.title = modal->windowTitle();
     seen.text = box ? box->text() : input ? input->labelText() : QString();
+    seen.detail = box ? box->detailedText() : QString();
+    seen.icon = box ? int(box->icon()) : 0;
+    if (QWidget* owner = modal->parentWidget())
+        seen.owner = QString::fromLatin1(owner->window()->metaObject()->className());
 
     if (m_steps.isEmpty()) {
         seen.expected = false;

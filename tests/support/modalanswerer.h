@@ -25,6 +25,9 @@ public:
         QString title;
         QString text;      // a message box's text or an input dialog's label
         QString answer;    // the button clicked, text typed or path given; empty when none matched
+        QString detail;    // a message box's detailed text
+        int icon = 0;      // a message box's QMessageBox::Icon
+        QString owner;     // class of the window it was parented to; empty for none
     };
 
     explicit ModalAnswerer(Policy policy = WaitForAnswers, QObject* parent = nullptr);

@@ -116,14 +116,21 @@ void TestScheduleText::read_data()
     QTest::newRow("negative end") << "(5,-10)" << "";
     QTest::newRow("third number ignored") << "(100,120,999)" << "0 08:20-10:00";
     QTest::newRow("third part ignored whatever it holds") << "(100,120,x-y)" << "0 08:20-10:00";
-    QTest::newRow("not a number") << "(1a0,120)" << "";
-    QTest::newRow("blanks are not numbers") << "( 100,120)" << "";
+    // Text that is no number reads as 0, as the reader of other programs does.
+    QTest::newRow("not a number reads 0") << "(1a0,120)" << "0 00:00-10:00";
+    QTest::newRow("non-number end ends the reading") << "(0,abc);(100,120)" << "";
+    QTest::newRow("non-number start: all Monday") << "(abc,288)" << "0 00:00-24:00";
+    QTest::newRow("empty start: the whole week") << "(,2016)" << fullWeek;
+    QTest::newRow("blanks around a number") << "( 100 ,\t120 )" << "0 08:20-10:00";
+    QTest::newRow("plus sign") << "(+100,120)" << "0 08:20-10:00";
+    QTest::newRow("blank inside a number") << "(1 00,120)" << "0 00:00-10:00";
     QTest::newRow("no brackets") << "100,120" << "0 08:20-10:00";
     QTest::newRow("doubled brackets") << "((100,120))" << "0 08:20-10:00";
     QTest::newRow("leading zeros") << "(00100,0120)" << "0 08:20-10:00";
     QTest::newRow("(0,00) is the empty week") << "(0,00);(100,120)" << "";
     QTest::newRow("(0,02016) is the whole week") << "(0,02016)" << fullWeek;
-    QTest::newRow("huge numbers") << "(99999999999999999999,2016);(100,120)" << "0 08:20-10:00";
+    QTest::newRow("beyond int reads 0") << "(99999999999999999999,2016);(100,120)" << fullWeek;
+    QTest::newRow("large but an int") << "(2147483647,120);(100,120)" << "0 08:20-10:00";
     QTest::newRow("brackets split a number") << "(1,2)x(3,4)" << "";
     QTest::newRow("not a schedule at all") << "hello, world" << "";
     QTest::newRow("non-ASCII item dropped") << QStringLiteral("(100,120);(\u00e9,\u4e2d)") << "0 08:20-10:00";
@@ -163,8 +170,9 @@ void TestScheduleText::parseItem_data()
     QTest::newRow("third ignored") << "1,2,3" << true << 1 << 2;
     QTest::newRow("one number") << "96" << false << 0 << 0;
     QTest::newRow("empty") << "" << false << 0 << 0;
-    QTest::newRow("signed") << "-1,5" << false << 0 << 0;
-    QTest::newRow("letters") << "a,b" << false << 0 << 0;
+    QTest::newRow("signed") << "-1,5" << true << -1 << 5;
+    QTest::newRow("letters read 0") << "a,b" << true << 0 << 0;
+    QTest::newRow("empty parts") << "," << true << 0 << 0;
 }
 
 void TestScheduleText::parseItem()

@@ -15,8 +15,11 @@
 #include "watchprocess.h"
 #include "zkclientsdk.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -156,6 +159,7 @@ private slots:
     void applyingSwitchesTheCamera();
     void changedScheduleFollowsOtherCameras();
     void serverRefusalRestartsTheServer();
+    void styleSheetSizes();
     void modalAndWindowUse();
     void drawSaveAndReadBack();
     void screenshot();
@@ -725,6 +729,8 @@ void TestTimetable::renameStoresTheNameOnly()
     parts.choose(QStringLiteral("Workdays"));
     // ...do not travel with a rename.
     script.type(QStringLiteral("Office hours"));
+    // The log gets the write: what, how many, the result.
+    QTest::ignoreMessage(QtDebugMsg, "Configuration write, rename schedule: 1 record(s), result 0");
     QTest::mouseClick(parts.rename, Qt::LeftButton);
     QCOMPARE(parts.profiles->currentText(), QStringLiteral("Office hours"));
     QCOMPARE(storedName(QStringLiteral("record"), kWorkdays), QStringLiteral("Office hours"));
@@ -969,6 +975,7 @@ void TestTimetable::serverRefusalRestartsTheServer()
     QTest::mouseClick(parts.ok, Qt::LeftButton);
 
     QCOMPARE(script.texts(), QStringList { "Server error, restart the server!" });
+    QCOMPARE(script.seen().first().icon, int(QMessageBox::Warning));
     QCOMPARE(changes.count(), 1);
     QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
     const qlonglong after = pid();
@@ -977,6 +984,23 @@ void TestTimetable::serverRefusalRestartsTheServer()
     // The database took the row before the server refused it.
     QCOMPARE(RecordField::text(storageRow(kChannelC).schedule.guid), kNights);
     QVERIFY(StopSevice("Orvel_Server"));
+}
+
+void TestTimetable::styleSheetSizes()
+{
+    CTimetable dialog(false);
+    dialog.setInfo(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), QSize(965, 650));
+    auto* top = dialog.findChild<QWidget*>(QStringLiteral("top"));
+    auto* open = dialog.findChild<QWidget*>(QStringLiteral("btnOpen"));
+    auto* time = dialog.findChild<QWidget*>(QStringLiteral("lbTime"));
+    QVERIFY(top && open && time);
+    // Outer sizes, borders included.
+    QCOMPARE(top->height(), 59);
+    QCOMPARE(open->width(), 67);
+    QCOMPARE(time->size(), QSize(67, 20));
 }
 
 void TestTimetable::modalAndWindowUse()
@@ -1057,6 +1081,25 @@ void TestTimetable::screenshot()
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/timetable_dialog.png");
     QVERIFY(image.save(path));
     qInfo().noquote() << "screenshot:" << path;
+
+    // What the picture shows, in words.
+    QStringList shown { dialog.windowTitle() };
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            shown << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            shown << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            shown << group->title();
+        else if (auto* box = qobject_cast<QComboBox*>(w))
+            shown << box->currentText();
+    }
+    for (const char* text : { "Schedule Properties - Camera 1", "Record schedule", "Record schedule:", "Rename", "Delete",
+                              "Schedule legend:", "Set camera to start/stop on time", "Start time:", "End time:", "Day:",
+                              "Set Period", "OK", "Cancel", "Workdays", "All", "Monday", "Sunday" })
+        QVERIFY2(shown.contains(QLatin1String(text)), text);
 }
 
 QTEST_MAIN(TestTimetable)

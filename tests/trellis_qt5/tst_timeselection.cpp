@@ -65,6 +65,7 @@ private slots:
     void borderScrollRunsOnItsTimerUntilTheDragEnds();
     void quickButtons();
     void selectModeOffHidesEverything();
+    void selectModeOffWhileScrollingAtTheBorderEndsTheDrag();
     void maskDimsOutsideTheRange();
     void panelsWhileAHandleIsHeld();
     void rangeSetFromOutsideIsNotChecked();
@@ -243,6 +244,37 @@ void TestTimeSelection::selectModeOffHidesEverything()
     QCOMPARE(f.line.timeLineRightHandleTime(), at(11, 0, 36));
     QCOMPARE(f.left->x(), 400);
     QVERIFY(f.leftQuick->isHidden());
+}
+
+void TestTimeSelection::selectModeOffWhileScrollingAtTheBorderEndsTheDrag()
+{
+    Fixture f;
+    QVERIFY(f.setUp());
+    auto* dateLabel = f.line.findChild<QLabel*>(QStringLiteral("dateLabel"));
+    auto* timeLabel = f.line.findChild<QLabel*>(QStringLiteral("timeLabel"));
+    QVERIFY(dateLabel && timeLabel);
+    QSignalSpy changed(&f.line, &TimeLine::dateTimeChanged);
+    mouseOn(f.left, QEvent::MouseButtonPress, QPoint(2, 10));
+    mouseOn(f.left, QEvent::MouseMove, QPoint(-500, 10));
+    QTRY_VERIFY(changed.count() >= 2);
+    QVERIFY(dateLabel->isHidden() && timeLabel->isHidden());
+
+    // The mouse is released over a hidden handle: no release reaches it.
+    f.line.setSelectMode(false);
+    const int ticks = changed.count();
+    QTest::qWait(150);
+    QCOMPARE(changed.count(), ticks);
+    QVERIFY(dateLabel->isVisible() && timeLabel->isVisible());
+
+    // Back on, the old drag is over: a move without a press moves nothing.
+    f.line.setSelectMode(true);
+    const QDateTime middle = f.line.middleDateTime();
+    const int x = f.left->x();
+    mouseOn(f.left, QEvent::MouseMove, QPoint(60, 10));
+    QTest::qWait(100);
+    QCOMPARE(f.left->x(), x);
+    QCOMPARE(f.line.middleDateTime(), middle);
+    QVERIFY(dateLabel->isVisible() && timeLabel->isVisible());
 }
 
 void TestTimeSelection::maskDimsOutsideTheRange()

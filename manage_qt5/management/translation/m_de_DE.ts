@@ -2,6 +2,406 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-size: 18px; font-weight:bold; color:#000;&quot;&gt;Orvel&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-size: 18px; font-weight:bold; color:#000;&quot;&gt;Orvel&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Orvel is made by Zelkor. All rights reserved.</source>
+        <translation>Orvel wird von Zelkor hergestellt. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAddHardware</name>
+    <message>
+        <source>Add Hardware</source>
+        <translation>Hardware hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CAddUser</name>
+    <message>
+        <source>Add New Users</source>
+        <translation>Neue Benutzer hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CCameraSet</name>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Kameraeinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>CCameraStorageInfo</name>
+    <message>
+        <source>Storage Information</source>
+        <translation>Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigWizard</name>
+    <message>
+        <source>Add Hardware</source>
+        <translation>Hardware hinzufügen</translation>
+    </message>
+    <message>
+        <source>Use the wizard to scan your network for cameras and their channels.</source>
+        <translation>Mit dem Assistenten durchsuchen Sie Ihr Netzwerk nach Kameras und ihren Kanälen.</translation>
+    </message>
+    <message>
+        <source>The wizard automatically adds detected cameras to your system.</source>
+        <translation>Der Assistent fügt gefundene Kameras automatisch Ihrem System hinzu.</translation>
+    </message>
+    <message>
+        <source>Configure Video Storage</source>
+        <translation>Videospeicher einrichten</translation>
+    </message>
+    <message>
+        <source>Define the quality of recorded video,when you want to record it and where you want to store it.</source>
+        <translation>Legen Sie fest, in welcher Qualität, wann und wo Video aufgezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>Manage User Access</source>
+        <translation>Benutzerzugriff verwalten</translation>
+    </message>
+    <message>
+        <source>Create users for your system.</source>
+        <translation>Legen Sie Benutzer für Ihr System an.</translation>
+    </message>
+    <message>
+        <source>Video Tutorials</source>
+        <translation>Video-Anleitungen</translation>
+    </message>
+    <message>
+        <source>View our video tutorials to learn more on each of the four wizards.</source>
+        <translation>Unsere Video-Anleitungen erklären jeden der vier Assistenten genauer.</translation>
+    </message>
+    <message>
+        <source>Does not support</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceInfo</name>
+    <message>
+        <source>Hardware Devices</source>
+        <translation>Hardwaregeräte</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceOperation</name>
+    <message>
+        <source>Default(2x2)</source>
+        <translation>Standard(2x2)</translation>
+    </message>
+</context>
+<context>
+    <name>CInfoSet</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chinesisch (traditionell)</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bulgarisch</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>Ukrainisch</translation>
+    </message>
+    <message>
+        <source>The application must be restarted before the new language settings are applied.</source>
+        <translation>Die neue Sprache gilt erst nach einem Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The application must be restarted before the new language settings are applied, Whether to restart?</source>
+        <translation>Die neue Sprache gilt erst nach einem Neustart des Programms. Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CLogin</name>
+    <message>
+        <source>Login to Management Application</source>
+        <translation>Anmeldung an der Verwaltung</translation>
+    </message>
+    <message>
+        <source>The first landing of the system, please add users</source>
+        <translation>Erste Anmeldung am System: Bitte legen Sie einen Benutzer an</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Benutzername: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Passwort: </translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>Save Username</source>
+        <translation>Benutzernamen merken</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please input user name!</source>
+        <translation>Bitte geben Sie einen Benutzernamen ein!</translation>
+    </message>
+    <message>
+        <source>Please input password!</source>
+        <translation>Bitte geben Sie ein Passwort ein!</translation>
+    </message>
+    <message>
+        <source>Please input Confirm password!</source>
+        <translation>Bitte bestätigen Sie das Passwort!</translation>
+    </message>
+    <message>
+        <source>Password mismatch!</source>
+        <translation>Die Passwörter stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>Add user failure</source>
+        <translation>Der Benutzer konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Failed to login.Check your user name and password.</source>
+        <translation>Anmeldung fehlgeschlagen. Prüfen Sie Benutzername und Passwort.</translation>
+    </message>
+    <message>
+        <source>Basic users can not login.</source>
+        <translation>Einfache Benutzer können sich nicht anmelden.</translation>
+    </message>
+</context>
+<context>
+    <name>CLogs</name>
+    <message>
+        <source>Logs</source>
+        <translation>Protokolle</translation>
+    </message>
+</context>
+<context>
+    <name>CMenuAndToolBar</name>
+    <message>
+        <source>menubar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Import Configuration...</source>
+        <translation>Konfiguration importieren...</translation>
+    </message>
+    <message>
+        <source>Export Configuration...</source>
+        <translation>Konfiguration exportieren...</translation>
+    </message>
+    <message>
+        <source>Collapse All Nodes</source>
+        <translation>Alle Knoten einklappen</translation>
+    </message>
+    <message>
+        <source>log Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <source>Restart Recording Server service</source>
+        <translation>Aufzeichnungsserver-Dienst neu starten</translation>
+    </message>
+    <message>
+        <source>Wizards</source>
+        <translation>Assistenten</translation>
+    </message>
+    <message>
+        <source>Add Hardware...</source>
+        <translation>Hardware hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Configure storage...</source>
+        <translation>Speicher einrichten...</translation>
+    </message>
+    <message>
+        <source>Manage user access...</source>
+        <translation>Benutzerzugriff verwalten...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Reset Application Layout</source>
+        <translation>Fensteranordnung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation>Hilfe...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Hardware Devices</source>
+        <translation>Hardwaregeräte</translation>
+    </message>
+    <message>
+        <source>Storage Information</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Server Access</source>
+        <translation>Serverzugriff</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
     <name>CMonitoringService</name>
     <message>
         <source>Orvel</source>
@@ -54,6 +454,72 @@
     <message>
         <source>Registration Orvel Service Failed</source>
         <translation>Die Anmeldung des Orvel-Dienstes ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 could not be run.</source>
+        <translation>%1 konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>%1 ended with the code %2.</source>
+        <translation>%1 endete mit dem Code %2.</translation>
+    </message>
+    <message>
+        <source>The service registry cannot be read.</source>
+        <translation>Das Dienstverzeichnis kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>CSaveTip</name>
+    <message>
+        <source>You have made changes to the configuration. Save the changes to apply them to the system?</source>
+        <translation>Sie haben die Konfiguration geändert. Änderungen speichern und im System übernehmen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CServerInfo</name>
+    <message>
+        <source>Server Access</source>
+        <translation>Serverzugriff</translation>
+    </message>
+</context>
+<context>
+    <name>CServices</name>
+    <message>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+</context>
+<context>
+    <name>CSetCamera</name>
+    <message>
+        <source>Configure Video and Recording</source>
+        <translation>Video und Aufzeichnung einrichten</translation>
+    </message>
+</context>
+<context>
+    <name>CUserInfo</name>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>CUserSet</name>
+    <message>
+        <source>User Properties</source>
+        <translation>Benutzereigenschaften</translation>
     </message>
 </context>
 <context>
@@ -109,6 +575,146 @@
     <message>
         <source>Restart Service successfully!</source>
         <translation>Dienst erfolgreich neu gestartet!</translation>
+    </message>
+</context>
+<context>
+    <name>Management</name>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-size: 18px; font-weight:bold; color:#000;&quot;&gt;&lt;br&gt;Surveillance Server					 &lt;/span&gt;&lt;br&gt;&lt;br&gt;Use the wizards for guided configuration of key features. or advanced configuration					 for access to all configuration details.&lt;br&gt;					 You find both options in the navigation pane.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-size: 18px; font-weight:bold; color:#000;&quot;&gt;&lt;br&gt;Überwachungsserver &lt;/span&gt;&lt;br&gt;&lt;br&gt;Nutzen Sie die Assistenten für die geführte Einrichtung der wichtigsten Funktionen oder die erweiterte Konfiguration für den Zugriff auf alle Einstellungen.&lt;br&gt;Beides finden Sie im Navigationsbereich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Add New Hardware Device</source>
+        <translation>Neues Hardwaregerät hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete All Hardware</source>
+        <translation>Alle Hardware löschen</translation>
+    </message>
+    <message>
+        <source>Delete Hardware Device</source>
+        <translation>Hardwaregerät löschen</translation>
+    </message>
+    <message>
+        <source>Add New User</source>
+        <translation>Neuen Benutzer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>Change User</source>
+        <translation>Benutzer ändern</translation>
+    </message>
+    <message>
+        <source>Surveillance Server</source>
+        <translation>Überwachungsserver</translation>
+    </message>
+    <message>
+        <source>Hardware Devices</source>
+        <translation>Hardwaregeräte</translation>
+    </message>
+    <message>
+        <source>Storage Information</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Data Delete failed, restart the server!</source>
+        <translation>Löschen der Daten fehlgeschlagen, der Server wird neu gestartet!</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Serverfehler, der Server wird neu gestartet!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>There are %1 device %2 channel</source>
+        <translation>Es gibt %1 Geräte mit %2 Kanälen</translation>
+    </message>
+    <message>
+        <source>There are %1 channels has been configured to store information</source>
+        <translation>Für %1 Kanäle ist eine Speicherung eingerichtet</translation>
+    </message>
+    <message>
+        <source>The help cannot be opened: no program to show it is installed. The help is here:
+%1</source>
+        <translation>Die Hilfe kann nicht geöffnet werden: Es ist kein Programm installiert, das sie anzeigt. Die Hilfe liegt hier:
+%1</translation>
+    </message>
+    <message>
+        <source>Delete All Hardware?</source>
+        <translation>Alle Hardware löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Hardware Device?</source>
+        <translation>Hardwaregerät löschen?</translation>
+    </message>
+    <message>
+        <source>Delete this user?</source>
+        <translation>Diesen Benutzer löschen?</translation>
+    </message>
+    <message>
+        <source>Remove user failed!</source>
+        <translation>Der Benutzer konnte nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Import Configuration...</source>
+        <translation>Konfiguration importieren...</translation>
+    </message>
+    <message>
+        <source>Export Configuration...</source>
+        <translation>Konfiguration exportieren...</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceActions</name>
+    <message>
+        <source>The service %1 could not be stopped, so it was not started again.</source>
+        <translation>Der Dienst %1 konnte nicht angehalten werden und wurde daher nicht neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The service %1 was stopped but could not be started again.</source>
+        <translation>Der Dienst %1 wurde angehalten, konnte aber nicht wieder gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The folder of the service registry cannot be used.</source>
+        <translation>Der Ordner des Dienstverzeichnisses kann nicht benutzt werden.</translation>
+    </message>
+    <message>
+        <source>The service has written no messages (%1).</source>
+        <translation>Der Dienst hat keine Meldungen geschrieben (%1).</translation>
+    </message>
+    <message>
+        <source>Last messages of the service (%1):</source>
+        <translation>Letzte Meldungen des Dienstes (%1):</translation>
     </message>
 </context>
 <context>

@@ -130,8 +130,8 @@ void tst_DeviceOperation::initTestCase()
 {
     DebugLines::install();
     ZkInitClientSDK();
-    if (TestDatabase::port() == 0)
-        QSKIP("no test database server");
+    // Without its server this test proves nothing: it fails rather than skips.
+    QVERIFY2(TestDatabase::port() != 0, "no test database server: run it through ctest, which starts one");
 }
 
 void tst_DeviceOperation::cleanupTestCase()

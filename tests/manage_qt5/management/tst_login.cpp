@@ -1,5 +1,6 @@
 #include "login.h"
 
+#include "logmessagehandler.h"
 #include "modalanswerer.h"
 #include "recordfield.h"
 #include "testworkdir.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -78,6 +80,12 @@ struct LoginForm {
     QCheckBox* saveName = nullptr;
 };
 
+QByteArray readLog()
+{
+    QFile f(QStringLiteral("Orvel_Management.log"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void type(QWidget* field, const QString& text)
 {
     if (!text.isEmpty())
@@ -118,6 +126,8 @@ void LoginTest::init()
 {
     m_work.reset(new TestWorkDir);
     QVERIFY(m_work->isValid());
+    // The program's log lands in each test's own working folder.
+    qInstallMessageHandler(logMessageHandler);
     QFile::remove(namesFile());
     currentUserId.clear();
     currentUserName.clear();
@@ -144,16 +154,19 @@ void LoginTest::normalModeRefusals_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("logged");   // the log line's message; empty: none
 
     const QString failed = QStringLiteral("Failed to login.Check your user name and password.");
-    QTest::newRow("no name") << "" << "boss-pw" << "Please input user name!";
-    QTest::newRow("no password") << "boss" << "" << "Please input password!";
-    QTest::newRow("wrong password") << "boss" << "admin-pw" << failed;
-    QTest::newRow("unknown name") << "nobody" << "boss-pw" << failed;
-    QTest::newRow("name in other case") << "BOSS" << "boss-pw" << failed;
-    QTest::newRow("password in other case") << "boss" << "BOSS-PW" << failed;
-    QTest::newRow("basic user") << "viewer" << "viewer-pw" << "Basic users can not login.";
-    QTest::newRow("other type") << "odd" << "odd-pw" << "Basic users can not login.";
+    const QString wrong = QStringLiteral("failed: unknown name or wrong password");
+    QTest::newRow("no name") << "" << "boss-pw" << "Please input user name!" << "";
+    QTest::newRow("no password") << "boss" << "" << "Please input password!" << "";
+    QTest::newRow("wrong password") << "boss" << "admin-pw" << failed << "Login of boss " + wrong;
+    QTest::newRow("unknown name") << "nobody" << "boss-pw" << failed << "Login of nobody " + wrong;
+    QTest::newRow("name in other case") << "BOSS" << "boss-pw" << failed << "Login of BOSS " + wrong;
+    QTest::newRow("password in other case") << "boss" << "BOSS-PW" << failed << "Login of boss " + wrong;
+    QTest::newRow("basic user") << "viewer" << "viewer-pw" << "Basic users can not login."
+                                << "Login of viewer refused: a basic user";
+    QTest::newRow("other type") << "odd" << "odd-pw" << "Basic users can not login." << "Login of odd refused: a basic user";
 }
 
 void LoginTest::normalModeRefusals()
@@ -161,6 +174,7 @@ void LoginTest::normalModeRefusals()
     QFETCH(QString, name);
     QFETCH(QString, password);
     QFETCH(QString, message);
+    QFETCH(QString, logged);
 
     UiDatabase db;
     if (!db.setUp(QStringLiteral("login_refuse")))
@@ -184,12 +198,21 @@ void LoginTest::normalModeRefusals()
     QCOMPARE(answerer.seen().first().className, QStringLiteral("QMessageBox"));
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Orvel"));
     QCOMPARE(answerer.seen().first().text, message);
+    // A refused login is a failure; a missing field is a prompt.
+    const bool refused = message.startsWith(QLatin1String("Failed")) || message.startsWith(QLatin1String("Basic"));
+    QCOMPARE(answerer.seen().first().icon, int(refused ? QMessageBox::Warning : QMessageBox::Information));
     // The dialog stays open with the fields as typed, and nobody is logged in.
     QVERIFY(dialog.isVisible());
     QCOMPARE(form.userBox->currentText(), name);
     QCOMPARE(form.password->text(), password);
     QVERIFY(currentUserId.isEmpty());
     QVERIFY(!QFile::exists(namesFile()));
+    const QString log = QString::fromUtf8(readLog());
+    if (logged.isEmpty())
+        QVERIFY2(!log.contains(QStringLiteral("Login")), qPrintable(log));
+    else
+        QVERIFY2(log.contains(QStringLiteral("<Warning:> ") + logged + QStringLiteral(" \r\n")), qPrintable(log));
+    QVERIFY(password.isEmpty() || !log.contains(password));
 }
 
 void LoginTest::firstRunRefusals_data()
@@ -279,6 +302,9 @@ void LoginTest::letsInManagersOnly()
     QCOMPARE(currentUserId, guid);
     QCOMPARE(currentUserName, name);
     QCOMPARE(currentUserType, userType);
+    const QString log = QString::fromUtf8(readLog());
+    QVERIFY2(log.contains(QStringLiteral("<Debug:> Login of %1 succeeded \r\n").arg(name)), qPrintable(log));
+    QVERIFY(!log.contains(password));
 }
 
 void LoginTest::firstRunCreatesSuperUser()

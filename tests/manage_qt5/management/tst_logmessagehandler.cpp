@@ -73,6 +73,10 @@ void TestLogMessageHandler::appendsInWorkingFolder()
     {
         HandlerScope scope;
         qDebug().noquote() << "first";
+        // Lines without content are left out.
+        qDebug() << "";
+        qDebug().noquote() << "  \t ";
+        qWarning("%s", "");
         qWarning("second %d", 2);
     }
     const QList<QByteArray> lines = logContents().split('\n');

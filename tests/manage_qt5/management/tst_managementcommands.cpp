@@ -5,6 +5,7 @@
 // (fakesteward), so every stop and start and its result can be seen.
 #include "management.h"
 
+#include "debuglines.h"
 #include "fakesteward.h"
 #include "login.h"
 #include "modalanswerer.h"
@@ -118,6 +119,7 @@ private slots:
     void restartFromMenu();
     void help_data();
     void help();
+    void helpThatCannotOpenSaysWhereItIs();
     void exportAndImport_data();
     void exportAndImport();
 
@@ -135,6 +137,7 @@ private:
 void ManagementCommandsTest::initTestCase()
 {
     ZkInitClientSDK();
+    DebugLines::install();
 }
 
 void ManagementCommandsTest::cleanupTestCase()
@@ -238,13 +241,26 @@ void ManagementCommandsTest::deleteDevice()
     answerer.answer(QStringLiteral("Yes"));
     if (!message.isEmpty())
         answerer.answer(QStringLiteral("OK"));
+    if (stopResult == 0)
+        answerer.answer(QStringLiteral("OK"));
     PageCalls::clear();
+    DebugLines::clear();
     runMenuEntry(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate"),
                  QStringLiteral("Delete Hardware Device"), answerer);
+    // The log says what was written, how much, and how it ended.
+    const int result = databaseRefuses ? -1 : server == QLatin1String("up") ? 0 : -2;
+    QVERIFY2(DebugLines::all().contains(
+                 QStringLiteral("Configuration write, delete devices: 1 record(s), result %1").arg(result)),
+             qPrintable(DebugLines::all().join(QLatin1Char('\n'))));
 
     QStringList boxes { "Orvel|Delete Hardware Device?|Yes" };
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         boxes << QStringLiteral("Orvel|%1|OK").arg(message);
+        QCOMPARE(answerer.seen().value(1).icon, int(QMessageBox::Warning));
+    }
+    // A restart that failed is said, naming the service.
+    if (stopResult == 0)
+        boxes << QStringLiteral("Orvel|The service Orvel_Server could not be stopped, so it was not started again.|OK");
     QCOMPARE(seenBoxes(answerer), boxes);
     QCOMPARE(FakeSteward::calls(), steward);
 
@@ -364,13 +380,19 @@ void ManagementCommandsTest::deleteUser()
     answerer.answer(QStringLiteral("Yes"));
     if (databaseRefuses)
         answerer.answer(QStringLiteral("OK"));
+    DebugLines::clear();
     runMenuEntry(window, QStringLiteral("m_BtnUserInfo"), QStringLiteral("Users/bob"), QStringLiteral("Delete User"),
                  answerer);
+    QVERIFY2(DebugLines::all().contains(QStringLiteral("Configuration write, delete user: 1 record(s), result %1")
+                                            .arg(databaseRefuses ? -1 : 0)),
+             qPrintable(DebugLines::all().join(QLatin1Char('\n'))));
 
     QStringList boxes { "Orvel|Delete this user?|Yes" };
     if (databaseRefuses)
         boxes << "Orvel|Remove user failed!|OK";
     QCOMPARE(seenBoxes(answerer), boxes);
+    if (databaseRefuses)
+        QCOMPARE(answerer.seen().last().icon, int(QMessageBox::Warning));
     const QString bob = QStringLiteral("guid = '%1'").arg(txt(users[1].guid));
     QCOMPARE(m_fx.count(QStringLiteral("users"), bob), databaseRefuses ? 1 : 0);
     QCOMPARE(m_fx.count(QStringLiteral("users")), databaseRefuses ? 3 : 2);
@@ -495,9 +517,12 @@ void ManagementCommandsTest::restartFromMenu_data()
     QTest::addColumn<int>("stopResult");
     QTest::addColumn<int>("startResult");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("restarted") << 1 << 1 << QStringList { kStop, kStart };
-    QTest::newRow("start fails silently") << 1 << 0 << QStringList { kStop, kStart };
-    QTest::newRow("stop fails: no start") << 0 << 1 << QStringList { kStop };
+    QTest::addColumn<QString>("message");   // empty: success stays silent
+    QTest::newRow("restarted") << 1 << 1 << QStringList { kStop, kStart } << "";
+    QTest::newRow("start fails") << 1 << 0 << QStringList { kStop, kStart }
+                                 << "The service Orvel_Server was stopped but could not be started again.";
+    QTest::newRow("stop fails: no start") << 0 << 1 << QStringList { kStop }
+                                          << "The service Orvel_Server could not be stopped, so it was not started again.";
 }
 
 void ManagementCommandsTest::restartFromMenu()
@@ -505,6 +530,7 @@ void ManagementCommandsTest::restartFromMenu()
     QFETCH(int, stopResult);
     QFETCH(int, startResult);
     QFETCH(QStringList, calls);
+    QFETCH(QString, message);
     FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
     FakeSteward::setStartResult(QStringLiteral("Orvel_Server"), startResult);
 
@@ -512,11 +538,22 @@ void ManagementCommandsTest::restartFromMenu()
     window.show();
     QAction* restart = menuAction(window, QStringLiteral("Restart Recording Server service"));
     QVERIFY(restart);
-    ModalAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    if (!message.isEmpty())
+        answerer.answer(QStringLiteral("OK"));
     restart->trigger();
     QCOMPARE(FakeSteward::calls(), calls);
-    QVERIFY(answerer.seen().isEmpty());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+    if (message.isEmpty()) {
+        QVERIFY(answerer.seen().isEmpty());
+        return;
+    }
+    QCOMPARE(answerer.seen().size(), 1);
+    const ModalAnswerer::Seen box = answerer.seen().first();
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QCOMPARE(box.owner, QStringLiteral("Management"));
+    QVERIFY(box.expected);
 }
 
 void ManagementCommandsTest::help_data()
@@ -559,6 +596,24 @@ void ManagementCommandsTest::help()
     const QByteArray page = readFile(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/help/index.htm"));
     QVERIFY(page.startsWith("<!DOCTYPE html>"));
     QVERIFY(page.contains("<title>Orvel Management Help</title>"));
+}
+
+void ManagementCommandsTest::helpThatCannotOpenSaysWhereItIs()
+{
+    // No opener here (the offscreen platform has none, and no handler is set).
+    Management window;
+    window.show();
+    QAction* help = menuAction(window, QStringLiteral("Help..."));
+    QVERIFY(help);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    help->trigger();
+    QCOMPARE(answerer.seen().size(), 1);
+    const ModalAnswerer::Seen box = answerer.seen().first();
+    QVERIFY(box.expected);
+    QVERIFY2(box.text.contains(QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.htm")), qPrintable(box.text));
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QCOMPARE(box.owner, QStringLiteral("Management"));
 }
 
 // ---- export and import ------------------------------------------------------------------

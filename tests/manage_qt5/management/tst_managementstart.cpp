@@ -6,6 +6,7 @@
 #include "testworkdir.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -114,6 +115,23 @@ void TestManagementStart::freshMachine()
     QVERIFY2(output.contains(QStringLiteral(" LINK SQL  127.0.0.1 %1 marlow ****** farsight ").arg(m_port).toUtf8()),
              output.constData());
     QVERIFY2(!output.contains("cannot connect"), output.constData());
+
+    // The log of this run, read back: one format, no empty line, what happened.
+    const QStringList lines = QString::fromUtf8(readFile("Orvel_Management.log")).split(QStringLiteral("\r\n"));
+    QVERIFY(lines.size() > 3);
+    QCOMPARE(lines.last(), QString());   // the file ends with a line end
+    const QRegularExpression format(QStringLiteral("^<\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+> <(Debug|Warning|Critical|Fatal):> .*\\S.* $"));
+    for (const QString& line : lines.mid(0, lines.size() - 1))
+        QVERIFY2(format.match(line).hasMatch(), qPrintable(line));
+    QVERIFY2(QRegularExpression(QStringLiteral("<Debug:> Orvel Management 7\\.1\\.12\\.5 started, process \\d+ $"))
+                 .match(lines.first()).hasMatch(),
+             qPrintable(lines.first()));
+    const QString log = lines.join(QLatin1Char('\n'));
+    for (const QString& expected : { QStringLiteral("Database/bin/zkmysqld: succeeded"),
+                                     QStringLiteral("Service VORORUZ start: succeeded"),
+                                     QStringLiteral("/Orvel Watch: succeeded") })
+        QVERIFY2(log.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + log));
+    QVERIFY(!log.contains(QStringLiteral("739204")));
     // The database was reached: loading made the configuration tables.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "check");

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -113,6 +114,11 @@ void TestMonitoringService::database()
     for (const auto& box : answerer.seen()) {
         QCOMPARE(box.title, QString("Orvel"));
         seen << box.text;
+        // Failures: a warning with the reason behind it.
+        QCOMPARE(box.icon, int(QMessageBox::Warning));
+        QVERIFY2(!box.detail.isEmpty(), qPrintable(box.text));
+        if (installExit != 0 && box.text.startsWith("Registration"))
+            QVERIFY2(box.detail.contains("code 3"), qPrintable(box.detail));
     }
     QCOMPARE(seen, messages);
     QCOMPARE(FakeSteward::calls(), calls);
@@ -161,6 +167,7 @@ void TestMonitoringService::recording()
     QFETCH(QStringList, messages);
     QFETCH(QStringList, calls);
     QFETCH(bool, installed);
+    const QString question = "Orvel Service is stopped,whether to open service?";
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -181,8 +188,13 @@ void TestMonitoringService::recording()
     monitor.serverStatus();
 
     QStringList seen;
-    for (const auto& box : answerer.seen())
+    for (const auto& box : answerer.seen()) {
         seen << box.text;
+        if (box.text == question)
+            continue;
+        QCOMPARE(box.icon, int(QMessageBox::Warning));
+        QVERIFY2(!box.detail.isEmpty(), qPrintable(box.text));
+    }
     QCOMPARE(seen, messages);
     QCOMPARE(FakeSteward::calls(), calls);
     QCOMPARE(QFile::exists(argsFile), installed);

@@ -6,17 +6,27 @@
 #include "login.h"
 #include "management.h"
 #include "savetip.h"
+#include "textmessagebox.h"
 
 #include "uidatabase.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +39,41 @@ int colourCount(const QImage& image)
             colours.insert(image.pixel(x, y));
     }
     return colours.size();
+}
+
+// The texts a person sees on the widget: the window title, labels, buttons,
+// group titles and the status bar's message.
+QStringList shownTexts(QWidget* widget)
+{
+    QStringList texts { widget->windowTitle() };
+    for (QWidget* w : widget->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(widget))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            texts << group->title();
+        else if (auto* status = qobject_cast<QStatusBar*>(w))
+            texts << status->currentMessage();
+    }
+    return texts;
+}
+
+// Empty when every expected text is shown, else what is missing.
+QString missingTexts(QWidget* widget, const QStringList& expected)
+{
+    const QStringList shown = shownTexts(widget);
+    QStringList missing;
+    // A text may stand inside a label's rich text.
+    for (const QString& text : expected) {
+        if (!std::any_of(shown.begin(), shown.end(), [&text](const QString& s) { return s.contains(text); }))
+            missing << text;
+    }
+    return missing.isEmpty() ? QString()
+                             : QStringLiteral("not shown: \"%1\"; shown: \"%2\"")
+                                   .arg(missing.join(QStringLiteral("\", \"")), shown.join(QStringLiteral("\", \"")));
 }
 
 } // namespace
@@ -44,6 +89,8 @@ private slots:
     void firstRunLogin();
     void mainWindow();
     void smallerScreens();
+    void mainWindowInGerman();
+    void failureBox();
 
 private:
     QString save(QWidget* widget, const QString& name);
@@ -100,6 +147,9 @@ void ScreensTest::login()
     CLogin dialog;
     const QString problem = save(&dialog, QStringLiteral("login.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString missing = missingTexts(&dialog, { "Login to Management Application", "User name: ", "Password: ",
+                                                   "Save Username", "Login", "Cancel" });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void ScreensTest::firstRunLogin()
@@ -110,6 +160,9 @@ void ScreensTest::firstRunLogin()
     CLogin dialog;
     const QString problem = save(&dialog, QStringLiteral("login-first-run.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString missing = missingTexts(&dialog, { "The first landing of the system, please add users", "User name: ",
+                                                   "Password: ", "Confirm Password:", "Add", "Cancel" });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void ScreensTest::mainWindow()
@@ -124,10 +177,16 @@ void ScreensTest::mainWindow()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The skin keeps the task buttons within the window's own width.
     QCOMPARE(window.width(), 1000);
+    QString missing = missingTexts(&window, { "Orvel", "Getting Started", "Hardware Devices", "Storage Information",
+                                              "Users", "Server Access", "Services", "Log Out", "Add Hardware",
+                                              "Manage User Access" });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnDeviceInfo")), Qt::LeftButton);
     problem = save(&window, QStringLiteral("main-window-hardware.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    missing = missingTexts(&window, { "There are 1 device 2 channel" });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void ScreensTest::smallerScreens()
@@ -135,10 +194,15 @@ void ScreensTest::smallerScreens()
     CAbout about;
     QString problem = save(&about, QStringLiteral("about.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QString missing = missingTexts(&about, { "About", "Orvel is made by Zelkor. All rights reserved.", "OK" });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
     CInfoSet settings;
     problem = save(&settings, QStringLiteral("settings.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    missing = missingTexts(&settings, { "Settings", "Language", "OK",
+                                        "The application must be restarted before the new language settings are applied." });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
     QWidget page;
     page.resize(800, 60);
@@ -148,6 +212,67 @@ void ScreensTest::smallerScreens()
     tip->showTip();
     problem = save(&page, QStringLiteral("savetip.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    missing = missingTexts(&page, { "You have made changes to the configuration. Save the changes to apply them to the system?",
+                                    "Yes", "No" });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+void ScreensTest::mainWindowInGerman()
+{
+    UiDatabase db;
+    if (!db.setUp(QStringLiteral("screens_german")))
+        QFAIL(qPrintable(db.error()));
+    QVERIFY(!db.addDevice(QStringLiteral("front door"), 2).isEmpty());
+    // The program's own compiled translation, as start-up loads it.
+    QTranslator german;
+    QVERIFY(german.load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_de_DE.qm")));
+    QCoreApplication::installTranslator(&german);
+    struct Uninstall
+    {
+        QTranslator* t;
+        ~Uninstall() { QCoreApplication::removeTranslator(t); }
+    } uninstall { &german };
+
+    Management window;
+    QString problem = save(&window, QStringLiteral("main-window-de.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // German texts are longer: the window keeps its width all the same.
+    QCOMPARE(window.width(), 1000);
+    QString missing = missingTexts(&window, { "Erste Schritte", "Hardwaregeräte", "Speicher", "Benutzer",
+                                              "Serverzugriff", "Dienste", "Abmelden", "Hardware hinzufügen" });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnDeviceInfo")), Qt::LeftButton);
+    missing = missingTexts(&window, { "Es gibt 1 Geräte mit 2 Kanälen" });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+void ScreensTest::failureBox()
+{
+    QWidget owner;
+    owner.resize(700, 500);
+    owner.show();
+    QString problem = QStringLiteral("no box came");
+    QString missing;
+    QTimer::singleShot(100, &owner, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole)
+                button->click();   // "Show Details..."
+        }
+        problem = save(box, QStringLiteral("failure-box.png"));
+        missing = missingTexts(box, { "Orvel", "The service Orvel_Server was stopped but could not be started again.",
+                                      "Hide Details...", "OK" });
+        box->done(0);
+    });
+    TextMessageBox::failure(&owner, QStringLiteral("Orvel"),
+                            QStringLiteral("The service Orvel_Server was stopped but could not be started again."),
+                            QStringLiteral("Last messages of the service (/root/.local/state/orvel/Orvel_Server.log):\n"
+                                           "Orvel Watch: cannot listen on 127.0.0.1:8685: The bound address is already in use"),
+                            QStringLiteral("OK"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 QTEST_MAIN(ScreensTest)

@@ -151,6 +151,7 @@ private slots:
     void sqlSettings();
     void languageWrittenBackWhenEmpty();
     void languageKeptWhenSet();
+    void localeWithoutLanguageIsEnglish();
     void translatorOrder_data();
     void translatorOrder();
     void shippedTranslations();
@@ -265,10 +266,18 @@ void TestStartup::languageWrittenBackWhenEmpty()
     QVERIFY(writeFile("OrvelManagementConfig.ini", "[Language]\nLanguage=\n"));
     {
         QSettings settings("OrvelManagementConfig.ini", QSettings::IniFormat);
-        QCOMPARE(Startup::interfaceLanguage(settings), QLocale::system().name());
+        QCOMPARE(Startup::interfaceLanguage(settings), Startup::localeLanguage(QLocale::system()));
     }
     QSettings again("OrvelManagementConfig.ini", QSettings::IniFormat);
-    QCOMPARE(again.value("/Language/Language").toString(), QLocale::system().name());
+    QCOMPARE(again.value("/Language/Language").toString(), Startup::localeLanguage(QLocale::system()));
+}
+
+void TestStartup::localeWithoutLanguageIsEnglish()
+{
+    QCOMPARE(Startup::localeLanguage(QLocale::c()), QString("en_US"));
+    QCOMPARE(Startup::localeLanguage(QLocale(QStringLiteral("POSIX"))), QString("en_US"));
+    QCOMPARE(Startup::localeLanguage(QLocale(QStringLiteral("de_DE"))), QString("de_DE"));
+    QCOMPARE(Startup::localeLanguage(QLocale(QStringLiteral("zh_CN"))), QString("zh_CN"));
 }
 
 void TestStartup::languageKeptWhenSet()
@@ -474,7 +483,7 @@ void TestStartup::cancelledLogin()
     QVERIFY2(log.contains("<Debug:> " + linkLine), qPrintable(log));
     QVERIFY(!log.contains("739204"));
     QSettings settings("OrvelManagementConfig.ini", QSettings::IniFormat);
-    QCOMPARE(settings.value("Language/Language").toString(), QLocale::system().name());
+    QCOMPARE(settings.value("Language/Language").toString(), Startup::localeLanguage(QLocale::system()));
 }
 
 void TestStartup::secondCopyEnds()

@@ -1,6 +1,7 @@
 // The busy box and the configuration export/import: the worker against the
 // test database through stand-in tools that note how they were called, and
 // the box as the main window's commands run it.
+#include "logmessagehandler.h"
 #include "modalanswerer.h"
 #include "sqlconnection.h"
 #include "sqloperating.h"
@@ -8,6 +9,7 @@
 #include "testdatabase.h"
 #include "testworkdir.h"
 #include "wait.h"
+#include "watchprocess.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,14 +89,18 @@ QString tableText(const TestDatabase& db)
     return db.scalar("SELECT GROUP_CONCAT(CONCAT(id, '=', name) ORDER BY id SEPARATOR ',') FROM cameras");
 }
 
-bool runWorker(CSQLOperating& worker, int timeoutMs = 60000)
+bool runWorker(CSQLOperating& worker, QString* reason = nullptr, int timeoutMs = 60000)
 {
     QSignalSpy done(&worker, &CSQLOperating::operationDone);
     worker.start();
     if (!worker.wait(timeoutMs))
         return false;
     QCoreApplication::processEvents();   // the queued report
-    return done.size() == 1 && done.at(0).at(0).toBool();
+    if (done.size() != 1)
+        return false;
+    if (reason)
+        *reason = done.at(0).at(1).toString();
+    return done.at(0).at(0).toBool();
 }
 
 // What an export or import showed: its message boxes as "title|text" and
@@ -131,6 +138,9 @@ private slots:
     void importDeclined();
     void importRestartsRunningService();
     void boxCannotBeClosedWhileWorking();
+    void exportIntoAFolderThatCannotBeWritten();
+    void exportWithTheDatabaseStoppedSaysSo();
+    void importRestartFailsWhenThePortIsTaken();
 
 private:
     // A table with two rows, and a complete dump of it in dir/name.
@@ -148,6 +158,8 @@ void TestWait::initTestCase()
     QVERIFY(m_state.isValid());
     // The recording service this test may register stays in its own folder.
     qputenv("ORVEL_STATE_DIR", QFile::encodeName(m_state.path()));
+    // The program's log lines land in each test's working folder.
+    qInstallMessageHandler(logMessageHandler);
 }
 
 bool TestWait::prepareBackup(TestDatabase& db, const TestWorkDir& dir, const QString& name)
@@ -227,15 +239,17 @@ void TestWait::failedExportKeepsBackup_data()
 {
     QTest::addColumn<QString>("behaviour");
     QTest::addColumn<int>("timeLimitMs");
-    QTest::newRow("exit code") << "echo partial; echo 'Access denied' >&2; exit 2" << 30000;
-    QTest::newRow("killed") << "echo partial; kill -9 $$" << 30000;
-    QTest::newRow("too slow") << "echo partial; echo $$ > \"$0.pid\"; exec sleep 30" << 500;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("exit code") << "echo partial; echo 'Access denied' >&2; exit 2" << 30000 << "ended with 2: Access denied";
+    QTest::newRow("killed") << "echo partial; kill -9 $$" << 30000 << "crashed";
+    QTest::newRow("too slow") << "echo partial; echo $$ > \"$0.pid\"; exec sleep 30" << 500 << "did not finish in 500 ms";
 }
 
 void TestWait::failedExportKeepsBackup()
 {
     QFETCH(QString, behaviour);
     QFETCH(int, timeLimitMs);
+    QFETCH(QString, reason);
     TestWorkDir dir;
     QVERIFY(dir.isValid());
     const QString dump = dir.filePath("Database/bin/mysqldump");
@@ -247,7 +261,9 @@ void TestWait::failedExportKeepsBackup()
     exporter.setTimeLimit(timeLimitMs);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!runWorker(exporter));
+    QString said;
+    QVERIFY(!runWorker(exporter, &said));
+    QVERIFY2(said.contains(reason), qPrintable(said));
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(readFile(backup), QByteArray("-- yesterday's backup\n"));
     QCOMPARE(QDir(dir.path()).entryList({"backup.sql*"}, QDir::Files), QStringList{"backup.sql"});
@@ -261,20 +277,24 @@ void TestWait::failedImport_data()
 {
     QTest::addColumn<QString>("behaviour");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
     // The real client on a file cut off at the end of its first table.
-    QTest::newRow("truncated backup") << "real" << "truncated";
+    QTest::newRow("truncated backup") << "real" << "truncated" << "does not end as a complete dump";
     // The real client loads the start, then meets a statement it refuses.
-    QTest::newRow("fails half way") << "real" << "broken";
-    QTest::newRow("exit code") << "cat > /dev/null; exit 1" << "complete";
-    QTest::newRow("killed") << "kill -9 $$" << "complete";
-    QTest::newRow("no such file") << "cat > /dev/null; exit 0" << "missing";
-    QTest::newRow("nothing of ours") << "cat > /dev/null; exit 0" << "empty dump";
+    QTest::newRow("fails half way") << "real" << "broken" << "ended with 1";
+    QTest::newRow("exit code") << "cat > /dev/null; echo 'ERROR 2002: cannot connect' >&2; exit 1" << "complete"
+                               << "ended with 1: ERROR 2002: cannot connect";
+    QTest::newRow("killed") << "kill -9 $$" << "complete" << "crashed";
+    QTest::newRow("no such file") << "cat > /dev/null; exit 0" << "missing" << "does not end as a complete dump";
+    QTest::newRow("nothing of ours") << "cat > /dev/null; exit 0" << "empty dump"
+                                     << "the file holds no tables of this database";
 }
 
 void TestWait::failedImport()
 {
     QFETCH(QString, behaviour);
     QFETCH(QString, file);
+    QFETCH(QString, reason);
     TestDatabase db("wait_failedimport");
     QVERIFY2(db.isValid(), qPrintable(db.error()));
     TestWorkDir dir;
@@ -309,7 +329,9 @@ void TestWait::failedImport()
     if (behaviour != "real")
         QVERIFY(writeTool(client, behaviour));
     CSQLOperating importer(client, backup, CSQLOperating::Import);
-    QVERIFY(!runWorker(importer));
+    QString said;
+    QVERIFY(!runWorker(importer, &said));
+    QVERIFY2(said.contains(reason), qPrintable(said));
 
     QCOMPARE(tableText(db), camerasBefore);
     QCOMPARE(db.scalar("SELECT GROUP_CONCAT(name) FROM users"), usersBefore);
@@ -403,14 +425,17 @@ void TestWait::importThroughBox_data()
 {
     QTest::addColumn<QString>("behaviour");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("success") << "real" << "Import Configuration Success!";
-    QTest::newRow("tool fails") << "cat > /dev/null; exit 1" << "Import Configuration failed!";
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("success") << "real" << "Import Configuration Success!" << "";
+    QTest::newRow("tool fails") << "cat > /dev/null; echo 'ERROR 1045: Access denied' >&2; exit 1"
+                                << "Import Configuration failed!" << "ERROR 1045: Access denied";
 }
 
 void TestWait::importThroughBox()
 {
     QFETCH(QString, behaviour);
     QFETCH(QString, outcome);
+    QFETCH(QString, detail);
     TestDatabase db("wait_importbox");
     QVERIFY2(db.isValid(), qPrintable(db.error()));
     TestWorkDir dir;
@@ -424,14 +449,25 @@ void TestWait::importThroughBox()
     driver.ignore(QStringLiteral("CWait"));
     driver.answer("Yes");
     driver.chooseFile(source);
+    const bool succeeds = behaviour == "real";
     driver.answer("OK");
+    if (succeeds)
+        driver.answer("OK");
     CWait wait(nullptr);
     wait.setText("Import Configuration...");
     QVERIFY(wait.exportOrImport(1));
     wait.exec();
 
-    QCOMPARE(windowsOf(driver, "box"), (QStringList{"Orvel|This action will overwrite the current data, to determine whether",
-                                         "Orvel|" + outcome}));
+    // No recording service here: after a success the stop fails, no start is
+    // tried, and the user is told; a failed import restarts nothing.
+    QStringList boxes{"Orvel|This action will overwrite the current data, to determine whether", "Orvel|" + outcome};
+    if (succeeds)
+        boxes << "Orvel|The service Orvel_Server could not be stopped, so it was not started again.";
+    QCOMPARE(windowsOf(driver, "box"), boxes);
+    const ModalAnswerer::Seen result = driver.seen().at(2);
+    QCOMPARE(result.icon, int(detail.isEmpty() ? QMessageBox::Information : QMessageBox::Warning));
+    QVERIFY2(result.detail.contains(detail), qPrintable(result.detail));
+    QCOMPARE(driver.seen().last().icon, int(QMessageBox::Warning));
     QCOMPARE(windowsOf(driver, "file"), QStringList{"Import Configuration"});
     QCOMPARE(wait.succeeded(), behaviour == "real");
     // No recording service here: after a success the stop fails and no start
@@ -516,6 +552,120 @@ void TestWait::boxCannotBeClosedWhileWorking()
     QVERIFY(stayedOpen);
     QCOMPARE(windowsOf(driver, "box"), QStringList{"Orvel|Export Configuration Success!"});
     QCOMPARE(readFile(target), QByteArray("-- dump\n"));
+}
+
+void TestWait::exportIntoAFolderThatCannotBeWritten()
+{
+    TestWorkDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeTool(dir.filePath("Database/bin/mysqldump"), "echo '-- dump'"));
+    // Not writable even for root.
+    const QString target = QStringLiteral("/proc/BackupData.sql");
+
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.chooseFile(target);
+    driver.answer("OK");
+    QWidget owner;
+    CWait wait(&owner);
+    QVERIFY(wait.exportOrImport(0));
+    wait.exec();
+
+    QCOMPARE(windowsOf(driver, "box"), QStringList{"Orvel|Export Configuration failed!"});
+    const ModalAnswerer::Seen box = driver.seen().last();
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QVERIFY2(box.detail.contains("cannot write in the folder of /proc/BackupData.sql"), qPrintable(box.detail));
+    QCOMPARE(box.owner, QString("CWait"));
+    QVERIFY(!QFile::exists(target));
+    // The log holds the same reason.
+    const QByteArray log = readFile("Orvel_Management.log");
+    QVERIFY2(log.contains("Export of the configuration to /proc/BackupData.sql: failed: cannot write in the folder"), log.constData());
+}
+
+void TestWait::exportWithTheDatabaseStoppedSaysSo()
+{
+    TestWorkDir dir;
+    QVERIFY(dir.isValid());
+    // A port nobody listens on: the database is not running there.
+    int deadPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        deadPort = probe.serverPort();
+    }
+    SqlConnection c{};
+    qstrncpy(c.host, "127.0.0.1", sizeof c.host);
+    c.port = deadPort;
+    qstrncpy(c.user, TestDatabase::user().constData(), sizeof c.user);
+    qstrncpy(c.password, TestDatabase::password().constData(), sizeof c.password);
+    qstrncpy(c.database, "farsight", sizeof c.database);
+    c.complete = true;
+    SqlConnection::setCurrent(c);
+    const QString dump = dir.filePath("Database/bin/mysqldump");
+    QVERIFY(writeTool(dump, realBehaviour(m_dump)));
+    const QString target = dir.filePath("BackupData.sql");
+
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.chooseFile(target);
+    driver.answer("OK");
+    CWait wait(nullptr);
+    QVERIFY(wait.exportOrImport(0));
+    wait.exec();
+
+    QCOMPARE(windowsOf(driver, "box"), QStringList{"Orvel|Export Configuration failed!"});
+    const ModalAnswerer::Seen box = driver.seen().last();
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    // The tool's own words about the connection.
+    QVERIFY2(box.detail.contains("connect", Qt::CaseInsensitive), qPrintable(box.detail));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(readFile("Orvel_Management.log").contains("Export of the configuration to " + target.toUtf8() + ": failed: "));
+}
+
+void TestWait::importRestartFailsWhenThePortIsTaken()
+{
+    TestDatabase db("wait_porttaken");
+    QVERIFY2(db.isValid(), qPrintable(db.error()));
+    TestWorkDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(prepareBackup(db, dir, "BackupData.sql"));
+    const QString source = dir.filePath("BackupData.sql");
+
+    // Another program holds the recording server's port.
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::LocalHost));
+    const QByteArray port = QByteArray::number(squatter.serverPort());
+    const QByteArray program = QFile::encodeName(WatchProcess::programPath());
+    const char* const arguments[] = {"--serve", "--port", port.constData(), nullptr};
+    QVERIFY(RegisterService("Orvel_Server", program.constData(), arguments));
+    QVERIFY(SetServiceOption("Orvel_Server", "ready", ("listen " + port).constData()));
+    QVERIFY(SetServiceOption("Orvel_Server", "start_timeout_ms", "5000"));
+    struct StopAtEnd
+    {
+        ~StopAtEnd() { StopSevice("Orvel_Server"); }
+    } stopAtEnd;
+
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    driver.answer("Yes");
+    driver.chooseFile(source);
+    driver.answer("OK");
+    driver.answer("OK");
+    CWait wait(nullptr);
+    QVERIFY(wait.exportOrImport(1));
+    wait.exec();
+
+    QCOMPARE(windowsOf(driver, "box"), (QStringList{"Orvel|This action will overwrite the current data, to determine whether",
+                                         "Orvel|Import Configuration Success!",
+                                         "Orvel|The service Orvel_Server was stopped but could not be started again."}));
+    const ModalAnswerer::Seen box = driver.seen().last();
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    // The server's own words: it could not listen.
+    QVERIFY2(box.detail.contains("cannot listen on 127.0.0.1:" + port), qPrintable(box.detail));
+    QCOMPARE(wait.text(), QString("Restart service..."));
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_STOPPED);
+    const QByteArray log = readFile("Orvel_Management.log");
+    QVERIFY2(log.contains("Service Orvel_Server start: failed"), log.constData());
 }
 
 QTEST_MAIN(TestWait)
