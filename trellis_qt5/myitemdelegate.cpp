@@ -10,9 +10,11 @@ void MyItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     QItemDelegate::paint(painter, option, index);
 }
 
-QSize MyItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize MyItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return QSize(0, option.rect.height() + 25);
+    // 25 pixels on the row's own height. The option's rectangle is no measure
+    // of it: tree views pass an empty one, list views their whole viewport.
+    return QSize(0, QItemDelegate::sizeHint(option, index).height() + 25);
 }
 
 void MyItemDelegate::setEditorData(QWidget*, const QModelIndex&) const
