@@ -62,6 +62,7 @@ private slots:
     void hoverLightsOneArcAtATime();
     void maskFollowsTheButtons();
     void createButtonsAgainReplacesEverything();
+    void zeroSizedRing();
 };
 
 void TestRingControlButton::sweep_data()
@@ -307,6 +308,27 @@ void TestRingControlButton::createButtonsAgainReplacesEverything()
     press(&button, QPointF(30, 30));
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0), QVariantList({8, 0}));
+}
+
+void TestRingControlButton::zeroSizedRing()
+{
+    const auto paths = RingGeometry::paths(ring(9, 3, 10, 0, 0, 0));
+    QCOMPARE(paths.size(), 9);
+    QCOMPARE(RingGeometry::side(ring(9, 3, 10, 0, 0, 0)), 0);
+    QCOMPARE(RingGeometry::indexAt(paths, QPointF(5, 5)), -1);
+
+    RingControlButton button;
+    button.createButtons(9, 3, 10, 0, 0, 0);
+    QCOMPARE(button.size(), QSize(0, 0));
+    button.createMask();
+    // Painted into an image of its own, since a window of no size is never painted.
+    button.createButtons(0, 3, 10, 0, 0, 0);
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    button.render(&image);
+    QSignalSpy spy(&button, &RingControlButton::buttonClicked);
+    press(&button, QPointF(0, 0));
+    QCOMPARE(spy.size(), 1);
 }
 
 QTEST_MAIN(TestRingControlButton)
