@@ -65,7 +65,10 @@ QVector<QPainterPath> paths(const Ring& given)
     }
     QPainterPath centre;
     const double g = ring.centreGap;
-    centre.addEllipse(inner.adjusted(g, g, -g, -g));
+    // A gap wider than the inner radius leaves no disc, not one turned inside out.
+    const QRectF disc = inner.adjusted(g, g, -g, -g);
+    if (disc.width() > 0 && disc.height() > 0)
+        centre.addEllipse(disc);
     made.append(centre);
     return made;
 }
