@@ -90,4 +90,15 @@
         <translation>Go to</translation>
     </message>
 </context>
+<context>
+    <name>ZoomButton</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+</context>
 </TS>

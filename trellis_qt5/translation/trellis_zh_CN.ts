@@ -90,4 +90,15 @@
         <translation>跳转</translation>
     </message>
 </context>
+<context>
+    <name>ZoomButton</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+</context>
 </TS>

@@ -3,11 +3,14 @@
 //   Orvel Watch --serve [--port N] [--user U] [--password P] [--refuse CODE,CODE...]
 //                                   runs the server (port 0: any free port)
 // The journal lives in the state folder ($ORVEL_STATE_DIR, else
-// $XDG_STATE_HOME/orvel, else ~/.local/state/orvel).
+// $XDG_STATE_HOME/orvel, else ~/.local/state/orvel). When another program
+// holds the port, the server leaves the file "ServerPortExists.txt" there,
+// which the management program's services page reports and removes.
 #include "steward.h"
 #include "watchserver.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -47,6 +50,14 @@ int registerService()
         return Failed;
     }
     return Ok;
+}
+
+void leavePortMarker(const QString& stateDir, const QString& reason)
+{
+    QFile marker(stateDir + QStringLiteral("/ServerPortExists.txt"));
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate) || marker.write(reason.toUtf8() + '\n') < 0)
+        std::fprintf(stderr, "Orvel Watch: cannot leave %s: %s\n", qPrintable(marker.fileName()),
+                     qPrintable(marker.errorString()));
 }
 
 bool parseCodes(const QString& text, QSet<qint32>* codes)
@@ -117,6 +128,8 @@ int serve(int argc, char* argv[])
     const WatchServer::StartResult started = server.start();
     if (started != WatchServer::Started) {
         std::fprintf(stderr, "Orvel Watch: %s\n", qPrintable(server.errorText()));
+        if (started == WatchServer::PortUnavailable && server.portTaken())
+            leavePortMarker(options.stateDir, server.errorText());
         return started == WatchServer::PortUnavailable ? CannotListen : NoJournal;
     }
     std::printf("Orvel Watch listening on 127.0.0.1:%u, journal %s\n", unsigned(server.port()),

@@ -30,6 +30,11 @@ quint16 WatchServer::port() const
     return m_server.serverPort();
 }
 
+bool WatchServer::portTaken() const
+{
+    return m_server.serverError() == QAbstractSocket::AddressInUseError;
+}
+
 bool WatchServer::accountMatches(const QByteArray& user, const QByteArray& password) const
 {
     return user == m_options.user && password == m_options.password;

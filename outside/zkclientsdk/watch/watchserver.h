@@ -30,6 +30,8 @@ public:
     // Opens the journal and starts listening; errorText() tells a failure.
     StartResult start();
     quint16 port() const;
+    // After PortUnavailable: another program holds the port.
+    bool portTaken() const;
     QString errorText() const { return m_error; }
     QString journalPath() const { return m_journal.filePath(); }
 

@@ -15,6 +15,7 @@ struct State
     QHash<QString, int> start;
     QHash<QString, int> stop;
     QStringList calls;
+    QByteArray stateDir;
 };
 
 State& state()
@@ -42,6 +43,13 @@ void FakeSteward::reset()
     s.start.clear();
     s.stop.clear();
     s.calls.clear();
+    s.stateDir.clear();
+}
+
+void FakeSteward::setStateDir(const QString& dir)
+{
+    QMutexLocker lock(&state().mutex);
+    state().stateDir = dir.toLocal8Bit();
 }
 
 void FakeSteward::setStatus(const QString& service, int status)
@@ -95,5 +103,7 @@ int SetServiceOption(const char*, const char*, const char*)
 
 const char* StewardStateDir()
 {
-    return nullptr;
+    // Set before the code under test runs and not changed while it does.
+    const QByteArray& dir = state().stateDir;
+    return dir.isEmpty() ? nullptr : dir.constData();
 }

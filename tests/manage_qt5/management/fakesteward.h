@@ -14,6 +14,8 @@ void setStatus(const QString& service, int status);
 // Result of StartSevice / StopSevice for the service (default 1).
 void setStartResult(const QString& service, int result);
 void setStopResult(const QString& service, int result);
+// The state folder it gives (none by default).
+void setStateDir(const QString& dir);
 // Every call so far, as "check NAME", "start NAME" or "stop NAME".
 QStringList calls();
 

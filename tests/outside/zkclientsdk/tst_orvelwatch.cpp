@@ -446,8 +446,10 @@ void TestOrvelWatch::registersItselfAsTheService()
 
 void TestOrvelWatch::portInUseEndsTheProgram()
 {
+    const QString marker = QDir(m_state->path()).filePath(QStringLiteral("ServerPortExists.txt"));
     WatchProcess first(m_state->path());
     QVERIFY2(first.start(), qPrintable(first.errorText()));
+    QVERIFY(!QFile::exists(marker));
     QProcess second;
     second.start(WatchProcess::programPath(),
                  {QStringLiteral("--serve"), QStringLiteral("--port"), QString::number(first.port())});
@@ -455,6 +457,8 @@ void TestOrvelWatch::portInUseEndsTheProgram()
     QCOMPARE(second.exitCode(), 3);
     QVERIFY(second.readAllStandardError().contains("cannot listen"));
     QVERIFY(first.isRunning());
+    // Left for the services page, which tells the administrator to change the port.
+    QVERIFY(QFile::exists(marker));
 }
 
 QTEST_GUILESS_MAIN(TestOrvelWatch)

@@ -1,0 +1,34 @@
+// What a row of the server access page may hold and what a save writes,
+// without a window.
+#ifndef SERVERACCESSRULES_H
+#define SERVERACCESSRULES_H
+
+#include "zkrecords.h"
+
+#include <QString>
+
+namespace ServerAccessRules {
+
+// Edit limits.
+constexpr int kNameLength = 21;
+constexpr int kPortTop = 65535;
+constexpr int kClientsTop = 500;
+
+// A port below 1025 is kept only when it is 80 or 554; any other becomes 1025.
+int port(int typed);
+// The Internet port an edit shows for a stored one (the record keeps its own
+// until the edit is finished).
+int shownInternetPort(int stored);
+// At least one client.
+int maxClients(int typed);
+// The longest start of the text that fits the record's Internet-address
+// field with its terminator, cut at a character boundary.
+QString fittedAddress(const QString& text);
+
+// Copies into the stored record each access field in which the row's copy
+// differs; true when anything did (the record is then to be written).
+bool merge(__tagZkServerInfo* stored, const __tagZkServerInfo& row);
+
+} // namespace ServerAccessRules
+
+#endif

@@ -1,0 +1,146 @@
+#include "servicestable.h"
+
+#include "servicestatusrules.h"
+#include "steward.h"
+#include "textmessagebox.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace Rules = ServiceStatusRules;
+
+namespace {
+const char* const kRecordingService = "Orvel_Server";
+const int kPollMs = 1000;
+} // namespace
+
+CServicesTable::CServicesTable(QTableWidget* table)
+    : CServicesTable(table, QCoreApplication::applicationDirPath())
+{
+}
+
+CServicesTable::CServicesTable(QTableWidget* table, const QString& programDir)
+    : QWidget(table)
+    , m_programDir(programDir)
+    , m_timer(new QTimer(this))
+{
+    // Owned by the table whose row it carries, and never shown.
+    setVisible(false);
+    createRow(table);
+    connect(m_timer, &QTimer::timeout, this, &CServicesTable::getServiceStatus);
+    m_timer->start(kPollMs);
+}
+
+CServicesTable::~CServicesTable()
+{
+    m_timer->stop();
+}
+
+void CServicesTable::createRow(QTableWidget* table)
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setRowHeight(row, 21);
+
+    auto* name = new QTableWidgetItem(QString::fromLatin1(kRecordingService));
+    name->setFlags(Qt::ItemIsEnabled);
+    table->setItem(row, 0, name);
+
+    m_statusLabel = new QLabel(table);
+    m_statusLabel->setAlignment(Qt::AlignCenter);
+    m_startStop = new QPushButton(table);
+    m_restart = new QPushButton(tr("Restart"), table);
+    table->setCellWidget(row, 1, m_statusLabel);
+    table->setCellWidget(row, 2, m_startStop);
+    table->setCellWidget(row, 3, m_restart);
+
+    connect(m_startStop, &QPushButton::clicked, this, &CServicesTable::btnClicked);
+    connect(m_restart, &QPushButton::clicked, this, &CServicesTable::btnClicked);
+}
+
+QString CServicesTable::markerPath()
+{
+    // The service leaves it in the state folder, where it keeps its journal.
+    const char* dir = StewardStateDir();
+    return dir ? QString::fromLocal8Bit(dir) + QStringLiteral("/ServerPortExists.txt") : QString();
+}
+
+void CServicesTable::getServiceStatus()
+{
+    if (m_polling)
+        return;
+    m_polling = true;
+
+    m_status = CheckServiceStatus(kRecordingService);
+    m_polled = true;
+    Rules::RowView view;
+    if (Rules::viewFor(m_status, &view)) {
+        m_statusLabel->setText(tr(view.status));
+        if (view.startStop)
+            m_startStop->setText(tr(view.startStop));
+        m_startStop->setEnabled(view.startStopEnabled);
+        m_restart->setEnabled(view.restartEnabled);
+    }
+    checkMarker();
+
+    m_polling = false;
+}
+
+void CServicesTable::checkMarker()
+{
+    const QString marker = markerPath();
+    if (marker.isEmpty() || !QFile::exists(marker))
+        return;
+    StopSevice(kRecordingService);
+    if (!QFile::remove(marker))
+        qWarning().noquote() << "Services: cannot remove" << marker;
+    tell(tr("Service failed to start, modify the service port"));
+}
+
+void CServicesTable::btnClicked()
+{
+    const QObject* button = sender();
+    if (button == m_startStop) {
+        switch (Rules::startStopAction(m_polled, m_status)) {
+        case Rules::Action::Register:
+            registerService();
+            break;
+        case Rules::Action::Stop:
+            if (StopSevice(kRecordingService) == 0)
+                tell(tr("Stop Service Failed"));
+            break;
+        case Rules::Action::Start:
+            if (StartSevice(kRecordingService) == 0)
+                tell(tr("Start Service Failed"));
+            break;
+        case Rules::Action::None:
+            break;
+        }
+    } else if (button == m_restart) {
+        // A restart that fails says nothing; the next poll shows the state.
+        if (StopSevice(kRecordingService) != 0 && StartSevice(kRecordingService) != 0)
+            tell(tr("Restart Service successfully"));
+    }
+}
+
+void CServicesTable::registerService()
+{
+    const QString program = QStringLiteral("%1%2%3").arg(m_programDir, QStringLiteral("/"), QStringLiteral("Orvel Watch"));
+    if (!QFile::exists(program)) {
+        tell(tr("Service does not exist!"));
+        return;
+    }
+    if (QProcess::execute(program, {program}) != 0)
+        tell(tr("Registration Service Failed"));
+}
+
+void CServicesTable::tell(const QString& text)
+{
+    TextMessageBox::information(nullptr, tr("Orvel"), text, {tr("OK")});
+}
