@@ -66,6 +66,9 @@ void CDeviceInfo::initInfo(const QString& itemName)
         }
     }
     info->ReleaseDeviceParamList(list);
+    // The columns that size from their contents follow what is shown now.
+    for (int column : { NameColumn, WebColumn, PortColumn })
+        m_table->resizeColumnToContents(column);
 }
 
 void CDeviceInfo::appendRow(const __tagZkDeviceParam& device)

@@ -53,6 +53,8 @@ void CDevLoginCfg::buildWidgets()
     grid->addWidget(m_removeButton, 2, 1);
     grid->addWidget(m_okButton, 4, 0, Qt::AlignRight);
     grid->addWidget(m_cancelButton, 4, 1);
+    // Room for a few pairs without scrolling.
+    resize(380, 300);
 }
 
 void CDevLoginCfg::loadDefaultUsers()

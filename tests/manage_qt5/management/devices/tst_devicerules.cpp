@@ -9,6 +9,10 @@
 #include "portvalidator.h"
 #include "recordfield.h"
 
+#include "devlogincfg.h"
+#include "hardwareproperties.h"
+
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -73,6 +77,8 @@ private slots:
     void netSettingsApply_onvifTakesOnlyAddressAndMask();
     void netSettingsApply_otherDevices();
     void netSettingsConnection_usesTheScannedAddressAndPort();
+    void translations_data();
+    void translations();
 };
 
 void tst_DeviceRules::manufacturerNames_data()
@@ -393,6 +399,33 @@ void tst_DeviceRules::netSettingsConnection_usesTheScannedAddressAndPort()
     RecordField::setText(expected.userName, QStringLiteral("admin"));
     RecordField::setText(expected.password, QStringLiteral("pw"));
     QCOMPARE(bytesOf(d), bytesOf(expected));
+}
+
+void tst_DeviceRules::translations_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("credentialsTitle");
+    QTest::addColumn<QString>("ownMaker");
+    QTest::newRow("German") << "de_DE" << QString::fromUtf8("Standard-Benutzernamen und -Kennwörter") << "Zelkor";
+    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("默认用户名和密码") << "Zelkor";
+}
+
+// The program's translation files carry the device screens' texts.
+void tst_DeviceRules::translations()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, credentialsTitle);
+    QFETCH(QString, ownMaker);
+    QTranslator translator;
+    QVERIFY(translator.load(QString::fromLocal8Bit(qgetenv("ORVEL_BIN_DIR"))
+                            + QStringLiteral("/translation/Management/m_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    CDevLoginCfg dialog;
+    const QString title = dialog.windowTitle();
+    const QString maker = manufacturerName(ZK_PROTOCOL_PRIVATE, "CHardwareProperties");
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(title, credentialsTitle);
+    QCOMPARE(maker, ownMaker);
 }
 
 QTEST_MAIN(tst_DeviceRules)
