@@ -10,7 +10,9 @@
 #include "zkclientsdk.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,6 +48,7 @@ CAutoAddDevice::CAutoAddDevice(QWidget* parent)
             m_knownAddresses << RecordField::text(list->list[i].address);
         info->ReleaseDeviceParamList(list);
     }
+    m_filter.setKnownAddresses(QSet<QString>(m_knownAddresses.begin(), m_knownAddresses.end()));
 }
 
 CAutoAddDevice::~CAutoAddDevice()
@@ -117,6 +120,12 @@ void CAutoAddDevice::beginSearch()
     emit searchFinish(false, false);
     endScan();
     ++m_generation;
+    m_queued.clear();
+    m_rowIndex.clear();
+    QList<ScanFilter::Range> ranges;
+    for (const CIPFilterModel* range : m_ranges)
+        ranges.append({ range->from(), range->to(), range->port() });
+    m_filter.setRanges(ranges);
     m_checkedCount = 0;
     m_endedCount = 0;
     m_table->clearRows();
@@ -134,7 +143,7 @@ void CAutoAddDevice::beginSearch()
     connect(m_operation, &CDeviceOperation::deviceInfo, this,
             [this, generation](ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM search) {
                 if (generation == m_generation)
-                    deviceSearch(device, search);
+                    queueReport(device, search);
             });
 
     QList<QPair<int, int>> planned;
@@ -188,19 +197,7 @@ void CAutoAddDevice::deviceSearch(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM se
 {
     if (!m_scanning)
         return;
-    QList<ScanFilter::Row> rows;
-    for (int i = 0; i < m_table->rowCount(); ++i) {
-        const ZK_DEVICE_PARAM row = m_table->deviceAt(i);
-        rows.append({ RecordField::text(row.address), row.protocol });
-    }
-    ScanFilter filter;
-    filter.setKnownAddresses(QSet<QString>(m_knownAddresses.begin(), m_knownAddresses.end()));
-    QList<ScanFilter::Range> ranges;
-    for (const CIPFilterModel* range : m_ranges)
-        ranges.append({ range->from(), range->to(), range->port() });
-    filter.setRanges(ranges);
-
-    const ScanFilter::Decision decision = filter.decide(device, rows);
+    const ScanFilter::Decision decision = m_filter.decide(device, m_rowIndex);
     switch (decision.action) {
     case ScanFilter::EndOfSearch:
         if (++m_endedCount >= m_plannedCount)
@@ -208,19 +205,51 @@ void CAutoAddDevice::deviceSearch(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM se
         return;
     case ScanFilter::DropKnown:
         return;
-    case ScanFilter::ReplaceRow:
-        m_table->updateDevice(device, searchRecord, decision.row);
+    case ScanFilter::ReplaceRow: {
+        // The index keeps the order rows were added in; the table may have been sorted since.
+        m_rowIndex[decision.row].protocol = device.protocol;
+        const QString address = m_rowIndex.at(decision.row).address;
+        for (int i = 0; i < m_table->rowCount(); ++i) {
+            if (RecordField::text(m_table->deviceAt(i).address) == address) {
+                m_table->updateDevice(device, searchRecord, i);
+                break;
+            }
+        }
         return;
+    }
     case ScanFilter::DropListed:
         return;
     case ScanFilter::Add:
         m_table->addDevice(device, searchRecord);
+        m_rowIndex.append({ RecordField::text(device.address), device.protocol });
         break;
     case ScanFilter::DropOutside:
         break;
     }
     m_progress->setValue(qMin(m_table->rowCount(), 90));
     showCounts();
+}
+
+void CAutoAddDevice::queueReport(const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord)
+{
+    m_queued.append({ device, searchRecord });
+    if (!m_handling) {
+        m_handling = true;
+        QTimer::singleShot(0, this, &CAutoAddDevice::handleQueued);
+    }
+}
+
+void CAutoAddDevice::handleQueued()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_queued.isEmpty() && slice.elapsed() < 6) {
+        const auto report = m_queued.takeFirst();
+        deviceSearch(report.first, report.second);
+    }
+    m_handling = !m_queued.isEmpty();
+    if (m_handling)
+        QTimer::singleShot(0, this, &CAutoAddDevice::handleQueued);
 }
 
 void CAutoAddDevice::showCounts()

@@ -7,6 +7,7 @@
 #include "scanfilter.h"
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QWidget>
 
@@ -47,6 +48,10 @@ public slots:
     void countChanged(int delta);
 
 private:
+    // Reports wait here and are handled a few milliseconds at a time, so a
+    // burst of them never holds the GUI thread for long.
+    void queueReport(const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord);
+    void handleQueued();
     void buildWidgets();
     void showCounts();
     void finishScan();
@@ -66,6 +71,10 @@ private:
     CDeviceOperation* m_operation = nullptr;
     // Reports of an earlier scan carry an older number and are ignored.
     int m_generation = 0;
+    QList<QPair<ZK_DEVICE_PARAM, ZK_DEVICE_NET_PARAM>> m_queued;
+    bool m_handling = false;
+    ScanFilter m_filter;
+    QList<ScanFilter::Row> m_rowIndex;    // address and protocol of each row, in the order added
 
     QLabel* m_heading;
     QLabel* m_subtitle;

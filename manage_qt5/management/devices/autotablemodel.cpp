@@ -7,10 +7,56 @@
 #include "recordfield.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+// Results of many checks arrive together; showing them all in one go would
+// hold the GUI thread, so they are shown a few milliseconds at a time.
+class CheckResultQueue : public QObject
+{
+public:
+    static CheckResultQueue& instance()
+    {
+        static CheckResultQueue* queue = new CheckResultQueue(QCoreApplication::instance());
+        return *queue;
+    }
+
+    void push(CAutoTableModel* row, const ZK_DEVICE_PARAM& device)
+    {
+        m_results.append({ row, device });
+        if (!m_timer.isActive())
+            m_timer.start(0);
+    }
+    int size() const { return m_results.size(); }
+
+private:
+    explicit CheckResultQueue(QObject* parent)
+        : QObject(parent)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &CheckResultQueue::showSome);
+    }
+
+    void showSome()
+    {
+        QElapsedTimer slice;
+        slice.start();
+        while (!m_results.isEmpty() && slice.elapsed() < 4) {
+            const auto result = m_results.takeFirst();
+            if (result.first)
+                result.first->applyStatus(result.second);
+        }
+        if (m_results.isEmpty())
+            m_timer.stop();
+    }
+
+    QList<QPair<QPointer<CAutoTableModel>, ZK_DEVICE_PARAM>> m_results;
+    QTimer m_timer;
+};
 
 namespace {
 
@@ -73,6 +119,13 @@ CAutoTableModel::~CAutoTableModel()
         disconnect(m_thread, nullptr, this, nullptr);
 }
 
+void CAutoTableModel::detach()
+{
+    if (m_thread)
+        disconnect(m_thread, nullptr, this, nullptr);
+    m_thread.clear();
+}
+
 bool CAutoTableModel::checking() const
 {
     return !m_thread.isNull();
@@ -102,6 +155,19 @@ void CAutoTableModel::autoStatus(ZK_DEVICE_PARAM device)
     if (sender() != m_thread.data())
         return;
     m_thread.clear();
+    CheckResultQueue::instance().push(this, device);
+}
+
+int CAutoTableModel::pendingResults()
+{
+    return CheckResultQueue::instance().size();
+}
+
+void CAutoTableModel::applyStatus(const ZK_DEVICE_PARAM& device)
+{
+    // A check started since this result was taken speaks instead.
+    if (m_thread)
+        return;
     if (RecordField::empty(device.userName) || RecordField::empty(device.password)) {
         if (m_checkBox->isChecked())
             emit changeSelCount(-1);

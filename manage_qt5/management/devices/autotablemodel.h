@@ -30,6 +30,10 @@ public:
     QLineEdit* userEdit() const { return m_userEdit; }
     QPushButton* goButton() const { return m_goButton; }
     bool checking() const;
+    // Stops listening to a running check, for a row on its way out.
+    void detach();
+    // Check results taken but not yet shown (they are shown a few at a time).
+    static int pendingResults();
 
 signals:
     void changeSelCount(int delta);
@@ -43,6 +47,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    friend class CheckResultQueue;
+    void applyStatus(const ZK_DEVICE_PARAM& device);
     void showTexts();
     void startCheck();
 

@@ -10,6 +10,7 @@ namespace {
 const char* const ownMaker[] = {
     QT_TRANSLATE_NOOP("CDeviceInfo", "Zelkor"),
     QT_TRANSLATE_NOOP("CHardwareProperties", "Zelkor"),
+    QT_TRANSLATE_NOOP("CAutoTableModel", "Zelkor"),
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "scanfilter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -23,10 +25,7 @@
 CDeviceTable::CDeviceTable(QWidget* parent)
     : QWidget(parent)
 {
-    m_content = new QWidget;
-    m_content->setObjectName(QStringLiteral("saTBW"));
-    m_rowsLayout = new QVBoxLayout(m_content);
-    m_rowsLayout->addStretch(10);
+    m_content = makeContent();
 
     struct Header { QString text; const char* name; bool centred; };
     const QList<Header> headers {
@@ -47,16 +46,16 @@ CDeviceTable::CDeviceTable(QWidget* parent)
         if (i < 5)
             m_sortLabels.append(label);
     }
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("saTB"));
-    scroll->setWidget(m_content);
-    scroll->setWidgetResizable(true);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("saTB"));
+    m_scroll->setWidget(m_content);
+    m_scroll->setWidgetResizable(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(headerLayout);
-    layout->addWidget(scroll);
+    layout->addWidget(m_scroll);
 
     m_selectAll = new QCheckBox(this);
     m_selectAll->setObjectName(QStringLiteral("cbSelectAll"));
@@ -99,14 +98,56 @@ bool CDeviceTable::isChecked(int row) const
     return r && r->checkBox()->isChecked();
 }
 
+QWidget* CDeviceTable::makeContent()
+{
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("saTBW"));
+    m_rowsLayout = new QVBoxLayout(content);
+    m_rowsLayout->addStretch(10);
+    return content;
+}
+
 void CDeviceTable::clearRows()
 {
+    if (m_rows.isEmpty())
+        return;
     // Rows do not wait for their checks: those finish alone and find no row.
-    while (!m_rows.isEmpty()) {
-        CAutoTableModel* row = m_rows.takeFirst();
-        m_rowsLayout->removeWidget(row);
-        delete row;
+    // The rows go at once from the table and the screen; freeing hundreds of
+    // them at once would hold the GUI thread, so that happens in slices.
+    for (CAutoTableModel* row : m_rows) {
+        row->detach();
+        disconnect(row, nullptr, this, nullptr);
     }
+    m_rows.clear();
+    QWidget* old = m_scroll->takeWidget();
+    old->setParent(this);
+    old->hide();
+    m_graveyard.append(old);
+    m_content = makeContent();
+    m_scroll->setWidget(m_content);
+    if (m_graveyard.size() == 1)
+        QTimer::singleShot(0, this, &CDeviceTable::buryRows);
+}
+
+void CDeviceTable::buryRows()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_graveyard.isEmpty() && slice.elapsed() < 4) {
+        QWidget* content = m_graveyard.first();
+        const QList<CAutoTableModel*> rows = content->findChildren<CAutoTableModel*>(QString(), Qt::FindDirectChildrenOnly);
+        if (rows.isEmpty()) {
+            delete m_graveyard.takeFirst();
+            continue;
+        }
+        for (CAutoTableModel* row : rows) {
+            delete row;
+            if (slice.elapsed() >= 4)
+                break;
+        }
+    }
+    if (!m_graveyard.isEmpty())
+        QTimer::singleShot(0, this, &CDeviceTable::buryRows);
 }
 
 void CDeviceTable::allSelect()

@@ -45,10 +45,15 @@ protected:
 
 private:
     bool moveFocusFrom(int rowIndex);
+    QWidget* makeContent();
+    // Deletes the rows of an earlier scan a few at a time.
+    void buryRows();
 
     QList<CAutoTableModel*> m_rows;
     QWidget* m_content;
     QVBoxLayout* m_rowsLayout;
+    class QScrollArea* m_scroll;
+    QList<QWidget*> m_graveyard;    // cleared contents, deleted in slices
     QCheckBox* m_selectAll;
     QList<QLabel*> m_sortLabels;
 };

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CAddComplete</name>
+    <message>
+        <source>Configuring your system...</source>
+        <translation>Ihr System wird eingerichtet...</translation>
+    </message>
+    <message>
+        <source>Setting up storage and adding cameras...</source>
+        <translation>Speicher wird eingerichtet und Kameras werden hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Database error, add a device failure!</source>
+        <translation>Datenbankfehler, das Gerät wurde nicht hinzugefügt!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Serverfehler, der Server wird neu gestartet!</translation>
+    </message>
+    <message>
+        <source>Your devices are ready to use</source>
+        <translation>Ihre Geräte sind einsatzbereit</translation>
+    </message>
+    <message>
+        <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
+        <translation>Sie haben Ihrem System %1 Gerät(e) mit %2 Kanal/Kanälen hinzugefügt. Es können höchstens %3 Kanäle hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddHardware</name>
+    <message>
+        <source>Add Hardware</source>
+        <translation>Hardware hinzufügen</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAddType</name>
+    <message>
+        <source>How do you want to add new hardware?</source>
+        <translation>Wie möchten Sie neue Hardware hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Scan for hardware</source>
+        <translation>Nach Hardware suchen</translation>
+    </message>
+    <message>
+        <source>Orvel will Scan your network for available hardware. You can extend the scan to include other networks. When the scan is complete, select which hardware you want to add.</source>
+        <translation>Orvel durchsucht Ihr Netzwerk nach verfügbarer Hardware. Sie können die Suche auf andere Netzwerke ausdehnen. Wählen Sie nach der Suche die Hardware aus, die Sie hinzufügen möchten.</translation>
+    </message>
+    <message>
+        <source>Manually specify the hardware to add</source>
+        <translation>Hinzuzufügende Hardware von Hand angeben</translation>
+    </message>
+    <message>
+        <source>Use this option if you know the Device address or domain name of the hardware you want to add. You can either type the Device address or domain name manually.</source>
+        <translation>Wählen Sie diese Möglichkeit, wenn Sie die Geräteadresse oder den Domänennamen der Hardware kennen. Sie können die Geräteadresse oder den Domänennamen von Hand eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoAddDevice</name>
+    <message>
+        <source>Scanning for hardware devices...</source>
+        <translation>Suche nach Hardwaregeräten...</translation>
+    </message>
+    <message>
+        <source>This may take several minutes.</source>
+        <translation>Das kann einige Minuten dauern.</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Suche beenden</translation>
+    </message>
+    <message>
+        <source>%1 device(s) found.</source>
+        <translation>%1 Gerät(e) gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 device(s) will be added to your system.</source>
+        <translation>%1 von %2 Gerät(en) werden Ihrem System hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Scan completed</source>
+        <translation>Suche abgeschlossen</translation>
+    </message>
+    <message>
+        <source>You need to provide a user name and password for one or more of the cameras found</source>
+        <translation>Für eine oder mehrere der gefundenen Kameras müssen Sie einen Benutzernamen und ein Kennwort angeben</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
+        <translation>Die höchste Anzahl von Kanälen ist überschritten; Geräte und Kanäle darüber hinaus werden nicht hinzugefügt. Klicken Sie auf Abbrechen, um die hinzuzufügenden Geräte neu zu wählen.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoTableModel</name>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>  Verifying the default user</source>
+        <translation>  Standardbenutzer wird geprüft</translation>
+    </message>
+    <message>
+        <source>  Verifying user</source>
+        <translation>  Benutzer wird geprüft</translation>
+    </message>
+    <message>
+        <source>       Incorrect user name or password</source>
+        <translation>       Benutzername oder Kennwort falsch</translation>
+    </message>
+    <message>
+        <source>Zelkor</source>
+        <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
     <name>CDevLoginCfg</name>
     <message>
         <source>Default User Names and Passwords</source>
@@ -73,6 +228,41 @@ treiber</translation>
     <message>
         <source>Zelkor</source>
         <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTable</name>
+    <message>
+        <source>Manufacturers</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
     </message>
 </context>
 <context>
@@ -180,6 +370,81 @@ treiber</translation>
     <message>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>Geben Sie HTTP- und RTSP-Ports von 1 bis 65535 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CIPFilter</name>
+    <message>
+        <source>Where do you want Orvel to scan for hardware devices?</source>
+        <translation>Wo soll Orvel nach Hardwaregeräten suchen?</translation>
+    </message>
+    <message>
+        <source>If you want to use cameras or other devices outside your local network,you can add additional IP addresses or IP ranges to be scanned.</source>
+        <translation>Wenn Sie Kameras oder andere Geräte außerhalb Ihres lokalen Netzwerks verwenden möchten, können Sie weitere IP-Adressen oder IP-Bereiche zur Suche hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Scan local network</source>
+        <translation>Lokales Netzwerk durchsuchen</translation>
+    </message>
+    <message>
+        <source>     Add the IP addresses or IP ranges to be scanned</source>
+        <translation>     Zu durchsuchende IP-Adressen oder IP-Bereiche hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CIPFilterModel</name>
+    <message>
+        <source>From: </source>
+        <translation>Von: </translation>
+    </message>
+    <message>
+        <source>Type port numbers separated
+by comma and/or port ranges
+separated by hyphen.For
+example 80,8080-8090,81.</source>
+        <translation>Geben Sie Portnummern durch
+Komma getrennt und/oder
+Portbereiche mit Bindestrich
+ein, zum Beispiel 80,8080-8090,81.</translation>
+    </message>
+    <message>
+        <source>To: </source>
+        <translation>Bis: </translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation>Port: </translation>
+    </message>
+</context>
+<context>
+    <name>CManufacturer</name>
+    <message>
+        <source>onvif</source>
+        <translation>onvif</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Eigenes Protokoll</translation>
+    </message>
+    <message>
+        <source>Scan only for hardware from certain manufacturers</source>
+        <translation>Nur nach Hardware bestimmter Hersteller suchen</translation>
+    </message>
+    <message>
+        <source>Scanning for hardware devices may take several minutes. You can reduce the time by only selecting the manufactures(s) of the devices you want to add.</source>
+        <translation>Die Suche nach Hardwaregeräten kann einige Minuten dauern. Sie verkürzen sie, wenn Sie nur die Hersteller der Geräte wählen, die Sie hinzufügen möchten.</translation>
+    </message>
+    <message>
+        <source>All manufacturers</source>
+        <translation>Alle Hersteller</translation>
+    </message>
+    <message>
+        <source>Onvif multi net segment</source>
+        <translation>ONVIF über mehrere Netzsegmente</translation>
+    </message>
+    <message>
+        <source>Orvel will use the camera manufacturer&apos;s default user credentials when scanning for cameras. if you have changed the user name and password for the camera you should add them to this list: &lt;a href=&quot;setDefaultUser&quot;&gt;User name and password&lt;/a&gt;</source>
+        <translation>Orvel verwendet bei der Suche nach Kameras die Standard-Anmeldedaten der Hersteller. Wenn Sie Benutzername und Kennwort einer Kamera geändert haben, fügen Sie sie dieser Liste hinzu: &lt;a href=&quot;setDefaultUser&quot;&gt;Benutzername und Kennwort&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAddComplete</name>
+    <message>
+        <source>Configuring your system...</source>
+        <translation>Configuring your system...</translation>
+    </message>
+    <message>
+        <source>Setting up storage and adding cameras...</source>
+        <translation>Setting up storage and adding cameras...</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Database error, add a device failure!</source>
+        <translation>Database error, add a device failure!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Server error, restart the server!</translation>
+    </message>
+    <message>
+        <source>Your devices are ready to use</source>
+        <translation>Your devices are ready to use</translation>
+    </message>
+    <message>
+        <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
+        <translation>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddHardware</name>
+    <message>
+        <source>Add Hardware</source>
+        <translation>Add Hardware</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAddType</name>
+    <message>
+        <source>How do you want to add new hardware?</source>
+        <translation>How do you want to add new hardware?</translation>
+    </message>
+    <message>
+        <source>Scan for hardware</source>
+        <translation>Scan for hardware</translation>
+    </message>
+    <message>
+        <source>Orvel will Scan your network for available hardware. You can extend the scan to include other networks. When the scan is complete, select which hardware you want to add.</source>
+        <translation>Orvel will Scan your network for available hardware. You can extend the scan to include other networks. When the scan is complete, select which hardware you want to add.</translation>
+    </message>
+    <message>
+        <source>Manually specify the hardware to add</source>
+        <translation>Manually specify the hardware to add</translation>
+    </message>
+    <message>
+        <source>Use this option if you know the Device address or domain name of the hardware you want to add. You can either type the Device address or domain name manually.</source>
+        <translation>Use this option if you know the Device address or domain name of the hardware you want to add. You can either type the Device address or domain name manually.</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoAddDevice</name>
+    <message>
+        <source>Scanning for hardware devices...</source>
+        <translation>Scanning for hardware devices...</translation>
+    </message>
+    <message>
+        <source>This may take several minutes.</source>
+        <translation>This may take several minutes.</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Scan again</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Stop Scan</translation>
+    </message>
+    <message>
+        <source>%1 device(s) found.</source>
+        <translation>%1 device(s) found.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 device(s) will be added to your system.</source>
+        <translation>%1 of %2 device(s) will be added to your system.</translation>
+    </message>
+    <message>
+        <source>Scan completed</source>
+        <translation>Scan completed</translation>
+    </message>
+    <message>
+        <source>You need to provide a user name and password for one or more of the cameras found</source>
+        <translation>You need to provide a user name and password for one or more of the cameras found</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
+        <translation>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoTableModel</name>
+    <message>
+        <source>Go</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>  Verifying the default user</source>
+        <translation>  Verifying the default user</translation>
+    </message>
+    <message>
+        <source>  Verifying user</source>
+        <translation>  Verifying user</translation>
+    </message>
+    <message>
+        <source>       Incorrect user name or password</source>
+        <translation>       Incorrect user name or password</translation>
+    </message>
+    <message>
+        <source>Zelkor</source>
+        <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
     <name>CDevLoginCfg</name>
     <message>
         <source>Default User Names and Passwords</source>
@@ -73,6 +228,41 @@ Driver</translation>
     <message>
         <source>Zelkor</source>
         <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTable</name>
+    <message>
+        <source>Manufacturers</source>
+        <translation>Manufacturers</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
     </message>
 </context>
 <context>
@@ -180,6 +370,81 @@ Driver</translation>
     <message>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>Enter HTTP and RTSP ports from 1 to 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>CIPFilter</name>
+    <message>
+        <source>Where do you want Orvel to scan for hardware devices?</source>
+        <translation>Where do you want Orvel to scan for hardware devices?</translation>
+    </message>
+    <message>
+        <source>If you want to use cameras or other devices outside your local network,you can add additional IP addresses or IP ranges to be scanned.</source>
+        <translation>If you want to use cameras or other devices outside your local network,you can add additional IP addresses or IP ranges to be scanned.</translation>
+    </message>
+    <message>
+        <source>Scan local network</source>
+        <translation>Scan local network</translation>
+    </message>
+    <message>
+        <source>     Add the IP addresses or IP ranges to be scanned</source>
+        <translation>     Add the IP addresses or IP ranges to be scanned</translation>
+    </message>
+</context>
+<context>
+    <name>CIPFilterModel</name>
+    <message>
+        <source>From: </source>
+        <translation>From: </translation>
+    </message>
+    <message>
+        <source>Type port numbers separated
+by comma and/or port ranges
+separated by hyphen.For
+example 80,8080-8090,81.</source>
+        <translation>Type port numbers separated
+by comma and/or port ranges
+separated by hyphen.For
+example 80,8080-8090,81.</translation>
+    </message>
+    <message>
+        <source>To: </source>
+        <translation>To: </translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation>Port: </translation>
+    </message>
+</context>
+<context>
+    <name>CManufacturer</name>
+    <message>
+        <source>onvif</source>
+        <translation>onvif</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Scan only for hardware from certain manufacturers</source>
+        <translation>Scan only for hardware from certain manufacturers</translation>
+    </message>
+    <message>
+        <source>Scanning for hardware devices may take several minutes. You can reduce the time by only selecting the manufactures(s) of the devices you want to add.</source>
+        <translation>Scanning for hardware devices may take several minutes. You can reduce the time by only selecting the manufactures(s) of the devices you want to add.</translation>
+    </message>
+    <message>
+        <source>All manufacturers</source>
+        <translation>All manufacturers</translation>
+    </message>
+    <message>
+        <source>Onvif multi net segment</source>
+        <translation>Onvif multi net segment</translation>
+    </message>
+    <message>
+        <source>Orvel will use the camera manufacturer&apos;s default user credentials when scanning for cameras. if you have changed the user name and password for the camera you should add them to this list: &lt;a href=&quot;setDefaultUser&quot;&gt;User name and password&lt;/a&gt;</source>
+        <translation>Orvel will use the camera manufacturer&apos;s default user credentials when scanning for cameras. if you have changed the user name and password for the camera you should add them to this list: &lt;a href=&quot;setDefaultUser&quot;&gt;User name and password&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

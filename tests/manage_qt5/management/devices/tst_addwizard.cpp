@@ -76,10 +76,12 @@ bool waitChecks(int timeoutMs = 10000)
 {
     QElapsedTimer clock;
     clock.start();
-    while (CAutoCheckThread::running() > 0 && clock.elapsed() < timeoutMs)
+    while ((CAutoCheckThread::running() > 0 || CAutoTableModel::pendingResults() > 0) && clock.elapsed() < timeoutMs)
         QTest::qWait(5);
-    QTest::qWait(20);    // the last results are queued to the rows
-    return CAutoCheckThread::running() == 0;
+    QTest::qWait(20);    // the last results are on their way to the rows
+    while (CAutoTableModel::pendingResults() > 0 && clock.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return CAutoCheckThread::running() == 0 && CAutoTableModel::pendingResults() == 0;
 }
 
 } // namespace
@@ -752,7 +754,7 @@ void tst_AddWizard::endToEnd_fromMainWindow()
             QTest::mouseClick(next, Qt::LeftButton);
         } else if (auto* scan = qobject_cast<CAutoAddDevice*>(page)) {
             if (!steps.contains("scan") && next->isEnabled() && scan->checkedCount() == 2
-                && CAutoCheckThread::running() == 0) {
+                && CAutoCheckThread::running() == 0 && CAutoTableModel::pendingResults() == 0) {
                 steps << "scan";
                 QTest::mouseClick(next, Qt::LeftButton);
             }
