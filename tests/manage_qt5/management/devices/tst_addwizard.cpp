@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -109,6 +110,8 @@ private slots:
     void scan_onlyOneProtocol();
     void check_triesCredentialsInOrder();
     void check_typedCredentials();
+    void check_updateWhileRunning_takesOnlyTheNewResult();
+    void scan_progress();
     void table_sortAndSelectAll();
     void scanAgain_whileChecksRun_returnsAtOnce();
     void channelLimit_message();
@@ -332,6 +335,11 @@ void tst_AddWizard::ipFilter_rowRule()
     QTest::keyClicks(edits[1], to);
     edits[2]->setText(port);
     QCOMPARE(row.isValid(), valid);
+    // The addresses take digits and dots only.
+    QLineEdit probe;
+    probe.setValidator(edits[0]->validator());
+    QTest::keyClicks(&probe, QStringLiteral("1a9.-2"));
+    QCOMPARE(probe.text(), QStringLiteral("19.2"));
     if (valid)
         QCOMPARE(QStringList({ row.from(), row.to(), row.port() }), QStringList({ from, to, port }));
     // Made invalid again: the last complete texts stay.
@@ -485,6 +493,63 @@ void tst_AddWizard::check_typedCredentials()
     QVERIFY(page->table()->isChecked(0));
     QCOMPARE(page->checkedCount(), 1);
     QCOMPARE(txt(page->table()->deviceAt(0).password), QStringLiteral("other"));
+}
+
+void tst_AddWizard::check_updateWhileRunning_takesOnlyTheNewResult()
+{
+    QVERIFY(useNetwork({ simDevice("Both", "127.0.10.11", { 13, 14 }, 4) }));
+    auto onvif = RecordField::zeroed<ZK_DEVICE_PARAM>();
+    onvif.protocol = ZK_PROTOCOL_ONVIF;
+    onvif.deviceKind = ZK_KIND_IPC;
+    RecordField::setText(onvif.address, QStringLiteral("127.0.10.11"));
+    onvif.port = 80;
+    onvif.httpPort = 80;
+    onvif.channelCount = 4;
+    ZK_DEVICE_PARAM own = onvif;
+    own.protocol = ZK_PROTOCOL_PRIVATE;
+    own.port = 37777;
+
+    CDeviceTable table;
+    QSignalSpy changes(&table, &CDeviceTable::changeCount);
+    ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+    table.addDevice(onvif, RecordField::zeroed<ZK_DEVICE_NET_PARAM>());
+    QCOMPARE(ZkSimWaitHeld(ZK_SIM_GATE_CONNECT, 1, 5000), 0);
+    // The ONVIF check is inside its connect when the maker's record arrives.
+    table.updateDevice(own, RecordField::zeroed<ZK_DEVICE_NET_PARAM>(), 0);
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QVERIFY(waitChecks());
+    QVERIFY(table.isChecked(0));
+    QCOMPARE(table.deviceAt(0).protocol, int(ZK_PROTOCOL_PRIVATE));    // the old record did not come back
+    QCOMPARE(table.deviceAt(0).port, 37777);
+    QCOMPARE(txt(table.deviceAt(0).password), QStringLiteral("admin123"));
+    QCOMPARE(changes.count(), 1);
+}
+
+void tst_AddWizard::scan_progress()
+{
+    QJsonArray devices;
+    for (int i = 1; i <= 95; ++i)
+        devices.append(simDevice(QStringLiteral("Cam%1").arg(i), QStringLiteral("127.0.12.%1").arg(i), { 14 }, 1));
+    QVERIFY(useNetwork(devices, {}));
+    CAutoAddDevice page;
+    auto* progress = page.findChild<QProgressBar*>();
+    ZkSimCloseGate(ZK_SIM_GATE_SEARCH);
+    page.setManufacturers(QStringLiteral("onvif"), false);
+    page.beginSearch();
+    QCOMPARE(progress->value(), 5);
+    QVERIFY(page.findChild<QPushButton*>(QStringLiteral("btnStopScan"))->isVisibleTo(&page));
+    QVERIFY(!page.findChild<QPushButton*>(QStringLiteral("btnScanAgain"))->isVisibleTo(&page));
+    int highest = 0;
+    connect(progress, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value < 100)
+            highest = qMax(highest, value);
+    });
+    ZkSimOpenGate(ZK_SIM_GATE_SEARCH);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
+    QCOMPARE(highest, 90);                 // held at 90 above 90 rows
+    QCOMPARE(progress->value(), 100);
+    QVERIFY(page.findChild<QPushButton*>(QStringLiteral("btnScanAgain"))->isVisibleTo(&page));
+    QVERIFY(!page.findChild<QPushButton*>(QStringLiteral("btnStopScan"))->isVisibleTo(&page));
 }
 
 void tst_AddWizard::table_sortAndSelectAll()
