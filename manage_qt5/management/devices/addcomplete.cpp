@@ -4,6 +4,11 @@
 #include "channellimit.h"
 #include "deviceoperation.h"
 #include "devicetable.h"
+#include "manualdevicetable.h"
+#include "manualdrivers.h"
+#include "p2pchecktable.h"
+#include "recordfield.h"
+#include "systeminfo.h"
 #include "steward.h"
 #include "textmessagebox.h"
 
@@ -47,6 +52,61 @@ void CAddComplete::addDevices(CDeviceTable* table)
     for (int i = 0; i < rows && !plan.full(); ++i) {
         if (table->isChecked(i))
             plan.addDevice(AddPlan::scannedDevice(table->deviceAt(i)));
+    }
+    write(plan, false);
+}
+
+namespace {
+
+__tagZkDeviceParam newManualDevice(const Manual_Device_Info& row)
+{
+    auto device = RecordField::zeroed<__tagZkDeviceParam>();
+    CSystemInfo::GetGuid(device.deviceGuid, int(sizeof device.deviceGuid));
+    RecordField::setText(device.serverGuid, QStringLiteral(ZK_LOCAL_SERVER_GUID));
+    device.protocol = row.protocol;
+    device.deviceKind = row.deviceKind;
+    const QString text = RecordField::text(row.text);
+    RecordField::setText(device.name, text);
+    RecordField::setText(device.userName, RecordField::text(row.userName));
+    RecordField::setText(device.password, RecordField::text(row.password));
+    device.channelCount = row.channelCount;
+    return device;
+}
+
+} // namespace
+
+void CAddComplete::addDevices(CManualDeviceTable* addressTable, CP2PCheckTable* p2pTable)
+{
+    const int addressRows = addressTable ? addressTable->checkRowCount() : 0;
+    const int p2pRows = p2pTable ? p2pTable->rowCount() : 0;
+    m_progress->setMaximum(qMax(addressRows + p2pRows, 1));
+    m_progress->setValue(m_progress->value() + 1);
+
+    AddPlan plan = AddPlan::fromDatabase();
+    for (int i = 0; i < p2pRows && !plan.full(); ++i) {
+        if (!p2pTable->isChecked(i))
+            continue;
+        const Manual_Device_Info row = p2pTable->rowEntry(i);
+        __tagZkDeviceParam device = newManualDevice(row);
+        RecordField::setText(device.serialNumber, RecordField::text(row.text));
+        RecordField::setText(device.address, ManualDrivers::relayHost());
+        device.port = 80;
+        plan.addDevice(device);
+    }
+    for (int i = 0; i < addressRows && !plan.full(); ++i) {
+        if (!addressTable->isChecked(i))
+            continue;
+        const Manual_Device_Info row = addressTable->checkRowEntry(i);
+        __tagZkDeviceParam device = newManualDevice(row);
+        RecordField::setText(device.address, RecordField::text(row.text));
+        device.port = row.port;
+        device.httpPort = row.port;
+        // The device itself tells its serial number and RTSP port.
+        CDeviceOperation operation;
+        const ZK_DEVICE_NET_PARAM net = operation.getNetParam(device);
+        RecordField::setText(device.serialNumber, RecordField::text(net.serialNumber));
+        device.rtspPort = net.rtspPort != 0 ? net.rtspPort : 554;
+        plan.addDevice(device);
     }
     write(plan, false);
 }

@@ -7,6 +7,8 @@
 
 class AddPlan;
 class CDeviceTable;
+class CManualDeviceTable;
+class CP2PCheckTable;
 class QLabel;
 class QProgressBar;
 class QVBoxLayout;
@@ -20,6 +22,8 @@ public:
 
     // The scan road: the checked rows of the found-device table.
     void addDevices(CDeviceTable* table);
+    // The manual road: passed and checked rows, peer-to-peer devices first.
+    void addDevices(CManualDeviceTable* addressTable, CP2PCheckTable* p2pTable);
 
     int deviceCount() const { return m_deviceCount; }
     int channelCount() const { return m_channelCount; }

@@ -4,6 +4,8 @@
 #include "addtype.h"
 #include "autoadddevice.h"
 #include "ipfilter.h"
+#include "manualadddevice.h"
+#include "manualcheckdevice.h"
 #include "manufacturer.h"
 
 #include <QHBoxLayout>
@@ -123,6 +125,10 @@ void CAddHardware::previous()
         m_autoAdd = nullptr;
     else if (page == m_complete)
         m_complete = nullptr;
+    else if (page == m_manualAdd)
+        m_manualAdd = nullptr;
+    else if (page == m_manualCheck)
+        m_manualCheck = nullptr;
     delete page;
     m_pages->setCurrentIndex(index - 1);
     m_next->setEnabled(true);
@@ -167,7 +173,29 @@ void CAddHardware::nextOnScanRoad(int index)
     }
 }
 
-void CAddHardware::nextOnManualRoad(int)
+void CAddHardware::nextOnManualRoad(int index)
 {
-    // The manual road's pages plug in here.
+    switch (index) {
+    case 0:
+        m_manualAdd = push(new CManualAddDevice(m_pages));
+        connect(m_manualAdd, &CManualAddDevice::stateChange, this, &CAddHardware::setBtnState);
+        break;
+    case 1:
+        m_manualCheck = push(new CManualCheckDevice(m_pages));
+        connect(m_manualCheck, &CManualCheckDevice::stateChange, this, &CAddHardware::setBtnState);
+        m_manualCheck->loadDevices(m_manualAdd->addressTable(), m_manualAdd->p2pTable());
+        setBtnState(false, false);
+        break;
+    case 2:
+        if (!m_manualCheck->checkChannelLimit())
+            return;
+        m_complete = new CAddComplete(m_pages);
+        connect(m_complete, &CAddComplete::addFinish, this, &CAddHardware::setBtnState);
+        setBtnState(false, true);
+        push(m_complete);
+        m_complete->addDevices(m_manualCheck->addressTable(), m_manualCheck->p2pTable());
+        break;
+    default:
+        break;
+    }
 }

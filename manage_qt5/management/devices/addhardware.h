@@ -10,6 +10,8 @@ class CAddComplete;
 class CAddType;
 class CAutoAddDevice;
 class CIPFilter;
+class CManualAddDevice;
+class CManualCheckDevice;
 class CManufacturer;
 class QPushButton;
 class QStackedWidget;
@@ -47,6 +49,8 @@ private:
     CManufacturer* m_manufacturer = nullptr;
     CAutoAddDevice* m_autoAdd = nullptr;
     CAddComplete* m_complete = nullptr;
+    CManualAddDevice* m_manualAdd = nullptr;
+    CManualCheckDevice* m_manualCheck = nullptr;
     QPushButton* m_previous;
     QPushButton* m_next;
     QPushButton* m_cancel;

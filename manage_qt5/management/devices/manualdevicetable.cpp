@@ -83,8 +83,9 @@ void CManualDeviceTable::addItem(Manual_Device_Info device)
     row->setObjectName(QStringLiteral("AutoTableModel"));
     m_rowsLayout->insertWidget(m_checkRows.size(), row);
     m_checkRows.append(row);
-    row->setDevice(device);
+    // Listened to before its test starts, so the table counts it from its first state.
     connect(row, &CManualCheckModel::btnState, this, &CManualDeviceTable::checkComplete);
+    row->setDevice(device);
 }
 
 void CManualDeviceTable::fillPending(const CManualTableModel* except, bool skipEmpty)
