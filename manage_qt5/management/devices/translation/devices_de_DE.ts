@@ -417,6 +417,166 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     </message>
 </context>
 <context>
+    <name>CManualAddDevice</name>
+    <message>
+        <source>Type IP addresses</source>
+        <translation>IP-Adressen eingeben</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Geben Sie die IP-Adressen der Hardware ein, die Sie Ihrem System hinzufügen möchten, oder								importieren Sie die Angaben aus einer CSV-Datei (durch Komma getrennte Werte).								Sie beschleunigen die Suche, wenn Sie die Hersteller der								Geräte wählen, die Sie hinzufügen möchten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Device Address</source>
+        <translation>Geräteadresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Add Hardware Devices</source>
+        <translation>Hardwaregeräte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add P2P Devices</source>
+        <translation>P2P-Geräte hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CManualCheckDevice</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Hardware Devices</source>
+        <translation>Hardwaregeräte</translation>
+    </message>
+    <message>
+        <source>P2P Devices</source>
+        <translation>P2P-Geräte</translation>
+    </message>
+    <message>
+        <source>Verifying connection to hardware...</source>
+        <translation>Verbindung zur Hardware wird geprüft...</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Orvel is searching for compatible hardware on the specified IP addresses.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Orvel sucht unter den angegebenen IP-Adressen nach passender Hardware.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Verifying process completed.</source>
+        <translation>Prüfung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 device(s) will be added to your system.</source>
+        <translation>%1 von %2 Gerät(en) werden Ihrem System hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Nothing to verify.</source>
+        <translation>Nichts zu prüfen.</translation>
+    </message>
+    <message>
+        <source>No complete device was typed. Go back to complete or correct the rows.</source>
+        <translation>Es wurde kein vollständiges Gerät eingegeben. Gehen Sie zurück, um die Zeilen zu vervollständigen oder zu berichtigen.</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
+        <translation>Die höchste Anzahl von Kanälen ist überschritten; Geräte und Kanäle darüber hinaus werden nicht hinzugefügt. Klicken Sie auf Abbrechen, um die hinzuzufügenden Geräte neu zu wählen.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CManualCheckModel</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Unable to connect.Check user name and password before you try again</source>
+        <translation>Keine Verbindung möglich. Prüfen Sie Benutzername und Kennwort, bevor Sie es erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>CManualTableModel</name>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Gerät bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Gerät doppelt eingetragen</translation>
+    </message>
+</context>
+<context>
     <name>CManufacturer</name>
     <message>
         <source>onvif</source>
@@ -524,6 +684,141 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <message>
         <source>Modification fails</source>
         <translation>Die Änderung ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PCheckModel</name>
+    <message>
+        <source>P2P IPC</source>
+        <translation>P2P-IPC</translation>
+    </message>
+    <message>
+        <source>P2P NVR</source>
+        <translation>P2P-NVR</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Keine Verbindung möglich.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PCheckTable</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PTable</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Treiber</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PTableModel</name>
+    <message>
+        <source>P2P IPC</source>
+        <translation>P2P-IPC</translation>
+    </message>
+    <message>
+        <source>P2P NVR</source>
+        <translation>P2P-NVR</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Gerät bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Gerät doppelt eingetragen</translation>
+    </message>
+</context>
+<context>
+    <name>ManualDriverBox</name>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>onvif IPC</source>
+        <translation>onvif-IPC</translation>
+    </message>
+    <message>
+        <source>Zelkor IPC</source>
+        <translation>Zelkor IPC</translation>
+    </message>
+    <message>
+        <source>Zelkor DVR</source>
+        <translation>Zelkor DVR</translation>
+    </message>
+    <message>
+        <source>Zelkor NVR</source>
+        <translation>Zelkor NVR</translation>
+    </message>
+    <message>
+        <source>Zelkor HVR</source>
+        <translation>Zelkor HVR</translation>
+    </message>
+    <message>
+        <source>Zelkor Fisheye</source>
+        <translation>Zelkor Fisheye</translation>
     </message>
 </context>
 </TS>

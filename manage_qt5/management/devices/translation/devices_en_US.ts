@@ -417,6 +417,166 @@ example 80,8080-8090,81.</translation>
     </message>
 </context>
 <context>
+    <name>CManualAddDevice</name>
+    <message>
+        <source>Type IP addresses</source>
+        <translation>Type IP addresses</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Device Address</source>
+        <translation>Device Address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Add Hardware Devices</source>
+        <translation>Add Hardware Devices</translation>
+    </message>
+    <message>
+        <source>Add P2P Devices</source>
+        <translation>Add P2P Devices</translation>
+    </message>
+</context>
+<context>
+    <name>CManualCheckDevice</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Hardware Devices</source>
+        <translation>Hardware Devices</translation>
+    </message>
+    <message>
+        <source>P2P Devices</source>
+        <translation>P2P Devices</translation>
+    </message>
+    <message>
+        <source>Verifying connection to hardware...</source>
+        <translation>Verifying connection to hardware...</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Orvel is searching for compatible hardware on the specified IP addresses.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Orvel is searching for compatible hardware on the specified IP addresses.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Verifying process completed.</source>
+        <translation>Verifying process completed.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 device(s) will be added to your system.</source>
+        <translation>%1 of %2 device(s) will be added to your system.</translation>
+    </message>
+    <message>
+        <source>Nothing to verify.</source>
+        <translation>Nothing to verify.</translation>
+    </message>
+    <message>
+        <source>No complete device was typed. Go back to complete or correct the rows.</source>
+        <translation>No complete device was typed. Go back to complete or correct the rows.</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
+        <translation>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CManualCheckModel</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Unable to connect.Check user name and password before you try again</source>
+        <translation>Unable to connect.Check user name and password before you try again</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+</context>
+<context>
+    <name>CManualTableModel</name>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Device already exists</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Repeat to add equipment</translation>
+    </message>
+</context>
+<context>
     <name>CManufacturer</name>
     <message>
         <source>onvif</source>
@@ -524,6 +684,141 @@ example 80,8080-8090,81.</translation>
     <message>
         <source>Modification fails</source>
         <translation>Modification fails</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PCheckModel</name>
+    <message>
+        <source>P2P IPC</source>
+        <translation>P2P IPC</translation>
+    </message>
+    <message>
+        <source>P2P NVR</source>
+        <translation>P2P NVR</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Unable to connect.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PCheckTable</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PTable</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PTableModel</name>
+    <message>
+        <source>P2P IPC</source>
+        <translation>P2P IPC</translation>
+    </message>
+    <message>
+        <source>P2P NVR</source>
+        <translation>P2P NVR</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Device already exists</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Repeat to add equipment</translation>
+    </message>
+</context>
+<context>
+    <name>ManualDriverBox</name>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Auto-detect</translation>
+    </message>
+    <message>
+        <source>onvif IPC</source>
+        <translation>onvif IPC</translation>
+    </message>
+    <message>
+        <source>Zelkor IPC</source>
+        <translation>Zelkor IPC</translation>
+    </message>
+    <message>
+        <source>Zelkor DVR</source>
+        <translation>Zelkor DVR</translation>
+    </message>
+    <message>
+        <source>Zelkor NVR</source>
+        <translation>Zelkor NVR</translation>
+    </message>
+    <message>
+        <source>Zelkor HVR</source>
+        <translation>Zelkor HVR</translation>
+    </message>
+    <message>
+        <source>Zelkor Fisheye</source>
+        <translation>Zelkor Fisheye</translation>
     </message>
 </context>
 </TS>

@@ -417,6 +417,166 @@ example 80,8080-8090,81.</source>
     </message>
 </context>
 <context>
+    <name>CManualAddDevice</name>
+    <message>
+        <source>Type IP addresses</source>
+        <translation>输入 IP 地址</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;输入要添加到系统的硬件的 IP 地址，或								从逗号分隔值（CSV）文件导入信息。								选择要添加的设备的制造商								可以加快扫描过程。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Device Address</source>
+        <translation>设备地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动</translation>
+    </message>
+    <message>
+        <source>Add Hardware Devices</source>
+        <translation>添加硬件设备</translation>
+    </message>
+    <message>
+        <source>Add P2P Devices</source>
+        <translation>添加 P2P 设备</translation>
+    </message>
+</context>
+<context>
+    <name>CManualCheckDevice</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Hardware Devices</source>
+        <translation>硬件设备</translation>
+    </message>
+    <message>
+        <source>P2P Devices</source>
+        <translation>P2P 设备</translation>
+    </message>
+    <message>
+        <source>Verifying connection to hardware...</source>
+        <translation>正在验证与硬件的连接...</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Orvel is searching for compatible hardware on the specified IP addresses.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Orvel 正在指定的 IP 地址上搜索兼容的硬件。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Verifying process completed.</source>
+        <translation>验证过程已完成。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 device(s) will be added to your system.</source>
+        <translation>将向系统添加 %2 个设备中的 %1 个。</translation>
+    </message>
+    <message>
+        <source>Nothing to verify.</source>
+        <translation>没有需要验证的设备。</translation>
+    </message>
+    <message>
+        <source>No complete device was typed. Go back to complete or correct the rows.</source>
+        <translation>没有输入完整的设备。请返回补全或更正各行。</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
+        <translation>已超过最大通道数，超出部分的设备和通道将不会被添加，单击“取消”重新选择要添加的设备。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CManualCheckModel</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Unable to connect.Check user name and password before you try again</source>
+        <translation>无法连接。请检查用户名和密码后重试</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+</context>
+<context>
+    <name>CManualTableModel</name>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  设备已存在</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  重复添加设备</translation>
+    </message>
+</context>
+<context>
     <name>CManufacturer</name>
     <message>
         <source>onvif</source>
@@ -524,6 +684,141 @@ example 80,8080-8090,81.</source>
     <message>
         <source>Modification fails</source>
         <translation>修改失败</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PCheckModel</name>
+    <message>
+        <source>P2P IPC</source>
+        <translation>P2P IPC</translation>
+    </message>
+    <message>
+        <source>P2P NVR</source>
+        <translation>P2P NVR</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>无法连接。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PCheckTable</name>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PTable</name>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PTableModel</name>
+    <message>
+        <source>P2P IPC</source>
+        <translation>P2P IPC</translation>
+    </message>
+    <message>
+        <source>P2P NVR</source>
+        <translation>P2P NVR</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  设备已存在</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  重复添加设备</translation>
+    </message>
+</context>
+<context>
+    <name>ManualDriverBox</name>
+    <message>
+        <source>Auto-detect</source>
+        <translation>自动检测</translation>
+    </message>
+    <message>
+        <source>onvif IPC</source>
+        <translation>onvif IPC</translation>
+    </message>
+    <message>
+        <source>Zelkor IPC</source>
+        <translation>Zelkor IPC</translation>
+    </message>
+    <message>
+        <source>Zelkor DVR</source>
+        <translation>Zelkor DVR</translation>
+    </message>
+    <message>
+        <source>Zelkor NVR</source>
+        <translation>Zelkor NVR</translation>
+    </message>
+    <message>
+        <source>Zelkor HVR</source>
+        <translation>Zelkor HVR</translation>
+    </message>
+    <message>
+        <source>Zelkor Fisheye</source>
+        <translation>Zelkor 鱼眼</translation>
     </message>
 </context>
 </TS>
