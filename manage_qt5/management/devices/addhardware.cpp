@@ -41,7 +41,7 @@ CAddHardware::CAddHardware(QWidget* parent)
     layout->addWidget(m_pages);
     layout->addWidget(m_buttonBar);
     m_buttonBar->hide();
-    resize(800, 560);
+    resize(920, 600);
 
     for (QPushButton* button : { m_previous, m_next, m_cancel })
         connect(button, &QPushButton::clicked, this, &CAddHardware::onBtnClick);

@@ -73,7 +73,7 @@ void CAutoAddDevice::buildWidgets()
     m_foundLabel = new QLabel(tr("%1 device(s) found.").arg(0), this);
     m_foundLabel->setObjectName(QStringLiteral("lbFound"));
     m_countLabel = new QLabel(tr("%1 of %2 device(s) will be added to your system.").arg(0).arg(0), this);
-    m_countLabel->setObjectName(QStringLiteral("lbCount"));
+    m_countLabel->setObjectName(QStringLiteral("lbSelected"));
 
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(m_progress, 10);

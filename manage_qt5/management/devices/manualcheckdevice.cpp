@@ -40,7 +40,7 @@ CManualCheckDevice::CManualCheckDevice(QWidget* parent)
     auto* p2pGroup = new QGroupBox(tr("P2P Devices"), this);
     (new QVBoxLayout(p2pGroup))->addWidget(m_p2pTable);
     m_count = new QLabel(this);
-    m_count->setObjectName(QStringLiteral("lbCount"));
+    m_count->setObjectName(QStringLiteral("lbSelected"));
     showCount();
 
     auto* layout = new QVBoxLayout(this);

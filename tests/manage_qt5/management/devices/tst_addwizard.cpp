@@ -410,7 +410,7 @@ void tst_AddWizard::scan_filtersAndCompletesAfterEveryEndMarker()
     QVERIFY(waitChecks());
     QCOMPARE(page.checkedCount(), 2);
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbFound"))->text(), QStringLiteral("2 device(s) found."));
-    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbCount"))->text(),
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbSelected"))->text(),
              QStringLiteral("2 of 2 device(s) will be added to your system."));
     const QString problem = ScreenGrab::save(&page, QStringLiteral("add-hardware-scan-results.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

@@ -294,10 +294,10 @@ void tst_ManualRoad::checkPage_countAndNext()
     QVERIFY(!entry.row(1)->isDuplicate());
     page.loadDevices(&entry, &p2p);
     QCOMPARE(page.total(), 3);
-    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbCount"))->text(),
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbSelected"))->text(),
              QStringLiteral("0 of 3 device(s) will be added to your system."));
     QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty() && state.last().at(0).toBool(), 15000);
-    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbCount"))->text(),
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbSelected"))->text(),
              QStringLiteral("1 of 3 device(s) will be added to your system."));
 }
 
