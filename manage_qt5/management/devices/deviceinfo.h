@@ -2,8 +2,12 @@
 #ifndef DEVICEINFO_H
 #define DEVICEINFO_H
 
+#include "zkrecords.h"
+
 #include <QWidget>
 
+class QLabel;
+class QTableWidget;
 class QTableWidgetItem;
 
 class CDeviceInfo : public QWidget
@@ -11,7 +15,10 @@ class CDeviceInfo : public QWidget
     Q_OBJECT
 
 public:
+    enum Column { NameColumn, ChannelsColumn, AddressColumn, WebColumn, PortColumn, DriverColumn, ColumnCount };
+
     explicit CDeviceInfo(QWidget* parent = nullptr);
+    // Every device for an empty name, else only the first device of that name.
     void initInfo(const QString& itemName);
 
 signals:
@@ -19,6 +26,13 @@ signals:
 
 public slots:
     void setHardware(QTableWidgetItem* item);
+
+private:
+    void buildWidgets();
+    void appendRow(const __tagZkDeviceParam& device);
+
+    QLabel* m_title;
+    QTableWidget* m_table;
 };
 
 #endif

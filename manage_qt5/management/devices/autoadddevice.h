@@ -1,0 +1,88 @@
+// Scan page of the add-hardware wizard: one search per chosen protocol, the
+// reports filtered into the found-device table, progress and counts.
+#ifndef AUTOADDDEVICE_H
+#define AUTOADDDEVICE_H
+
+#include "deviceoperation.h"
+#include "scanfilter.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <QWidget>
+
+class CDeviceTable;
+class CIPFilterModel;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class CAutoAddDevice : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Search {
+        int deviceKind;
+        int protocol;
+        int handle;
+    };
+
+    explicit CAutoAddDevice(QWidget* parent = nullptr);
+    ~CAutoAddDevice() override;
+
+    void setIPRanges(QList<CIPFilterModel*> ranges);
+    void setManufacturers(const QString& names, bool multiSegment);
+    bool checkChannelLimit();
+    CDeviceTable* table() const { return m_table; }
+    int checkedCount() const { return m_checkedCount; }
+    bool scanning() const { return m_scanning; }
+
+signals:
+    void searchFinish(bool nextEnabled, bool last);
+
+public slots:
+    void beginSearch();
+    void stopSearch();
+    void deviceSearch(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchRecord);
+    void countChanged(int delta);
+
+private:
+    // Reports wait here and are handled a few milliseconds at a time, so a
+    // burst of them never holds the GUI thread for long.
+    void queueReport(const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord);
+    void handleQueued();
+    void buildWidgets();
+    void showCounts();
+    void finishScan();
+    // Closes the searches of the scan in hand and lets its operation go.
+    void endScan();
+
+    CDeviceTable* m_table;
+    QStringList m_knownAddresses;
+    QList<CIPFilterModel*> m_ranges;
+    QStringList m_manufacturers;
+    bool m_multiSegment = false;
+    int m_checkedCount = 0;
+    int m_endedCount = 0;
+    int m_plannedCount = 0;
+    bool m_scanning = false;
+    QList<Search> m_searches;
+    CDeviceOperation* m_operation = nullptr;
+    // Reports of an earlier scan carry an older number and are ignored.
+    int m_generation = 0;
+    QList<QPair<ZK_DEVICE_PARAM, ZK_DEVICE_NET_PARAM>> m_queued;
+    bool m_handling = false;
+    ScanFilter m_filter;
+    QList<ScanFilter::Row> m_rowIndex;    // address and protocol of each row, in the order added
+
+    QLabel* m_heading;
+    QLabel* m_subtitle;
+    QProgressBar* m_progress;
+    QPushButton* m_scanAgain;
+    QPushButton* m_stopScan;
+    QLabel* m_foundLabel;
+    QLabel* m_countLabel;
+};
+
+#endif

@@ -1,0 +1,25 @@
+// The installation's limit of enabled channels, followed as boxes change.
+#ifndef CHANNELLIMIT_H
+#define CHANNELLIMIT_H
+
+class ChannelLimit
+{
+public:
+    static constexpr int maximum = 256;
+
+    explicit ChannelLimit(int enabledCount = 0) : m_enabled(enabledCount) {}
+
+    // Counts one more enabled channel; false (and no change) at the limit.
+    bool enable();
+    void disable();
+    int enabled() const { return m_enabled; }
+
+    // Enabled channels of the whole installation, as the database holds them;
+    // -1 when it cannot be read.
+    static int countEnabled();
+
+private:
+    int m_enabled;
+};
+
+#endif

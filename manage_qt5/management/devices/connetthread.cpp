@@ -1,0 +1,77 @@
+#include "connetthread.h"
+
+#include "manualdrivers.h"
+#include "recordfield.h"
+#include "zkclientsdk.h"
+
+#include <QtDebug>
+
+CConnetThread::CConnetThread(Manual_Device_Info device, QObject* parent)
+    : QThread(parent)
+    , m_device(device)
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void CConnetThread::run()
+{
+    if (ManualDrivers::isPeerToPeer(m_device))
+        runPeerToPeer();
+    else
+        runAddress();
+}
+
+void CConnetThread::runPeerToPeer()
+{
+    ZK_DEVICE_PARAM record = ManualDrivers::record(m_device);
+    if (m_stop) {
+        emit connectState(Stopped);
+        return;
+    }
+    qDebug().noquote() << "ADD P2P " << RecordField::text(record.serialNumber);
+    m_handle = ZkSdkConnectDevice(&record, 1);
+    qDebug().noquote() << "ZkSdkConnectDevice" << m_handle;
+    if (m_handle >= 0) {
+        const int login = ZkSdkLoginDevice(m_handle);
+        qDebug().noquote() << "ZkSdkLoginDevice" << login;
+        if (login >= 0) {
+            emit connectState(Connected);
+            emit deviceTpye(record.deviceKind, ZK_PROTOCOL_PRIVATE);
+            ZkSdkLogoutDevice(m_handle);
+            ZkSdkDisConnectDevice(m_handle);
+            return;
+        }
+        ZkSdkLogoutDevice(m_handle);
+        ZkSdkDisConnectDevice(m_handle);
+    }
+    emit connectState(Failed);
+}
+
+void CConnetThread::runAddress()
+{
+    ZK_DEVICE_PARAM record = ManualDrivers::record(m_device);
+    const QString address = RecordField::text(record.address);
+    for (const auto& driver : ManualDrivers::attempts(m_device.driverIndex)) {
+        if (m_stop) {
+            emit connectState(Stopped);
+            return;
+        }
+        record.deviceKind = driver.first;
+        record.protocol = driver.second;
+        qDebug().noquote() << "ADD DEVICE " << address;
+        m_handle = ZkSdkConnectDevice(&record, 1);
+        qDebug().noquote() << "ZkSdkConnectDevice" << m_handle;
+        if (m_handle < 0)
+            continue;    // nothing to close
+        const int login = ZkSdkLoginDevice(m_handle);
+        qDebug().noquote() << "ZkSdkLoginDevice" << login;
+        ZkSdkLogoutDevice(m_handle);
+        ZkSdkDisConnectDevice(m_handle);
+        if (login >= 0) {
+            emit connectState(Connected);
+            emit deviceTpye(driver.first, driver.second);
+            return;
+        }
+    }
+    emit connectState(Failed);
+}

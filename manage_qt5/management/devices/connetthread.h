@@ -1,0 +1,42 @@
+// Connection and login test of one manual row, off the GUI thread. It reports
+// one state (1001 stopped, 1002 failed, 1003 connected) and deletes itself
+// when finished.
+#ifndef CONNETTHREAD_H
+#define CONNETTHREAD_H
+
+#include "manualdeviceinfo.h"
+
+#include <QThread>
+
+#include <atomic>
+
+class CConnetThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum State { Testing = 1000, Stopped = 1001, Failed = 1002, Connected = 1003 };
+
+    CConnetThread(Manual_Device_Info device, QObject* parent);
+
+    // Takes effect before the next connect attempt.
+    void requestStop() { m_stop = true; }
+    bool stopRequested() const { return m_stop; }
+
+signals:
+    void connectState(int state);
+    void deviceTpye(int deviceKind, int protocol);
+
+protected:
+    void run() override;
+
+private:
+    void runPeerToPeer();
+    void runAddress();
+
+    std::atomic<bool> m_stop { false };
+    Manual_Device_Info m_device;
+    int m_handle = -1;
+};
+
+#endif

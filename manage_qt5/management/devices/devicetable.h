@@ -1,0 +1,61 @@
+// The found-device table of the scan: a header that sorts, and one row per
+// device found, each checking its login on its own.
+#ifndef DEVICETABLE_H
+#define DEVICETABLE_H
+
+#include "deviceoperation.h"
+
+#include <QList>
+#include <QWidget>
+
+class CAutoTableModel;
+class QCheckBox;
+class QLabel;
+class QVBoxLayout;
+
+class CDeviceTable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum SortCode { ByManufacturer = 1000, ByModel, ByChannels, ByAddress, ByPort };
+
+    explicit CDeviceTable(QWidget* parent = nullptr);
+
+    void addDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchRecord);
+    void updateDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchRecord, int row);
+    ZK_DEVICE_PARAM deviceAt(int row) const;
+    bool isChecked(int row) const;
+    int rowCount() const { return m_rows.size(); }
+    CAutoTableModel* row(int index) const { return m_rows.value(index); }
+    void clearRows();
+    void sortRows(int code);
+    QCheckBox* selectAllBox() const { return m_selectAll; }
+    QLabel* headerLabel(int code) const { return m_sortLabels.value(code - ByManufacturer); }
+
+signals:
+    void changeCount(int delta);
+
+public slots:
+    void allSelect();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool moveFocusFrom(int rowIndex);
+    QWidget* makeContent();
+    // Deletes the rows of an earlier scan a few at a time.
+    void buryRows();
+
+    QList<CAutoTableModel*> m_rows;
+    QWidget* m_content;
+    QVBoxLayout* m_rowsLayout;
+    class QScrollArea* m_scroll;
+    QList<QWidget*> m_graveyard;    // cleared contents, deleted in slices
+    QCheckBox* m_selectAll;
+    QList<QLabel*> m_sortLabels;
+};
+
+#endif

@@ -1,0 +1,53 @@
+#include "hardwareedit.h"
+
+#include "recordfield.h"
+
+bool HardwareEdit::isPeerToPeer(const __tagZkDeviceParam& device)
+{
+    return device.deviceKind == ZK_KIND_P2P_108 || device.deviceKind == ZK_KIND_P2P_110;
+}
+
+bool HardwareEdit::portAcceptable(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 5 || text.at(0) == QLatin1Char('0'))
+        return false;
+    bool ok = false;
+    const int port = text.toInt(&ok);
+    return ok && port >= 1 && port <= 65535 && QString::number(port) == text;
+}
+
+HardwareEdit::NameVerdict HardwareEdit::checkName(const QString& text, const QString& loadedName, bool unused)
+{
+    if (text.isEmpty())
+        return NameRestored;
+    if (!unused && text != loadedName)
+        return NameTaken;
+    return NameAccepted;
+}
+
+__tagZkDeviceParam HardwareEdit::apply(const __tagZkDeviceParam& loaded, const HardwareForm& form)
+{
+    __tagZkDeviceParam device = loaded;
+    RecordField::setText(device.name, form.name);
+    if (!isPeerToPeer(device)) {
+        RecordField::setText(device.address, form.address);
+        device.port = form.httpPort.toInt();
+        device.httpPort = device.port;
+        device.rtspPort = form.rtspPort.toInt();
+    }
+    RecordField::setText(device.userName, form.userName);
+    RecordField::setText(device.password, form.password);
+    return device;
+}
+
+std::vector<__tagZkChannelParam> HardwareEdit::applyChannels(const __tagZkChannelParam* channels, int count,
+                                                             const QVector<bool>& enabledByRow)
+{
+    std::vector<__tagZkChannelParam> out;
+    if (!channels || count <= 0)
+        return out;
+    out.assign(channels, channels + count);
+    for (int i = 0; i < count && i < enabledByRow.size(); ++i)
+        out[size_t(i)].disabled = enabledByRow.at(i) ? 0 : 1;
+    return out;
+}

@@ -1,0 +1,165 @@
+#include "manualcheckdevice.h"
+
+#include "channellimit.h"
+#include "manualdevicetable.h"
+#include "p2pchecktable.h"
+#include "p2ptable.h"
+#include "recordfield.h"
+#include "systeminfo.h"
+#include "textmessagebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString heading(const QString& text)
+{
+    return QStringLiteral("<p style=\"font-size: 18px; color:#3E6C8C;\">%1</p>").arg(text);
+}
+
+} // namespace
+
+CManualCheckDevice::CManualCheckDevice(QWidget* parent)
+    : QWidget(parent)
+{
+    m_title = new QLabel(this);
+    m_description = new QLabel(this);
+    m_description->setWordWrap(true);
+    m_description->setContentsMargins(0, 10, 0, 15);
+    showTesting();
+    m_addressTable = new CManualDeviceTable({ tr("IP Address"), tr("Port"), tr("User Name"), tr("Password"),
+                                              tr("Channels"), tr("Driver"), tr("Status") },
+                                            this);
+    m_addressTable->setObjectName(QStringLiteral("ManualAddtb"));
+    m_p2pTable = new CP2PCheckTable(this);
+    m_p2pTable->setObjectName(QStringLiteral("ManualAddtb"));
+    auto* addressGroup = new QGroupBox(tr("Hardware Devices"), this);
+    (new QVBoxLayout(addressGroup))->addWidget(m_addressTable);
+    auto* p2pGroup = new QGroupBox(tr("P2P Devices"), this);
+    (new QVBoxLayout(p2pGroup))->addWidget(m_p2pTable);
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("lbSelected"));
+    showCount();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(10);
+    layout->setContentsMargins(25, 10, 25, 0);
+    layout->addWidget(m_title);
+    layout->addWidget(m_description);
+    layout->addWidget(addressGroup);
+    layout->addWidget(p2pGroup);
+    layout->addWidget(m_count);
+
+    connect(m_addressTable, &CManualDeviceTable::changeCount, this, &CManualCheckDevice::setCheckCount);
+    connect(m_p2pTable, &CP2PCheckTable::changeCount, this, &CManualCheckDevice::setCheckCount);
+    connect(m_addressTable, &CManualDeviceTable::btnState, this, &CManualCheckDevice::btnState);
+    connect(m_p2pTable, &CP2PCheckTable::btnState, this, &CManualCheckDevice::btnState);
+}
+
+void CManualCheckDevice::showTesting()
+{
+    m_title->setText(heading(tr("Verifying connection to hardware...")));
+    m_description->setText(tr("<p>Orvel is searching for compatible hardware on the specified IP addresses.</p>"));
+}
+
+void CManualCheckDevice::showCompleted()
+{
+    m_title->setText(heading(tr("Verifying process completed.")));
+    m_description->clear();
+}
+
+void CManualCheckDevice::showCount()
+{
+    m_count->setText(tr("%1 of %2 device(s) will be added to your system.")
+                         .arg(m_p2pPassed + m_addressPassed)
+                         .arg(m_total));
+}
+
+void CManualCheckDevice::loadDevices(CManualDeviceTable* entryTable, CP2PTable* p2pEntryTable)
+{
+    m_total = 0;
+    int addressRows = 0;
+    int p2pRows = 0;
+    for (int i = 0; entryTable && i < entryTable->rowCount(); ++i) {
+        if (entryTable->isRowValid(i)) {
+            m_addressTable->addItem(entryTable->rowEntry(i));
+            ++addressRows;
+        }
+    }
+    for (int i = 0; p2pEntryTable && i < p2pEntryTable->rowCount(); ++i) {
+        if (p2pEntryTable->isRowValid(i)) {
+            m_p2pTable->addItem(p2pEntryTable->rowEntry(i));
+            ++p2pRows;
+        }
+    }
+    m_total = addressRows + p2pRows;
+    if (addressRows == 0)
+        m_addressDone = true;
+    if (p2pRows == 0)
+        m_p2pDone = true;
+    showCount();
+    if (m_total == 0) {
+        // Nothing was ready to test: say so instead of waiting for tests that never run.
+        m_title->setText(heading(tr("Nothing to verify.")));
+        m_description->setText(tr("No complete device was typed. Go back to complete or correct the rows."));
+        emit stateChange(false, false);
+    }
+}
+
+void CManualCheckDevice::setCheckCount(int passed)
+{
+    if (sender() == m_p2pTable)
+        m_p2pPassed = passed;
+    else
+        m_addressPassed = passed;
+    showCount();
+}
+
+void CManualCheckDevice::btnState(bool state)
+{
+    if (sender() == m_p2pTable)
+        m_p2pDone = state;
+    else
+        m_addressDone = state;
+    if (m_p2pPassed + m_addressPassed == 0) {
+        emit stateChange(false, false);
+        if (state)
+            showCompleted();
+        else
+            showTesting();
+    } else if (m_p2pDone && m_addressDone) {
+        emit stateChange(true, false);
+        showCompleted();
+    } else {
+        emit stateChange(false, false);
+        showTesting();
+    }
+}
+
+bool CManualCheckDevice::checkChannelLimit()
+{
+    int total = 0;
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    const auto filter = RecordField::zeroed<__tagZkChannelParam>();
+    if (__tagZkChannelParamList* list = info ? info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false)
+                                             : nullptr) {
+        total = list->count;
+        info->ReleaseChannelParamList(list);
+    }
+    for (int i = 0; i < m_p2pTable->rowCount() && total <= ChannelLimit::maximum; ++i)
+        if (m_p2pTable->isChecked(i))
+            ++total;
+    for (int i = 0; i < m_addressTable->checkRowCount() && total <= ChannelLimit::maximum; ++i)
+        if (m_addressTable->isChecked(i))
+            ++total;
+    if (total <= ChannelLimit::maximum)
+        return true;
+    const int answer = TextMessageBox::information(
+        this, tr("Orvel"),
+        tr("Has exceeded the maximum number of channels, more than after the devices and channels will not be "
+           "added, click Cancel to reselect the device to be added."),
+        { tr("Add"), tr("Cancel") }, 0);
+    return answer != 1;
+}

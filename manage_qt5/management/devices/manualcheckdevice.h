@@ -1,0 +1,49 @@
+// Second page of the manual road: every ready row under its connection test.
+#ifndef MANUALCHECKDEVICE_H
+#define MANUALCHECKDEVICE_H
+
+#include <QWidget>
+
+class CManualDeviceTable;
+class CP2PCheckTable;
+class CP2PTable;
+class QLabel;
+
+class CManualCheckDevice : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CManualCheckDevice(QWidget* parent = nullptr);
+
+    void loadDevices(CManualDeviceTable* entryTable, CP2PTable* p2pEntryTable);
+    bool checkChannelLimit();
+    CManualDeviceTable* addressTable() const { return m_addressTable; }
+    CP2PCheckTable* p2pTable() const { return m_p2pTable; }
+    int total() const { return m_total; }
+
+signals:
+    void stateChange(bool nextEnabled, bool last);
+
+public slots:
+    void setCheckCount(int passed);
+    void btnState(bool state);
+
+private:
+    void showTesting();
+    void showCompleted();
+    void showCount();
+
+    CManualDeviceTable* m_addressTable;
+    CP2PCheckTable* m_p2pTable;
+    QLabel* m_title;
+    QLabel* m_description;
+    QLabel* m_count;
+    int m_p2pPassed = 0;
+    int m_addressPassed = 0;
+    bool m_p2pDone = false;
+    bool m_addressDone = false;
+    int m_total = 0;
+};
+
+#endif

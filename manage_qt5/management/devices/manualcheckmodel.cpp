@@ -1,0 +1,232 @@
+#include "manualcheckmodel.h"
+
+#include "connetthread.h"
+#include "manualdriverbox.h"
+#include "portvalidator.h"
+#include "recordfield.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegExpValidator>
+
+namespace {
+
+QLineEdit* field(const char* objectName, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(objectName));
+    return edit;
+}
+
+} // namespace
+
+CManualCheckModel::CManualCheckModel(QWidget* parent)
+    : QWidget(parent)
+{
+    qRegisterMetaType<Manual_Device_Info>("Manual_Device_Info");
+    m_selected = new QCheckBox(this);
+    m_selected->setObjectName(QStringLiteral("MSDevice"));
+    m_selected->setEnabled(false);
+    m_selected->setFocusPolicy(Qt::NoFocus);
+    m_address = field("edtHeadIPck", this);
+    m_address->setValidator(new QRegExpValidator(
+        QRegExp(QStringLiteral("(?:(?:25[0-5]|2[0-4]\\d|((1\\d{2})|([1-9]?\\d)))\\.){3}"
+                               "(?:25[0-5]|2[0-4]\\d|((1\\d{2})|([1-9]?\\d)))"),
+                Qt::CaseSensitive, QRegExp::RegExp),
+        m_address));
+    m_port = field("edtHeadPort", this);
+    m_port->setValidator(new PortValidator(m_port));
+    m_user = field("edtHeadUser", this);
+    m_user->setMaxLength(21);
+    m_password = field("edtHeadPass", this);
+    m_password->setMaxLength(21);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_driver = new QComboBox(this);
+    m_driver->setObjectName(QStringLiteral("edtHeadType"));
+    m_driver->addItems(ManualDriverBox::names());
+    m_channels = field("edtChnCount", this);
+    m_channels->setValidator(new QIntValidator(1, 255, m_channels));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("HeadStatus"));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("HeadStatus"));
+    m_progress->setAlignment(Qt::AlignCenter);
+    m_progress->setFormat(tr("Connecting..."));
+    m_progress->setRange(0, 100);
+    m_tryAgain = new QPushButton(tr("Try again"), this);
+    m_tryAgain->setObjectName(QStringLiteral("Headbtn"));
+    m_stop = new QPushButton(tr("Stop"), this);
+    m_stop->setObjectName(QStringLiteral("Headbtn"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget* w : std::initializer_list<QWidget*> { m_selected, m_address, m_port, m_user, m_password,
+                                                        m_channels, m_driver })
+        layout->addWidget(w);
+    layout->addStretch(1);
+    layout->addWidget(m_status);
+    layout->addWidget(m_progress);
+    layout->addStretch(1);
+    layout->addWidget(m_tryAgain);
+    layout->addWidget(m_stop);
+    layout->addStretch(10);
+
+    connect(m_driver, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CManualCheckModel::setChnEnabled);
+    connect(m_tryAgain, &QPushButton::clicked, this, &CManualCheckModel::btnClicked);
+    connect(m_stop, &QPushButton::clicked, this, &CManualCheckModel::btnClicked);
+}
+
+void CManualCheckModel::setDevice(Manual_Device_Info device)
+{
+    m_address->setText(RecordField::text(device.text));
+    m_port->setText(QString::number(device.port));
+    m_user->setText(RecordField::text(device.userName));
+    m_password->setText(RecordField::text(device.password));
+    m_channels->setText(QString::number(device.channelCount));
+    m_driver->setCurrentIndex(device.driverIndex);
+    setShowState(CConnetThread::Testing);
+    startCheck();
+}
+
+Manual_Device_Info CManualCheckModel::entry() const
+{
+    auto info = RecordField::zeroed<Manual_Device_Info>();
+    RecordField::setText(info.text, m_address->text());
+    info.port = m_port->text().toInt();
+    RecordField::setText(info.userName, m_user->text());
+    RecordField::setText(info.password, m_password->text());
+    info.driverIndex = m_driver->currentIndex();
+    info.channelCount = m_channels->text().toInt();
+    info.deviceKind = m_deviceKind;
+    info.protocol = m_protocol;
+    return info;
+}
+
+void CManualCheckModel::startCheck()
+{
+    if (m_thread)
+        disconnect(m_thread, nullptr, this, nullptr);
+    Manual_Device_Info info = entry();
+    info.deviceKind = 0;
+    info.protocol = 0;
+    auto* thread = new CConnetThread(info, nullptr);
+    m_thread = thread;
+    // Queued, and only while this is the row's test: a late answer of an
+    // abandoned test must not check the row.
+    connect(thread, &CConnetThread::connectState, this, [this, thread](int state) {
+        if (thread == m_thread)
+            setShowState(state);
+    });
+    connect(thread, &CConnetThread::deviceTpye, this, [this, thread](int kind, int protocol) {
+        if (thread == m_thread)
+            setDeviceType(kind, protocol);
+    });
+    thread->start(QThread::InheritPriority);
+}
+
+bool CManualCheckModel::isChecked() const
+{
+    return m_passed && m_selected->isChecked();
+}
+
+QString CManualCheckModel::statusText() const
+{
+    return m_status->isHidden() ? QString() : m_status->text();
+}
+
+void CManualCheckModel::setFieldsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> { m_port, m_user, m_password, m_channels, m_driver })
+        w->setEnabled(enabled);
+    if (enabled)
+        setChnEnabled(m_driver->currentIndex());
+}
+
+void CManualCheckModel::setShowState(int state)
+{
+    m_finished = state != CConnetThread::Testing;
+    m_state = state;
+    switch (state) {
+    case CConnetThread::Testing:
+        // A new test: nothing of an earlier one counts any more.
+        m_passed = false;
+        m_deviceKind = 0;
+        m_protocol = 0;
+        m_selected->setChecked(false);
+        m_selected->setEnabled(false);
+        m_address->setEnabled(false);
+        setFieldsEnabled(false);
+        m_status->hide();
+        m_progress->setFormat(tr("Connecting..."));
+        m_progress->setValue(5);
+        m_progress->show();
+        m_tryAgain->hide();
+        m_stop->show();
+        break;
+    case CConnetThread::Stopped:
+    case CConnetThread::Failed: {
+        const QString text = state == CConnetThread::Stopped
+            ? tr("Stopped")
+            : tr("Unable to connect.Check user name and password before you try again");
+        setFieldsEnabled(true);
+        m_status->setText(text);
+        m_status->setToolTip(text);
+        m_status->show();
+        m_progress->hide();
+        m_tryAgain->show();
+        m_stop->hide();
+        break;
+    }
+    case CConnetThread::Connected:
+        m_selected->setEnabled(true);
+        m_selected->setChecked(true);
+        m_address->setEnabled(false);
+        setFieldsEnabled(false);
+        m_status->hide();
+        m_progress->setFormat(tr("Connected"));
+        m_progress->setValue(100);
+        m_progress->show();
+        m_tryAgain->hide();
+        m_stop->hide();
+        m_passed = true;
+        break;
+    default:
+        break;
+    }
+    emit btnState();
+}
+
+void CManualCheckModel::setDeviceType(int deviceKind, int protocol)
+{
+    m_deviceKind = deviceKind;
+    m_protocol = protocol;
+}
+
+void CManualCheckModel::setChnEnabled(int index)
+{
+    if (index == 1 || index == 2) {
+        m_channels->setText(QStringLiteral("1"));
+        m_channels->setEnabled(false);
+    } else {
+        m_channels->setEnabled(true);
+    }
+}
+
+void CManualCheckModel::btnClicked()
+{
+    if (sender() == m_tryAgain) {
+        setShowState(CConnetThread::Testing);
+        startCheck();
+    } else if (sender() == m_stop) {
+        setShowState(CConnetThread::Stopped);
+        if (m_thread)
+            m_thread->requestStop();
+    }
+}

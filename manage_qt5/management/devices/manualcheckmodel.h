@@ -1,0 +1,73 @@
+// One check row of the manual road: the typed device under its connection
+// test, with progress, Stop and Try again.
+#ifndef MANUALCHECKMODEL_H
+#define MANUALCHECKMODEL_H
+
+#include "manualdeviceinfo.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CConnetThread;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+class CManualCheckModel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CManualCheckModel(QWidget* parent = nullptr);
+
+    void setDevice(Manual_Device_Info device);
+    void startCheck();
+
+    bool passed() const { return m_passed; }
+    bool finished() const { return m_finished; }
+    bool isChecked() const;
+    int state() const { return m_state; }
+    QString statusText() const;
+    Manual_Device_Info entry() const;
+
+    QCheckBox* selectBox() const { return m_selected; }
+    QPushButton* tryAgainButton() const { return m_tryAgain; }
+    QPushButton* stopButton() const { return m_stop; }
+    QLineEdit* portEdit() const { return m_port; }
+
+signals:
+    void btnState();
+
+public slots:
+    void btnClicked();
+    void setShowState(int state);
+    void setDeviceType(int deviceKind, int protocol);
+    void setChnEnabled(int index);
+
+private:
+    void setFieldsEnabled(bool enabled);
+
+    bool m_passed = false;
+    bool m_finished = false;
+    int m_state = 0;
+    QCheckBox* m_selected;
+    QLineEdit* m_address;
+    QLineEdit* m_port;
+    QLineEdit* m_user;
+    QLineEdit* m_password;
+    QComboBox* m_driver;
+    QLineEdit* m_channels;
+    int m_deviceKind = 0;
+    int m_protocol = 0;
+    // Only this test speaks for the row; earlier ones are abandoned.
+    QPointer<CConnetThread> m_thread;
+    QLabel* m_status;
+    QProgressBar* m_progress;
+    QPushButton* m_tryAgain;
+    QPushButton* m_stop;
+};
+
+#endif

@@ -1,0 +1,147 @@
+#include "manualdevicetable.h"
+
+#include "deviceoperation.h"
+#include "manualcheckmodel.h"
+#include "manualtablemodel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+CManualDeviceTable::CManualDeviceTable(const QStringList& headers, QWidget* parent)
+    : QWidget(parent)
+{
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("saTBW"));
+    m_rowsLayout = new QVBoxLayout(m_content);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(0);
+    m_rowsLayout->addStretch(10);
+
+    static const char* const names[] = { "tbHeadIP", "tbHeadPort", "tbHeadName", "tbHeadPass",
+                                         "tbHeadChnCount", "tbHeadDriver", "tbHeadStatus" };
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(0);
+    for (int i = 0; i < headers.size() && i < 7; ++i) {
+        auto* label = new QLabel(headers.at(i), this);
+        label->setObjectName(QLatin1String(names[i]));
+        label->setAlignment(Qt::AlignCenter);
+        header->addWidget(label);
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("saTB"));
+    scroll->setWidget(m_content);
+    scroll->setWidgetResizable(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(header);
+    layout->addWidget(scroll);
+}
+
+bool CManualDeviceTable::isRowValid(int i) const
+{
+    const CManualTableModel* r = m_rows.value(i);
+    return r && r->isValid() && !r->isDuplicate();
+}
+
+bool CManualDeviceTable::isChecked(int i) const
+{
+    const CManualCheckModel* r = m_checkRows.value(i);
+    return r && r->isChecked();
+}
+
+Manual_Device_Info CManualDeviceTable::rowEntry(int i) const
+{
+    const CManualTableModel* r = m_rows.value(i);
+    return r ? r->entry() : Manual_Device_Info {};
+}
+
+Manual_Device_Info CManualDeviceTable::checkRowEntry(int i) const
+{
+    const CManualCheckModel* r = m_checkRows.value(i);
+    return r ? r->entry() : Manual_Device_Info {};
+}
+
+void CManualDeviceTable::addItem()
+{
+    auto* row = new CManualTableModel;
+    row->setObjectName(QStringLiteral("AutoTableModel"));
+    connect(row, &CManualTableModel::clicked, this, QOverload<>::of(&CManualDeviceTable::addItem));
+    connect(row, &CManualTableModel::btnState, this, &CManualDeviceTable::checkState);
+    m_rowsLayout->insertWidget(m_rows.size(), row);
+    m_rows.append(row);
+}
+
+void CManualDeviceTable::addItem(Manual_Device_Info device)
+{
+    auto* row = new CManualCheckModel;
+    row->setObjectName(QStringLiteral("AutoTableModel"));
+    m_rowsLayout->insertWidget(m_checkRows.size(), row);
+    m_checkRows.append(row);
+    // Listened to before its test starts, so the table counts it from its first state.
+    connect(row, &CManualCheckModel::btnState, this, &CManualDeviceTable::checkComplete);
+    row->setDevice(device);
+}
+
+void CManualDeviceTable::fillPending(const CManualTableModel* except, bool skipEmpty)
+{
+    pendingDeviceAddresses.clear();
+    pendingDevicePorts.clear();
+    for (const CManualTableModel* r : m_rows) {
+        if (r == except || (skipEmpty && r->address().isEmpty()))
+            continue;
+        pendingDeviceAddresses << r->address();
+        pendingDevicePorts << r->portText();
+    }
+}
+
+void CManualDeviceTable::checkState()
+{
+    auto* sender = qobject_cast<CManualTableModel*>(this->sender());
+    // Every other row again, against the database and the rest of the table.
+    for (CManualTableModel* r : m_rows) {
+        fillPending(r, true);
+        if (!r->address().isEmpty() && r != sender)
+            r->recheckDuplicate();
+    }
+    // The row that changed runs its own check next, against all the others.
+    fillPending(sender, false);
+
+    bool anyAddress = false;
+    for (const CManualTableModel* r : m_rows) {
+        if (r->address().isEmpty())
+            continue;
+        anyAddress = true;
+        if (!r->isValid()) {
+            emit btnState(false);
+            return;
+        }
+    }
+    emit btnState(anyAddress);
+}
+
+void CManualDeviceTable::checkComplete()
+{
+    int passed = 0;
+    bool allFinished = true;
+    for (const CManualCheckModel* r : m_checkRows) {
+        if (r->passed())
+            ++passed;
+        allFinished = allFinished && r->finished();
+    }
+    emit changeCount(passed);
+    emit btnState(allFinished);
+}
+
+void CManualDeviceTable::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

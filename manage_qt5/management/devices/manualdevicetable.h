@@ -1,0 +1,56 @@
+// The manual road's table of typed addresses: entry rows on the entry page,
+// check rows with their connection tests on the check page.
+#ifndef MANUALDEVICETABLE_H
+#define MANUALDEVICETABLE_H
+
+#include "manualdeviceinfo.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class CManualCheckModel;
+class CManualTableModel;
+class QVBoxLayout;
+
+class CManualDeviceTable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CManualDeviceTable(const QStringList& headers, QWidget* parent = nullptr);
+
+    int rowCount() const { return m_rows.size(); }
+    int checkRowCount() const { return m_checkRows.size(); }
+    // Entry row i is complete and no duplicate.
+    bool isRowValid(int i) const;
+    // Check row i passed and its box is checked.
+    bool isChecked(int i) const;
+    Manual_Device_Info rowEntry(int i) const;
+    Manual_Device_Info checkRowEntry(int i) const;
+    CManualTableModel* row(int i) const { return m_rows.value(i); }
+    CManualCheckModel* checkRow(int i) const { return m_checkRows.value(i); }
+
+signals:
+    void changeCount(int passed);
+    void btnState(bool state);
+
+public slots:
+    void addItem();
+    void addItem(Manual_Device_Info device);
+    void checkState();
+    void checkComplete();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void fillPending(const CManualTableModel* except, bool skipEmpty);
+
+    QList<CManualTableModel*> m_rows;
+    QList<CManualCheckModel*> m_checkRows;
+    QWidget* m_content;
+    QVBoxLayout* m_rowsLayout;
+};
+
+#endif

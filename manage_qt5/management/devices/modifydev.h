@@ -1,0 +1,42 @@
+// The dialog "Modify Device Configuration Information": sends new network
+// settings to a device a scan found, before it is added.
+#ifndef MODIFYDEV_H
+#define MODIFYDEV_H
+
+#include "zkrecords.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+class CModifyDev : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CModifyDev(ZK_DEVICE_NET_PARAM searchRecord, QWidget* parent);
+
+public slots:
+    void modifyDev();
+
+private:
+    void buildWidgets();
+    void warn(const QString& text);
+
+    ZK_DEVICE_NET_PARAM m_record;
+    QLineEdit* m_nameEdit = nullptr;
+    QLineEdit* m_addressEdit = nullptr;
+    QLineEdit* m_maskEdit = nullptr;
+    QLineEdit* m_gatewayEdit = nullptr;
+    QLineEdit* m_dnsEdit = nullptr;
+    QLineEdit* m_httpPortEdit = nullptr;
+    QLineEdit* m_rtspPortEdit = nullptr;
+    QCheckBox* m_dhcpBox = nullptr;
+    QLineEdit* m_userEdit = nullptr;
+    QLineEdit* m_passwordEdit = nullptr;
+    QPushButton* m_modifyButton = nullptr;
+};
+
+#endif

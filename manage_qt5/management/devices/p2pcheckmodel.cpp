@@ -1,0 +1,208 @@
+#include "p2pcheckmodel.h"
+
+#include "connetthread.h"
+#include "recordfield.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+CP2PCheckModel::CP2PCheckModel(QWidget* parent)
+    : QWidget(parent)
+{
+    m_selected = new QCheckBox(this);
+    m_selected->setObjectName(QStringLiteral("MSDevice"));
+    m_selected->setEnabled(false);
+    m_selected->setFocusPolicy(Qt::NoFocus);
+    m_serial = new QLineEdit(this);
+    m_serial->setObjectName(QStringLiteral("edtP2PNoCK"));
+    m_serial->setMaxLength(13);
+    m_user = new QLineEdit(this);
+    m_user->setObjectName(QStringLiteral("edtHeadUser"));
+    m_user->setMaxLength(21);
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("edtHeadPass"));
+    m_password->setMaxLength(21);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_type = new QComboBox(this);
+    m_type->setObjectName(QStringLiteral("edtHeadType"));
+    m_type->addItems({ tr("P2P IPC"), tr("P2P NVR") });
+    m_channels = new QLineEdit(this);
+    m_channels->setObjectName(QStringLiteral("edtChnCount"));
+    m_channels->setValidator(new QIntValidator(1, 255, m_channels));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("HeadStatus"));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("HeadStatus"));
+    m_progress->setAlignment(Qt::AlignCenter);
+    m_progress->setFormat(tr("Connecting..."));
+    m_progress->setRange(0, 100);
+    m_tryAgain = new QPushButton(tr("Try again"), this);
+    m_tryAgain->setObjectName(QStringLiteral("Headbtn"));
+    m_stop = new QPushButton(tr("Stop"), this);
+    m_stop->setObjectName(QStringLiteral("Headbtn"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget* w : std::initializer_list<QWidget*> { m_selected, m_serial, m_user, m_password, m_channels, m_type })
+        layout->addWidget(w);
+    layout->addStretch(1);
+    layout->addWidget(m_status);
+    layout->addWidget(m_progress);
+    layout->addStretch(1);
+    layout->addWidget(m_tryAgain);
+    layout->addWidget(m_stop);
+    layout->addStretch(10);
+
+    connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CP2PCheckModel::setChnEnabled);
+    connect(m_tryAgain, &QPushButton::clicked, this, &CP2PCheckModel::btnClicked);
+    connect(m_stop, &QPushButton::clicked, this, &CP2PCheckModel::btnClicked);
+}
+
+void CP2PCheckModel::setDevice(Manual_Device_Info device)
+{
+    m_serial->setText(RecordField::text(device.text));
+    m_user->setText(RecordField::text(device.userName));
+    m_password->setText(RecordField::text(device.password));
+    m_channels->setText(QString::number(device.channelCount));
+    m_type->setCurrentIndex(device.driverIndex);
+    setShowState(CConnetThread::Testing);
+    startCheck();
+}
+
+Manual_Device_Info CP2PCheckModel::entry() const
+{
+    auto info = RecordField::zeroed<Manual_Device_Info>();
+    RecordField::setText(info.text, m_serial->text());
+    RecordField::setText(info.userName, m_user->text());
+    RecordField::setText(info.password, m_password->text());
+    info.driverIndex = m_type->currentIndex();
+    info.channelCount = m_channels->text().toInt();
+    info.deviceKind = m_deviceKind;
+    info.protocol = m_protocol;
+    return info;
+}
+
+void CP2PCheckModel::startCheck()
+{
+    if (m_thread)
+        disconnect(m_thread, nullptr, this, nullptr);
+    Manual_Device_Info info = entry();
+    info.deviceKind = 0;
+    info.protocol = 0;
+    auto* thread = new CConnetThread(info, nullptr);
+    m_thread = thread;
+    // Only the row's current test may change it.
+    connect(thread, &CConnetThread::connectState, this, [this, thread](int state) {
+        if (thread == m_thread)
+            setShowState(state);
+    });
+    connect(thread, &CConnetThread::deviceTpye, this, [this, thread](int kind, int protocol) {
+        if (thread == m_thread)
+            setDeviceType(kind, protocol);
+    });
+    thread->start(QThread::InheritPriority);
+}
+
+bool CP2PCheckModel::isChecked() const
+{
+    return m_connected && m_selected->isChecked();
+}
+
+QString CP2PCheckModel::statusText() const
+{
+    return m_status->isHidden() ? QString() : m_status->text();
+}
+
+void CP2PCheckModel::setFieldsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> { m_user, m_password, m_channels, m_type })
+        w->setEnabled(enabled);
+    if (enabled)
+        setChnEnabled(m_type->currentIndex());
+}
+
+void CP2PCheckModel::setShowState(int state)
+{
+    m_finished = state != CConnetThread::Testing;
+    m_state = state;
+    m_serial->setEnabled(false);
+    switch (state) {
+    case CConnetThread::Testing:
+        m_connected = false;
+        m_deviceKind = 0;
+        m_protocol = 0;
+        m_selected->setChecked(false);
+        m_selected->setEnabled(false);
+        setFieldsEnabled(false);
+        m_status->hide();
+        m_progress->setFormat(tr("Connecting..."));
+        m_progress->setValue(5);
+        m_progress->show();
+        m_tryAgain->hide();
+        m_stop->show();
+        break;
+    case CConnetThread::Stopped:
+    case CConnetThread::Failed: {
+        const QString text = state == CConnetThread::Stopped ? tr("Stopped") : tr("Unable to connect.");
+        m_selected->setEnabled(false);
+        setFieldsEnabled(true);
+        m_status->setText(text);
+        m_status->setToolTip(text);
+        m_status->show();
+        m_progress->hide();
+        m_tryAgain->show();
+        m_stop->hide();
+        break;
+    }
+    case CConnetThread::Connected:
+        m_selected->setEnabled(true);
+        m_selected->setChecked(true);
+        setFieldsEnabled(false);
+        m_status->hide();
+        m_progress->setFormat(tr("Connected"));
+        m_progress->setValue(100);
+        m_progress->show();
+        m_tryAgain->hide();
+        m_stop->hide();
+        m_connected = true;
+        break;
+    default:
+        break;
+    }
+    emit btnState();
+}
+
+void CP2PCheckModel::setDeviceType(int deviceKind, int protocol)
+{
+    m_deviceKind = deviceKind;
+    m_protocol = protocol;
+}
+
+void CP2PCheckModel::setChnEnabled(int index)
+{
+    if (index != 0) {
+        m_channels->setEnabled(true);
+    } else {
+        m_channels->setEnabled(false);
+        m_channels->setText(QStringLiteral("1"));
+    }
+}
+
+void CP2PCheckModel::btnClicked()
+{
+    if (sender() == m_stop) {
+        setShowState(CConnetThread::Stopped);
+        if (m_thread)
+            m_thread->requestStop();
+    } else if (sender() == m_tryAgain) {
+        setShowState(CConnetThread::Testing);
+        startCheck();
+    }
+}

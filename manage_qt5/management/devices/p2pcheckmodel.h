@@ -1,0 +1,67 @@
+// One check row of the peer-to-peer table: the serial under its connection
+// test, with progress, Stop and Try again.
+#ifndef P2PCHECKMODEL_H
+#define P2PCHECKMODEL_H
+
+#include "manualdeviceinfo.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CConnetThread;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+class CP2PCheckModel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CP2PCheckModel(QWidget* parent = nullptr);
+
+    void setDevice(Manual_Device_Info device);
+    bool connected() const { return m_connected; }
+    bool finished() const { return m_finished; }
+    bool isChecked() const;
+    int state() const { return m_state; }
+    QString statusText() const;
+    Manual_Device_Info entry() const;
+    QPushButton* tryAgainButton() const { return m_tryAgain; }
+    QPushButton* stopButton() const { return m_stop; }
+
+signals:
+    void btnState();
+
+public slots:
+    void setShowState(int state);
+    void setDeviceType(int deviceKind, int protocol);
+    void setChnEnabled(int index);
+    void btnClicked();
+
+private:
+    void startCheck();
+    void setFieldsEnabled(bool enabled);
+
+    bool m_connected = false;
+    bool m_finished = false;
+    int m_state = 0;
+    QCheckBox* m_selected;
+    QLineEdit* m_serial;
+    QLineEdit* m_user;
+    QLineEdit* m_password;
+    QComboBox* m_type;
+    QLineEdit* m_channels;
+    int m_deviceKind = 0;
+    int m_protocol = 0;
+    QPointer<CConnetThread> m_thread;
+    QLabel* m_status;
+    QProgressBar* m_progress;
+    QPushButton* m_tryAgain;
+    QPushButton* m_stop;
+};
+
+#endif

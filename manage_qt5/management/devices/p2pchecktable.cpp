@@ -1,0 +1,88 @@
+#include "p2pchecktable.h"
+
+#include "p2pcheckmodel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+CP2PCheckTable::CP2PCheckTable(QWidget* parent)
+    : QWidget(parent)
+{
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("saTBW"));
+    m_rowsLayout = new QVBoxLayout(m_content);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(0);
+    m_rowsLayout->addStretch(10);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(0);
+    const QList<QPair<QString, const char*>> labels {
+        { tr("Serial number"), "p2pNo" }, { tr("User name"), "tbHeadName" }, { tr("Password"), "tbHeadPass" },
+        { tr("Channels"), "p2pChnCount" }, { tr("Driver"), "p2pckdri" }, { tr("Status"), "p2pDriver" } };
+    for (const auto& l : labels) {
+        auto* label = new QLabel(l.first, this);
+        label->setObjectName(QLatin1String(l.second));
+        label->setAlignment(Qt::AlignCenter);
+        header->addWidget(label);
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("saTB"));
+    scroll->setWidget(m_content);
+    scroll->setWidgetResizable(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(header);
+    layout->addWidget(scroll);
+}
+
+bool CP2PCheckTable::isChecked(int i) const
+{
+    const CP2PCheckModel* r = m_rows.value(i);
+    return r && r->isChecked();
+}
+
+Manual_Device_Info CP2PCheckTable::rowEntry(int i) const
+{
+    const CP2PCheckModel* r = m_rows.value(i);
+    return r ? r->entry() : Manual_Device_Info {};
+}
+
+void CP2PCheckTable::addItem(Manual_Device_Info device)
+{
+    auto* row = new CP2PCheckModel;
+    row->setObjectName(QStringLiteral("AutoTableModel"));
+    // The row is in the list before it reports its first state, so a row
+    // under test keeps the table from saying that every test has finished.
+    m_rowsLayout->insertWidget(m_rows.size(), row);
+    m_rows.append(row);
+    connect(row, &CP2PCheckModel::btnState, this, &CP2PCheckTable::checkState);
+    row->setDevice(device);
+}
+
+void CP2PCheckTable::checkState()
+{
+    int connected = 0;
+    bool allFinished = true;
+    for (const CP2PCheckModel* r : m_rows) {
+        if (r->connected())
+            ++connected;
+        allFinished = allFinished && r->finished();
+    }
+    emit changeCount(connected);
+    emit btnState(allFinished);
+}
+
+void CP2PCheckTable::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

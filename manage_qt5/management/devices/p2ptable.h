@@ -1,0 +1,43 @@
+// The peer-to-peer entry table of the manual road.
+#ifndef P2PTABLE_H
+#define P2PTABLE_H
+
+#include "manualdeviceinfo.h"
+
+#include <QList>
+#include <QWidget>
+
+class CP2PTableModel;
+class QVBoxLayout;
+
+class CP2PTable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CP2PTable(QWidget* parent = nullptr);
+
+    int rowCount() const { return m_rows.size(); }
+    bool isRowValid(int i) const;
+    Manual_Device_Info rowEntry(int i) const;
+    CP2PTableModel* row(int i) const { return m_rows.value(i); }
+
+signals:
+    void btnState(bool state);
+
+public slots:
+    void addItem();
+    void checkState();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void fillPending(const CP2PTableModel* except, bool skipEmpty);
+
+    QList<CP2PTableModel*> m_rows;
+    QWidget* m_content;
+    QVBoxLayout* m_rowsLayout;
+};
+
+#endif

@@ -1,0 +1,824 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CAddComplete</name>
+    <message>
+        <source>Configuring your system...</source>
+        <translation>Configuring your system...</translation>
+    </message>
+    <message>
+        <source>Setting up storage and adding cameras...</source>
+        <translation>Setting up storage and adding cameras...</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Database error, add a device failure!</source>
+        <translation>Database error, add a device failure!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Server error, restart the server!</translation>
+    </message>
+    <message>
+        <source>Your devices are ready to use</source>
+        <translation>Your devices are ready to use</translation>
+    </message>
+    <message>
+        <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
+        <translation>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddHardware</name>
+    <message>
+        <source>Add Hardware</source>
+        <translation>Add Hardware</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAddType</name>
+    <message>
+        <source>How do you want to add new hardware?</source>
+        <translation>How do you want to add new hardware?</translation>
+    </message>
+    <message>
+        <source>Scan for hardware</source>
+        <translation>Scan for hardware</translation>
+    </message>
+    <message>
+        <source>Orvel will Scan your network for available hardware. You can extend the scan to include other networks. When the scan is complete, select which hardware you want to add.</source>
+        <translation>Orvel will Scan your network for available hardware. You can extend the scan to include other networks. When the scan is complete, select which hardware you want to add.</translation>
+    </message>
+    <message>
+        <source>Manually specify the hardware to add</source>
+        <translation>Manually specify the hardware to add</translation>
+    </message>
+    <message>
+        <source>Use this option if you know the Device address or domain name of the hardware you want to add. You can either type the Device address or domain name manually.</source>
+        <translation>Use this option if you know the Device address or domain name of the hardware you want to add. You can either type the Device address or domain name manually.</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoAddDevice</name>
+    <message>
+        <source>Scanning for hardware devices...</source>
+        <translation>Scanning for hardware devices...</translation>
+    </message>
+    <message>
+        <source>This may take several minutes.</source>
+        <translation>This may take several minutes.</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Scan again</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Stop Scan</translation>
+    </message>
+    <message>
+        <source>%1 device(s) found.</source>
+        <translation>%1 device(s) found.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 device(s) will be added to your system.</source>
+        <translation>%1 of %2 device(s) will be added to your system.</translation>
+    </message>
+    <message>
+        <source>Scan completed</source>
+        <translation>Scan completed</translation>
+    </message>
+    <message>
+        <source>You need to provide a user name and password for one or more of the cameras found</source>
+        <translation>You need to provide a user name and password for one or more of the cameras found</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
+        <translation>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoTableModel</name>
+    <message>
+        <source>Go</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>  Verifying the default user</source>
+        <translation>  Verifying the default user</translation>
+    </message>
+    <message>
+        <source>  Verifying user</source>
+        <translation>  Verifying user</translation>
+    </message>
+    <message>
+        <source>       Incorrect user name or password</source>
+        <translation>       Incorrect user name or password</translation>
+    </message>
+    <message>
+        <source>Zelkor</source>
+        <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
+    <name>CDevLoginCfg</name>
+    <message>
+        <source>Default User Names and Passwords</source>
+        <translation>Default User Names and Passwords</translation>
+    </message>
+    <message>
+        <source>If you have changed the user name and password for a camera,you should add them to this list</source>
+        <translation>If you have changed the user name and password for a camera,you should add them to this list</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceInfo</name>
+    <message>
+        <source>&lt;p style=&quot;font-size: 18px; font-weight:bold; color:black;&quot;&gt;								&lt;br&gt;Hardware Device Summary:&lt;br&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size: 18px; font-weight:bold; color:black;&quot;&gt;								&lt;br&gt;Hardware Device Summary:&lt;br&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Hardware Device Name</source>
+        <translation>Hardware Device Name</translation>
+    </message>
+    <message>
+        <source>Video
+Channels</source>
+        <translation>Video
+Channels</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>WWW</source>
+        <translation>WWW</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device
+Driver</source>
+        <translation>Device
+Driver</translation>
+    </message>
+    <message>
+        <source>Zelkor</source>
+        <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTable</name>
+    <message>
+        <source>Manufacturers</source>
+        <translation>Manufacturers</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+</context>
+<context>
+    <name>CHardwareProperties</name>
+    <message>
+        <source>Zelkor</source>
+        <translation>Zelkor</translation>
+    </message>
+    <message>
+        <source>Hardware Properties</source>
+        <translation>Hardware Properties</translation>
+    </message>
+    <message>
+        <source>Name and Video Channels</source>
+        <translation>Name and Video Channels</translation>
+    </message>
+    <message>
+        <source>Network and Device Type</source>
+        <translation>Network and Device Type</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Hardware name and video channels</source>
+        <translation>Hardware name and video channels</translation>
+    </message>
+    <message>
+        <source>Hardware name:</source>
+        <translation>Hardware name:</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Use default HTTP port</source>
+        <translation>Use default HTTP port</translation>
+    </message>
+    <message>
+        <source>Use default RTSP port</source>
+        <translation>Use default RTSP port</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>HTTP port:</source>
+        <translation>HTTP port:</translation>
+    </message>
+    <message>
+        <source>RTSP port:</source>
+        <translation>RTSP port:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>Hardware type:</source>
+        <translation>Hardware type:</translation>
+    </message>
+    <message>
+        <source>Serial number (Mac address):</source>
+        <translation>Serial number (Mac address):</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Have exceeded the maximum number of channels supported, please disable other channels</source>
+        <translation>Have exceeded the maximum number of channels supported, please disable other channels</translation>
+    </message>
+    <message>
+        <source>Name already exists, modify the invalid!</source>
+        <translation>Name already exists, modify the invalid!</translation>
+    </message>
+    <message>
+        <source>Device information modify failed!</source>
+        <translation>Device information modify failed!</translation>
+    </message>
+    <message>
+        <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
+        <translation>Enter HTTP and RTSP ports from 1 to 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>CIPFilter</name>
+    <message>
+        <source>Where do you want Orvel to scan for hardware devices?</source>
+        <translation>Where do you want Orvel to scan for hardware devices?</translation>
+    </message>
+    <message>
+        <source>If you want to use cameras or other devices outside your local network,you can add additional IP addresses or IP ranges to be scanned.</source>
+        <translation>If you want to use cameras or other devices outside your local network,you can add additional IP addresses or IP ranges to be scanned.</translation>
+    </message>
+    <message>
+        <source>Scan local network</source>
+        <translation>Scan local network</translation>
+    </message>
+    <message>
+        <source>     Add the IP addresses or IP ranges to be scanned</source>
+        <translation>     Add the IP addresses or IP ranges to be scanned</translation>
+    </message>
+</context>
+<context>
+    <name>CIPFilterModel</name>
+    <message>
+        <source>From: </source>
+        <translation>From: </translation>
+    </message>
+    <message>
+        <source>Type port numbers separated
+by comma and/or port ranges
+separated by hyphen.For
+example 80,8080-8090,81.</source>
+        <translation>Type port numbers separated
+by comma and/or port ranges
+separated by hyphen.For
+example 80,8080-8090,81.</translation>
+    </message>
+    <message>
+        <source>To: </source>
+        <translation>To: </translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation>Port: </translation>
+    </message>
+</context>
+<context>
+    <name>CManualAddDevice</name>
+    <message>
+        <source>Type IP addresses</source>
+        <translation>Type IP addresses</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Device Address</source>
+        <translation>Device Address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Add Hardware Devices</source>
+        <translation>Add Hardware Devices</translation>
+    </message>
+    <message>
+        <source>Add P2P Devices</source>
+        <translation>Add P2P Devices</translation>
+    </message>
+</context>
+<context>
+    <name>CManualCheckDevice</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Hardware Devices</source>
+        <translation>Hardware Devices</translation>
+    </message>
+    <message>
+        <source>P2P Devices</source>
+        <translation>P2P Devices</translation>
+    </message>
+    <message>
+        <source>Verifying connection to hardware...</source>
+        <translation>Verifying connection to hardware...</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Orvel is searching for compatible hardware on the specified IP addresses.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Orvel is searching for compatible hardware on the specified IP addresses.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Verifying process completed.</source>
+        <translation>Verifying process completed.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 device(s) will be added to your system.</source>
+        <translation>%1 of %2 device(s) will be added to your system.</translation>
+    </message>
+    <message>
+        <source>Nothing to verify.</source>
+        <translation>Nothing to verify.</translation>
+    </message>
+    <message>
+        <source>No complete device was typed. Go back to complete or correct the rows.</source>
+        <translation>No complete device was typed. Go back to complete or correct the rows.</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
+        <translation>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CManualCheckModel</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Unable to connect.Check user name and password before you try again</source>
+        <translation>Unable to connect.Check user name and password before you try again</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+</context>
+<context>
+    <name>CManualTableModel</name>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Device already exists</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Repeat to add equipment</translation>
+    </message>
+</context>
+<context>
+    <name>CManufacturer</name>
+    <message>
+        <source>onvif</source>
+        <translation>onvif</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Scan only for hardware from certain manufacturers</source>
+        <translation>Scan only for hardware from certain manufacturers</translation>
+    </message>
+    <message>
+        <source>Scanning for hardware devices may take several minutes. You can reduce the time by only selecting the manufactures(s) of the devices you want to add.</source>
+        <translation>Scanning for hardware devices may take several minutes. You can reduce the time by only selecting the manufactures(s) of the devices you want to add.</translation>
+    </message>
+    <message>
+        <source>All manufacturers</source>
+        <translation>All manufacturers</translation>
+    </message>
+    <message>
+        <source>Onvif multi net segment</source>
+        <translation>Onvif multi net segment</translation>
+    </message>
+    <message>
+        <source>Orvel will use the camera manufacturer&apos;s default user credentials when scanning for cameras. if you have changed the user name and password for the camera you should add them to this list: &lt;a href=&quot;setDefaultUser&quot;&gt;User name and password&lt;/a&gt;</source>
+        <translation>Orvel will use the camera manufacturer&apos;s default user credentials when scanning for cameras. if you have changed the user name and password for the camera you should add them to this list: &lt;a href=&quot;setDefaultUser&quot;&gt;User name and password&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CModifyDev</name>
+    <message>
+        <source>Modify Device Configuration Information</source>
+        <translation>Modify Device Configuration Information</translation>
+    </message>
+    <message>
+        <source>DHCP Eanble</source>
+        <translation>DHCP Eanble</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation>Subnet Mask</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>GateWay:</translation>
+    </message>
+    <message>
+        <source>DNS:</source>
+        <translation>DNS:</translation>
+    </message>
+    <message>
+        <source>HTTP Port</source>
+        <translation>HTTP Port</translation>
+    </message>
+    <message>
+        <source>RTSP Port:</source>
+        <translation>RTSP Port:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Enter complete addresses (four numbers from 0 to 255).</source>
+        <translation>Enter complete addresses (four numbers from 0 to 255).</translation>
+    </message>
+    <message>
+        <source>Enter the HTTP and RTSP ports.</source>
+        <translation>Enter the HTTP and RTSP ports.</translation>
+    </message>
+    <message>
+        <source>Connecting device failed</source>
+        <translation>Connecting device failed</translation>
+    </message>
+    <message>
+        <source>User name or Password error</source>
+        <translation>User name or Password error</translation>
+    </message>
+    <message>
+        <source>Modification fails</source>
+        <translation>Modification fails</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PCheckModel</name>
+    <message>
+        <source>P2P IPC</source>
+        <translation>P2P IPC</translation>
+    </message>
+    <message>
+        <source>P2P NVR</source>
+        <translation>P2P NVR</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Unable to connect.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PCheckTable</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PTable</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PTableModel</name>
+    <message>
+        <source>P2P IPC</source>
+        <translation>P2P IPC</translation>
+    </message>
+    <message>
+        <source>P2P NVR</source>
+        <translation>P2P NVR</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Device already exists</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Repeat to add equipment</translation>
+    </message>
+</context>
+<context>
+    <name>ManualDriverBox</name>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Auto-detect</translation>
+    </message>
+    <message>
+        <source>onvif IPC</source>
+        <translation>onvif IPC</translation>
+    </message>
+    <message>
+        <source>Zelkor IPC</source>
+        <translation>Zelkor IPC</translation>
+    </message>
+    <message>
+        <source>Zelkor DVR</source>
+        <translation>Zelkor DVR</translation>
+    </message>
+    <message>
+        <source>Zelkor NVR</source>
+        <translation>Zelkor NVR</translation>
+    </message>
+    <message>
+        <source>Zelkor HVR</source>
+        <translation>Zelkor HVR</translation>
+    </message>
+    <message>
+        <source>Zelkor Fisheye</source>
+        <translation>Zelkor Fisheye</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,824 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CAddComplete</name>
+    <message>
+        <source>Configuring your system...</source>
+        <translation>正在配置您的系统...</translation>
+    </message>
+    <message>
+        <source>Setting up storage and adding cameras...</source>
+        <translation>正在设置存储并添加摄像机...</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Database error, add a device failure!</source>
+        <translation>数据库错误，添加设备失败！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>服务器错误，请重启服务器！</translation>
+    </message>
+    <message>
+        <source>Your devices are ready to use</source>
+        <translation>您的设备已可以使用</translation>
+    </message>
+    <message>
+        <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
+        <translation>您已成功向系统添加 %1 个设备、%2 个通道。最多可添加 %3 个通道。</translation>
+    </message>
+</context>
+<context>
+    <name>CAddHardware</name>
+    <message>
+        <source>Add Hardware</source>
+        <translation>添加硬件</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CAddType</name>
+    <message>
+        <source>How do you want to add new hardware?</source>
+        <translation>您希望如何添加新硬件？</translation>
+    </message>
+    <message>
+        <source>Scan for hardware</source>
+        <translation>扫描硬件</translation>
+    </message>
+    <message>
+        <source>Orvel will Scan your network for available hardware. You can extend the scan to include other networks. When the scan is complete, select which hardware you want to add.</source>
+        <translation>Orvel 将扫描您的网络以查找可用硬件。您可以将扫描扩展到其他网络。扫描完成后，选择要添加的硬件。</translation>
+    </message>
+    <message>
+        <source>Manually specify the hardware to add</source>
+        <translation>手动指定要添加的硬件</translation>
+    </message>
+    <message>
+        <source>Use this option if you know the Device address or domain name of the hardware you want to add. You can either type the Device address or domain name manually.</source>
+        <translation>如果您知道要添加的硬件的设备地址或域名，请使用此选项。您可以手动输入设备地址或域名。</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoAddDevice</name>
+    <message>
+        <source>Scanning for hardware devices...</source>
+        <translation>正在扫描硬件设备...</translation>
+    </message>
+    <message>
+        <source>This may take several minutes.</source>
+        <translation>这可能需要几分钟。</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>停止扫描</translation>
+    </message>
+    <message>
+        <source>%1 device(s) found.</source>
+        <translation>找到 %1 个设备。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 device(s) will be added to your system.</source>
+        <translation>将向系统添加 %2 个设备中的 %1 个。</translation>
+    </message>
+    <message>
+        <source>Scan completed</source>
+        <translation>扫描完成</translation>
+    </message>
+    <message>
+        <source>You need to provide a user name and password for one or more of the cameras found</source>
+        <translation>您需要为找到的一个或多个摄像机提供用户名和密码</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
+        <translation>已超过最大通道数，超出部分的设备和通道将不会被添加，单击“取消”重新选择要添加的设备。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CAutoTableModel</name>
+    <message>
+        <source>Go</source>
+        <translation>验证</translation>
+    </message>
+    <message>
+        <source>  Verifying the default user</source>
+        <translation>  正在验证默认用户</translation>
+    </message>
+    <message>
+        <source>  Verifying user</source>
+        <translation>  正在验证用户</translation>
+    </message>
+    <message>
+        <source>       Incorrect user name or password</source>
+        <translation>       用户名或密码不正确</translation>
+    </message>
+    <message>
+        <source>Zelkor</source>
+        <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
+    <name>CDevLoginCfg</name>
+    <message>
+        <source>Default User Names and Passwords</source>
+        <translation>默认用户名和密码</translation>
+    </message>
+    <message>
+        <source>If you have changed the user name and password for a camera,you should add them to this list</source>
+        <translation>如果您更改了摄像机的用户名和密码，请将其添加到此列表</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceInfo</name>
+    <message>
+        <source>&lt;p style=&quot;font-size: 18px; font-weight:bold; color:black;&quot;&gt;								&lt;br&gt;Hardware Device Summary:&lt;br&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size: 18px; font-weight:bold; color:black;&quot;&gt;								&lt;br&gt;硬件设备摘要：&lt;br&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Hardware Device Name</source>
+        <translation>硬件设备名称</translation>
+    </message>
+    <message>
+        <source>Video
+Channels</source>
+        <translation>视频
+通道</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>WWW</source>
+        <translation>WWW</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Device
+Driver</source>
+        <translation>设备
+驱动</translation>
+    </message>
+    <message>
+        <source>Zelkor</source>
+        <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTable</name>
+    <message>
+        <source>Manufacturers</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>验证</translation>
+    </message>
+</context>
+<context>
+    <name>CHardwareProperties</name>
+    <message>
+        <source>Zelkor</source>
+        <translation>Zelkor</translation>
+    </message>
+    <message>
+        <source>Hardware Properties</source>
+        <translation>硬件属性</translation>
+    </message>
+    <message>
+        <source>Name and Video Channels</source>
+        <translation>名称和视频通道</translation>
+    </message>
+    <message>
+        <source>Network and Device Type</source>
+        <translation>网络和设备类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Hardware name and video channels</source>
+        <translation>硬件名称和视频通道</translation>
+    </message>
+    <message>
+        <source>Hardware name:</source>
+        <translation>硬件名称：</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Use default HTTP port</source>
+        <translation>使用默认 HTTP 端口</translation>
+    </message>
+    <message>
+        <source>Use default RTSP port</source>
+        <translation>使用默认 RTSP 端口</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>HTTP port:</source>
+        <translation>HTTP 端口：</translation>
+    </message>
+    <message>
+        <source>RTSP port:</source>
+        <translation>RTSP 端口：</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Hardware type:</source>
+        <translation>硬件类型：</translation>
+    </message>
+    <message>
+        <source>Serial number (Mac address):</source>
+        <translation>序列号（MAC 地址）：</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Have exceeded the maximum number of channels supported, please disable other channels</source>
+        <translation>已超过支持的最大通道数，请禁用其他通道</translation>
+    </message>
+    <message>
+        <source>Name already exists, modify the invalid!</source>
+        <translation>名称已存在，请修改！</translation>
+    </message>
+    <message>
+        <source>Device information modify failed!</source>
+        <translation>设备信息修改失败！</translation>
+    </message>
+    <message>
+        <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
+        <translation>请输入 1 到 65535 之间的 HTTP 和 RTSP 端口。</translation>
+    </message>
+</context>
+<context>
+    <name>CIPFilter</name>
+    <message>
+        <source>Where do you want Orvel to scan for hardware devices?</source>
+        <translation>您希望 Orvel 在哪里扫描硬件设备？</translation>
+    </message>
+    <message>
+        <source>If you want to use cameras or other devices outside your local network,you can add additional IP addresses or IP ranges to be scanned.</source>
+        <translation>如果要使用本地网络以外的摄像机或其他设备，可以添加要扫描的其他 IP 地址或 IP 范围。</translation>
+    </message>
+    <message>
+        <source>Scan local network</source>
+        <translation>扫描本地网络</translation>
+    </message>
+    <message>
+        <source>     Add the IP addresses or IP ranges to be scanned</source>
+        <translation>     添加要扫描的 IP 地址或 IP 范围</translation>
+    </message>
+</context>
+<context>
+    <name>CIPFilterModel</name>
+    <message>
+        <source>From: </source>
+        <translation>从： </translation>
+    </message>
+    <message>
+        <source>Type port numbers separated
+by comma and/or port ranges
+separated by hyphen.For
+example 80,8080-8090,81.</source>
+        <translation>输入以逗号分隔的端口号
+和/或以连字符表示的端口范围，
+例如
+80,8080-8090,81。</translation>
+    </message>
+    <message>
+        <source>To: </source>
+        <translation>到： </translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation>端口： </translation>
+    </message>
+</context>
+<context>
+    <name>CManualAddDevice</name>
+    <message>
+        <source>Type IP addresses</source>
+        <translation>输入 IP 地址</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;输入要添加到系统的硬件的 IP 地址，或								从逗号分隔值（CSV）文件导入信息。								选择要添加的设备的制造商								可以加快扫描过程。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Device Address</source>
+        <translation>设备地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动</translation>
+    </message>
+    <message>
+        <source>Add Hardware Devices</source>
+        <translation>添加硬件设备</translation>
+    </message>
+    <message>
+        <source>Add P2P Devices</source>
+        <translation>添加 P2P 设备</translation>
+    </message>
+</context>
+<context>
+    <name>CManualCheckDevice</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Hardware Devices</source>
+        <translation>硬件设备</translation>
+    </message>
+    <message>
+        <source>P2P Devices</source>
+        <translation>P2P 设备</translation>
+    </message>
+    <message>
+        <source>Verifying connection to hardware...</source>
+        <translation>正在验证与硬件的连接...</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Orvel is searching for compatible hardware on the specified IP addresses.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Orvel 正在指定的 IP 地址上搜索兼容的硬件。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Verifying process completed.</source>
+        <translation>验证过程已完成。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 device(s) will be added to your system.</source>
+        <translation>将向系统添加 %2 个设备中的 %1 个。</translation>
+    </message>
+    <message>
+        <source>Nothing to verify.</source>
+        <translation>没有需要验证的设备。</translation>
+    </message>
+    <message>
+        <source>No complete device was typed. Go back to complete or correct the rows.</source>
+        <translation>没有输入完整的设备。请返回补全或更正各行。</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
+        <translation>已超过最大通道数，超出部分的设备和通道将不会被添加，单击“取消”重新选择要添加的设备。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CManualCheckModel</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Unable to connect.Check user name and password before you try again</source>
+        <translation>无法连接。请检查用户名和密码后重试</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+</context>
+<context>
+    <name>CManualTableModel</name>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  设备已存在</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  重复添加设备</translation>
+    </message>
+</context>
+<context>
+    <name>CManufacturer</name>
+    <message>
+        <source>onvif</source>
+        <translation>onvif</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私有协议</translation>
+    </message>
+    <message>
+        <source>Scan only for hardware from certain manufacturers</source>
+        <translation>仅扫描特定制造商的硬件</translation>
+    </message>
+    <message>
+        <source>Scanning for hardware devices may take several minutes. You can reduce the time by only selecting the manufactures(s) of the devices you want to add.</source>
+        <translation>扫描硬件设备可能需要几分钟。只选择要添加的设备的制造商可以缩短时间。</translation>
+    </message>
+    <message>
+        <source>All manufacturers</source>
+        <translation>所有制造商</translation>
+    </message>
+    <message>
+        <source>Onvif multi net segment</source>
+        <translation>ONVIF 多网段</translation>
+    </message>
+    <message>
+        <source>Orvel will use the camera manufacturer&apos;s default user credentials when scanning for cameras. if you have changed the user name and password for the camera you should add them to this list: &lt;a href=&quot;setDefaultUser&quot;&gt;User name and password&lt;/a&gt;</source>
+        <translation>Orvel 在扫描摄像机时将使用摄像机制造商的默认用户凭据。如果您更改了摄像机的用户名和密码，请将其添加到此列表：&lt;a href=&quot;setDefaultUser&quot;&gt;用户名和密码&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CModifyDev</name>
+    <message>
+        <source>Modify Device Configuration Information</source>
+        <translation>修改设备配置信息</translation>
+    </message>
+    <message>
+        <source>DHCP Eanble</source>
+        <translation>启用 DHCP</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>网关：</translation>
+    </message>
+    <message>
+        <source>DNS:</source>
+        <translation>DNS：</translation>
+    </message>
+    <message>
+        <source>HTTP Port</source>
+        <translation>HTTP 端口</translation>
+    </message>
+    <message>
+        <source>RTSP Port:</source>
+        <translation>RTSP 端口：</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Enter complete addresses (four numbers from 0 to 255).</source>
+        <translation>请输入完整的地址（四个 0 到 255 之间的数字）。</translation>
+    </message>
+    <message>
+        <source>Enter the HTTP and RTSP ports.</source>
+        <translation>请输入 HTTP 和 RTSP 端口。</translation>
+    </message>
+    <message>
+        <source>Connecting device failed</source>
+        <translation>连接设备失败</translation>
+    </message>
+    <message>
+        <source>User name or Password error</source>
+        <translation>用户名或密码错误</translation>
+    </message>
+    <message>
+        <source>Modification fails</source>
+        <translation>修改失败</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PCheckModel</name>
+    <message>
+        <source>P2P IPC</source>
+        <translation>P2P IPC</translation>
+    </message>
+    <message>
+        <source>P2P NVR</source>
+        <translation>P2P NVR</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>无法连接。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PCheckTable</name>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PTable</name>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动</translation>
+    </message>
+</context>
+<context>
+    <name>CP2PTableModel</name>
+    <message>
+        <source>P2P IPC</source>
+        <translation>P2P IPC</translation>
+    </message>
+    <message>
+        <source>P2P NVR</source>
+        <translation>P2P NVR</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  设备已存在</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  重复添加设备</translation>
+    </message>
+</context>
+<context>
+    <name>ManualDriverBox</name>
+    <message>
+        <source>Auto-detect</source>
+        <translation>自动检测</translation>
+    </message>
+    <message>
+        <source>onvif IPC</source>
+        <translation>onvif IPC</translation>
+    </message>
+    <message>
+        <source>Zelkor IPC</source>
+        <translation>Zelkor IPC</translation>
+    </message>
+    <message>
+        <source>Zelkor DVR</source>
+        <translation>Zelkor DVR</translation>
+    </message>
+    <message>
+        <source>Zelkor NVR</source>
+        <translation>Zelkor NVR</translation>
+    </message>
+    <message>
+        <source>Zelkor HVR</source>
+        <translation>Zelkor HVR</translation>
+    </message>
+    <message>
+        <source>Zelkor Fisheye</source>
+        <translation>Zelkor 鱼眼</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,432 @@
+// The rules behind the device pages, without windows: name tables, what the
+// properties dialog writes back, the channel limit, the network settings a
+// device is sent, and the validators of the record fields.
+#include "channellimit.h"
+#include "devicenames.h"
+#include "fieldvalidator.h"
+#include "hardwareedit.h"
+#include "netsettingsform.h"
+#include "portvalidator.h"
+#include "recordfield.h"
+
+#include "devlogincfg.h"
+#include "hardwareproperties.h"
+
+#include <QTranslator>
+#include <QtTest>
+
+#include <cstring>
+
+using RecordField::zeroed;
+
+namespace {
+
+template <typename T>
+QByteArray bytesOf(const T& record)
+{
+    return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof record));
+}
+
+__tagZkDeviceParam device(int protocol, int kind)
+{
+    auto d = zeroed<__tagZkDeviceParam>();
+    RecordField::setText(d.deviceGuid, QStringLiteral("11111111-2222-3333-4444-555555555555"));
+    RecordField::setText(d.serverGuid, QStringLiteral(ZK_LOCAL_SERVER_GUID));
+    d.protocol = protocol;
+    d.deviceKind = kind;
+    RecordField::setText(d.serialNumber, QStringLiteral("SN-0042"));
+    RecordField::setText(d.name, QStringLiteral("Gate"));
+    RecordField::setText(d.address, QStringLiteral("127.0.0.9"));
+    d.port = 80;
+    d.httpPort = 80;
+    d.rtspPort = 554;
+    RecordField::setText(d.userName, QStringLiteral("admin"));
+    RecordField::setText(d.password, QStringLiteral("old"));
+    d.channelCount = 2;
+    return d;
+}
+
+} // namespace
+
+class tst_DeviceRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void manufacturerNames_data();
+    void manufacturerNames();
+    void deviceKindNames_data();
+    void deviceKindNames();
+    void webAddress();
+
+    void portAcceptable_data();
+    void portAcceptable();
+    void portValidator_refusesWhatCannotBeAPort();
+    void fieldValidator_keepsTextWithinTheField();
+    void nameRule_data();
+    void nameRule();
+    void apply_writesTheFormIntoTheLoadedRecord();
+    void apply_keepsPeerToPeerNetworkAsRead_data();
+    void apply_keepsPeerToPeerNetworkAsRead();
+    void apply_cutsLongTextsAtCharacterBoundary();
+    void applyChannels_byPosition();
+    void channelLimit();
+
+    void netSettingsProblem_data();
+    void netSettingsProblem();
+    void netSettingsApply_onvifTakesOnlyAddressAndMask();
+    void netSettingsApply_otherDevices();
+    void netSettingsConnection_usesTheScannedAddressAndPort();
+    void translations_data();
+    void translations();
+};
+
+void tst_DeviceRules::manufacturerNames_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+    const char* names[] = { "UNKNOWN", "HUWEI", "HIKON", "DAHUA", "PANASONIC", "JINGYANG", "CNB", "CNBDOME",
+                            "CNBONVIF", "ZHONGYU", "NFDL", "BOSCH", "BESEEN", "Zelkor", "ONVIF" };
+    for (int code = 0; code <= 14; ++code)
+        QTest::addRow("%d", code) << code << QString::fromLatin1(names[code]);
+    for (int code : { -1, 15, 99, 201 })
+        QTest::addRow("unknown %d", code) << code << QStringLiteral("UNKNOWN");
+}
+
+void tst_DeviceRules::manufacturerNames()
+{
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    auto d = zeroed<__tagZkDeviceParam>();
+    d.protocol = code;
+    QCOMPARE(manufacturerName(d), name);
+    QCOMPARE(manufacturerName(code, "CHardwareProperties"), name);
+}
+
+void tst_DeviceRules::deviceKindNames_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("101") << 101 << "DVR";
+    QTest::newRow("102") << 102 << "NVR";
+    QTest::newRow("106") << 106 << "HVR";
+    QTest::newRow("107") << 107 << "XVR";
+    QTest::newRow("201") << 201 << "IPC";
+    QTest::newRow("208") << 208 << "FISHEYE";
+    for (int kind : { 108, 110, 902, 0, -1, 50, 103 })
+        QTest::addRow("nameless %d", kind) << kind << QString();
+}
+
+void tst_DeviceRules::deviceKindNames()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    auto d = zeroed<__tagZkDeviceParam>();
+    d.deviceKind = kind;
+    QCOMPARE(deviceKindName(d), name);
+}
+
+void tst_DeviceRules::webAddress()
+{
+    auto d = device(ZK_PROTOCOL_ONVIF, ZK_KIND_IPC);
+    d.httpPort = 8080;
+    QCOMPARE(deviceWebAddress(d), QStringLiteral("http://127.0.0.9:8080"));
+    d.httpPort = 0;
+    QCOMPARE(deviceWebAddress(d), QStringLiteral("http://127.0.0.9"));
+}
+
+void tst_DeviceRules::portAcceptable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("80") << "80" << true;
+    QTest::newRow("65535") << "65535" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("65536") << "65536" << false;
+    QTest::newRow("leading zero") << "080" << false;
+    QTest::newRow("sign") << "+80" << false;
+    QTest::newRow("blank") << " 80" << false;
+    QTest::newRow("letters") << "8a" << false;
+}
+
+void tst_DeviceRules::portAcceptable()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, acceptable);
+    QCOMPARE(HardwareEdit::portAcceptable(text), acceptable);
+    PortValidator validator(nullptr);
+    int pos = 0;
+    QCOMPARE(validator.validate(text, pos) == QValidator::Acceptable, acceptable);
+}
+
+void tst_DeviceRules::portValidator_refusesWhatCannotBeAPort()
+{
+    PortValidator validator(nullptr);
+    int pos = 0;
+    QString text;
+    QCOMPARE(validator.validate(text, pos), QValidator::Intermediate);    // still to be typed
+    for (const char* refused : { "0", "65536", "99999", "123456", "-1", "1x" }) {
+        text = QString::fromLatin1(refused);
+        QVERIFY2(validator.validate(text, pos) == QValidator::Invalid, refused);
+    }
+    QCOMPARE(validator.bottom(), 1);
+    QCOMPARE(validator.top(), 65535);
+}
+
+void tst_DeviceRules::fieldValidator_keepsTextWithinTheField()
+{
+    FieldValidator validator(64, nullptr);
+    int pos = 0;
+    QString fits(63, QLatin1Char('a'));
+    QCOMPARE(validator.validate(fits, pos), QValidator::Acceptable);
+    QString tooLong(64, QLatin1Char('a'));
+    QCOMPARE(validator.validate(tooLong, pos), QValidator::Invalid);
+    // Characters of two bytes: 31 fit, 32 do not.
+    QString wide(31, QChar(0x00E9));
+    QCOMPARE(validator.validate(wide, pos), QValidator::Acceptable);
+    wide.append(QChar(0x00E9));
+    QCOMPARE(validator.validate(wide, pos), QValidator::Invalid);
+}
+
+void tst_DeviceRules::nameRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("unused");
+    QTest::addColumn<int>("verdict");
+    QTest::newRow("empty field") << "" << true << int(HardwareEdit::NameRestored);
+    QTest::newRow("new free name") << "Yard" << true << int(HardwareEdit::NameAccepted);
+    QTest::newRow("another device's name") << "Porch" << false << int(HardwareEdit::NameTaken);
+    QTest::newRow("its own name") << "Gate" << false << int(HardwareEdit::NameAccepted);
+    QTest::newRow("own name in other case is another name") << "gate" << false << int(HardwareEdit::NameTaken);
+}
+
+void tst_DeviceRules::nameRule()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, unused);
+    QFETCH(int, verdict);
+    QCOMPARE(int(HardwareEdit::checkName(text, QStringLiteral("Gate"), unused)), verdict);
+}
+
+void tst_DeviceRules::apply_writesTheFormIntoTheLoadedRecord()
+{
+    const auto loaded = device(ZK_PROTOCOL_PRIVATE, ZK_KIND_NVR);
+    HardwareForm form { QStringLiteral("Yard"), QStringLiteral("127.0.0.10"), QStringLiteral("8080"),
+                        QStringLiteral("8554"), QStringLiteral("root"), QStringLiteral("secret") };
+    const auto written = HardwareEdit::apply(loaded, form);
+
+    auto expected = loaded;
+    RecordField::setText(expected.name, QStringLiteral("Yard"));
+    RecordField::setText(expected.address, QStringLiteral("127.0.0.10"));
+    expected.port = 8080;      // the HTTP port is the port the device is reached on
+    expected.httpPort = 8080;
+    expected.rtspPort = 8554;
+    RecordField::setText(expected.userName, QStringLiteral("root"));
+    RecordField::setText(expected.password, QStringLiteral("secret"));
+    QCOMPARE(bytesOf(written), bytesOf(expected));
+}
+
+void tst_DeviceRules::apply_keepsPeerToPeerNetworkAsRead_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("108") << 108;
+    QTest::newRow("110") << 110;
+}
+
+void tst_DeviceRules::apply_keepsPeerToPeerNetworkAsRead()
+{
+    QFETCH(int, kind);
+    const auto loaded = device(ZK_PROTOCOL_PRIVATE, kind);
+    // What the disabled network fields of such a device show.
+    HardwareForm form { QStringLiteral("Renamed"), QStringLiteral("SN-0042"), QStringLiteral("80"),
+                        QStringLiteral("554"), QStringLiteral("admin"), QStringLiteral("old") };
+    form.httpPort.clear();
+    form.rtspPort = QStringLiteral("0");
+    const auto written = HardwareEdit::apply(loaded, form);
+    QCOMPARE(RecordField::text(written.name), QStringLiteral("Renamed"));
+    QCOMPARE(RecordField::text(written.address), QStringLiteral("127.0.0.9"));
+    QCOMPARE(written.port, 80);
+    QCOMPARE(written.httpPort, 80);
+    QCOMPARE(written.rtspPort, 554);
+}
+
+void tst_DeviceRules::apply_cutsLongTextsAtCharacterBoundary()
+{
+    const auto loaded = device(ZK_PROTOCOL_PRIVATE, ZK_KIND_IPC);
+    HardwareForm form { QString(40, QChar(0x4E2D)), QStringLiteral("127.0.0.9"), QStringLiteral("80"),
+                        QStringLiteral("554"), QString(100, QLatin1Char('u')), QString(100, QLatin1Char('p')) };
+    const auto written = HardwareEdit::apply(loaded, form);
+    // 21 three-byte characters fit the 64-byte name; the field stays terminated.
+    QCOMPARE(RecordField::text(written.name), QString(21, QChar(0x4E2D)));
+    QCOMPARE(RecordField::text(written.userName), QString(63, QLatin1Char('u')));
+    QCOMPARE(RecordField::text(written.password), QString(63, QLatin1Char('p')));
+    QCOMPARE(written.password[63], '\0');
+    QCOMPARE(written.reserved1360[0], '\0');
+}
+
+void tst_DeviceRules::applyChannels_byPosition()
+{
+    // Two cameras of one name: each takes its own row's box.
+    std::vector<__tagZkChannelParam> channels(3, zeroed<__tagZkChannelParam>());
+    for (size_t i = 0; i < channels.size(); ++i) {
+        RecordField::setText(channels[i].name, QStringLiteral("Camera"));
+        channels[i].channelIndex = int(i);
+        channels[i].disabled = i == 2 ? 1 : 0;
+    }
+    const auto out = HardwareEdit::applyChannels(channels.data(), 3, { false, true });
+    QCOMPARE(int(out.size()), 3);
+    QCOMPARE(out[0].disabled, 1);
+    QCOMPARE(out[1].disabled, 0);
+    QCOMPARE(out[2].disabled, 1);    // no row: kept
+    QCOMPARE(out[2].channelIndex, 2);
+    QVERIFY(HardwareEdit::applyChannels(nullptr, 0, { true }).empty());
+}
+
+void tst_DeviceRules::channelLimit()
+{
+    ChannelLimit limit(255);
+    QVERIFY(limit.enable());
+    QCOMPARE(limit.enabled(), 256);
+    QVERIFY(!limit.enable());
+    QCOMPARE(limit.enabled(), 256);
+    limit.disable();
+    QVERIFY(limit.enable());
+    ChannelLimit empty;
+    empty.disable();
+    QCOMPARE(empty.enabled(), 0);
+}
+
+void tst_DeviceRules::netSettingsProblem_data()
+{
+    QTest::addColumn<bool>("onvif");
+    QTest::addColumn<QStringList>("fields");    // address, mask, gateway, dns, http, rtsp
+    QTest::addColumn<int>("problem");
+    const QStringList good { "192.168.1.5", "255.255.255.0", "192.168.1.1", "8.8.8.8", "80", "554" };
+    auto with = [&good](int index, const QString& value) {
+        QStringList f = good;
+        f[index] = value;
+        return f;
+    };
+    QTest::newRow("complete") << false << good << int(NetSettingsForm::Complete);
+    QTest::newRow("address blank") << false << with(0, "...") << int(NetSettingsForm::IncompleteAddress);
+    QTest::newRow("address one part missing") << false << with(0, "192.168..5") << int(NetSettingsForm::IncompleteAddress);
+    QTest::newRow("address above 255") << false << with(0, "192.168.1.300") << int(NetSettingsForm::IncompleteAddress);
+    QTest::newRow("mask blank") << false << with(1, "...") << int(NetSettingsForm::IncompleteAddress);
+    QTest::newRow("gateway blank") << false << with(2, "...") << int(NetSettingsForm::Complete);
+    QTest::newRow("gateway half") << false << with(2, "192.168..") << int(NetSettingsForm::IncompleteAddress);
+    QTest::newRow("dns half") << false << with(3, "8...") << int(NetSettingsForm::IncompleteAddress);
+    QTest::newRow("http port empty") << false << with(4, "") << int(NetSettingsForm::MissingPort);
+    QTest::newRow("rtsp port empty") << false << with(5, "") << int(NetSettingsForm::MissingPort);
+    QTest::newRow("onvif without ports") << true << with(4, "") << int(NetSettingsForm::Complete);
+    QTest::newRow("onvif gateway half") << true << with(2, "1...") << int(NetSettingsForm::Complete);
+    QTest::newRow("onvif address blank") << true << with(0, "...") << int(NetSettingsForm::IncompleteAddress);
+}
+
+void tst_DeviceRules::netSettingsProblem()
+{
+    QFETCH(bool, onvif);
+    QFETCH(QStringList, fields);
+    QFETCH(int, problem);
+    NetSettingsForm form;
+    form.address = fields[0];
+    form.subnetMask = fields[1];
+    form.gateway = fields[2];
+    form.dns = fields[3];
+    form.httpPort = fields[4];
+    form.rtspPort = fields[5];
+    QCOMPARE(int(form.problem(onvif)), problem);
+}
+
+static ZK_DEVICE_NET_PARAM scanned(int protocol)
+{
+    auto s = zeroed<ZK_DEVICE_NET_PARAM>();
+    s.protocol = protocol;
+    s.deviceKind = ZK_KIND_IPC;
+    RecordField::setText(s.serialNumber, QStringLiteral("SN-1"));
+    RecordField::setText(s.subnetMask, QStringLiteral("255.0.0.0"));
+    RecordField::setText(s.gateway, QStringLiteral("127.0.0.1"));
+    RecordField::setText(s.name, QStringLiteral("Lobby"));
+    RecordField::setText(s.address, QStringLiteral("127.0.10.11"));
+    s.httpPort = 8081;
+    s.rtspPort = 5554;
+    RecordField::setText(s.dns, QStringLiteral("127.0.0.53"));
+    s.channelCount = 4;
+    s.dhcp = 1;
+    s.searchExtra = 77;
+    std::memset(s.reserved1204, 0x5A, sizeof s.reserved1204);
+    return s;
+}
+
+void tst_DeviceRules::netSettingsApply_onvifTakesOnlyAddressAndMask()
+{
+    const auto before = scanned(ZK_PROTOCOL_ONVIF);
+    NetSettingsForm form { QStringLiteral("127.0.10.99"), QStringLiteral("255.255.0.0"), QStringLiteral("1.1.1.1"),
+                           QStringLiteral("2.2.2.2"), QStringLiteral("81"), QStringLiteral("82"), false };
+    auto expected = before;
+    RecordField::setText(expected.address, QStringLiteral("127.0.10.99"));
+    RecordField::setText(expected.subnetMask, QStringLiteral("255.255.0.0"));
+    QCOMPARE(bytesOf(form.apply(before)), bytesOf(expected));
+}
+
+void tst_DeviceRules::netSettingsApply_otherDevices()
+{
+    const auto before = scanned(ZK_PROTOCOL_PRIVATE);
+    // As a masked field reads: blanks inside a part, and a blank gateway.
+    NetSettingsForm form { QStringLiteral("127.0.10.99"), QStringLiteral("255.255.0.0"), QStringLiteral("..."),
+                           QStringLiteral("127.0.0.2"), QStringLiteral("81"), QStringLiteral("82"), false };
+    auto expected = before;
+    RecordField::setText(expected.address, QStringLiteral("127.0.10.99"));
+    RecordField::setText(expected.subnetMask, QStringLiteral("255.255.0.0"));
+    RecordField::setText(expected.gateway, QString());
+    RecordField::setText(expected.dns, QStringLiteral("127.0.0.2"));
+    expected.httpPort = 81;
+    expected.rtspPort = 82;
+    expected.dhcp = 0;
+    QCOMPARE(bytesOf(form.apply(before)), bytesOf(expected));
+}
+
+void tst_DeviceRules::netSettingsConnection_usesTheScannedAddressAndPort()
+{
+    const auto s = scanned(ZK_PROTOCOL_PRIVATE);
+    const ZK_DEVICE_PARAM d = NetSettingsForm::connection(s, QStringLiteral("admin"), QStringLiteral("pw"));
+    auto expected = zeroed<ZK_DEVICE_PARAM>();
+    expected.protocol = ZK_PROTOCOL_PRIVATE;
+    expected.deviceKind = ZK_KIND_IPC;
+    RecordField::setText(expected.address, QStringLiteral("127.0.10.11"));
+    expected.port = 8081;
+    RecordField::setText(expected.userName, QStringLiteral("admin"));
+    RecordField::setText(expected.password, QStringLiteral("pw"));
+    QCOMPARE(bytesOf(d), bytesOf(expected));
+}
+
+void tst_DeviceRules::translations_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("credentialsTitle");
+    QTest::addColumn<QString>("ownMaker");
+    QTest::newRow("German") << "de_DE" << QString::fromUtf8("Standard-Benutzernamen und -Kennwörter") << "Zelkor";
+    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("默认用户名和密码") << "Zelkor";
+}
+
+// The program's translation files carry the device screens' texts.
+void tst_DeviceRules::translations()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, credentialsTitle);
+    QFETCH(QString, ownMaker);
+    QTranslator translator;
+    QVERIFY(translator.load(QString::fromLocal8Bit(qgetenv("ORVEL_BIN_DIR"))
+                            + QStringLiteral("/translation/Management/m_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    CDevLoginCfg dialog;
+    const QString title = dialog.windowTitle();
+    const QString maker = manufacturerName(ZK_PROTOCOL_PRIVATE, "CHardwareProperties");
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(title, credentialsTitle);
+    QCOMPARE(maker, ownMaker);
+}
+
+QTEST_MAIN(tst_DeviceRules)
+#include "tst_devicerules.moc"

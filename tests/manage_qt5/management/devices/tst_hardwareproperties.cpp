@@ -1,0 +1,500 @@
+// The hardware properties dialog against the test database and a recording
+// server: what it shows, its rules (names, channel limit, default ports) and
+// what "OK" writes to the database and sends to the server.
+#include "hardwareproperties.h"
+
+#include "modalanswerer.h"
+#include "opfixture.h"
+#include "screengrab.h"
+#include "zkclientsdk.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedLayout>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+template <std::size_t N>
+QString txt(const char (&field)[N])
+{
+    return RecordField::text(field);
+}
+
+QLineEdit* edit(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+QTableWidget* channelTable(QWidget* dialog)
+{
+    return dialog->findChild<QTableWidget*>(QStringLiteral("channelTable"));
+}
+
+QStringList channelRows(QWidget* dialog)
+{
+    QStringList rows;
+    QTableWidget* table = channelTable(dialog);
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << QStringLiteral("%1 %2").arg(table->item(row, 0)->checkState() == Qt::Checked ? "[x]" : "[ ]",
+                                            table->item(row, 1)->text());
+    return rows;
+}
+
+// Clicks a cell as a user does; on the "Enable" column, onto its box.
+void clickCell(QTableWidget* table, int row, int column)
+{
+    QTableWidgetItem* item = table->item(row, column);
+    table->scrollToItem(item);
+    QRect rect = table->visualItemRect(item);
+    if (column == 0) {
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.rect = rect;
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        rect = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+    }
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+void retype(QLineEdit* field, const QString& text)
+{
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+void leave(QLineEdit* field)
+{
+    QMetaObject::invokeMethod(field, "editingFinished");
+}
+
+} // namespace
+
+class tst_HardwareProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void shows_theDevice();
+    void hardwareType_data();
+    void hardwareType();
+    void peerToPeer_showsSerial_andKeepsNetworkOnOk();
+    void channelLimit_at256();
+    void nameRule();
+    void defaultPorts_restoreTheLoadedValue();
+    void ok_writesDatabaseAndServer();
+    void ok_refusedWhilePortLacksAcceptableInput_data();
+    void ok_refusedWhilePortLacksAcceptableInput();
+    void refusedWrite_oneMessage_thenDataChange_data();
+    void refusedWrite_oneMessage_thenDataChange();
+    void unknownDevice_writesNothing();
+    void cancel_writesNothing();
+    void screenshots();
+
+private:
+    OpFixture m_fx;
+};
+
+void tst_HardwareProperties::initTestCase()
+{
+    DebugLines::install();
+    ZkInitClientSDK();
+}
+
+void tst_HardwareProperties::cleanupTestCase()
+{
+    ZkClientSDKCleanup();
+}
+
+void tst_HardwareProperties::init()
+{
+    QVERIFY2(m_fx.setUp(QString::fromLatin1(QTest::currentTestFunction())), qPrintable(m_fx.error()));
+}
+
+void tst_HardwareProperties::cleanup()
+{
+    m_fx.tearDown();
+}
+
+void tst_HardwareProperties::shows_theDevice()
+{
+    TestDevice gate = makeDevice("Gate", "127.0.0.21", 8081, 3);
+    gate.channels[1].disabled = 1;
+    QVERIFY(m_fx.storeDevice(gate));
+
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Hardware Properties"));
+    QCOMPARE(dialog.size(), QSize(750, 650));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("top")));
+    QCOMPARE(edit(&dialog, "hardwareName")->text(), QStringLiteral("Gate"));
+    QCOMPARE(edit(&dialog, "hardwareName")->maxLength(), 21);
+    QCOMPARE(channelRows(&dialog), QStringList({ "[x] Camera 1", "[ ] Camera 2", "[x] Camera 3" }));
+    QCOMPARE(channelTable(&dialog)->item(0, 1)->flags(), Qt::ItemIsEnabled);
+    QCOMPARE(channelTable(&dialog)->item(0, 0)->flags(), Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    QCOMPARE(edit(&dialog, "address")->text(), QStringLiteral("127.0.0.21"));
+    QVERIFY(!edit(&dialog, "address")->isEnabled());
+    QCOMPARE(edit(&dialog, "httpPort")->text(), QStringLiteral("8081"));
+    QCOMPARE(edit(&dialog, "rtspPort")->text(), QStringLiteral("554"));
+    QCOMPARE(edit(&dialog, "userName")->text(), QStringLiteral("admin"));
+    QCOMPARE(edit(&dialog, "password")->text(), QStringLiteral("secret"));
+    QCOMPARE(edit(&dialog, "password")->echoMode(), QLineEdit::Password);
+    QCOMPARE(edit(&dialog, "hardwareType")->text(), QStringLiteral("Zelkor IPC"));
+
+    // The tree switches the pages.
+    auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("devSetTree"));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Name and Video Channels"));
+    QVERIFY(edit(&dialog, "hardwareName")->isVisible());
+    QVERIFY(!edit(&dialog, "httpPort")->isVisible());
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QVERIFY(edit(&dialog, "httpPort")->isVisible());
+    QVERIFY(!edit(&dialog, "hardwareName")->isVisible());
+}
+
+void tst_HardwareProperties::hardwareType_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("onvif camera") << 14 << 201 << "ONVIF IPC";
+    QTest::newRow("unlisted maker, NVR") << 42 << 102 << "UNKNOWN NVR";
+    QTest::newRow("fisheye") << 13 << 208 << "Zelkor FISHEYE";
+}
+
+void tst_HardwareProperties::hardwareType()
+{
+    QFETCH(int, protocol);
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    TestDevice dev = makeDevice("Cam", "127.0.0.22", 80, 1);
+    dev.device.protocol = protocol;
+    dev.device.deviceKind = kind;
+    RecordField::setText(dev.device.serialNumber, QStringLiteral("00:11:22:33:44:55"));
+    QVERIFY(m_fx.storeDevice(dev));
+    CHardwareProperties dialog(txt(dev.device.deviceGuid), nullptr);
+    QCOMPARE(edit(&dialog, "hardwareType")->text(), shown);
+    QCOMPARE(edit(&dialog, "serialNumber")->text(), QStringLiteral("00:11:22:33:44:55"));
+    QVERIFY(!edit(&dialog, "serialNumber")->isEnabled());
+}
+
+void tst_HardwareProperties::peerToPeer_showsSerial_andKeepsNetworkOnOk()
+{
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    TestDevice relay = makeDevice("Relay", "relay.example.invalid", 80, 1);
+    relay.device.deviceKind = ZK_KIND_P2P_108;
+    RecordField::setText(relay.device.serialNumber, QStringLiteral("P2P-SERIAL-7"));
+    QVERIFY(m_fx.storeDevice(relay));
+
+    CHardwareProperties dialog(txt(relay.device.deviceGuid), nullptr);
+    dialog.show();
+    QCOMPARE(edit(&dialog, "address")->text(), QStringLiteral("P2P-SERIAL-7"));
+    QCOMPARE(edit(&dialog, "serialNumber")->text(), QString());
+    QVERIFY(!dialog.findChild<QGroupBox*>(QStringLiteral("networkGroup"))->isEnabled());
+    QCOMPARE(edit(&dialog, "hardwareType")->text(), QStringLiteral("Zelkor "));
+
+    retype(edit(&dialog, "hardwareName"), QStringLiteral("Relay 2"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+
+    auto expected = relay.device;
+    RecordField::setText(expected.name, QStringLiteral("Relay 2"));
+    const QList<QByteArray> stored = m_fx.rows("devices");
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.at(0), bytesOf(expected));    // address and both ports as read
+    const auto journal = m_fx.journal();
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal.at(0).recordsOfType("device"), QList<QByteArray>({ bytesOf(expected) }));
+}
+
+void tst_HardwareProperties::channelLimit_at256()
+{
+    // 254 enabled elsewhere, and this device's two enabled with one disabled: 256.
+    TestDevice big = makeDevice("Big", "127.0.0.30", 80, 254, 100);
+    QVERIFY(m_fx.storeDevice(big));
+    TestDevice gate = makeDevice("Gate", "127.0.0.31", 80, 3);
+    gate.channels[2].disabled = 1;
+    QVERIFY(m_fx.storeDevice(gate));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget* table = channelTable(&dialog);
+
+    answerer.answer(QStringLiteral("OK"));
+    clickCell(table, 2, 0);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
+    QCOMPARE(answerer.seen().at(0).text,
+             QStringLiteral("Have exceeded the maximum number of channels supported, please disable other channels"));
+    QCOMPARE(channelRows(&dialog), QStringList({ "[x] Camera 1", "[x] Camera 2", "[ ] Camera 3" }));
+
+    // Clicking names changes nothing; one box off makes room for another.
+    for (int i = 0; i < 3; ++i)
+        clickCell(table, 0, 1);
+    clickCell(table, 0, 0);
+    clickCell(table, 2, 0);
+    QCOMPARE(channelRows(&dialog), QStringList({ "[ ] Camera 1", "[x] Camera 2", "[x] Camera 3" }));
+    QCOMPARE(answerer.seen().size(), 1);
+
+    // From the keyboard as well: the limit holds.
+    answerer.answer(QStringLiteral("OK"));
+    table->item(0, 0)->setCheckState(Qt::Checked);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(channelRows(&dialog), QStringList({ "[ ] Camera 1", "[x] Camera 2", "[x] Camera 3" }));
+}
+
+void tst_HardwareProperties::nameRule()
+{
+    TestDevice gate = makeDevice("Gate", "127.0.0.41", 80, 1);
+    TestDevice porch = makeDevice("Porch", "127.0.0.42", 80, 1);
+    QVERIFY(m_fx.storeDevice(gate));
+    QVERIFY(m_fx.storeDevice(porch));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    dialog.show();
+    QLineEdit* name = edit(&dialog, "hardwareName");
+
+    answerer.answer(QStringLiteral("OK"));
+    retype(name, QStringLiteral("Porch"));
+    leave(name);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList({ "Name already exists, modify the invalid!" }));
+    QCOMPARE(name->text(), QStringLiteral("Gate"));
+
+    retype(name, QStringLiteral("Gate"));    // its own name
+    leave(name);
+    name->clear();                           // nothing: the loaded name comes back
+    leave(name);
+    QCOMPARE(name->text(), QStringLiteral("Gate"));
+    retype(name, QStringLiteral("Gate West"));
+    leave(name);
+    QCOMPARE(name->text(), QStringLiteral("Gate West"));
+    QCOMPARE(answerer.seen().size(), 1);
+}
+
+void tst_HardwareProperties::defaultPorts_restoreTheLoadedValue()
+{
+    TestDevice gate = makeDevice("Gate", "127.0.0.51", 8081, 1);
+    gate.device.rtspPort = 8554;
+    QVERIFY(m_fx.storeDevice(gate));
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    auto* http = dialog.findChild<QCheckBox*>(QStringLiteral("defaultHttpPort"));
+    auto* rtsp = dialog.findChild<QCheckBox*>(QStringLiteral("defaultRtspPort"));
+    QCOMPARE(http->text(), QStringLiteral("Use default HTTP port"));
+    QVERIFY(!http->isChecked());
+
+    retype(edit(&dialog, "httpPort"), QStringLiteral("9000"));
+    http->setChecked(true);
+    QCOMPARE(edit(&dialog, "httpPort")->text(), QStringLiteral("80"));
+    QVERIFY(!edit(&dialog, "httpPort")->isEnabled());
+    http->setChecked(false);
+    QCOMPARE(edit(&dialog, "httpPort")->text(), QStringLiteral("8081"));
+    QVERIFY(edit(&dialog, "httpPort")->isEnabled());
+
+    rtsp->setChecked(true);
+    QCOMPARE(edit(&dialog, "rtspPort")->text(), QStringLiteral("554"));
+    QVERIFY(!edit(&dialog, "rtspPort")->isEnabled());
+    rtsp->setChecked(false);
+    QCOMPARE(edit(&dialog, "rtspPort")->text(), QStringLiteral("8554"));
+}
+
+void tst_HardwareProperties::ok_writesDatabaseAndServer()
+{
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    TestDevice gate = makeDevice("Gate", "127.0.0.61", 8081, 3);
+    QVERIFY(m_fx.storeDevice(gate));
+    TestDevice other = makeDevice("Other", "127.0.0.62", 80, 1, 9);
+    QVERIFY(m_fx.storeDevice(other));
+    const QList<QByteArray> otherChannelRows = m_fx.rows("channels", QStringLiteral("device_guid = '%1'")
+                                                                         .arg(txt(other.device.deviceGuid)));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    QSignalSpy changed(&dialog, &CHardwareProperties::dataChange);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    retype(edit(&dialog, "hardwareName"), QStringLiteral("Gate East"));
+    clickCell(channelTable(&dialog), 1, 0);
+    retype(edit(&dialog, "httpPort"), QStringLiteral("8090"));
+    retype(edit(&dialog, "rtspPort"), QStringLiteral("8554"));
+    retype(edit(&dialog, "userName"), QStringLiteral("root"));
+    retype(edit(&dialog, "password"), QStringLiteral("n3w"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!dialog.isVisible());
+
+    auto device = gate.device;
+    RecordField::setText(device.name, QStringLiteral("Gate East"));
+    device.port = 8090;
+    device.httpPort = 8090;
+    device.rtspPort = 8554;
+    RecordField::setText(device.userName, QStringLiteral("root"));
+    RecordField::setText(device.password, QStringLiteral("n3w"));
+    QList<QByteArray> channels;
+    for (size_t i = 0; i < gate.channels.size(); ++i) {
+        auto c = gate.channels[i];
+        c.disabled = i == 1 ? 1 : 0;
+        channels << bytesOf(c);
+    }
+    QCOMPARE(m_fx.rows("devices", QStringLiteral("guid = '%1'").arg(txt(device.deviceGuid))),
+             QList<QByteArray>({ bytesOf(device) }));
+    QCOMPARE(m_fx.rows("channels", QStringLiteral("device_guid = '%1'").arg(txt(device.deviceGuid))), channels);
+    // Nothing of the other device changed.
+    QCOMPARE(m_fx.rows("channels", QStringLiteral("device_guid = '%1'").arg(txt(other.device.deviceGuid))),
+             otherChannelRows);
+
+    const auto journal = m_fx.journal();
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal.at(0).call, QStringLiteral("device"));
+    QCOMPARE(journal.at(0).code, 2);
+    QCOMPARE(journal.at(0).recordsOfType("device"), QList<QByteArray>({ bytesOf(device) }));
+    QCOMPARE(journal.at(0).recordsOfType("channel"), channels);
+}
+
+void tst_HardwareProperties::ok_refusedWhilePortLacksAcceptableInput_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("http empty") << "httpPort" << "" << "";
+    QTest::newRow("rtsp empty") << "rtspPort" << "" << "";
+    QTest::newRow("zero cannot be typed") << "httpPort" << "0" << "";
+    QTest::newRow("above 65535 cannot be typed") << "rtspPort" << "70000" << "7000";
+}
+
+void tst_HardwareProperties::ok_refusedWhilePortLacksAcceptableInput()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    TestDevice gate = makeDevice("Gate", "127.0.0.71", 8081, 1);
+    QVERIFY(m_fx.storeDevice(gate));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    QSignalSpy changed(&dialog, &CHardwareProperties::dataChange);
+    dialog.show();
+    retype(edit(&dialog, qPrintable(field)), typed);
+    QCOMPARE(edit(&dialog, qPrintable(field))->text(), shown);
+    if (!shown.isEmpty())
+        return;    // typed as far as a port goes; nothing to refuse
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList({ "Enter HTTP and RTSP ports from 1 to 65535." }));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_fx.rows("devices"), QList<QByteArray>({ bytesOf(gate.device) }));
+    QVERIFY(m_fx.journal().isEmpty());
+}
+
+void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("database refuses") << "database";
+    QTest::newRow("server unreachable") << "server";
+}
+
+void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange()
+{
+    QFETCH(QString, refusal);
+    TestDevice gate = makeDevice("Gate", "127.0.0.81", 80, 1);
+    QVERIFY(m_fx.storeDevice(gate));
+    if (refusal == QLatin1String("database")) {
+        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+        QVERIFY(m_fx.refuse("devices", "UPDATE"));
+    } else {
+        QVERIFY(m_fx.pointAtDeadPort());
+    }
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    QStringList seenAtSignal;
+    connect(&dialog, &CHardwareProperties::dataChange, this, [&] { seenAtSignal = answerer.texts(); });
+    dialog.show();
+    retype(edit(&dialog, "hardwareName"), QStringLiteral("Renamed"));
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList({ "Device information modify failed!" }));
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
+    QCOMPARE(seenAtSignal, answerer.texts());    // the message came first, then the signal
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(m_fx.journal().isEmpty());
+}
+
+void tst_HardwareProperties::unknownDevice_writesNothing()
+{
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    TestDevice gate = makeDevice("Gate", "127.0.0.91", 80, 2);
+    QVERIFY(m_fx.storeDevice(gate));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    CHardwareProperties dialog(newGuidText(), nullptr);
+    QSignalSpy changed(&dialog, &CHardwareProperties::dataChange);
+    dialog.show();
+    QCOMPARE(edit(&dialog, "hardwareName")->text(), QString());
+    QCOMPARE(edit(&dialog, "httpPort")->text(), QStringLiteral("0"));
+    QCOMPARE(channelTable(&dialog)->rowCount(), 0);
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QVERIFY(!answerer.texts().isEmpty());
+    QCOMPARE(m_fx.rows("devices"), QList<QByteArray>({ bytesOf(gate.device) }));
+    QVERIFY(m_fx.journal().isEmpty());
+}
+
+void tst_HardwareProperties::cancel_writesNothing()
+{
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    TestDevice gate = makeDevice("Gate", "127.0.0.95", 80, 1);
+    QVERIFY(m_fx.storeDevice(gate));
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    QSignalSpy changed(&dialog, &CHardwareProperties::dataChange);
+    dialog.show();
+    retype(edit(&dialog, "hardwareName"), QStringLiteral("Renamed"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_fx.rows("devices"), QList<QByteArray>({ bytesOf(gate.device) }));
+    QVERIFY(m_fx.journal().isEmpty());
+}
+
+void tst_HardwareProperties::screenshots()
+{
+    QVERIFY(ScreenGrab::applySkin());
+    TestDevice gate = makeDevice("Gate", "127.0.0.99", 8081, 4);
+    gate.channels[3].disabled = 1;
+    RecordField::setText(gate.device.serialNumber, QStringLiteral("00:11:22:33:44:55"));
+    QVERIFY(m_fx.storeDevice(gate));
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    QString problem = ScreenGrab::save(&dialog, QStringLiteral("hardware-properties-channels.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("devSetTree"));
+    tree->setCurrentItem(tree->topLevelItem(1));
+    problem = ScreenGrab::save(&dialog, QStringLiteral("hardware-properties-network.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    qApp->setStyleSheet(QString());
+}
+
+QTEST_MAIN(tst_HardwareProperties)
+#include "tst_hardwareproperties.moc"

@@ -1,0 +1,427 @@
+// The manual road's pages against the test database, the device simulator
+// and the recording server's journal: Next on both pages, the peer-to-peer
+// tables, adding, and the whole road from the main window.
+#include "addcomplete.h"
+#include "addhardware.h"
+#include "addtype.h"
+#include "cedit.h"
+#include "deviceoperation.h"
+#include "login.h"
+#include "management.h"
+#include "manualadddevice.h"
+#include "manualcheckdevice.h"
+#include "manualcheckmodel.h"
+#include "manualdevicetable.h"
+#include "manualtablemodel.h"
+#include "p2pcheckmodel.h"
+#include "p2pchecktable.h"
+#include "p2ptable.h"
+#include "p2ptablemodel.h"
+
+#include "fakesteward.h"
+#include "modalanswerer.h"
+#include "opfixture.h"
+#include "screengrab.h"
+#include "treeprobe.h"
+#include "zkclientsdk.h"
+#include "zksdksim.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+template <std::size_t N>
+QString txt(const char (&field)[N])
+{
+    return RecordField::text(field);
+}
+
+QJsonObject simDevice(const QString& serial, int kind, const QJsonArray& protocols, const QString& address,
+                      int channels)
+{
+    return QJsonObject{ { "name", serial }, { "serialNumber", serial }, { "kind", kind }, { "protocols", protocols },
+                        { "address", address }, { "port", 37777 }, { "httpPort", 80 }, { "rtspPort", 5554 },
+                        { "channels", channels },
+                        { "accounts", QJsonArray{ QJsonObject{ { "user", "admin" }, { "password", "admin123" } } } },
+                        { "subnetMask", "255.0.0.0" }, { "gateway", "" }, { "dns", "" }, { "dhcp", false },
+                        { "reachable", true } };
+}
+
+void setText(QWidget* row, const char* field, const QString& text)
+{
+    auto* edit = row->findChild<QLineEdit*>(QLatin1String(field));
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void fillAddress(CManualDeviceTable* table, int i, const QString& address, const QString& password)
+{
+    CManualTableModel* row = table->row(i);
+    row->addressEdit()->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(0);
+    setText(row, "edtHeadIP", address);
+    setText(row, "edtHeadUser", QStringLiteral("admin"));
+    setText(row, "edtHeadPass", password);
+}
+
+void fillSerial(CP2PTable* table, int i, const QString& serial, const QString& password)
+{
+    CP2PTableModel* row = table->row(i);
+    row->serialEdit()->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(0);
+    setText(row, "edtP2PNo", serial);
+    setText(row, "edtHeadUser", QStringLiteral("admin"));
+    setText(row, "edtHeadPass", password);
+}
+
+} // namespace
+
+class tst_ManualRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void entryPage_nextFollowsTheLatestReport();
+    void p2pEntry_duplicatesAndChannels();
+    void checkPage_nothingToCheck_saysSo();
+    void checkPage_p2pRowUnderTestKeepsNextDisabled();
+    void checkPage_countAndNext();
+    void checkPage_channelLimit();
+    void endToEnd_fromMainWindow();
+
+private:
+    bool useNetwork();
+    OpFixture m_fx;
+    QTemporaryDir m_dir;
+    QWidget* m_window = nullptr;
+};
+
+void tst_ManualRoad::initTestCase()
+{
+    DebugLines::install();
+    QVERIFY(m_dir.isValid());
+    QVERIFY(ScreenGrab::applySkin());
+}
+
+void tst_ManualRoad::cleanupTestCase()
+{
+    ZkClientSDKCleanup();
+}
+
+void tst_ManualRoad::init()
+{
+    QVERIFY2(m_fx.setUp(QString::fromLatin1(QTest::currentTestFunction())), qPrintable(m_fx.error()));
+    QVERIFY(useNetwork());
+    FakeSteward::reset();
+    pendingDeviceAddresses.clear();
+    pendingDevicePorts.clear();
+    m_window = new QWidget;
+    m_window->resize(1000, 700);
+}
+
+void tst_ManualRoad::cleanup()
+{
+    delete m_window;
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QTest::qWait(100);
+    m_fx.tearDown();
+}
+
+bool tst_ManualRoad::useNetwork()
+{
+    QFile file(m_dir.filePath(QStringLiteral("devices.json")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(QJsonDocument(QJsonObject{ { "devices", QJsonArray{
+        simDevice("SN-ONVIF", 201, { 14 }, "127.0.40.1", 1),
+        simDevice("SN-NVR", 102, { 13 }, "127.0.40.2", 4),
+        simDevice("P2P1", 108, { 13 }, "", 1) } } }).toJson());
+    file.close();
+    qputenv("ORVEL_SIM_DEVICES", file.fileName().toLocal8Bit());
+    ZkClientSDKCleanup();
+    ZkSimReset();
+    return ZkInitClientSDK() == 0;
+}
+
+void tst_ManualRoad::entryPage_nextFollowsTheLatestReport()
+{
+    auto* page = new CManualAddDevice(m_window);
+    QSignalSpy state(page, &CManualAddDevice::stateChange);
+    m_window->show();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(page->addressTable()->rowCount(), 1);
+    QCOMPARE(page->p2pTable()->rowCount(), 1);
+    fillAddress(page->addressTable(), 0, QStringLiteral("127.0.40.1"), QStringLiteral("admin123"));
+    QCOMPARE(state.last().at(0).toBool(), true);
+    // An incomplete serial row reports false, although the address row is complete.
+    CP2PTableModel* serial = page->p2pTable()->row(0);
+    serial->serialEdit()->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(0);
+    setText(serial, "edtP2PNo", QStringLiteral("P2P1"));
+    QCOMPARE(state.last().at(0).toBool(), false);
+    QCOMPARE(state.last().at(1).toBool(), false);
+}
+
+void tst_ManualRoad::p2pEntry_duplicatesAndChannels()
+{
+    TestDevice stored = makeDevice("Relay", "relay", 80, 1);
+    stored.device.deviceKind = ZK_KIND_P2P_110;
+    RecordField::setText(stored.device.serialNumber, QStringLiteral("P2PKNOWN"));
+    QVERIFY(m_fx.storeDevice(stored));
+    auto* table = new CP2PTable(m_window);
+    table->addItem();
+    m_window->show();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    fillSerial(table, 0, QStringLiteral("P2P1"), QStringLiteral("pw"));
+    QCOMPARE(table->rowCount(), 2);
+    fillSerial(table, 1, QStringLiteral("P2P1"), QStringLiteral("pw"));
+    QCOMPARE(table->row(0)->message(), QStringLiteral("  Repeat to add equipment"));
+    QCOMPARE(table->row(1)->message(), QStringLiteral("  Repeat to add equipment"));
+    setText(table->row(1), "edtP2PNo", QStringLiteral("P2P2"));
+    QCOMPARE(table->row(0)->message(), QString());
+    QCOMPARE(table->row(1)->message(), QString());
+    fillSerial(table, 2, QStringLiteral("P2PKNOWN"), QStringLiteral("pw"));
+    QCOMPARE(table->row(2)->message(), QStringLiteral("  Device already exists"));
+    QVERIFY(!table->isRowValid(2));
+    QVERIFY(table->isRowValid(0));
+
+    auto* channels = table->row(0)->findChild<QLineEdit*>(QStringLiteral("edtChnCount"));
+    QVERIFY(!channels->isEnabled());
+    table->row(0)->typeBox()->setCurrentIndex(1);
+    QVERIFY(channels->isEnabled());
+    channels->setText(QStringLiteral("8"));
+    table->row(0)->typeBox()->setCurrentIndex(0);
+    QCOMPARE(channels->text(), QStringLiteral("1"));
+    const Manual_Device_Info e = table->rowEntry(0);
+    QCOMPARE(txt(e.text), QStringLiteral("P2P1"));
+    QCOMPARE(e.port, 0);
+}
+
+void tst_ManualRoad::checkPage_nothingToCheck_saysSo()
+{
+    CManualAddDevice entry;
+    CManualCheckDevice page;
+    QSignalSpy state(&page, &CManualCheckDevice::stateChange);
+    page.loadDevices(entry.addressTable(), entry.p2pTable());
+    QCOMPARE(page.total(), 0);
+    QVERIFY(page.findChildren<QLabel*>().at(0)->text().contains(QStringLiteral("Nothing to verify.")));
+    QCOMPARE(state.last().at(0).toBool(), false);
+}
+
+void tst_ManualRoad::checkPage_p2pRowUnderTestKeepsNextDisabled()
+{
+    auto* entry = new CManualAddDevice(m_window);
+    m_window->show();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    fillAddress(entry->addressTable(), 0, QStringLiteral("127.0.40.1"), QStringLiteral("admin123"));
+    entry->addressTable()->row(0)->driverBox()->setCurrentIndex(1);
+    fillSerial(entry->p2pTable(), 0, QStringLiteral("P2P1"), QStringLiteral("admin123"));
+
+    // Both tests are held in their connect; whichever is let through first,
+    // Next stays off while the other is still under test.
+    int addressFirst = 0;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        ZkSimReset();
+        ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+        CManualCheckDevice page;
+        QSignalSpy state(&page, &CManualCheckDevice::stateChange);
+        page.loadDevices(entry->addressTable(), entry->p2pTable());
+        QCOMPARE(page.total(), 2);
+        QCOMPARE(ZkSimWaitHeld(ZK_SIM_GATE_CONNECT, 2, 5000), 0);
+        QCOMPARE(ZkSimReleaseGate(ZK_SIM_GATE_CONNECT, 1), 0);
+        CManualCheckModel* addressRow = page.addressTable()->checkRow(0);
+        CP2PCheckModel* p2pRow = page.p2pTable()->row(0);
+        QTRY_VERIFY_WITH_TIMEOUT(addressRow->finished() || p2pRow->finished(), 10000);
+        QTest::qWait(50);
+        if (addressRow->finished() && !p2pRow->finished()) {
+            ++addressFirst;
+            QVERIFY(addressRow->passed());
+            QVERIFY(!state.isEmpty());
+            QCOMPARE(state.last().at(0).toBool(), false);
+        }
+        ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+        QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty() && state.last().at(0).toBool(), 10000);
+        if (addressFirst > 0)
+            break;
+    }
+    QVERIFY2(addressFirst > 0, "the address test was never let through first");
+}
+
+void tst_ManualRoad::checkPage_countAndNext()
+{
+    CManualDeviceTable entry({ "", "", "", "", "", "", "" });
+    CP2PTable p2p;
+    CManualCheckDevice page;
+    QSignalSpy state(&page, &CManualCheckDevice::stateChange);
+    // Through the entry rows, as a user types them.
+    auto* window = new QWidget(m_window);
+    Q_UNUSED(window)
+    entry.addItem();
+    entry.addItem();
+    entry.addItem();
+    const QStringList passwords { "admin123", "wrong", "nope" };
+    const QStringList addresses { "127.0.40.1", "127.0.40.2", "127.0.40.2" };
+    const QStringList ports { "80", "37777", "37777" };
+    for (int i = 0; i < 3; ++i) {
+        CManualTableModel* row = entry.row(i);
+        setText(row, "edtHeadIP", addresses.at(i));
+        setText(row, "edtHeadPort", ports.at(i));
+        setText(row, "edtHeadUser", QStringLiteral("admin"));
+        setText(row, "edtHeadPass", passwords.at(i));
+    }
+    // The last two name one device: only rows without a mark are tested.
+    QVERIFY(entry.row(1)->isDuplicate());
+    setText(entry.row(2), "edtHeadPort", QStringLiteral("80"));    // another port: a third device
+    QVERIFY(!entry.row(1)->isDuplicate());
+    page.loadDevices(&entry, &p2p);
+    QCOMPARE(page.total(), 3);
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbSelected"))->text(),
+             QStringLiteral("0 of 3 device(s) will be added to your system."));
+    QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty() && state.last().at(0).toBool(), 15000);
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbSelected"))->text(),
+             QStringLiteral("1 of 3 device(s) will be added to your system."));
+}
+
+void tst_ManualRoad::checkPage_channelLimit()
+{
+    TestDevice big = makeDevice("Big", "127.0.0.70", 80, 255);
+    QVERIFY(m_fx.storeDevice(big));
+    CManualDeviceTable entry({ "", "", "", "", "", "", "" });
+    CP2PTable p2p;
+    entry.addItem();
+    setText(entry.row(0), "edtHeadIP", QStringLiteral("127.0.40.1"));
+    setText(entry.row(0), "edtHeadUser", QStringLiteral("admin"));
+    setText(entry.row(0), "edtHeadPass", QStringLiteral("admin123"));
+    p2p.addItem();
+    setText(p2p.row(0), "edtP2PNo", QStringLiteral("P2P1"));
+    setText(p2p.row(0), "edtHeadUser", QStringLiteral("admin"));
+    setText(p2p.row(0), "edtHeadPass", QStringLiteral("admin123"));
+    CManualCheckDevice page;
+    QSignalSpy state(&page, &CManualCheckDevice::stateChange);
+    page.loadDevices(&entry, &p2p);
+    QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty() && state.last().at(0).toBool(), 15000);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("Cancel"));
+    QVERIFY(!page.checkChannelLimit());
+    answerer.answer(QStringLiteral("Add"));
+    QVERIFY(page.checkChannelLimit());
+    QCOMPARE(answerer.seen().size(), 2);
+}
+
+void tst_ManualRoad::endToEnd_fromMainWindow()
+{
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    std::vector<__tagZkUserInfo> users { makeUser("root", 1) };
+    QVERIFY(m_fx.addUsers(users));
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+
+    QStringList steps;
+    QString problem;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        auto* wizard = qobject_cast<CAddHardware*>(QApplication::activeModalWidget());
+        if (!wizard)
+            return;
+        QWidget* page = wizard->findChild<QStackedWidget*>()->currentWidget();
+        QPushButton* next = wizard->findChild<QPushButton*>(QStringLiteral("btnNext"));
+        if (qobject_cast<CAddType*>(page) && !steps.contains("type")) {
+            steps << "type";
+            QTest::mouseClick(wizard->findChild<QLabel*>(QStringLiteral("lbManual")), Qt::LeftButton);
+        } else if (auto* entry = qobject_cast<CManualAddDevice*>(page)) {
+            if (steps.contains("entry"))
+                return;
+            steps << "entry";
+            QApplication::setActiveWindow(wizard);
+            fillAddress(entry->addressTable(), 0, QStringLiteral("127.0.40.1"), QStringLiteral("admin123"));
+            fillAddress(entry->addressTable(), 1, QStringLiteral("127.0.40.2"), QStringLiteral("admin123"));
+            setText(entry->addressTable()->row(1), "edtHeadPort", QStringLiteral("37777"));
+            setText(entry->addressTable()->row(1), "edtChnCount", QStringLiteral("4"));
+            fillSerial(entry->p2pTable(), 0, QStringLiteral("P2P1"), QStringLiteral("admin123"));
+            if (problem.isEmpty())
+                problem = ScreenGrab::save(wizard, QStringLiteral("add-hardware-manual-entry.png"));
+            if (!next->isEnabled())
+                problem = QStringLiteral("Next stayed disabled on the entry page");
+            QTest::mouseClick(next, Qt::LeftButton);
+        } else if (qobject_cast<CManualCheckDevice*>(page)) {
+            if (!steps.contains("check") && next->isEnabled()) {
+                steps << "check";
+                if (problem.isEmpty())
+                    problem = ScreenGrab::save(wizard, QStringLiteral("add-hardware-manual-check.png"));
+                QTest::mouseClick(next, Qt::LeftButton);
+            }
+        } else if (qobject_cast<CAddComplete*>(page) && !steps.contains("done")) {
+            QPushButton* ok = wizard->findChild<QPushButton*>(QStringLiteral("btnCancel"));
+            if (ok->isVisible() && ok->text() == QLatin1String("OK")) {
+                steps << "done";
+                QTest::mouseClick(ok, Qt::LeftButton);
+            }
+        }
+    });
+    driver.start(20);
+    QAction* add = nullptr;
+    for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>())
+        if (action->text() == QLatin1String("Add Hardware..."))
+            add = action;
+    QVERIFY(add);
+    add->trigger();
+    driver.stop();
+    QCOMPARE(steps, QStringList({ "type", "entry", "check", "done" }));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Peer-to-peer first, then the typed addresses in row order.
+    const auto journal = m_fx.journal();
+    QCOMPARE(journal.size(), 2);
+    const QList<QByteArray> devices = journal.at(0).recordsOfType("device");
+    QCOMPARE(devices.size(), 3);
+    const auto p2p = recordFrom<__tagZkDeviceParam>(devices.at(0));
+    QCOMPARE(txt(p2p.name), QStringLiteral("P2P1"));
+    QCOMPARE(txt(p2p.serialNumber), QStringLiteral("P2P1"));
+    QCOMPARE(p2p.deviceKind, 108);
+    QCOMPARE(p2p.port, 80);
+    QCOMPARE(p2p.httpPort, 0);
+    const auto onvif = recordFrom<__tagZkDeviceParam>(devices.at(1));
+    QCOMPARE(txt(onvif.name), QStringLiteral("127.0.40.1"));
+    QCOMPARE(txt(onvif.address), QStringLiteral("127.0.40.1"));
+    QCOMPARE(onvif.protocol, 14);
+    QCOMPARE(onvif.deviceKind, 201);
+    QCOMPARE(onvif.port, 80);
+    QCOMPARE(onvif.httpPort, 80);
+    QCOMPARE(onvif.rtspPort, 5554);                        // from the device itself
+    QCOMPARE(txt(onvif.serialNumber), QStringLiteral("SN-ONVIF"));
+    const auto nvr = recordFrom<__tagZkDeviceParam>(devices.at(2));
+    QCOMPARE(nvr.deviceKind, 102);
+    QCOMPARE(nvr.channelCount, 4);
+    QCOMPARE(m_fx.rows("devices").size(), 3);
+    QCOMPARE(m_fx.count("channels"), 6);
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/P2P1")));
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/127.0.40.1")));
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/127.0.40.2/Camera 3")));
+}
+
+QTEST_MAIN(tst_ManualRoad)
+#include "tst_manualroad.moc"
