@@ -4,7 +4,10 @@
 
 IClientUiElement::IClientUiElement() = default;
 
-IClientUiElement::~IClientUiElement() = default;
+IClientUiElement::~IClientUiElement()
+{
+    LkLogic::forgetElement(this);
+}
 
 void IClientUiElement::preSetTab() {}
 void IClientUiElement::preSetState() {}

@@ -30,7 +30,18 @@ public:
     bool init(QApplication* app);
     int initCalls() const { return m_initCalls; }
 
+    // Records the notification, announces it, then answers it as the
+    // client's logic does: the view state after a layout command (28), the
+    // image-size state after an image-size command (29), one more pending
+    // export after an export (finished a few seconds later), and the
+    // date-time of a go-to-time command, which the logic owns, freed.
     void receiveNotify(IClientUiElement* element, const LK::_NOTIFY_PARAM& param);
+
+    // Elements that receive the logic's answers through setNotify.
+    void addElement(IClientUiElement* element);
+    static void forgetElement(IClientUiElement* element);
+    // Milliseconds a simulated export takes; 0 keeps exports pending.
+    void setExportDuration(int ms) { m_exportDuration = ms; }
     // Types of the notifications received, oldest first.
     QList<LK::NotifyType> notifiedTypes() const { return m_notifiedTypes; }
     void clearNotified() { m_notifiedTypes.clear(); }
@@ -41,6 +52,12 @@ public:
 private:
     LkLogic() = default;
 
+    void answer(const LK::_NOTIFY_PARAM& param);
+    void tell(LK::NotifyType type, const void* data);
+
+    QList<IClientUiElement*> m_elements;
+    int m_tab = LK::TAB_LIVE;
+    int m_exportDuration = 0;
     int m_initCalls = 0;
     int m_exportTaskCount = 0;
     QList<LK::NotifyType> m_notifiedTypes;
