@@ -7,7 +7,7 @@
 #include <QString>
 
 // The client's images by category and file name, read from the skin root
-// (":/Resources/Skin" unless set). A missing image gives a null pixmap.
+// (":/Resources/images" unless set). A missing image gives a null pixmap.
 class LKLOGIC_EXPORT SkinMgr
 {
 public:
@@ -19,7 +19,7 @@ public:
     QStringList missing() const { return m_missing; }
 
 private:
-    QString m_root = ":/Resources/Skin";
+    QString m_root = ":/Resources/images";
     QStringList m_missing;
 };
 

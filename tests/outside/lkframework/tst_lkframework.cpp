@@ -99,7 +99,7 @@ void TestLkFramework::loginNamesTheArgumentAndShowsNothing()
     QCOMPARE(window.loginCalls(), 2);
     QCOMPARE(window.loginArgument(), QString("crash_restart"));
     QVERIFY(!window.isVisible());
-    QVERIFY(window.findChild<QWidget*>("emptyFrameLabel"));
+    QVERIFY(window.toolBar());
 }
 
 void TestLkFramework::restartEndsTheLoopWith773()
