@@ -5,486 +5,486 @@
     <name>AlarmModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Processing Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing Status</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Type</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Time</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion detection</translation>
     </message>
     <message>
         <source>Video loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Video loss</translation>
     </message>
     <message>
         <source>Alarm input</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm input</translation>
     </message>
     <message>
         <source>Disk error</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk error</translation>
     </message>
     <message>
         <source>Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm %1</translation>
     </message>
     <message>
         <source>Unsettled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsettled</translation>
     </message>
     <message>
         <source>Settled</source>
-        <translation type="unfinished"></translation>
+        <translation>Settled</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistake</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore</translation>
     </message>
 </context>
 <context>
     <name>AlarmProcessWidget</name>
     <message>
         <source>Alarm Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Process</translation>
     </message>
     <message>
         <source>Settled</source>
-        <translation type="unfinished"></translation>
+        <translation>Settled</translation>
     </message>
     <message>
         <source>Unsettled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsettled</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistake</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore</translation>
     </message>
     <message>
         <source>Process Idea</source>
-        <translation type="unfinished"></translation>
+        <translation>Process Idea</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand</translation>
     </message>
     <message>
         <source>Callapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Collapse</translation>
     </message>
 </context>
 <context>
     <name>Alertdesk</name>
     <message>
         <source>Show Linkage Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Linkage Window</translation>
     </message>
     <message>
         <source>Show Suspension Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Suspension Window</translation>
     </message>
     <message>
         <source>Pause Refreshing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause Refreshing</translation>
     </message>
     <message>
         <source>Unsettled/Settled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsettled/Settled</translation>
     </message>
 </context>
 <context>
     <name>LkToolBar</name>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Playback</translation>
     </message>
     <message>
         <source>Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>LkToolBarAdmin</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameras</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Views</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
     <name>LkToolBarHelp</name>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
 </context>
 <context>
     <name>LkToolBarLive</name>
     <message>
         <source>View Option</source>
-        <translation type="unfinished"></translation>
+        <translation>View Option</translation>
     </message>
     <message>
         <source>Carousel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carousel</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Size</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>3x</source>
-        <translation type="unfinished"></translation>
+        <translation>3x</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameras</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameras</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot</translation>
     </message>
     <message>
         <source>CloseAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Close All</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Far focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Far focus</translation>
     </message>
     <message>
         <source>Near focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Near focus</translation>
     </message>
     <message>
         <source>Iris close</source>
-        <translation type="unfinished"></translation>
+        <translation>Iris close</translation>
     </message>
     <message>
         <source>Iris open</source>
-        <translation type="unfinished"></translation>
+        <translation>Iris open</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Full Screen</translation>
     </message>
     <message>
         <source>OpenAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Open All</translation>
     </message>
 </context>
 <context>
     <name>LkToolBarRecorded</name>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Size</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>3x</source>
-        <translation type="unfinished"></translation>
+        <translation>3x</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Search Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Options</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Full Screen</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Orvel Lookout</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Lookout</translation>
     </message>
     <message>
         <source>No notification yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No notification yet.</translation>
     </message>
     <message>
         <source>&amp;Client</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Client</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restart</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Orvel Lookout - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Lookout - %1</translation>
     </message>
     <message>
         <source>Export requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Export requested</translation>
     </message>
     <message>
         <source>Tab changed to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab changed to %1</translation>
     </message>
     <message>
         <source>Tab changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab changed</translation>
     </message>
     <message>
         <source>View mode: carousel</source>
-        <translation type="unfinished"></translation>
+        <translation>View mode: carousel</translation>
     </message>
     <message>
         <source>View mode: full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>View mode: full screen</translation>
     </message>
     <message>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>View mode</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>PTZ %1 pressed at speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ %1 pressed at speed %2</translation>
     </message>
     <message>
         <source>PTZ %1 released at speed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ %1 released at speed %2</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Command</translation>
     </message>
     <message>
         <source>Command 1: image size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Command 1: image size %1</translation>
     </message>
     <message>
         <source>Command 2: layout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Command 2: layout %1</translation>
     </message>
     <message>
         <source>Command 12: go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Command 12: go to %1</translation>
     </message>
     <message>
         <source>Command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Command %1</translation>
     </message>
     <message>
         <source>Notification %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification %1</translation>
     </message>
 </context>
 <context>
     <name>VideoWnd</name>
     <message>
         <source>The camera is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>The camera is switched off</translation>
     </message>
     <message>
         <source>No video (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No video (%1)</translation>
     </message>
     <message>
         <source>Live view</source>
-        <translation type="unfinished"></translation>
+        <translation>Live view</translation>
     </message>
     <message>
         <source>Live view - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Live view - %1</translation>
     </message>
 </context>
 </TS>
