@@ -82,12 +82,15 @@ void LkLogic::answer(const LK::_NOTIFY_PARAM& param)
         state.viewKind = m_tab == LK::TAB_LIVE || m_tab == LK::TAB_PLAYBACK ? 1 : m_tab == LK::TAB_ADMIN ? 2 : 0;
         state.flag = m_tab == LK::TAB_PLAYBACK ? 1 : 0;
         state.layoutCode = command->layoutCode;
-        tell(LK::NOTIFY_VIEW_STATE, &state);
+        // Answers come from the event loop, after the element's own handling.
+        QTimer::singleShot(0, this, [this, state] { tell(LK::NOTIFY_VIEW_STATE, &state); });
         break;
     }
     case LK::COMMAND_IMAGE_SIZE:
-        if (command->argument == 0 || command->argument == 1)
-            tell(LK::NOTIFY_IMAGE_SIZE_STATE, &command->argument);
+        if (command->argument == 0 || command->argument == 1) {
+            const int value = command->argument;
+            QTimer::singleShot(0, this, [this, value] { tell(LK::NOTIFY_IMAGE_SIZE_STATE, &value); });
+        }
         break;
     default:
         break;
