@@ -175,6 +175,8 @@ void TestLkToolBar::everyButtonNotifies()
     QFETCH(int, argument);
 
     m_toolBar->tabBar()->setCurrentIndex(tab);
+    // PTZ records carry the speed the slider was moved to.
+    m_toolBar->liveBar()->findChild<QSlider*>("ptzSpeed")->setValue(6);
     m_seen.clear();
     QPushButton* b = button(bar, name);
     QVERIFY2(b, qPrintable(name));
@@ -189,7 +191,7 @@ void TestLkToolBar::everyButtonNotifies()
         QCOMPARE(m_seen.at(1).ptz.action, 2);
         for (const Seen& s : m_seen) {
             QCOMPARE(s.ptz.ptzCode, argument);
-            QCOMPARE(s.ptz.speed, 2);
+            QCOMPARE(s.ptz.speed, 6);
         }
         return;
     }
