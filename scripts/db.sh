@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # A private MariaDB server on 127.0.0.1.
 #   db.sh start DIR PORT   data in DIR/data; creates the schema "farsight" and
-#                          the account "marlow" on first start
+#                          the account "marlow" on first start. The account may
+#                          use that schema and its import scratch schema
+#                          "farsight_import" only; the server reads and writes
+#                          no files for anybody (secure_file_priv points at
+#                          /dev/null, where no file can be) and listens on
+#                          127.0.0.1 only, as the invoking user (root only when
+#                          started by root).
 #   db.sh stop DIR
 #   db.sh status DIR       exit 0 while the server answers
 # The account's password travels on standard input only, never on a command line.
@@ -66,6 +72,7 @@ pid-file=$dir/mariadbd.pid
 log-error=$dir/mariadbd.err
 port=$port
 bind-address=127.0.0.1
+secure-file-priv=/dev/null
 character-set-server=utf8mb4
 collation-server=utf8mb4_unicode_ci
 skip-name-resolve
@@ -94,8 +101,12 @@ CNF
 CREATE DATABASE IF NOT EXISTS \`$SCHEMA\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 CREATE USER IF NOT EXISTS '$ACCOUNT'@'127.0.0.1' IDENTIFIED BY '$PASSWORD';
 CREATE USER IF NOT EXISTS '$ACCOUNT'@'localhost' IDENTIFIED BY '$PASSWORD';
-GRANT ALL PRIVILEGES ON *.* TO '$ACCOUNT'@'127.0.0.1' WITH GRANT OPTION;
-GRANT ALL PRIVILEGES ON *.* TO '$ACCOUNT'@'localhost' WITH GRANT OPTION;
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$ACCOUNT'@'127.0.0.1';
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$ACCOUNT'@'localhost';
+GRANT ALL PRIVILEGES ON \`$SCHEMA\`.* TO '$ACCOUNT'@'127.0.0.1';
+GRANT ALL PRIVILEGES ON \`$SCHEMA\`.* TO '$ACCOUNT'@'localhost';
+GRANT ALL PRIVILEGES ON \`${SCHEMA}\\_import\`.* TO '$ACCOUNT'@'127.0.0.1';
+GRANT ALL PRIVILEGES ON \`${SCHEMA}\\_import\`.* TO '$ACCOUNT'@'localhost';
 FLUSH PRIVILEGES;
 SQL
   [ $fresh -eq 1 ] && echo "created schema $SCHEMA and account $ACCOUNT"

@@ -16,11 +16,21 @@ start)
   mkdir -p "$dir"
   "$db" stop "$dir"       # a server left over by an interrupted run
   # A throwaway server starts from nothing, whatever an earlier run left behind.
-  rm -rf "$dir/data" "$dir/port"
+  rm -rf "$dir/data" "$dir/port" "$dir/fixture-admin"
   for _ in 1 2 3 4 5 6 7 8; do
     port=$(( 20000 + (RANDOM * 32768 + RANDOM) % 40000 ))
     port_free "$port" || continue
     if "$db" start "$dir" "$port"; then
+      # The program's account may touch its own schema only; the tests make
+      # and drop a schema each and hand it to that account, through an
+      # account of their own whose password lives in a file only we can read.
+      umask 077
+      password=$(head -c 18 /dev/urandom | od -An -tx1 | tr -d ' \n')
+      mariadb --no-defaults --socket="$dir/mariadbd.sock" -uroot <<SQL
+CREATE OR REPLACE USER 'orvel_fixture'@'127.0.0.1' IDENTIFIED BY '$password';
+GRANT ALL PRIVILEGES ON *.* TO 'orvel_fixture'@'127.0.0.1' WITH GRANT OPTION;
+SQL
+      echo "$password" > "$dir/fixture-admin"
       echo "$port" > "$dir/port"
       exit 0
     fi

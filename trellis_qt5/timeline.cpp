@@ -1,5 +1,6 @@
 #include "timeline.h"
 
+#include "calendarpicker.h"
 #include "recordpointstyle.h"
 #include "timelinedatamgrbase.h"
 #include "timelinekinetics.h"
@@ -9,10 +10,12 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextOption>
 #include <QTimer>
 
@@ -97,6 +100,13 @@ TimeLine::TimeLine(QWidget* parent)
     m_timeLabel->setMargin(5);
     m_timeLabel->installEventFilter(this);
     setLabelTexts();
+
+    m_calendarPicker = new CalendarPicker(this);
+    m_calendarPicker->setWindowFlags(Qt::Popup);
+    m_calendarPicker->hide();
+    connect(m_calendarPicker, &CalendarPicker::dateTimeCommited, this, &TimeLine::setMiddleDateTime);
+    connect(m_calendarPicker, &CalendarPicker::aboutToShow, this, &TimeLine::calendarAboutToShow);
+    connect(m_calendarPicker, &CalendarPicker::haveBeenHidden, this, &TimeLine::calendarHaveBeenHidden);
 
     m_leftHandle = new TimeSelectHandle(true, this);
     m_rightHandle = new TimeSelectHandle(false, this);
@@ -428,8 +438,25 @@ bool TimeLine::eventFilter(QObject* watched, QEvent* event)
             setCursor(Qt::PointingHandCursor);
         else if (event->type() == QEvent::Leave)
             setCursor(Qt::ArrowCursor);
+        else if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton)
+                openCalendar(mouse->globalPos());
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TimeLine::openCalendar(const QPoint& globalPos)
+{
+    QPoint at = globalPos;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->geometry().height() < at.y() + m_calendarPicker->height())
+        at.ry() -= m_calendarPicker->height();
+    QDateTime middle = m_scale.middle();
+    m_calendarPicker->setDateTime(middle);
+    m_calendarPicker->move(at);
+    m_calendarPicker->show();
 }
 
 void TimeLine::mousePressEvent(QMouseEvent* event)

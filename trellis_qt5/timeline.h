@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QWidget>
 
+class CalendarPicker;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -157,6 +158,9 @@ protected:
     static QPen recordPen();
 
 private:
+    // Opens the calendar picker at a global position, above it when the
+    // screen ends below.
+    void openCalendar(const QPoint& globalPos);
     void drawHandlePanels(QPainter& painter, const TimeSelectHandle* handle);
     int handleLeftColumn() const;
     int handleRightEdgeColumn() const;
@@ -178,6 +182,7 @@ private:
     TimeLineControlType m_playControlType = ControlStop;
     QLabel* m_dateLabel = nullptr;
     QLabel* m_timeLabel = nullptr;
+    CalendarPicker* m_calendarPicker = nullptr;
     TimeSelectHandle* m_leftHandle = nullptr;
     TimeSelectHandle* m_rightHandle = nullptr;
     QPushButton* m_leftQuickBtn = nullptr;

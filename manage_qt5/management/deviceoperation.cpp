@@ -66,6 +66,33 @@ private:
     Release m_release;
 };
 
+// The steps of one operation as one database transaction: whatever happens
+// before commit() (a refused step, a broken connection, an early return) is
+// taken back as a whole.
+class WriteTransaction
+{
+public:
+    explicit WriteTransaction(CSystemInfo* info) : m_info(info), m_open(info && info->BeginTransaction() == 0) {}
+    ~WriteTransaction()
+    {
+        if (m_open)
+            m_info->RollbackTransaction();
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+    bool isOpen() const { return m_open; }
+    bool commit()
+    {
+        m_open = false;
+        return m_info->CommitTransaction() == 0;
+    }
+
+private:
+    CSystemInfo* m_info;
+    bool m_open;
+};
+
 Held<__tagZkDeviceParamList> localServerDevices(CSystemInfo* info)
 {
     __tagZkDeviceParam filter = zeroed<__tagZkDeviceParam>();
@@ -135,7 +162,13 @@ CDeviceOperation::CDeviceOperation(QObject* parent)
     qRegisterMetaType<ZK_DEVICE_NET_PARAM>("ZK_DEVICE_NET_PARAM");
 }
 
-CDeviceOperation::~CDeviceOperation() = default;
+CDeviceOperation::~CDeviceOperation()
+{
+    // The SDK calls back into this object from its own thread until a search
+    // is closed; closing waits for that thread, and closing twice is harmless.
+    for (int handle : qAsConst(m_searches))
+        ZkSdkCloseSearchDevice(handle);
+}
 
 void CDeviceOperation::appendResult(const QString& text)
 {
@@ -197,7 +230,11 @@ int CDeviceOperation::addDevice(__tagZkDeviceParam* devices, int deviceCount, __
                                 int channelCount)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info || deviceCount < 0 || channelCount < 0)
+    if (!info || deviceCount < 0 || channelCount < 0 || (deviceCount > 0 && !devices) || (channelCount > 0 && !channels))
+        return -1;
+
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
         return -1;
 
     std::vector<__tagZkStorageInfo> storage;
@@ -221,6 +258,8 @@ int CDeviceOperation::addDevice(__tagZkDeviceParam* devices, int deviceCount, __
     const int rightsCount = int(rights.size());
     const int storageCount = int(storage.size());
 
+    // The undo steps run inside the transaction that is then rolled back, so
+    // they can never remove rows that an earlier call stored.
     int result = info->SetChannelRightsParam(ZK_REQ_RIGHTS_ADD, rights.data(), rightsCount);
     logStep("SetChannelRightsParam", result);
     if (result < 0) {
@@ -242,6 +281,8 @@ int CDeviceOperation::addDevice(__tagZkDeviceParam* devices, int deviceCount, __
         info->SetDeviceParam(ZK_REQ_DEVICE_DELETE, devices, deviceCount, channels, channelCount);
         return -1;
     }
+    if (!transaction.commit())
+        return -1;
 
     const int handle = connectServer();
     if (handle < 0)
@@ -276,14 +317,21 @@ int CDeviceOperation::deleteDevice(__tagZkDeviceParam* devices, int deviceCount,
                                    int channelCount)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info || deviceCount < 0)
+    if (!info || deviceCount < 0 || (deviceCount > 0 && !devices))
         return -1;
 
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
+        return -1;
+
+    // A read that fails leaves us not knowing what to delete: then nothing is.
     std::vector<__tagZkChannelParam> filters(std::size_t(deviceCount), zeroed<__tagZkChannelParam>());
     for (int d = 0; d < deviceCount; ++d)
         RecordField::setText(filters[std::size_t(d)].deviceGuid, RecordField::text(devices[d].deviceGuid));
     Held<__tagZkChannelParamList> found(info, info->GetChannelParam(ZK_REQ_DEVICE_GET, filters.data(), deviceCount, false),
                                        &CSystemInfo::ReleaseChannelParamList);
+    if (deviceCount > 0 && !found.answered())
+        return -1;
 
     std::vector<__tagZkStorageInfo> storage;
     std::vector<__tagZkUserChannelRights> rights;
@@ -294,6 +342,8 @@ int CDeviceOperation::deleteDevice(__tagZkDeviceParam* devices, int deviceCount,
         RecordField::setText(storageKey.channelGuid, channelGuid);
         Held<__tagZkStorageInfoList> rows(info, info->GetStorageInfo(ZK_REQ_STORAGE_GET, &storageKey, 1, false),
                                           &CSystemInfo::ReleaseStorageInfoList);
+        if (!rows.answered())
+            return -1;
         for (int i = 0; i < rows.count(); ++i)
             storage.push_back(rows.at(i));
 
@@ -301,6 +351,8 @@ int CDeviceOperation::deleteDevice(__tagZkDeviceParam* devices, int deviceCount,
         RecordField::setText(rightsKey.channelGuid, channelGuid);
         Held<__tagZkUserChannelRightsList> granted(info, info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, &rightsKey, 1, false),
                                                    &CSystemInfo::ReleaseChannelRightsList);
+        if (!granted.answered())
+            return -1;
         for (int i = 0; i < granted.count(); ++i)
             rights.push_back(granted.at(i));
     }
@@ -309,10 +361,15 @@ int CDeviceOperation::deleteDevice(__tagZkDeviceParam* devices, int deviceCount,
     logStep("SetDeviceParam: ", result);
     if (result < 0)
         return -1;
+    // The device goes only together with its storage and rights rows.
     result = info->SetStorageInfo(ZK_REQ_STORAGE_DELETE, storage.data(), int(storage.size()));
     logStep("SetStorageInfo: ", result);
+    if (result < 0)
+        return -1;
     result = info->SetChannelRightsParam(ZK_REQ_RIGHTS_DELETE, rights.data(), int(rights.size()));
     logStep("SetChannelRightsParam: ", result);
+    if (result < 0 || !transaction.commit())
+        return -1;
 
     std::vector<__tagZkChannelParam> sentChannels;
     for (int c = 0; c < found.count(); ++c)
@@ -480,6 +537,10 @@ int CDeviceOperation::addUser(__tagZkUserInfo* user)
     if (!info || !user)
         return -1;
 
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
+        return -1;
+
     newGuid(user->guid);
     std::memcpy(user->userGuidCopy, user->guid, ZK_GUID_LEN);
     std::memset(&user->editSharedViews, 1, 6);
@@ -555,7 +616,7 @@ int CDeviceOperation::addUser(__tagZkUserInfo* user)
         info->DeleteViewGroupData(&owned);
         return -1;
     }
-    return 0;
+    return transaction.commit() ? 0 : -1;
 }
 
 int CDeviceOperation::modifyUser(__tagZkUserInfo* users, int count)
@@ -574,6 +635,10 @@ int CDeviceOperation::deleteUser(const QString& userGuid)
     if (!info)
         return -1;
 
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
+        return -1;
+
     __tagZkUserInfo user = zeroed<__tagZkUserInfo>();
     RecordField::setText(user.guid, userGuid);
     RecordField::setText(user.userGuidCopy, userGuid);
@@ -582,16 +647,21 @@ int CDeviceOperation::deleteUser(const QString& userGuid)
     if (result < 0)
         return -1;
 
+    // The user goes only together with its rights and view groups.
     __tagZkUserChannelRights rights = zeroed<__tagZkUserChannelRights>();
     RecordField::setText(rights.userGuid, userGuid);
     result = info->SetChannelRightsParam(ZK_REQ_RIGHTS_DELETE, &rights, 1);
     logStep("SetChannelRightsParam: ", result);
+    if (result < 0)
+        return -1;
 
     __tagZkViewGroup group = zeroed<__tagZkViewGroup>();
     RecordField::setText(group.ownerGuid, userGuid);
     result = info->DeleteViewGroupData(&group);
     logStep("SetViewGroupData: ", result);
-    return 0;
+    if (result < 0)
+        return -1;
+    return transaction.commit() ? 0 : -1;
 }
 
 int CDeviceOperation::modifyChannelRights(__tagZkUserChannelRights* rows, int count)
@@ -677,6 +747,8 @@ int CDeviceOperation::openSearchDevice(int deviceKind, int protocol, int searchO
     searchTemplate.deviceKind = deviceKind;
     const int handle = ZkSdkOpenSearchDevice(&searchTemplate, searchOption, deviceSdkCallback, this);
     logStep("ZkSdkOpenSearchDevice: ", handle);
+    if (handle >= 0)
+        m_searches.append(handle);
     return handle;
 }
 

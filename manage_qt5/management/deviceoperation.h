@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // What the schedule dialog hands over when saved recording schedules are to
 // be applied to the storage rows that use them.
@@ -58,6 +59,8 @@ public:
 
     // Device search: results arrive through deviceInfo, possibly from the
     // SDK's own thread; the search ends with a record named "search_device_end".
+    // The caller closes it with ZkSdkCloseSearchDevice; the destructor closes
+    // any that are still open.
     int openSearchDevice(int deviceKind, int protocol, int searchOption);
     void searchResult(ZK_DEVICE_NET_PARAM* searchRecord);
 
@@ -86,6 +89,7 @@ private:
 
     QMutex m_mutex;   // one search result at a time
     QStringList m_results;
+    QVector<int> m_searches;   // opened here; closed at the latest by the destructor
 };
 
 // The SDK callback of searches and set calls; user is the CDeviceOperation.

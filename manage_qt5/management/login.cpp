@@ -24,6 +24,7 @@ QString currentUserName;
 int currentUserType = 0;
 
 static const int kFieldLength = 21;
+static const int kMaxRememberedNames = 100;
 
 static QString namesFile()
 {
@@ -107,7 +108,8 @@ void CLogin::createWidgets()
 void CLogin::loadUserNames()
 {
     QSettings settings(namesFile(), QSettings::IniFormat);
-    const int size = settings.beginReadArray(QStringLiteral("UserName"));
+    // The file may say any size; a list longer than anyone keeps is cut.
+    const int size = qBound(0, settings.beginReadArray(QStringLiteral("UserName")), kMaxRememberedNames);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         m_userName->addItem(settings.value(QStringLiteral("Name")).toString());
@@ -238,6 +240,11 @@ void CLogin::addFirstUser()
 void CLogin::checkUser()
 {
     __tagZkUserInfoList* users = readAllUsers();
+    if (!users) {
+        // Nobody's name or password is wrong when there is nothing to compare with.
+        tell(tr("Connect to the database fails"));
+        return;
+    }
     const int found = LoginRules::findUser(users, m_userName->currentText(), m_password->text());
     if (found < 0) {
         release(users);

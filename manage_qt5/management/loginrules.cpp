@@ -4,7 +4,8 @@
 
 bool LoginRules::isFirstRun(const __tagZkUserInfoList* users)
 {
-    return !users || users->count <= 0;
+    // A list that could not be read says nothing about whether users exist.
+    return users && users->count <= 0;
 }
 
 int LoginRules::findUser(const __tagZkUserInfoList* users, const QString& name, const QString& password)

@@ -11,8 +11,8 @@
 class LoginRules
 {
 public:
-    // An installation without a readable user list, or with none in it,
-    // must be able to create its first user.
+    // Only an installation whose user list was read and holds no user may
+    // create its first user; an unreadable list (null) is not empty.
     static bool isFirstRun(const __tagZkUserInfoList* users);
 
     // Index of the first user whose name and password equal the given ones

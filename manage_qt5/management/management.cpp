@@ -20,6 +20,7 @@
 #include "storageinfo.h"
 #include "systeminfo.h"
 #include "textmessagebox.h"
+#include "userdeletion.h"
 #include "userinfo.h"
 #include "userset.h"
 #include "wait.h"
@@ -51,11 +52,13 @@ const char* const kRecordingService = "Orvel_Server";
 
 using RecordField::zeroed;
 
+// The counts are -1 when the database could not be read: that is no
+// empty installation.
 int deviceCount(CSystemInfo* info)
 {
     const auto filter = zeroed<__tagZkDeviceParam>();
     __tagZkDeviceParamList* list = info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
-    const int count = list ? list->count : 0;
+    const int count = list ? list->count : -1;
     info->ReleaseDeviceParamList(list);
     return count;
 }
@@ -64,7 +67,7 @@ int channelCount(CSystemInfo* info)
 {
     const auto filter = zeroed<__tagZkChannelParam>();
     __tagZkChannelParamList* list = info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
-    const int count = list ? list->count : 0;
+    const int count = list ? list->count : -1;
     info->ReleaseChannelParamList(list);
     return count;
 }
@@ -73,7 +76,7 @@ int channelCount(CSystemInfo* info)
 int storingChannelCount(CSystemInfo* info)
 {
     __tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, nullptr, 0, false);
-    int count = 0;
+    int count = list ? 0 : -1;
     if (list) {
         for (int i = 0; i < list->count; ++i) {
             if (list->list[i].recordMode != 1)
@@ -119,11 +122,14 @@ QHash<QString, QVector<__tagZkChannelParam>> channelsByDevice(CSystemInfo* info)
     return byDevice;
 }
 
+// What a delete command gets when it could not even read what to delete.
+const int kUnreadable = -3;
+
 // Deletes the listed devices with their channels; 0 when there are none.
 int deleteDevices(CSystemInfo* info, __tagZkDeviceParamList* devices)
 {
     if (!devices)
-        return 0;
+        return kUnreadable;
     int result = 0;
     // An empty list must not reach the write path, which would still call
     // the recording server.
@@ -505,6 +511,11 @@ bool Management::ask(const QString& question)
 void Management::reportDeviceDelete(int result)
 {
     QString text;
+    if (result == kUnreadable) {
+        // Nothing was deleted and the recording server was not told anything.
+        TextMessageBox::information(this, tr("Orvel"), tr("Connect to the database fails"), { tr("OK") });
+        return;
+    }
     if (result == -1)
         text = tr("Data Delete failed, restart the server!");
     else if (result == -2)
@@ -571,16 +582,22 @@ void Management::contextMenuEvent(QContextMenuEvent* event)
 void Management::showDeviceStatus()
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
-    const int devices = info ? deviceCount(info) : 0;
-    const int channels = info ? channelCount(info) : 0;
-    m_statusBar->showMessage(tr("There are %1 device %2 channel").arg(devices).arg(channels));
+    const int devices = info ? deviceCount(info) : -1;
+    const int channels = info ? channelCount(info) : -1;
+    if (devices < 0 || channels < 0)
+        m_statusBar->showMessage(tr("Connect to the database fails"));
+    else
+        m_statusBar->showMessage(tr("There are %1 device %2 channel").arg(devices).arg(channels));
 }
 
 void Management::showStorageStatus()
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
-    const int storing = info ? storingChannelCount(info) : 0;
-    m_statusBar->showMessage(tr("There are %1 channels has been configured to store information").arg(storing));
+    const int storing = info ? storingChannelCount(info) : -1;
+    if (storing < 0)
+        m_statusBar->showMessage(tr("Connect to the database fails"));
+    else
+        m_statusBar->showMessage(tr("There are %1 channels has been configured to store information").arg(storing));
 }
 
 void Management::RestartService()
@@ -717,11 +734,38 @@ void Management::upDeviceTree()
         m_refreshPending = true;
         return;
     }
+    if (m_usersGroup) {
+        refreshUsersGroup();
+        return;
+    }
     if (!m_hardwareGroup)
         return;
     const bool outermost = beginTreeWork();
     removeHardwareGroup();
     buildHardwareGroup();
+    endTreeWork(outermost);
+}
+
+// Users added, changed or deleted show at once; the user shown before stays
+// chosen while he exists, else the group's summary comes forward.
+void Management::refreshUsersGroup()
+{
+    const QTreeWidgetItem* current = m_tree->currentItem();
+    const int shownType = itemType(current);
+    const bool onUsers = shownType == Rules::UsersGroupItem || shownType == Rules::UserItem;
+    const QString shownUser = shownType == Rules::UserItem ? current->text(0) : QString();
+    const bool outermost = beginTreeWork();
+    m_refreshPending = false;
+    removeUsersGroup();
+    buildUsersGroup();
+    if (onUsers) {
+        QTreeWidgetItem* again = m_usersGroup;
+        for (int i = 0; i < m_usersGroup->childCount() && !shownUser.isEmpty(); ++i) {
+            if (m_usersGroup->child(i)->text(0) == shownUser)
+                again = m_usersGroup->child(i);
+        }
+        m_tree->setCurrentItem(again);
+    }
     endTreeWork(outermost);
 }
 
@@ -844,9 +888,9 @@ void Management::DelUser()
     const QString userGuid = item->data(0, Rules::GuidRole).toString();
     if (!ask(tr("Delete this user?")))
         return;
-    CDeviceOperation operation;
-    if (operation.deleteUser(userGuid) < 0)
-        TextMessageBox::information(this, tr("Orvel"), tr("Remove user failed!"), { tr("OK") });
+    const UserDeletion::Outcome outcome = UserDeletion::remove(userGuid);
+    if (outcome != UserDeletion::Deleted)
+        TextMessageBox::information(this, tr("Orvel"), UserDeletion::message(outcome), { tr("OK") });
     upDeviceTree();
 }
 
@@ -869,8 +913,9 @@ void Management::ImportCFG()
         return;
     }
     wait.exec();
-    // Start again on the imported configuration.
-    logout();
+    // Start again on the imported configuration; a failed import changed nothing.
+    if (wait.succeeded())
+        logout();
 }
 
 void Management::ExportCFG()

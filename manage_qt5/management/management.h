@@ -85,6 +85,7 @@ private:
     void removeHardwareGroup();
     void removeStorageGroup();
     void removeUsersGroup();
+    void refreshUsersGroup();
     void removeAllGroups();
     void showOnlyGroup(void (Management::*build)());
     void showHardwareSummary();

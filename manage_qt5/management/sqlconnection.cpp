@@ -1,6 +1,8 @@
 #include "sqlconnection.h"
 
 #include <QByteArray>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSettings>
 
 #include <cstring>
@@ -20,7 +22,7 @@ bool copyInto(char (&buffer)[N], const QString& text)
 }
 
 template <size_t N>
-void readText(QSettings& settings, const char* key, const char* fallback, char (&buffer)[N],
+bool readText(QSettings& settings, const char* key, const char* fallback, char (&buffer)[N],
               QStringList* refusedKeys)
 {
     const QString text = settings.value(QLatin1String(key), QString()).toString();
@@ -28,7 +30,9 @@ void readText(QSettings& settings, const char* key, const char* fallback, char (
         if (!text.isEmpty() && refusedKeys)
             refusedKeys->append(QLatin1String(key));
         copyInto(buffer, QLatin1String(fallback));
+        return text.isEmpty();
     }
+    return true;
 }
 
 } // namespace
@@ -36,12 +40,12 @@ void readText(QSettings& settings, const char* key, const char* fallback, char (
 SqlConnection SqlConnection::fromSettings(QSettings& settings, QStringList* refusedKeys)
 {
     SqlConnection c{};
-    readText(settings, "/SQL/HOST", "127.0.0.1", c.host, refusedKeys);
+    c.complete = readText(settings, "/SQL/HOST", "127.0.0.1", c.host, refusedKeys);
     const QString port = settings.value(QStringLiteral("/SQL/PORT"), QString()).toString();
     c.port = port.isEmpty() ? 34176 : port.toInt(nullptr, 10);
-    readText(settings, "/SQL/USER", "marlow", c.user, refusedKeys);
-    readText(settings, "/SQL/PASS", "739204", c.password, refusedKeys);
-    readText(settings, "/SQL/NAME", "farsight", c.database, refusedKeys);
+    c.complete = readText(settings, "/SQL/USER", "marlow", c.user, refusedKeys) && c.complete;
+    c.complete = readText(settings, "/SQL/PASS", "739204", c.password, refusedKeys) && c.complete;
+    c.complete = readText(settings, "/SQL/NAME", "farsight", c.database, refusedKeys) && c.complete;
     return c;
 }
 
@@ -49,4 +53,27 @@ SqlConnection SqlConnection::fromSettingsFile(QStringList* refusedKeys)
 {
     QSettings settings(QStringLiteral("OrvelManagementConfig.ini"), QSettings::IniFormat);
     return fromSettings(settings, refusedKeys);
+}
+
+namespace {
+QMutex s_currentMutex;
+bool s_currentSet = false;
+SqlConnection s_current;
+} // namespace
+
+void SqlConnection::setCurrent(const SqlConnection& connection)
+{
+    QMutexLocker lock(&s_currentMutex);
+    s_current = connection;
+    s_currentSet = true;
+}
+
+SqlConnection SqlConnection::current()
+{
+    {
+        QMutexLocker lock(&s_currentMutex);
+        if (s_currentSet)
+            return s_current;
+    }
+    return fromSettingsFile();
 }

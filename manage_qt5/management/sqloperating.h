@@ -3,6 +3,8 @@
 #ifndef SQLOPERATING_H
 #define SQLOPERATING_H
 
+#include "sqlconnection.h"
+
 #include <QString>
 #include <QThread>
 
@@ -10,28 +12,37 @@ class CSQLOperating : public QThread
 {
     Q_OBJECT
 public:
-    // A program whose path contains "mysqldump" exports into file; any
-    // other program imports from it.
-    CSQLOperating(const QString& program, const QString& file);
+    enum Mode { Export = 0, Import = 1 };
+
+    // Exports the program's database into file, or imports file into it,
+    // with program (the dump or the client tool). The database is the one
+    // the program is connected to (SqlConnection::current).
+    CSQLOperating(const QString& program, const QString& file, Mode mode);
 
     // How long the tool may run before it is killed; 30 s unless set.
     void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
 
+    // The schema an import is loaded into before it replaces the tables.
+    static QString scratchSchema(const QString& schema);
+
 signals:
     // Emitted at the end of run(), before finished(): true only when the
-    // tool ran, ended within the time limit and exited with 0.
+    // whole export or import succeeded. An import that fails has changed
+    // nothing.
     void operationDone(bool succeeded);
 
 protected:
     void run() override;
 
 private:
-    bool exportOrImport();
+    bool runTool(const QStringList& toolArguments, bool exporting);
+    bool exportDatabase();
+    bool importDatabase();
 
     QString m_program;
     QString m_file;
-    QString m_host;
-    int m_port;
+    Mode m_mode;
+    SqlConnection m_connection;
     int m_timeLimitMs = 30000;
 };
 

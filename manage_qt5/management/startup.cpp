@@ -115,14 +115,23 @@ int Startup::run(VacApplication& app, const QStringList& arguments)
     QSettings sqlSettings(QLatin1String(settingsFile), QSettings::IniFormat);
     QStringList refused;
     const SqlConnection sql = SqlConnection::fromSettings(sqlSettings, &refused);
-    for (const QString& key : refused)
-        qWarning().noquote() << "The value of" << key << "is too long; the default is used";
+    SqlConnection::setCurrent(sql);
+    // A value cut to fit, or replaced by its default, would reach some other
+    // database: refuse it and say which key it is.
+    for (const QString& key : refused) {
+        qWarning().noquote() << "The value of" << key << "is too long; the database is not connected";
+        QMessageBox::warning(nullptr, QCoreApplication::translate("main", "Warning"),
+                             QCoreApplication::translate("main", "The value of %1 in %2 is too long.")
+                                 .arg(key, QLatin1String(settingsFile)),
+                             QMessageBox::Ok);
+    }
     // The password stays out of the log.
     qDebug() << " LINK SQL " << sql.host << sql.port << sql.user << "******" << sql.database;
 
     CSystemInfo* systemInfo = CSystemInfo::CreateInstence();
-    systemInfo->ConnectDatabase(sql.host, sql.port, sql.user, sql.password, sql.database);
-    if (systemInfo->LoadSystemInfo() < 0) {
+    if (sql.complete)
+        systemInfo->ConnectDatabase(sql.host, sql.port, sql.user, sql.password, sql.database);
+    if (!sql.complete || systemInfo->LoadSystemInfo() < 0) {
         QMessageBox::warning(nullptr, QCoreApplication::translate("main", "Warning"),
                              QCoreApplication::translate("main", "Connect to the database fails"), QMessageBox::Ok);
         // The values this log line has always been given; its format takes

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
 
 VacApplication::VacApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -20,31 +22,51 @@ VacApplication::~VacApplication()
 
 QString VacApplication::serverPath(const QString& key)
 {
-    // Qt puts relative socket names into the temporary folder.
     if (QDir::isAbsolutePath(key))
         return key;
-    return QDir::tempPath() + QLatin1Char('/') + key;
+    // The user's own runtime folder (mode 700): every account has its copy,
+    // and no other account can take or block the name.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder + QLatin1Char('/') + key;
 }
 
 int VacApplication::isRunning(const QString& key)
 {
-    QLocalSocket socket;
-    socket.connectToServer(key, QIODevice::ReadWrite);
-    if (socket.waitForConnected(500)) {
+    const QString path = serverPath(key);
+    closeServer();
+
+    // The lock decides which copy runs: of copies started at the same moment
+    // exactly one gets it. A crashed copy's lock counts as free.
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    bool another = !lock->tryLock(0) && lock->error() == QLockFile::LockFailedError;
+    if (!another) {
+        QLocalSocket socket;
+        socket.connectToServer(path, QIODevice::ReadWrite);
+        another = socket.waitForConnected(500);
+    } else {
+        // Let the running copy know (it writes "new process startup").
+        QLocalSocket socket;
+        socket.connectToServer(path, QIODevice::ReadWrite);
+        socket.waitForConnected(500);
+    }
+    if (another) {
         TextMessageBox::information(nullptr, tr("Orvel"), tr("The program is already running"), {tr("ok")});
         return 1;
     }
+    m_lock = std::move(lock);
 
-    closeServer();
     // A copy that crashed leaves its socket behind.
-    QLocalServer::removeServer(key);
+    QLocalServer::removeServer(path);
     m_localServer = new QLocalServer(this);
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_localServer, &QLocalServer::newConnection, this, &VacApplication::newLocalSocketConnection);
-    if (!m_localServer->listen(key)) {
-        if (m_localServer->serverError() == QAbstractSocket::AddressInUseError
-            && QFile::exists(serverPath(key))) {
-            QFile::remove(serverPath(key));
-            m_localServer->listen(key);
+    if (!m_localServer->listen(path)) {
+        if (m_localServer->serverError() == QAbstractSocket::AddressInUseError && QFile::exists(path)) {
+            QFile::remove(path);
+            m_localServer->listen(path);
         }
     }
     return 0;
@@ -52,11 +74,12 @@ int VacApplication::isRunning(const QString& key)
 
 void VacApplication::closeServer()
 {
-    if (!m_localServer)
-        return;
-    m_localServer->close();
-    delete m_localServer;
-    m_localServer = nullptr;
+    if (m_localServer) {
+        m_localServer->close();
+        delete m_localServer;
+        m_localServer = nullptr;
+    }
+    m_lock.reset();
 }
 
 void VacApplication::newLocalSocketConnection()

@@ -4,6 +4,9 @@
 #define VACAPPLICATION_H
 
 #include <QApplication>
+#include <QLockFile>
+
+#include <memory>
 
 class QLocalServer;
 
@@ -20,7 +23,7 @@ public:
     // Frees the name so that a fresh copy can take it.
     void closeServer();
 
-    // Where a local server named key lives on this system.
+    // Where a local server named key lives: in the user's runtime folder.
     static QString serverPath(const QString& key);
 
 private slots:
@@ -28,6 +31,7 @@ private slots:
 
 private:
     QLocalServer* m_localServer = nullptr;
+    std::unique_ptr<QLockFile> m_lock;   // held while this copy owns the name
 };
 
 #endif

@@ -67,7 +67,9 @@ bool CWait::exportOrImport(int mode)
     }
 
     // No parent: the worker outlives nothing it needs and deletes itself.
-    auto* worker = new CSQLOperating(program, file);
+    // The box's mode decides, never the tool's path: an export run as an
+    // import, or the other way round, would overwrite what the user chose.
+    auto* worker = new CSQLOperating(program, file, mode == 0 ? CSQLOperating::Export : CSQLOperating::Import);
     connect(worker, &CSQLOperating::operationDone, this, &CWait::operationDone);
     connect(worker, &QThread::finished, this, &CWait::threadFinished);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
@@ -92,13 +94,14 @@ void CWait::threadFinished()
         TextMessageBox::information(this, tr("Orvel"),
                                     m_succeeded ? tr("Import Configuration Success!") : tr("Import Configuration failed!"),
                                     {tr("OK")});
-        // Even a failed import may have changed the database, so the
-        // recording service reloads it either way.
-        m_label->setText(tr("Restart service..."));
-        m_label->show();
-        m_label->repaint();
-        if (StopSevice(recordingService) != 0 && StartSevice(recordingService) != 0)
-            m_label->setText(tr("Restart Service successfully!"));
+        // A failed import has changed nothing: nothing to reload.
+        if (m_succeeded) {
+            m_label->setText(tr("Restart service..."));
+            m_label->show();
+            m_label->repaint();
+            if (StopSevice(recordingService) != 0 && StartSevice(recordingService) != 0)
+                m_label->setText(tr("Restart Service successfully!"));
+        }
     }
     m_working = false;
     close();

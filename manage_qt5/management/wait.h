@@ -20,6 +20,8 @@ public:
     // cancelled. The caller then runs the box until the worker is done.
     bool exportOrImport(int mode);
     bool isWorking() const { return m_working; }
+    // After the worker: whether the export or import went through.
+    bool succeeded() const { return m_succeeded; }
 
 public slots:
     void threadFinished();

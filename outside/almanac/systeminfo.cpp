@@ -193,11 +193,6 @@ int CSystemInfo::LoadSystemInfo()
     QMutexLocker lock(&s_storeMutex);
     if (!s_params.given)
         return -1;
-    if (!m_store->isOpen()
-        && !m_store->connect(s_params.host, s_params.port, s_params.user, s_params.password, s_params.database)) {
-        qWarning().noquote() << "Almanac: cannot connect to the database:" << m_store->lastError();
-        return -1;
-    }
     if (!m_store->createTables()) {
         qWarning().noquote() << "Almanac: cannot prepare the tables:" << m_store->lastError();
         return -1;
@@ -219,6 +214,42 @@ int CSystemInfo::LoadSystemInfo()
             return -1;
         }
     }
+    return 0;
+}
+
+int CSystemInfo::BeginTransaction()
+{
+    // Held until the commit or rollback: no other thread sees or joins it.
+    s_storeMutex.lock();
+    if (!m_store->begin()) {
+        qWarning().noquote() << "Almanac: cannot begin a transaction:" << m_store->lastError();
+        s_storeMutex.unlock();
+        return -1;
+    }
+    return 0;
+}
+
+int CSystemInfo::CommitTransaction()
+{
+    QMutexLocker lock(&s_storeMutex);
+    if (m_store->depth() <= 0)
+        return -1;
+    const bool committed = m_store->commit();
+    s_storeMutex.unlock();   // the hold taken by BeginTransaction
+    if (!committed) {
+        qWarning().noquote() << "Almanac: the transaction was refused at commit:" << m_store->lastError();
+        return -1;
+    }
+    return 0;
+}
+
+int CSystemInfo::RollbackTransaction()
+{
+    QMutexLocker lock(&s_storeMutex);
+    if (m_store->depth() <= 0)
+        return -1;
+    m_store->rollback();
+    s_storeMutex.unlock();   // the hold taken by BeginTransaction
     return 0;
 }
 

@@ -71,6 +71,16 @@ public:
     int SetArchiveParam(__enumZkDeviceReqType type, const __tagZkArchiveinfo* records, int count);
     int SetChannelScheduleInfo(__enumZkDeviceReqType type, const __tagZkChannelScheduleInfo* records, int count);
 
+    // Several Set calls as one: between BeginTransaction and CommitTransaction
+    // every Set runs inside one database transaction (each Set still all or
+    // nothing on its own), and RollbackTransaction takes all of them back.
+    // A broken connection fails every call up to the rollback; nothing is
+    // ever committed on a new connection. Other threads wait meanwhile.
+    // 0 done, below 0 refused (a refused commit has kept nothing).
+    int BeginTransaction();
+    int CommitTransaction();
+    int RollbackTransaction();
+
     // Stores a group with its nested views, layouts and windows.
     int SetViewGroupData(const __tagZkViewGroup* group);
     // Deletes every group (with its nested records) owned by group->ownerGuid.

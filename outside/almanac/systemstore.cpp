@@ -1,12 +1,33 @@
 #include "systemstore.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 static QAtomicInt s_connectionSerial;
+
+namespace {
+
+// After a failed connect, calls fail at once for this long instead of each
+// waiting for the server again.
+const qint64 reconnectPauseMs = 3000;
+
+// Client errors that mean the connection itself is gone.
+bool connectionLost(const QSqlError& error)
+{
+    static const QStringList codes = {
+        QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2006"), QStringLiteral("2013"),
+        QStringLiteral("2026"), QStringLiteral("2055"), QStringLiteral("1053"), QStringLiteral("1927"),
+        QStringLiteral("4031"),
+    };
+    return codes.contains(error.nativeErrorCode());
+}
+
+} // namespace
 
 SystemStore::SystemStore()
     : m_connection(QStringLiteral("almanac_%1").arg(s_connectionSerial.fetchAndAddRelaxed(1)))
@@ -26,45 +47,124 @@ SystemStore::~SystemStore()
 bool SystemStore::connect(const QString& host, int port, const QString& user,
                           const QString& password, const QString& database)
 {
+    m_host = host;
+    m_port = port;
+    m_user = user;
+    m_password = password;
+    m_database = database;
+    m_given = true;
+    m_nextAttempt = 0;
+    m_depth = 0;
+    return open();
+}
+
+bool SystemStore::open()
+{
     {
         QSqlDatabase old = QSqlDatabase::database(m_connection, false);
         if (old.isValid())
             old.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
+    m_broken = true;
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_connection);
     if (!db.isValid()) {
         m_lastError = QStringLiteral("the MySQL driver of QtSql is missing");
         return false;
     }
-    db.setHostName(host);
-    db.setPort(port);
-    db.setUserName(user);
-    db.setPassword(password);
-    db.setDatabaseName(database);
-    // A server that is down must not hold the caller for long.
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=30;"
-                                        "MYSQL_OPT_WRITE_TIMEOUT=30;MYSQL_OPT_RECONNECT=1"));
+    db.setHostName(m_host);
+    db.setPort(m_port);
+    db.setUserName(m_user);
+    db.setPassword(m_password);
+    db.setDatabaseName(m_database);
+    // No reconnect: a new connection in the middle of a transaction would
+    // commit the rest of it without the beginning. Short time-outs: a server
+    // that is down or hangs must not hold the GUI thread for long.
+    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
+                                        "MYSQL_OPT_WRITE_TIMEOUT=%3;MYSQL_OPT_RECONNECT=0")
+                             .arg(connectTimeoutSeconds).arg(readTimeoutSeconds).arg(writeTimeoutSeconds));
     if (!db.open()) {
         m_lastError = db.lastError().text();
+        m_nextAttempt = QDateTime::currentMSecsSinceEpoch() + reconnectPauseMs;
         return false;
     }
-    QSqlQuery names(db);
-    names.exec(QStringLiteral("SET NAMES utf8mb4"));
+    // Without server-side prepared statements Qt would paste the values into
+    // the statement text; the records are binary, so never allow that.
+    if (!db.driver()->hasFeature(QSqlDriver::PreparedQueries)) {
+        m_lastError = QStringLiteral("the server offers no prepared statements");
+        db.close();
+        return false;
+    }
+    m_broken = false;
+    if (!execText(QStringLiteral("SET NAMES utf8mb4"))) {
+        db.close();
+        m_broken = true;
+        return false;
+    }
     return true;
+}
+
+bool SystemStore::usable()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!m_broken && db.isOpen())
+        return true;
+    if (m_depth > 0) {
+        // The server has rolled the transaction back already; going on with a
+        // new connection would keep only its end.
+        m_lastError = QStringLiteral("the connection to the database broke inside a transaction");
+        return false;
+    }
+    if (!m_given) {
+        m_lastError = QStringLiteral("not connected");
+        return false;
+    }
+    if (QDateTime::currentMSecsSinceEpoch() < m_nextAttempt) {
+        if (m_lastError.isEmpty())
+            m_lastError = QStringLiteral("the database cannot be reached");
+        return false;
+    }
+    return open();
 }
 
 bool SystemStore::isOpen() const
 {
-    return QSqlDatabase::database(m_connection, false).isOpen();
+    return !m_broken && QSqlDatabase::database(m_connection, false).isOpen();
+}
+
+void SystemStore::noteError(const QSqlError& error)
+{
+    m_lastError = error.text();
+    if (connectionLost(error))
+        m_broken = true;
+}
+
+bool SystemStore::prepare(QSqlQuery& query, const QString& sql)
+{
+    // A statement the server refuses to prepare is never run in another way.
+    if (query.prepare(sql))
+        return true;
+    noteError(query.lastError());
+    if (m_lastError.trimmed().isEmpty())
+        m_lastError = QStringLiteral("the server refused to prepare a statement");
+    return false;
 }
 
 bool SystemStore::exec(QSqlQuery& query)
 {
     if (query.exec())
         return true;
-    m_lastError = query.lastError().text();
+    noteError(query.lastError());
+    return false;
+}
+
+bool SystemStore::execText(const QString& sql)
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (q.exec(sql))
+        return true;
+    noteError(q.lastError());
     return false;
 }
 
@@ -72,9 +172,9 @@ bool SystemStore::createTables()
 {
     // Declared in systeminfo.cpp, which owns the table descriptions.
     extern const QVector<const StoreTable*>& allStoreTables();
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.isOpen())
+    if (!usable())
         return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     for (const StoreTable* table : allStoreTables()) {
         QStringList columns;
         for (const StoreColumn& c : table->columns)
@@ -85,8 +185,7 @@ bool SystemStore::createTables()
             .arg(QLatin1String(table->name), columns.join(QStringLiteral(", ")),
                  QLatin1String(table->columns.first().name));
         QSqlQuery q(db);
-        q.prepare(sql);
-        if (!exec(q))
+        if (!prepare(q, sql) || !exec(q))
             return false;
     }
     return true;
@@ -104,55 +203,106 @@ static QString whereClause(const StoreFilter& filter)
 
 bool SystemStore::select(const StoreTable& table, const StoreFilter& filter, QVector<QByteArray>* out)
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.isOpen()) {
-        m_lastError = QStringLiteral("not connected");
-        return false;
+    // A read outside a transaction changes nothing, so one that finds the
+    // connection gone may try a fresh one once.
+    for (int attempt = 0;; ++attempt) {
+        if (!usable())
+            return false;
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.setForwardOnly(true);
+        if (!prepare(q, QStringLiteral("SELECT rec FROM `%1`%2 ORDER BY seq")
+                            .arg(QLatin1String(table.name), whereClause(filter)))) {
+            if (m_broken && m_depth == 0 && attempt == 0)
+                continue;
+            return false;
+        }
+        for (const auto& condition : filter)
+            q.addBindValue(condition.second);
+        if (!exec(q)) {
+            if (m_broken && m_depth == 0 && attempt == 0)
+                continue;
+            return false;
+        }
+        return readRows(q, table, out);
     }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rec FROM `%1`%2 ORDER BY seq")
-                  .arg(QLatin1String(table.name), whereClause(filter)));
-    for (const auto& condition : filter)
-        q.addBindValue(condition.second);
-    if (!exec(q))
-        return false;
+}
+
+bool SystemStore::readRows(QSqlQuery& q, const StoreTable& table, QVector<QByteArray>* out)
+{
     while (q.next()) {
         QByteArray rec = q.value(0).toByteArray();
         // A record stored by an older layout is padded or cut to today's size.
         rec.resize(table.recordSize);
         out->append(rec);
     }
+    if (q.lastError().isValid()) {
+        noteError(q.lastError());
+        return false;
+    }
     return true;
 }
 
 bool SystemStore::begin()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.isOpen()) {
-        m_lastError = QStringLiteral("not connected");
-        return false;
+    if (m_depth > 0) {
+        if (!usable() || !execText(QStringLiteral("SAVEPOINT almanac_%1").arg(m_depth)))
+            return false;
+        ++m_depth;
+        return true;
     }
-    if (!db.transaction()) {
-        m_lastError = db.lastError().text();
-        return false;
+    // Nothing is written yet, so a connection found gone may be replaced once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!usable())
+            return false;
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.transaction()) {
+            m_depth = 1;
+            return true;
+        }
+        noteError(db.lastError());
+        if (!m_broken)
+            return false;
     }
-    return true;
+    return false;
 }
 
 bool SystemStore::commit()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (db.commit())
+    if (m_depth <= 0) {
+        m_lastError = QStringLiteral("no transaction to commit");
+        return false;
+    }
+    if (m_depth > 1) {
+        --m_depth;
+        if (!usable() || !execText(QStringLiteral("RELEASE SAVEPOINT almanac_%1").arg(m_depth))) {
+            ++m_depth;
+            return false;
+        }
         return true;
-    m_lastError = db.lastError().text();
+    }
+    m_depth = 0;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!m_broken && db.commit())
+        return true;
+    if (!m_broken)
+        noteError(db.lastError());
     db.rollback();
     return false;
 }
 
 void SystemStore::rollback()
 {
-    QSqlDatabase::database(m_connection, false).rollback();
+    if (m_depth <= 0)
+        return;
+    if (m_depth > 1) {
+        --m_depth;
+        if (!m_broken)
+            execText(QStringLiteral("ROLLBACK TO SAVEPOINT almanac_%1").arg(m_depth));
+        return;
+    }
+    m_depth = 0;
+    if (!m_broken)
+        QSqlDatabase::database(m_connection, false).rollback();
 }
 
 bool SystemStore::insert(const StoreTable& table, const char* record)
@@ -178,9 +328,13 @@ bool SystemStore::insertMany(const StoreTable& table, const char* first, std::si
         QStringList values;
         for (int i = 0; i < rows; ++i)
             values << row;
+        if (!usable())
+            return false;
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        q.prepare(QStringLiteral("INSERT INTO `%1` (%2, rec) VALUES %3")
-                      .arg(QLatin1String(table.name), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
+        if (!prepare(q, QStringLiteral("INSERT INTO `%1` (%2, rec) VALUES %3")
+                            .arg(QLatin1String(table.name), names.join(QStringLiteral(", ")),
+                                 values.join(QStringLiteral(", ")))))
+            return false;
         for (int i = 0; i < rows; ++i) {
             const char* record = first + std::size_t(start + i) * stride;
             for (const StoreColumn& c : table.columns)
@@ -198,10 +352,13 @@ bool SystemStore::update(const StoreTable& table, const char* record)
     QStringList sets;
     for (const StoreColumn& c : table.columns)
         sets << QStringLiteral("`%1` = ?").arg(QLatin1String(c.name));
+    if (!usable())
+        return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("UPDATE `%1` SET %2, rec = ? WHERE `%3` = ?")
-                  .arg(QLatin1String(table.name), sets.join(QStringLiteral(", ")),
-                       QLatin1String(table.columns.first().name)));
+    if (!prepare(q, QStringLiteral("UPDATE `%1` SET %2, rec = ? WHERE `%3` = ?")
+                        .arg(QLatin1String(table.name), sets.join(QStringLiteral(", ")),
+                             QLatin1String(table.columns.first().name))))
+        return false;
     for (const StoreColumn& c : table.columns)
         q.addBindValue(c.value(record));
     q.addBindValue(QByteArray(record, table.recordSize));
@@ -217,10 +374,13 @@ bool SystemStore::upsert(const StoreTable& table, const char* record)
         marks << QStringLiteral("?");
         sets << QStringLiteral("`%1` = VALUES(`%1`)").arg(QLatin1String(c.name));
     }
+    if (!usable())
+        return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("INSERT INTO `%1` (%2, rec) VALUES (%3, ?) ON DUPLICATE KEY UPDATE %4, rec = VALUES(rec)")
-                  .arg(QLatin1String(table.name), names.join(QStringLiteral(", ")),
-                       marks.join(QStringLiteral(", ")), sets.join(QStringLiteral(", "))));
+    if (!prepare(q, QStringLiteral("INSERT INTO `%1` (%2, rec) VALUES (%3, ?) ON DUPLICATE KEY UPDATE %4, rec = VALUES(rec)")
+                        .arg(QLatin1String(table.name), names.join(QStringLiteral(", ")),
+                             marks.join(QStringLiteral(", ")), sets.join(QStringLiteral(", ")))))
+        return false;
     for (const StoreColumn& c : table.columns)
         q.addBindValue(c.value(record));
     q.addBindValue(QByteArray(record, table.recordSize));
@@ -229,8 +389,11 @@ bool SystemStore::upsert(const StoreTable& table, const char* record)
 
 bool SystemStore::remove(const StoreTable& table, const StoreFilter& filter)
 {
+    if (!usable())
+        return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("DELETE FROM `%1`%2").arg(QLatin1String(table.name), whereClause(filter)));
+    if (!prepare(q, QStringLiteral("DELETE FROM `%1`%2").arg(QLatin1String(table.name), whereClause(filter))))
+        return false;
     for (const auto& condition : filter)
         q.addBindValue(condition.second);
     return exec(q);

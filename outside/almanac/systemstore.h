@@ -32,18 +32,28 @@ public:
     SystemStore();
     ~SystemStore();
 
+    // Never reconnects by itself: a connection that breaks fails the running
+    // call, and the next call outside a transaction connects again.
     bool connect(const QString& host, int port, const QString& user,
                  const QString& password, const QString& database);
     bool isOpen() const;
     bool createTables();
 
+    // How long a stopped or unreachable server may hold a call, in seconds.
+    static constexpr int connectTimeoutSeconds = 2;
+    static constexpr int readTimeoutSeconds = 4;
+    static constexpr int writeTimeoutSeconds = 4;
+
     // Reads the records matching the filter, in the order they were added.
     bool select(const StoreTable& table, const StoreFilter& filter, QVector<QByteArray>* out);
 
-    // One write transaction; every step inside runs on it.
+    // One write transaction; every step inside runs on it. Transactions nest:
+    // an inner one is a savepoint of the outer, so it still stands or falls
+    // as a whole, and the outer decides whether anything stays.
     bool begin();
     bool commit();
     void rollback();
+    int depth() const { return m_depth; }
     bool insert(const StoreTable& table, const char* record);
     // count records laid out every stride bytes from first
     bool insertMany(const StoreTable& table, const char* first, std::size_t stride, int count);
@@ -55,10 +65,23 @@ public:
     void setError(const QString& error) { m_lastError = error; }
 
 private:
+    bool open();
+    // Connects again when the connection broke and no transaction runs on it.
+    bool usable();
+    bool prepare(class QSqlQuery& query, const QString& sql);
     bool exec(class QSqlQuery& query);
+    bool readRows(class QSqlQuery& query, const StoreTable& table, QVector<QByteArray>* out);
+    bool execText(const QString& sql);
+    void noteError(const class QSqlError& error);
 
     QString m_connection;
     QString m_lastError;
+    QString m_host, m_user, m_password, m_database;
+    int m_port = 0;
+    bool m_given = false;
+    bool m_broken = false;
+    qint64 m_nextAttempt = 0;   // no new connection before this (ms since epoch)
+    int m_depth = 0;
 };
 
 #endif

@@ -14,8 +14,10 @@
 
 namespace {
 
-constexpr int connectTimeoutMs = 3000;
-constexpr int replyTimeoutSeconds = 10;
+// A recording server that is down or hangs holds the caller (the GUI
+// thread) this long at most per call.
+constexpr int connectTimeoutMs = 2000;
+constexpr int replyTimeoutSeconds = 3;
 
 // Only 127.0.0.0/8 (and the name "localhost") count: the stand-in never
 // reaches past this machine.

@@ -19,11 +19,28 @@ int TestDatabase::port()
     return QString::fromLatin1(file.readAll()).trimmed().toInt();
 }
 
+QByteArray TestDatabase::adminPassword()
+{
+    QFile file(qEnvironmentVariable("ORVEL_TEST_DB_DIR") + QStringLiteral("/fixture-admin"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll().trimmed();
+}
+
+// A schema name as a grant takes it literally ("_" is a wildcard there).
+static QString grantName(const QString& schema)
+{
+    QString literal = schema;
+    return literal.replace(QLatin1Char('_'), QLatin1String("\\_"));
+}
+
 TestDatabase::TestDatabase(const QString& tag)
 {
     QString safe = tag;
     safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
-    m_schema = QStringLiteral("t_%1_%2_%3").arg(safe).arg(QCoreApplication::applicationPid()).arg(s_serial.fetchAndAddRelaxed(1));
+    // Schema names end at 64 characters, and the import scratch schema adds
+    // "_import" to this one.
+    m_schema = QStringLiteral("t_%1_%2_%3").arg(safe.left(32)).arg(QCoreApplication::applicationPid()).arg(s_serial.fetchAndAddRelaxed(1));
     m_connection = QStringLiteral("testdb_") + m_schema;
 
     if (port() == 0) {
@@ -33,8 +50,8 @@ TestDatabase::TestDatabase(const QString& tag)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_connection);
     db.setHostName(QString::fromLatin1(host()));
     db.setPort(port());
-    db.setUserName(QString::fromLatin1(user()));
-    db.setPassword(QString::fromLatin1(password()));
+    db.setUserName(QString::fromLatin1(adminUser()));
+    db.setPassword(QString::fromLatin1(adminPassword()));
     db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5"));
     if (!db.open()) {
         m_error = db.lastError().text();
@@ -44,6 +61,15 @@ TestDatabase::TestDatabase(const QString& tag)
     if (!q.exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4").arg(m_schema))) {
         m_error = q.lastError().text();
         return;
+    }
+    for (const QString& name : {m_schema, m_schema + QStringLiteral("_import")}) {
+        for (const char* host : {"127.0.0.1", "localhost"}) {
+            if (!q.exec(QStringLiteral("GRANT ALL PRIVILEGES ON `%1`.* TO '%2'@'%3'")
+                            .arg(grantName(name), QString::fromLatin1(user()), QLatin1String(host)))) {
+                m_error = q.lastError().text();
+                return;
+            }
+        }
     }
     m_valid = q.exec(QStringLiteral("USE `%1`").arg(m_schema));
     if (!m_valid)
@@ -57,6 +83,7 @@ TestDatabase::~TestDatabase()
         if (db.isOpen()) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(m_schema));
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1_import`").arg(m_schema));
             db.close();
         }
     }

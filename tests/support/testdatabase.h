@@ -6,6 +6,9 @@
 
 // A schema of its own on the run's throwaway database server, made on
 // construction and dropped on destruction, so tests never see each other's rows.
+// The program's account ("marlow") gets rights on that schema and on its
+// import scratch schema (schema + "_import") only, as on an installation;
+// exec() and scalar() run through the fixture's own administrator account.
 class TestDatabase
 {
 public:
@@ -20,6 +23,9 @@ public:
     static QByteArray user() { return "marlow"; }
     static QByteArray password() { return "739204"; }
     QByteArray schema() const { return m_schema.toUtf8(); }
+    // The fixture's administrator account (all rights; tests only).
+    static QByteArray adminUser() { return "orvel_fixture"; }
+    static QByteArray adminPassword();
 
     // Runs one statement on this schema through its own connection.
     bool exec(const QString& sql, QString* error = nullptr) const;

@@ -140,5 +140,23 @@
         <source>Connect to the database fails</source>
         <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>The value of %1 in %2 is too long.</source>
+        <translation>Der Wert von %1 in %2 ist zu lang.</translation>
+    </message>
+</context>
+<context>
+    <name>CLogin</name>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Management</name>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

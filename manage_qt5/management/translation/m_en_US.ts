@@ -140,5 +140,23 @@
         <source>Connect to the database fails</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The value of %1 in %2 is too long.</source>
+        <translation>The value of %1 in %2 is too long.</translation>
+    </message>
+</context>
+<context>
+    <name>CLogin</name>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Connect to the database fails</translation>
+    </message>
+</context>
+<context>
+    <name>Management</name>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Connect to the database fails</translation>
+    </message>
 </context>
 </TS>

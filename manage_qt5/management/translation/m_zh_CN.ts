@@ -140,5 +140,23 @@
         <source>Connect to the database fails</source>
         <translation>连接数据库失败</translation>
     </message>
+    <message>
+        <source>The value of %1 in %2 is too long.</source>
+        <translation>%2 中 %1 的值太长。</translation>
+    </message>
+</context>
+<context>
+    <name>CLogin</name>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>连接数据库失败</translation>
+    </message>
+</context>
+<context>
+    <name>Management</name>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>连接数据库失败</translation>
+    </message>
 </context>
 </TS>

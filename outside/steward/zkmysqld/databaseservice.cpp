@@ -24,8 +24,10 @@ const char kPassword[] = "739204";
 // gets time to write its tables out.
 const int kStartingStopWaitMs = 5000;
 const int kStopWaitMs = 50000;
-// Written once the schema and the account exist.
-const char kPreparedMark[] = "prepared";
+// Written once the schema and the account exist with the rights below; a
+// folder prepared by an older version (whose account could do anything) has
+// only the old mark and is prepared again.
+const char kPreparedMark[] = "prepared-own-schema";
 
 const char* const kServerNames[] = {"mariadbd", "mysqld", nullptr};
 const char* const kClientNames[] = {"mariadb", "mysql", nullptr};
@@ -167,6 +169,9 @@ bool DatabaseService::writeConfig()
         << "tmpdir=" << m_folder << "/tmp\n"
         << "port=" << m_port << "\n"
         << "bind-address=127.0.0.1\n"
+        // No file can lie below /dev/null: the server reads and writes no
+        // files for any account (no LOAD_FILE, no SELECT ... INTO DUMPFILE).
+        << "secure-file-priv=/dev/null\n"
         << "character-set-server=utf8mb4\n"
         << "collation-server=utf8mb4_unicode_ci\n"
         << "skip-name-resolve\n"
@@ -316,11 +321,14 @@ int DatabaseService::run()
     // The password goes to the client on standard input, never on a command line.
     std::string setup = std::string("CREATE DATABASE IF NOT EXISTS `") + kSchema
         + "` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;\n";
+    // The account works on its schema and on the scratch schema an import
+    // loads into first, nothing else: no global rights, no FILE, no GRANT.
     for (const char* host : {"127.0.0.1", "localhost"}) {
-        setup += std::string("CREATE USER IF NOT EXISTS '") + kAccount + "'@'" + host + "' IDENTIFIED BY '"
-            + kPassword + "';\n";
-        setup += std::string("GRANT ALL PRIVILEGES ON *.* TO '") + kAccount + "'@'" + host
-            + "' WITH GRANT OPTION;\n";
+        const std::string account = std::string("'") + kAccount + "'@'" + host + "'";
+        setup += "CREATE USER IF NOT EXISTS " + account + " IDENTIFIED BY '" + kPassword + "';\n";
+        setup += "REVOKE ALL PRIVILEGES, GRANT OPTION FROM " + account + ";\n";
+        setup += std::string("GRANT ALL PRIVILEGES ON `") + kSchema + "`.* TO " + account + ";\n";
+        setup += std::string("GRANT ALL PRIVILEGES ON `") + kSchema + "\\_import`.* TO " + account + ";\n";
     }
     setup += "FLUSH PRIVILEGES;\n";
 

@@ -205,8 +205,10 @@ bool OpFixture::refuse(const QString& table, const QString& event)
 
 bool OpFixture::auditDeletes(const QStringList& tables)
 {
+    // Outside any transaction (MyISAM keeps what a rollback takes back), so
+    // that undo steps show even inside an operation that is rolled back.
     if (!m_db->exec(QStringLiteral("CREATE TABLE undo_audit (seq INT AUTO_INCREMENT PRIMARY KEY, "
-                                   "tbl VARCHAR(64) NOT NULL) ENGINE=InnoDB")))
+                                   "tbl VARCHAR(64) NOT NULL) ENGINE=MyISAM")))
         return false;
     for (const QString& table : tables) {
         if (!m_db->exec(QStringLiteral("CREATE TRIGGER `audit_%1` AFTER DELETE ON `%1` FOR EACH ROW "

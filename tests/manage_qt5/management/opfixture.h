@@ -80,8 +80,9 @@ public:
 
     // Makes the database refuse one kind of statement on a table.
     bool refuse(const QString& table, const QString& event);
-    // Records every deleted row of the given tables; undoOrder() gives the
-    // tables in the order their rows were deleted, runs collapsed.
+    // Records every deleted row of the given tables, even when the deleting
+    // transaction is rolled back; undoOrder() gives the tables in the order
+    // their rows were deleted, runs collapsed.
     bool auditDeletes(const QStringList& tables);
     QStringList undoOrder() const;
 

@@ -101,7 +101,7 @@ private slots:
     void letsInManagersOnly_data();
     void letsInManagersOnly();
     void firstRunCreatesSuperUser();
-    void firstRunWithoutDatabase();
+    void unreachableDatabaseIsNotFirstRun();
     void blanksCannotBeTyped_data();
     void blanksCannotBeTyped();
     void rememberedNames_data();
@@ -331,27 +331,34 @@ void LoginTest::firstRunCreatesSuperUser()
     QCOMPARE(next.result(), int(QDialog::Accepted));
 }
 
-void LoginTest::firstRunWithoutDatabase()
+// A user list that cannot be read is not an empty one: no first-run form
+// (which would let anybody make a super user), and a login attempt says the
+// database cannot be reached instead of blaming the name or password.
+void LoginTest::unreachableDatabaseIsNotFirstRun()
 {
     UiDatabase db;
     if (!db.setUp(QStringLiteral("login_nodb")))
         QFAIL(qPrintable(db.error()));
+    seedUsers(db);
     QVERIFY(db.disconnect());
 
     CLogin dialog;
     dialog.show();
     LoginForm form(dialog);
-    QCOMPARE(form.login->text(), QStringLiteral("Add"));
-    type(form.newName, QStringLiteral("first"));
-    type(form.password, QStringLiteral("pw"));
-    type(form.confirm, QStringLiteral("pw"));
+    QCOMPARE(form.login->text(), QStringLiteral("Login"));
+    QVERIFY(!form.confirm->isVisible());
+    QVERIFY(!form.newName->isVisible());
+    QVERIFY(form.userBox->isVisible());
+    form.userBox->lineEdit()->clear();
+    type(form.userBox, QStringLiteral("boss"));
+    type(form.password, QStringLiteral("boss-pw"));
 
     ModalAnswerer answerer;
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(form.login, Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().first().text, QStringLiteral("Add user failure"));
+    QCOMPARE(answerer.seen().first().text, QStringLiteral("Connect to the database fails"));
     QVERIFY(dialog.isVisible());
     QVERIFY(currentUserId.isEmpty());
 }

@@ -208,11 +208,12 @@ void ManagementTest::statusTextsWithoutDatabase()
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnDeviceInfo")), Qt::LeftButton);
     QCOMPARE(status->currentMessage(), QStringLiteral("There are 0 device 0 channel"));
 
+    // Unreadable is not empty: the user is told the database cannot be reached.
     QVERIFY(m_db->disconnect());
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnStorageInfo")), Qt::LeftButton);
-    QCOMPARE(status->currentMessage(), QStringLiteral("There are 0 channels has been configured to store information"));
+    QCOMPARE(status->currentMessage(), QStringLiteral("Connect to the database fails"));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnDeviceInfo")), Qt::LeftButton);
-    QCOMPARE(status->currentMessage(), QStringLiteral("There are 0 device 0 channel"));
+    QCOMPARE(status->currentMessage(), QStringLiteral("Connect to the database fails"));
 }
 
 void ManagementTest::checkedButtonRunsAgain()

@@ -10,6 +10,7 @@
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "pagecalls.h"
+#include "sqlconnection.h"
 #include "treeprobe.h"
 #include "urlcapture.h"
 #include "zkclientsdk.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -375,11 +377,14 @@ void ManagementCommandsTest::deleteUser()
     // User writes never touch the recording server or its service.
     QCOMPARE(journalCalls(m_fx.journal()), QStringList());
     QCOMPARE(FakeSteward::calls(), QStringList());
-    // The users group is not rebuilt by the refresh: bob stays until it is.
+    // The users group is rebuilt at once: a deleted user leaves the tree and
+    // the group's summary comes forward; a refused one stays chosen.
     QTreeWidget* tree = TreeProbe::tree(window);
-    QVERIFY(TreeProbe::item(tree, QStringLiteral("Users/bob")));
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
     QCOMPARE(TreeProbe::item(tree, QStringLiteral("Users/bob")) == nullptr, !databaseRefuses);
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Users/eve")));
+    QCOMPARE(TreeProbe::path(tree->currentItem()), databaseRefuses ? QStringLiteral("Users/bob")
+                                                                   : QStringLiteral("Users"));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
 }
 
 // ---- "No" --------------------------------------------------------------------------------
@@ -575,6 +580,10 @@ void ManagementCommandsTest::exportAndImport_data()
                             << QStringList { "Orvel|This action will overwrite the current data, to determine whether",
                                              "file dialog|Import Configuration", "Orvel|Import Configuration Success!" }
                             << 773 << QStringList { kStop, kStart };
+    QTest::newRow("import of a cut-off file") << "Import Configuration... cut" << QStringList { "Yes", "backup.sql", "OK" }
+                            << QStringList { "Orvel|This action will overwrite the current data, to determine whether",
+                                             "file dialog|Import Configuration", "Orvel|Import Configuration failed!" }
+                            << -1 << QStringList();
     QTest::newRow("import declined") << "Import Configuration..." << QStringList { "No" }
                                      << QStringList { "Orvel|This action will overwrite the current data, to determine whether" }
                                      << -1 << QStringList();
@@ -587,16 +596,37 @@ void ManagementCommandsTest::exportAndImport()
     QFETCH(QStringList, dialogs);
     QFETCH(int, exitCode);
     QFETCH(QStringList, steward);
+    const bool cut = entry.endsWith(QLatin1String(" cut"));
+    if (cut)
+        entry.chop(4);
 
-    // Stand-in tools beside the working folder, where the busy box looks for them.
+    // Export and import reach the database the program uses: the test's.
+    SqlConnection connection {};
+    qstrncpy(connection.host, TestDatabase::host().constData(), sizeof connection.host);
+    connection.port = TestDatabase::port();
+    qstrncpy(connection.user, TestDatabase::user().constData(), sizeof connection.user);
+    qstrncpy(connection.password, TestDatabase::password().constData(), sizeof connection.password);
+    qstrncpy(connection.database, m_fx.database()->schema().constData(), sizeof connection.database);
+    connection.complete = true;
+    SqlConnection::setCurrent(connection);
+
+    // Stand-in tools beside the working folder, where the busy box looks for
+    // them; the client notes what it read and hands it to the real one.
+    QString client = QStandardPaths::findExecutable(QStringLiteral("mysql"));
+    if (client.isEmpty())
+        client = QStandardPaths::findExecutable(QStringLiteral("mariadb"));
+    QVERIFY(!client.isEmpty());
     const QString tools = QDir::currentPath() + QStringLiteral("/Database/bin/");
     const QString backup = QDir::currentPath() + QStringLiteral("/backup.sql");
     QVERIFY(writeFile(tools + QStringLiteral("mysqldump"), "#!/bin/sh\necho '-- the dump'\n"));
-    QVERIFY(writeFile(tools + QStringLiteral("mysql"), "#!/bin/sh\ncat > \"$0.read\"\n"));
+    QVERIFY(writeFile(tools + QStringLiteral("mysql"),
+                      QStringLiteral("#!/bin/sh\ntee \"$0.read\" | '%1' \"$@\"\n").arg(client).toUtf8()));
     for (const char* tool : { "mysqldump", "mysql" })
         QVERIFY(QFile::setPermissions(tools + QLatin1String(tool), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray yesterday = cut ? QByteArray("-- yesterday\nCREATE TABLE imported (id INT);\n")
+                                     : QByteArray("-- yesterday\nCREATE TABLE imported (id INT);\n-- Dump completed\n");
     if (entry.startsWith(QLatin1String("Import")))
-        QVERIFY(writeFile(backup, "-- yesterday\n"));
+        QVERIFY(writeFile(backup, yesterday));
     for (QString& answer : answers)
         if (answer == QLatin1String("backup.sql"))
             answer = backup;
@@ -632,9 +662,12 @@ void ManagementCommandsTest::exportAndImport()
     if (entry == QLatin1String("Export Configuration...") && answers.size() > 1)
         QCOMPARE(readFile(backup), QByteArray("-- the dump\n"));
     if (exitCode == 773)
-        QCOMPARE(readFile(tools + QStringLiteral("mysql.read")), QByteArray("-- yesterday\n"));
+        QCOMPARE(readFile(tools + QStringLiteral("mysql.read")), yesterday);
     else
         QVERIFY(!QFile::exists(tools + QStringLiteral("mysql.read")));
+    // The imported table is in place only after an import that went through.
+    QCOMPARE(m_fx.database()->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'imported'")),
+             QString(exitCode == 773 ? "1" : "0"));
 }
 
 QTEST_MAIN(ManagementCommandsTest)

@@ -301,7 +301,7 @@ void NavigationTreeTest::itemChoice()
     QCOMPARE(statusBar->currentMessage(), QString());
 }
 
-// ---- refresh of the hardware group ------------------------------------------------
+// ---- refresh of the shown group ---------------------------------------------------
 
 void NavigationTreeTest::refresh_data()
 {
@@ -323,8 +323,10 @@ void NavigationTreeTest::refresh_data()
     QTest::newRow("root current") << "m_BtnDeviceInfo" << "" << "camera page" << true << "QWidget" << QStringList();
     QTest::newRow("storage shown") << "m_BtnStorageInfo" << "Storage Information/Camera 1" << "wizard page" << false
                                    << "CCameraStorageInfo" << QStringList();
+    // The users group is rebuilt from the database with the same user chosen
+    // again; its page is left and loaded again on the way.
     QTest::newRow("users shown") << "m_BtnUserInfo" << "Users/bob" << "hardware page" << false << "CUserInfo"
-                                 << QStringList();
+                                 << QStringList { "users.saveInfo false", "users.loadInfo bob" };
 }
 
 void NavigationTreeTest::refresh()
@@ -345,6 +347,7 @@ void NavigationTreeTest::refresh()
     if (current != QLatin1String("-"))
         TreeProbe::click(tree, TreeProbe::item(tree, current));
     QTreeWidgetItem* chosen = tree->currentItem();
+    const QString chosenPath = chosen ? TreeProbe::path(chosen) : QStringLiteral("-");
     const QStringList before = TreeProbe::lines(tree, m_names);
 
     QVERIFY(addDevice(QStringLiteral("Porch"), 1, 9));
@@ -361,7 +364,9 @@ void NavigationTreeTest::refresh()
     const QStringList after = TreeProbe::lines(tree, m_names);
     if (!rebuilt) {
         QCOMPARE(after, before);
-        QCOMPARE(tree->currentItem(), chosen);
+        QCOMPARE(tree->currentItem() ? TreeProbe::path(tree->currentItem()) : QStringLiteral("-"), chosenPath);
+        if (saves.isEmpty())
+            QCOMPARE(tree->currentItem(), chosen);
         return;
     }
     QStringList expected = before.mid(0, 8);

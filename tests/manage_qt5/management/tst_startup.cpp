@@ -40,7 +40,7 @@ bool writeFile(const QString& path, const QByteArray& data)
 bool answers(const QString& key)
 {
     QLocalSocket socket;
-    socket.connectToServer(key);
+    socket.connectToServer(VacApplication::serverPath(key));
     return socket.waitForConnected(500);
 }
 
@@ -252,6 +252,8 @@ void TestStartup::sqlSettings()
     QCOMPARE(QString::fromUtf8(c.password), password);
     QCOMPARE(QString::fromUtf8(c.database), database);
     QCOMPARE(refusedKeys, refused);
+    // A refused key leaves the connection unusable, never one to the defaults.
+    QCOMPARE(c.complete, refused.isEmpty());
     // Reading never writes the connection keys.
     QCOMPARE(readFile("OrvelManagementConfig.ini"), ini);
 }
@@ -480,7 +482,7 @@ void TestStartup::secondCopyEnds()
     TestWorkDir dir;
     QVERIFY(dir.isValid());
     QLocalServer other;
-    QVERIFY(other.listen("Orvel_Management"));
+    QVERIFY(other.listen(VacApplication::serverPath("Orvel_Management")));
 
     StartupDriver driver;
     const int code = Startup::run(*m_app, {"management"});
@@ -501,7 +503,7 @@ void TestStartup::secondCopyWithRestartGoesOn()
     QVERIFY(dir.isValid());
     writeSqlSettings(TestDatabase::port(), db.schema());
     QLocalServer other;
-    QVERIFY(other.listen("Orvel_Management"));
+    QVERIFY(other.listen(VacApplication::serverPath("Orvel_Management")));
 
     StartupDriver driver;
     const int code = Startup::run(*m_app, {"management", "Restart"});
@@ -550,6 +552,7 @@ int main(int argc, char** argv)
     if (!tmp.isValid() || !state.isValid())
         return 1;
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp.path()));
     qputenv("ORVEL_STATE_DIR", QFile::encodeName(state.path()));
     VacApplication app(argc, argv);
     TestStartup test(&app);

@@ -2,11 +2,18 @@
 #include "modalanswerer.h"
 #include "vacapplication.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -25,7 +32,7 @@ void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
 bool answers(const QString& key)
 {
     QLocalSocket socket;
-    socket.connectToServer(key);
+    socket.connectToServer(VacApplication::serverPath(key));
     return socket.waitForConnected(500);
 }
 
@@ -59,6 +66,8 @@ private slots:
     void staleSocketIsCleared();
     void leftOverFileIsCleared();
     void closeServerFreesName();
+    void simultaneousStartsLeaveOneCopy();
+    void nameBelongsToTheUser();
 
 private:
     VacApplication* m_app;
@@ -85,7 +94,7 @@ void TestVacApplication::secondCopyIsTold()
 {
     const QString key = "Orvel_Test_Second";
     QLocalServer other;
-    QVERIFY(other.listen(key));
+    QVERIFY(other.listen(VacApplication::serverPath(key)));
 
     ModalAnswerer answerer;
     answerer.answer("ok");
@@ -137,16 +146,73 @@ void TestVacApplication::closeServerFreesName()
 
     // A fresh copy can take the name now.
     QLocalServer fresh;
-    QVERIFY(fresh.listen(key));
+    QVERIFY(fresh.listen(VacApplication::serverPath(key)));
+}
+
+// Six copies started at the same moment: exactly one may keep running.
+void TestVacApplication::simultaneousStartsLeaveOneCopy()
+{
+    const QString key = QStringLiteral("Orvel_Test_Race_%1").arg(QCoreApplication::applicationPid());
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int i = 0; i < 6; ++i) {
+            copies.emplace_back(new QProcess);
+            copies.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            copies.back()->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--copy"), key});
+        }
+        int running = 0, told = 0;
+        for (auto& copy : copies) {
+            QVERIFY(copy->waitForFinished(20000));
+            const QByteArray said = copy->readAllStandardOutput().trimmed();
+            if (said == "running")
+                ++running;
+            else if (said == "told")
+                ++told;
+        }
+        QCOMPARE(running, 1);
+        QCOMPARE(told, 5);
+    }
+}
+
+void TestVacApplication::nameBelongsToTheUser()
+{
+    const QString path = VacApplication::serverPath(QStringLiteral("Orvel_Management"));
+    QVERIFY(QDir::isAbsolutePath(path));
+    // In the user's own runtime folder, which no other account may enter.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    QCOMPARE(folder.ownerId(), uint(::getuid()));
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                     | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
+    QVERIFY(path != QStringLiteral("/tmp/Orvel_Management"));
+}
+
+// One copy of the program as far as the single-instance check: says whether
+// it runs or was told another does, and keeps the name for a moment.
+static int runCopy(int argc, char** argv)
+{
+    VacApplication app(argc, argv);
+    ModalAnswerer answerer;
+    answerer.answer("ok");
+    const int result = app.isRunning(QString::fromLocal8Bit(argv[2]));
+    std::printf("%s\n", result == 0 ? "running" : "told");
+    std::fflush(stdout);
+    if (result == 0)
+        QTest::qWait(2000);
+    return 0;
 }
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--copy") == 0)
+        return runCopy(argc, argv);
+
     // Socket names live in the temporary folder: keep ours private.
     QTemporaryDir tmp;
     if (!tmp.isValid())
         return 1;
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp.path()));
     VacApplication app(argc, argv);
     TestVacApplication test(&app);
     return QTest::qExec(&test, argc, argv);

@@ -2,6 +2,7 @@
 // test database through stand-in tools that note how they were called, and
 // the box as the main window's commands run it.
 #include "modalanswerer.h"
+#include "sqlconnection.h"
 #include "sqloperating.h"
 #include "steward.h"
 #include "testdatabase.h"
@@ -60,11 +61,29 @@ bool writeTool(const QString& path, const QString& behaviour)
         && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// Runs the real tool on the test's own schema instead of the installation's.
-QString realBehaviour(const QString& tool, const QByteArray& schema)
+// Runs the real tool with the arguments it was given.
+QString realBehaviour(const QString& tool)
 {
-    return QStringLiteral("for a; do shift; if [ \"$a\" = farsight ]; then set -- \"$@\" '%1'; else set -- \"$@\" \"$a\"; fi; done\n"
-                          "exec '%2' \"$@\"").arg(QString::fromUtf8(schema), tool);
+    return QStringLiteral("exec '%1' \"$@\"").arg(tool);
+}
+
+// Export and import reach the database the program is connected to: here
+// the test's own schema.
+void useDatabase(const TestDatabase& db)
+{
+    SqlConnection c{};
+    qstrncpy(c.host, TestDatabase::host().constData(), sizeof c.host);
+    c.port = TestDatabase::port();
+    qstrncpy(c.user, TestDatabase::user().constData(), sizeof c.user);
+    qstrncpy(c.password, TestDatabase::password().constData(), sizeof c.password);
+    qstrncpy(c.database, db.schema().constData(), sizeof c.database);
+    c.complete = true;
+    SqlConnection::setCurrent(c);
+}
+
+QString tableText(const TestDatabase& db)
+{
+    return db.scalar("SELECT GROUP_CONCAT(CONCAT(id, '=', name) ORDER BY id SEPARATOR ',') FROM cameras");
 }
 
 bool runWorker(CSQLOperating& worker, int timeoutMs = 60000)
@@ -102,7 +121,7 @@ private slots:
     void failedExportKeepsBackup();
     void failedImport_data();
     void failedImport();
-    void exportDecidedByProgramPath();
+    void modeDecidesNotProgramPath();
 
     void boxLooks();
     void exportThroughBox();
@@ -114,7 +133,8 @@ private slots:
     void boxCannotBeClosedWhileWorking();
 
 private:
-    void useTestDatabase(const TestWorkDir& dir);
+    // A table with two rows, and a complete dump of it in dir/name.
+    bool prepareBackup(TestDatabase& db, const TestWorkDir& dir, const QString& name);
     QString m_dump;
     QString m_client;
     QTemporaryDir m_state;
@@ -130,47 +150,56 @@ void TestWait::initTestCase()
     qputenv("ORVEL_STATE_DIR", QFile::encodeName(m_state.path()));
 }
 
-void TestWait::useTestDatabase(const TestWorkDir& dir)
+bool TestWait::prepareBackup(TestDatabase& db, const TestWorkDir& dir, const QString& name)
 {
-    Q_UNUSED(dir)
-    QSettings settings("OrvelManagementConfig.ini", QSettings::IniFormat);
-    settings.setValue("/SQL/PORT", QString::number(TestDatabase::port()));
+    useDatabase(db);
+    if (!db.exec("CREATE TABLE cameras (id INT PRIMARY KEY, name VARCHAR(64))")
+        || !db.exec("INSERT INTO cameras VALUES (1, 'Camera 1'), (2, 'Gate ü')"))
+        return false;
+    const QString dump = dir.filePath("Database/bin/mysqldump");
+    const QString client = dir.filePath("Database/bin/mysql");
+    if (!writeTool(dump, realBehaviour(m_dump)) || !writeTool(client, realBehaviour(m_client)))
+        return false;
+    CSQLOperating exporter(dump, dir.filePath(name), CSQLOperating::Export);
+    return runWorker(exporter);
 }
 
 void TestWait::roundTripRestoresData()
 {
     TestDatabase db("wait_roundtrip");
     QVERIFY2(db.isValid(), qPrintable(db.error()));
-    QVERIFY(db.exec("CREATE TABLE cameras (id INT PRIMARY KEY, name VARCHAR(64))"));
-    QVERIFY(db.exec("INSERT INTO cameras VALUES (1, 'Camera 1'), (2, 'Gate ü')"));
-
     TestWorkDir dir;
     QVERIFY(dir.isValid());
-    useTestDatabase(dir);
-    const QString dump = dir.filePath("Database/bin/mysqldump");
-    const QString client = dir.filePath("Database/bin/mysql");
-    QVERIFY(writeTool(dump, realBehaviour(m_dump, db.schema())));
-    QVERIFY(writeTool(client, realBehaviour(m_client, db.schema())));
+    QVERIFY(prepareBackup(db, dir, "backup.sql"));
     const QString backup = dir.filePath("backup.sql");
-
-    CSQLOperating exporter(dump, backup);
-    QVERIFY(runWorker(exporter));
     QVERIFY(readFile(backup).contains("Gate ü"));
 
     QVERIFY(db.exec("DELETE FROM cameras WHERE id = 1"));
     QVERIFY(db.exec("UPDATE cameras SET name = 'changed' WHERE id = 2"));
     QVERIFY(db.exec("CREATE TABLE extra (id INT)"));
 
-    CSQLOperating importer(client, backup);
+    const QString dump = dir.filePath("Database/bin/mysqldump");
+    const QString client = dir.filePath("Database/bin/mysql");
+    CSQLOperating importer(client, backup, CSQLOperating::Import);
     QVERIFY(runWorker(importer));
-    QCOMPARE(db.scalar("SELECT GROUP_CONCAT(name ORDER BY id SEPARATOR ',') FROM cameras"), QString("Camera 1,Gate ü"));
+    QCOMPARE(tableText(db), QString("1=Camera 1,2=Gate ü"));
+    // Tables the file does not hold stay; the scratch schema is gone.
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_NAME = 'extra' AND TABLE_SCHEMA = DATABASE()"), QString("1"));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = '%1_import'")
+                           .arg(QString::fromUtf8(db.schema()))), QString("0"));
 
-    // Both tools reached the program's database with the fixed account, and
-    // the password only through a private option file.
-    for (const QString& tool : {dump, client}) {
-        const QByteArray calls = readFile(tool + ".calls");
+    // Both tools reached the program's own database (host, port, account
+    // and schema of its connection), the password only through a private
+    // option file.
+    const QString connection = QStringLiteral(" [--host=127.0.0.1] [--port=%1] [-umarlow] ").arg(TestDatabase::port());
+    const QByteArray exportCalls = readFile(dump + ".calls");
+    QVERIFY2(exportCalls.contains((connection + QStringLiteral("[--single-transaction] [%1]\n").arg(QString::fromUtf8(db.schema()))).toUtf8()),
+             exportCalls.constData());
+    const QByteArray importCalls = readFile(client + ".calls");
+    QVERIFY2(importCalls.contains((connection + QStringLiteral("[--one-database] [%1_import]\n").arg(QString::fromUtf8(db.schema()))).toUtf8()),
+             importCalls.constData());
+    for (const QByteArray& calls : {exportCalls, importCalls}) {
         QVERIFY2(calls.startsWith("ARGS [--defaults-extra-file="), calls.constData());
-        QVERIFY(calls.contains(QStringLiteral(" [--host=127.0.0.1] [--port=%1] [-umarlow] [farsight]\n").arg(TestDatabase::port()).toUtf8()));
         QVERIFY(calls.contains("\nMODE 600\n"));
         QVERIFY(calls.contains("PASSWORD-IN-FILE"));
         const QByteArray arguments = calls.split('\n').first();
@@ -189,7 +218,7 @@ void TestWait::exportReplacesExistingFile()
     const QString backup = dir.filePath("backup.sql");
     QVERIFY(writeFile(backup, QByteArray(10000, 'o')));
 
-    CSQLOperating exporter(dump, backup);
+    CSQLOperating exporter(dump, backup, CSQLOperating::Export);
     QVERIFY(runWorker(exporter));
     QCOMPARE(readFile(backup), QByteArray("-- the new dump\n"));
 }
@@ -214,7 +243,7 @@ void TestWait::failedExportKeepsBackup()
     const QString backup = dir.filePath("backup.sql");
     QVERIFY(writeFile(backup, "-- yesterday's backup\n"));
 
-    CSQLOperating exporter(dump, backup);
+    CSQLOperating exporter(dump, backup, CSQLOperating::Export);
     exporter.setTimeLimit(timeLimitMs);
     QElapsedTimer clock;
     clock.start();
@@ -231,46 +260,88 @@ void TestWait::failedExportKeepsBackup()
 void TestWait::failedImport_data()
 {
     QTest::addColumn<QString>("behaviour");
-    QTest::addColumn<bool>("fileExists");
-    QTest::newRow("exit code") << "cat > /dev/null; exit 1" << true;
-    QTest::newRow("killed") << "kill -9 $$" << true;
-    QTest::newRow("no such file") << "cat > /dev/null; exit 0" << false;
+    QTest::addColumn<QString>("file");
+    // The real client on a file cut off at the end of its first table.
+    QTest::newRow("truncated backup") << "real" << "truncated";
+    // The real client loads the start, then meets a statement it refuses.
+    QTest::newRow("fails half way") << "real" << "broken";
+    QTest::newRow("exit code") << "cat > /dev/null; exit 1" << "complete";
+    QTest::newRow("killed") << "kill -9 $$" << "complete";
+    QTest::newRow("no such file") << "cat > /dev/null; exit 0" << "missing";
+    QTest::newRow("nothing of ours") << "cat > /dev/null; exit 0" << "empty dump";
 }
 
 void TestWait::failedImport()
 {
     QFETCH(QString, behaviour);
-    QFETCH(bool, fileExists);
+    QFETCH(QString, file);
+    TestDatabase db("wait_failedimport");
+    QVERIFY2(db.isValid(), qPrintable(db.error()));
     TestWorkDir dir;
     QVERIFY(dir.isValid());
-    const QString client = dir.filePath("Database/bin/mysql");
-    QVERIFY(writeTool(client, behaviour));
+    QVERIFY(prepareBackup(db, dir, "good.sql"));
+    // A second table, so that a cut between tables is a whole first table.
+    QVERIFY(db.exec("CREATE TABLE users (id INT PRIMARY KEY, name VARCHAR(64))"));
+    QVERIFY(db.exec("INSERT INTO users VALUES (7, 'admin')"));
+    CSQLOperating exporter(dir.filePath("Database/bin/mysqldump"), dir.filePath("good.sql"), CSQLOperating::Export);
+    QVERIFY(runWorker(exporter));
+    const QByteArray good = readFile(dir.filePath("good.sql"));
+    QVERIFY(good.contains("`users`") && good.contains("-- Dump completed"));
+
+    // What the user has now, which a failed import must leave exactly so.
+    QVERIFY(db.exec("UPDATE cameras SET name = 'today' WHERE id = 1"));
+    QVERIFY(db.exec("DELETE FROM users"));
+    QVERIFY(db.exec("INSERT INTO users VALUES (8, 'operator')"));
+    const QString camerasBefore = tableText(db);
+    const QString usersBefore = db.scalar("SELECT GROUP_CONCAT(name) FROM users");
+
     const QString backup = dir.filePath("backup.sql");
-    if (fileExists)
-        QVERIFY(writeFile(backup, "SELECT 1;\n"));
-    CSQLOperating importer(client, backup);
+    if (file == "truncated")
+        QVERIFY(writeFile(backup, good.left(good.indexOf("DROP TABLE IF EXISTS `users`"))));
+    else if (file == "broken")
+        QVERIFY(writeFile(backup, QByteArray(good).replace("DROP TABLE IF EXISTS `users`", "DROP TABLE IF EXISTS `users`;\nTHIS IS NO SQL")));
+    else if (file == "complete")
+        QVERIFY(writeFile(backup, good));
+    else if (file == "empty dump")
+        QVERIFY(writeFile(backup, "-- Dump completed on 2026-01-01\n"));
+
+    const QString client = dir.filePath("Database/bin/mysql");
+    if (behaviour != "real")
+        QVERIFY(writeTool(client, behaviour));
+    CSQLOperating importer(client, backup, CSQLOperating::Import);
     QVERIFY(!runWorker(importer));
+
+    QCOMPARE(tableText(db), camerasBefore);
+    QCOMPARE(db.scalar("SELECT GROUP_CONCAT(name) FROM users"), usersBefore);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = '%1_import'")
+                           .arg(QString::fromUtf8(db.schema()))), QString("0"));
 }
 
-void TestWait::exportDecidedByProgramPath()
+void TestWait::modeDecidesNotProgramPath()
 {
-    // "mysqldump" anywhere in the path makes an export: the output lands in the file.
+    // A folder named after the dump tool does not make an import an export:
+    // the chosen backup is read, never overwritten.
+    TestDatabase db("wait_mode");
+    QVERIFY2(db.isValid(), qPrintable(db.error()));
     TestWorkDir dir;
     QVERIFY(dir.isValid());
-    const QString tool = dir.filePath("mysqldump-tools/client");
-    QVERIFY(writeTool(tool, "echo exported"));
-    const QString file = dir.filePath("out.sql");
-    CSQLOperating worker(tool, file);
-    QVERIFY(runWorker(worker));
-    QCOMPARE(readFile(file), QByteArray("exported\n"));
+    QVERIFY(prepareBackup(db, dir, "backup.sql"));
+    const QByteArray backup = readFile(dir.filePath("backup.sql"));
+    QVERIFY(db.exec("UPDATE cameras SET name = 'changed' WHERE id = 2"));
 
-    // Any other program reads the file instead.
-    const QString reader = dir.filePath("tools/mysql");
-    QVERIFY(writeTool(reader, QStringLiteral("cat > '%1'").arg(dir.filePath("seen.sql"))));
-    CSQLOperating importer(reader, file);
+    const QString client = dir.filePath("mysqldump-tools/mysql");
+    QVERIFY(writeTool(client, realBehaviour(m_client)));
+    CSQLOperating importer(client, dir.filePath("backup.sql"), CSQLOperating::Import);
     QVERIFY(runWorker(importer));
-    QCOMPARE(readFile(dir.filePath("seen.sql")), QByteArray("exported\n"));
-    QCOMPARE(readFile(file), QByteArray("exported\n"));
+    QCOMPARE(readFile(dir.filePath("backup.sql")), backup);
+    QCOMPARE(tableText(db), QString("1=Camera 1,2=Gate ü"));
+
+    // And an export writes the file whatever its tool is called.
+    const QString writer = dir.filePath("tools/writer");
+    QVERIFY(writeTool(writer, "echo exported"));
+    CSQLOperating exporter(writer, dir.filePath("out.sql"), CSQLOperating::Export);
+    QVERIFY(runWorker(exporter));
+    QCOMPARE(readFile(dir.filePath("out.sql")), QByteArray("exported\n"));
 }
 
 void TestWait::boxLooks()
@@ -332,7 +403,7 @@ void TestWait::importThroughBox_data()
 {
     QTest::addColumn<QString>("behaviour");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("success") << "cat > /dev/null" << "Import Configuration Success!";
+    QTest::newRow("success") << "real" << "Import Configuration Success!";
     QTest::newRow("tool fails") << "cat > /dev/null; exit 1" << "Import Configuration failed!";
 }
 
@@ -340,11 +411,14 @@ void TestWait::importThroughBox()
 {
     QFETCH(QString, behaviour);
     QFETCH(QString, outcome);
+    TestDatabase db("wait_importbox");
+    QVERIFY2(db.isValid(), qPrintable(db.error()));
     TestWorkDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(writeTool(dir.filePath("Database/bin/mysql"), behaviour));
+    QVERIFY(prepareBackup(db, dir, "BackupData.sql"));
+    if (behaviour != "real")
+        QVERIFY(writeTool(dir.filePath("Database/bin/mysql"), behaviour));
     const QString source = dir.filePath("BackupData.sql");
-    QVERIFY(writeFile(source, "SELECT 1;\n"));
 
     ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
     driver.ignore(QStringLiteral("CWait"));
@@ -352,15 +426,18 @@ void TestWait::importThroughBox()
     driver.chooseFile(source);
     driver.answer("OK");
     CWait wait(nullptr);
+    wait.setText("Import Configuration...");
     QVERIFY(wait.exportOrImport(1));
     wait.exec();
 
     QCOMPARE(windowsOf(driver, "box"), (QStringList{"Orvel|This action will overwrite the current data, to determine whether",
                                          "Orvel|" + outcome}));
     QCOMPARE(windowsOf(driver, "file"), QStringList{"Import Configuration"});
-    // No recording service here: the stop fails and no start is tried.
+    QCOMPARE(wait.succeeded(), behaviour == "real");
+    // No recording service here: after a success the stop fails and no start
+    // is tried; after a failure no restart is even tried.
     QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_NOT_INSTALLED);
-    QCOMPARE(wait.text(), QString("Restart service..."));
+    QCOMPARE(wait.text(), behaviour == "real" ? QString("Restart service...") : QString("Import Configuration..."));
     QVERIFY(!wait.isVisible());
 }
 
@@ -381,11 +458,12 @@ void TestWait::importDeclined()
 
 void TestWait::importRestartsRunningService()
 {
+    TestDatabase db("wait_importrestart");
+    QVERIFY2(db.isValid(), qPrintable(db.error()));
     TestWorkDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(writeTool(dir.filePath("Database/bin/mysql"), "cat > /dev/null"));
+    QVERIFY(prepareBackup(db, dir, "BackupData.sql"));
     const QString source = dir.filePath("BackupData.sql");
-    QVERIFY(writeFile(source, "SELECT 1;\n"));
 
     const char* const arguments[] = {"600", nullptr};
     QVERIFY(RegisterService("Orvel_Server", "/bin/sleep", arguments));

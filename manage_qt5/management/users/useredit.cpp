@@ -1,0 +1,244 @@
+#include "useredit.h"
+
+#include "deviceoperation.h"
+#include "login.h"
+#include "recordfield.h"
+#include "systeminfo.h"
+#include "textmessagebox.h"
+#include "userdeletion.h"
+#include "userrules.h"
+#include "userset.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegExpValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon typeIcon(int userType)
+{
+    QString file;
+    switch (userType) {
+    case UserRules::Administrator: file = QStringLiteral("27.png"); break;
+    case UserRules::BasicUser: file = QStringLiteral("25.png"); break;
+    case UserRules::SuperUser: file = QStringLiteral("25-1.png"); break;
+    default: return QIcon();
+    }
+    return QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Management/tree/") + file);
+}
+
+QTableWidgetItem* plainItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+CUserEdit::CUserEdit(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* top = new QLabel(this);
+    top->setObjectName(QStringLiteral("top"));
+    top->setText(tr("<p>&nbsp;<span style=\"font-size: 18px; font-weight:bold;\">Add users</span><br>"
+                    "\t\t\t\t\t\t\t\t&nbsp;choose \"Basic Users\",it can be used for client login\"<br>"
+                    "\t\t\t\t\t\t\t\t&nbsp;choose \"Administrator Users\",it can be used for landing and "
+                    "configuration management\"</p>"));
+
+    auto* group = new QGroupBox(tr("Add user"), this);
+    auto* form = new QGridLayout(group);
+    auto* validator = new QRegExpValidator(QRegExp(QStringLiteral("[^\\s]{1,21}"), Qt::CaseSensitive), this);
+    m_name = new QLineEdit(group);
+    m_password = new QLineEdit(group);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_confirm = new QLineEdit(group);
+    m_confirm->setEchoMode(QLineEdit::Password);
+    const QStringList labels { tr("User name:"), tr("Password:"), tr("Confirm Password:") };
+    const QList<QLineEdit*> edits { m_name, m_password, m_confirm };
+    for (int row = 0; row < edits.size(); ++row) {
+        edits.at(row)->setMaxLength(21);
+        edits.at(row)->setValidator(validator);
+        form->addWidget(new QLabel(labels.at(row), group), row, 0, Qt::AlignRight);
+        form->addWidget(edits.at(row), row, 1, 1, 2);
+    }
+    m_administrator = new QRadioButton(tr("Administrator Users"), group);
+    m_basic = new QRadioButton(tr("Basic Users"), group);
+    m_basic->setChecked(true);
+    // An administrator adds basic users only.
+    if (currentUserType == UserRules::Administrator)
+        m_administrator->setEnabled(false);
+    form->addWidget(m_administrator, 3, 1);
+    form->addWidget(m_basic, 3, 2);
+    auto* add = new QPushButton(tr("Add User"), group);
+    add->setObjectName(QStringLiteral("btnAddBasicUser"));
+    form->addWidget(add, 4, 1);
+
+    m_table = new QTableWidget(0, 3, this);
+    m_table->setObjectName(QStringLiteral("trUserList"));
+    m_table->setHorizontalHeaderLabels({ tr("User name"), tr("Editor"), tr("Delete") });
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->setDefaultSectionSize(21);
+    m_table->setColumnWidth(0, 280);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(10);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->addWidget(group, 0, 0, 2, 1);
+    grid->addWidget(m_table, 0, 1, 2, 1);
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(top);
+    layout->addLayout(grid);
+
+    connect(m_table, &QTableWidget::itemClicked, this, &CUserEdit::itemEdit);
+    connect(add, &QPushButton::clicked, this, &CUserEdit::addBasicUser);
+    loadUserList();
+}
+
+void CUserEdit::loadUserList()
+{
+    m_table->setRowCount(0);
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return;
+    const auto filter = RecordField::zeroed<__tagZkUserInfo>();
+    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false);
+    if (!users)
+        return;
+    for (int u = 0; u < users->count && users->list; ++u) {
+        const __tagZkUserInfo& user = users->list[u];
+        const QString name = RecordField::text(user.name);
+        if (!UserRules::listsUser(currentUserType, currentUserName, name, user.userType))
+            continue;
+        const int row = m_table->rowCount();
+        m_table->insertRow(row);
+        QTableWidgetItem* nameItem = plainItem(name);
+        nameItem->setIcon(typeIcon(user.userType));
+        nameItem->setData(GuidRole, RecordField::text(user.guid));
+        nameItem->setData(TypeRole, user.userType);
+        m_table->setItem(row, 0, nameItem);
+        m_table->setItem(row, 1, plainItem(tr("Editor")));
+        m_table->setItem(row, 2, plainItem(tr("Delete")));
+    }
+    info->ReleaseUserInfo(users);
+}
+
+bool CUserEdit::nameExists(const QString& name)
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return false;
+    const auto filter = RecordField::zeroed<__tagZkUserInfo>();
+    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false);
+    if (!users)
+        return false;
+    bool exists = false;
+    for (int u = 0; u < users->count && users->list && !exists; ++u)
+        exists = RecordField::text(users->list[u].name) == name;
+    info->ReleaseUserInfo(users);
+    return exists;
+}
+
+void CUserEdit::clearEdits()
+{
+    m_name->clear();
+    m_password->clear();
+    m_confirm->clear();
+}
+
+void CUserEdit::addBasicUser()
+{
+    auto warn = [this](const QString& text) {
+        TextMessageBox::warning(this, tr("Orvel"), text, { tr("OK") });
+    };
+    switch (UserRules::addProblem(m_name->text(), m_password->text(), m_confirm->text())) {
+    case UserRules::NoName:
+        warn(tr("Please input user name!"));
+        return;
+    case UserRules::NoPassword:
+    case UserRules::NoConfirmation:
+        warn(tr("Please input password!"));
+        return;
+    case UserRules::Mismatch:
+        warn(tr("Password mismatch!"));
+        return;
+    case UserRules::NoProblem:
+        break;
+    }
+    if (nameExists(m_name->text())) {
+        warn(tr("The user already exists!"));
+        clearEdits();
+        return;
+    }
+
+    __tagZkUserInfo user;
+    int result = -1;
+    if (UserRules::newUser(&user, m_name->text(), m_password->text(), m_administrator->isChecked())) {
+        CDeviceOperation operation;
+        result = operation.addUser(&user);
+    }
+    UserRules::wipePassword(&user);
+    if (result < 0)
+        warn(tr("Add user failure"));
+    else
+        TextMessageBox::information(this, tr("Orvel"), tr("Add user successfully"), { tr("OK") });
+    loadUserList();
+    clearEdits();
+}
+
+void CUserEdit::itemEdit(QTableWidgetItem* item)
+{
+    if (!item)
+        return;
+    const int row = item->row();
+    const QTableWidgetItem* nameItem = m_table->item(row, 0);
+    if (!nameItem)
+        return;
+    if (item->column() == 1) {
+        CUserSet properties(nameItem->data(GuidRole).toString(), this);
+        properties.exec();
+        loadUserList();
+    } else if (item->column() == 2) {
+        deleteRow(row);
+    }
+}
+
+void CUserEdit::deleteRow(int row)
+{
+    const QTableWidgetItem* nameItem = m_table->item(row, 0);
+    switch (UserRules::deleteVerdict(currentUserType, currentUserName, nameItem->text(),
+                                     nameItem->data(TypeRole).toInt())) {
+    case UserRules::NoPermission:
+        TextMessageBox::warning(this, tr("Orvel"), tr("No permission!"), { tr("Ok") });
+        return;
+    case UserRules::SuperUserKept:
+        TextMessageBox::warning(this, tr("Orvel"), tr("Super users can not delete!"), { tr("Ok") });
+        return;
+    case UserRules::AskFirst:
+        break;
+    }
+    if (TextMessageBox::run(this, QMessageBox::Question, tr("Orvel"), tr("Delete this user?"),
+                            { tr("Yes"), tr("No") }, 0, 1) != 0)
+        return;
+    const UserDeletion::Outcome outcome = UserDeletion::remove(nameItem->data(GuidRole).toString());
+    if (outcome != UserDeletion::Deleted)
+        TextMessageBox::information(this, tr("Orvel"), UserDeletion::message(outcome), { tr("OK") });
+    if (outcome != UserDeletion::Refused)
+        loadUserList();
+}

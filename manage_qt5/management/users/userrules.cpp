@@ -1,0 +1,58 @@
+#include "userrules.h"
+
+#include "recordfield.h"
+
+#include <cstring>
+
+bool UserRules::listsUser(int loggedInType, const QString& loggedInName, const QString& userName, int userType)
+{
+    if (loggedInType == SuperUser)
+        return true;
+    return userName == loggedInName || userType == BasicUser;
+}
+
+UserRules::DeleteVerdict UserRules::deleteVerdict(int loggedInType, const QString& loggedInName,
+                                                  const QString& userName, int userType)
+{
+    const bool self = userName == loggedInName;
+    if (userType == loggedInType || self) {
+        if (loggedInType == SuperUser)
+            return SuperUserKept;
+        if (loggedInType == Administrator || self)
+            return NoPermission;
+    }
+    return AskFirst;
+}
+
+UserRules::AddProblem UserRules::addProblem(const QString& name, const QString& password, const QString& confirmation)
+{
+    if (name.trimmed().isEmpty())
+        return NoName;
+    if (password.trimmed().isEmpty())
+        return NoPassword;
+    if (confirmation.trimmed().isEmpty())
+        return NoConfirmation;
+    if (confirmation.trimmed() != password.trimmed())
+        return Mismatch;
+    return NoProblem;
+}
+
+bool UserRules::newUser(__tagZkUserInfo* record, const QString& name, const QString& password, bool administrator)
+{
+    *record = RecordField::zeroed<__tagZkUserInfo>();
+    if (!RecordField::fits(record->name, name) || !RecordField::fits(record->password, password))
+        return false;
+    RecordField::setText(record->name, name);
+    RecordField::setText(record->password, password);
+    record->userType = administrator ? Administrator : BasicUser;
+    return true;
+}
+
+void UserRules::wipePassword(__tagZkUserInfo* record)
+{
+    // Through a volatile pointer so that the compiler keeps the stores even
+    // when the record is about to go out of scope.
+    volatile char* bytes = record->password;
+    for (std::size_t i = 0; i < sizeof record->password; ++i)
+        bytes[i] = 0;
+}

@@ -1,0 +1,44 @@
+// The rules of the user screens without a window: who sees whom, who may
+// delete whom, what an add needs, and the user record a new user starts from.
+#ifndef USERRULES_H
+#define USERRULES_H
+
+#include "zkrecords.h"
+
+#include <QString>
+
+class UserRules
+{
+public:
+    static constexpr int SuperUser = 1;
+    static constexpr int Administrator = 2;
+    static constexpr int BasicUser = 5;
+
+    // The users' lists show every user to a super user; anybody else sees
+    // himself and the basic users.
+    static bool listsUser(int loggedInType, const QString& loggedInName, const QString& userName, int userType);
+
+    enum DeleteVerdict {
+        AskFirst,          // may be deleted once the user confirms
+        NoPermission,      // "No permission!"
+        SuperUserKept      // "Super users can not delete!"
+    };
+    // Super users keep each other and administrators are not deleted by
+    // administrators (who see only themselves among them). Nobody deletes
+    // his own account, whatever its type.
+    static DeleteVerdict deleteVerdict(int loggedInType, const QString& loggedInName,
+                                       const QString& userName, int userType);
+
+    enum AddProblem { NoProblem, NoName, NoPassword, NoConfirmation, Mismatch };
+    // The checks of the add form, in the order the user is told of them.
+    static AddProblem addProblem(const QString& name, const QString& password, const QString& confirmation);
+
+    // A zeroed record with the name, the password and the type (2 for an
+    // administrator, else 5); false when a text does not fit its field.
+    static bool newUser(__tagZkUserInfo* record, const QString& name, const QString& password, bool administrator);
+
+    // Overwrites the password bytes of a record that no longer needs them.
+    static void wipePassword(__tagZkUserInfo* record);
+};
+
+#endif

@@ -1,0 +1,168 @@
+#include "userset.h"
+
+#include "deviceoperation.h"
+#include "recordfield.h"
+#include "textmessagebox.h"
+#include "useraccess.h"
+#include "userbasicinfo.h"
+#include "userrules.h"
+#include "systeminfo.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+CUserSet::CUserSet(const QString& userGuid, QWidget* parent)
+    : QDialog(parent)
+    , m_user(RecordField::zeroed<__tagZkUserInfo>())
+{
+    readUser(userGuid);
+    setWindowTitle(tr("User Properties - %1").arg(m_userName));
+
+    auto* top = new QLabel(this);
+    top->setObjectName(QStringLiteral("top"));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setHandleWidth(0);
+    splitter->setContentsMargins(0, 0, 0, 0);
+    m_tree = new QTreeWidget(splitter);
+    m_tree->setFocusPolicy(Qt::NoFocus);
+    m_tree->setHeaderHidden(true);
+    auto* basicItem = new QTreeWidgetItem(m_tree, { tr("User Information") });
+    basicItem->setData(0, Qt::UserRole, 0);
+    auto* accessItem = new QTreeWidgetItem(m_tree, { tr("General Access Properties") });
+    accessItem->setData(0, Qt::UserRole, 1);
+    m_stack = new QStackedWidget(splitter);
+    m_stack->setObjectName(QStringLiteral("usWidget"));
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_basic = new CUserBasicInfo(&m_user, m_stack);
+    m_access = new CUserAccess(&m_user, m_stack);
+    m_stack->addWidget(m_basic);
+    m_stack->addWidget(m_access);
+    splitter->addWidget(m_tree);
+    splitter->addWidget(m_stack);
+    for (int i = 0; i < 2; ++i) {
+        splitter->setStretchFactor(i, 1);
+        splitter->setCollapsible(i, false);
+    }
+
+    auto* ok = new QPushButton(tr("OK"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(10, 5, 10, 5);
+    buttons->setSpacing(10);
+    buttons->addStretch(10);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(top);
+    layout->addWidget(splitter);
+    layout->addLayout(buttons);
+
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &CUserSet::showSelItem);
+    connect(ok, &QPushButton::clicked, this, &CUserSet::setInfo);
+    connect(cancel, &QPushButton::clicked, this, &CUserSet::close);
+    m_tree->setCurrentItem(basicItem);
+}
+
+CUserSet::~CUserSet()
+{
+    UserRules::wipePassword(&m_user);
+}
+
+void CUserSet::readUser(const QString& userGuid)
+{
+    RecordField::setText(m_user.guid, userGuid);
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return;
+    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET, &m_user, 1, false);
+    if (!users)
+        return;
+    for (int u = 0; u < users->count && users->list; ++u) {
+        m_user = users->list[u];
+        m_userName = RecordField::text(m_user.name);
+    }
+    info->ReleaseUserInfo(users);
+}
+
+void CUserSet::showSelItem(QTreeWidgetItem* current, QTreeWidgetItem*)
+{
+    if (current)
+        m_stack->setCurrentIndex(current->data(0, Qt::UserRole).toInt());
+}
+
+bool CUserSet::nameTaken(const QString& name)
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return false;
+    const auto filter = RecordField::zeroed<__tagZkUserInfo>();
+    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false);
+    if (!users)
+        return false;
+    bool taken = false;
+    for (int u = 0; u < users->count && users->list && !taken; ++u)
+        taken = RecordField::text(users->list[u].name) == name;
+    info->ReleaseUserInfo(users);
+    return taken;
+}
+
+void CUserSet::setInfo()
+{
+    const QString name = m_basic->userNameEdit()->text();
+    const QString password = m_basic->passwordEdit()->text();
+    const QString repeat = m_basic->repeatEdit()->text();
+    auto tell = [this](const QString& text) {
+        TextMessageBox::information(this, tr("Orvel"), text, { tr("OK") });
+    };
+    if (name.isEmpty()) {
+        tell(tr("Please input user name!"));
+        return;
+    }
+    if (password.isEmpty()) {
+        tell(tr("Please input password!"));
+        return;
+    }
+    if (repeat != password) {
+        tell(tr("Password mismatch!"));
+        return;
+    }
+    if (name != RecordField::text(m_user.name) && nameTaken(name)) {
+        TextMessageBox::warning(this, tr("Orvel"), tr("The user already exists!"), { tr("Ok") });
+        return;
+    }
+
+    __tagZkUserInfo record = m_user;
+    RecordField::setText(record.name, name);
+    // A password the user did not touch stays exactly as stored, even one
+    // longer than the edit takes.
+    if (m_basic->passwordEdited())
+        RecordField::setText(record.password, password);
+    record.liveAccess = m_access->liveBox()->isChecked() ? 1 : 0;
+    record.playbackAccess = m_access->playbackBox()->isChecked() ? 1 : 0;
+    record.editViews = m_access->editViewsBox()->isChecked() ? 1 : 0;
+    record.editSharedViews = m_access->editSharedViewsBox()->isChecked() ? 1 : 0;
+    record.editPrivateViews = m_access->editPrivateViewsBox()->isChecked() ? 1 : 0;
+
+    CDeviceOperation operation;
+    const int result = operation.modifyUser(&record, 1);
+    if (result < 0) {
+        UserRules::wipePassword(&record);
+        TextMessageBox::warning(this, tr("Orvel"), tr("Modify the user fails!"), { tr("Ok") });
+        return;
+    }
+    m_user = record;
+    UserRules::wipePassword(&record);
+    emit dataChange();
+    close();
+}

@@ -1,0 +1,49 @@
+// The properties dialog of one user, named by the user's GUID: the password
+// and the client access flags. dataChange() follows every saved change.
+#ifndef USERSET_H
+#define USERSET_H
+
+#include "zkrecords.h"
+
+#include <QDialog>
+#include <QString>
+
+class CUserAccess;
+class CUserBasicInfo;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CUserSet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CUserSet(const QString& userGuid, QWidget* parent = nullptr);
+    ~CUserSet() override;
+
+    QTreeWidget* navigation() const { return m_tree; }
+    QStackedWidget* pages() const { return m_stack; }
+    CUserBasicInfo* basicPage() const { return m_basic; }
+    CUserAccess* accessPage() const { return m_access; }
+
+signals:
+    void dataChange();
+
+public slots:
+    void setInfo();
+    void showSelItem(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+
+private:
+    void readUser(const QString& userGuid);
+    bool nameTaken(const QString& name);
+
+    __tagZkUserInfo m_user;   // the working copy, written back whole
+    QString m_userName;
+    QTreeWidget* m_tree;
+    QStackedWidget* m_stack;
+    CUserBasicInfo* m_basic;
+    CUserAccess* m_access;
+};
+
+#endif

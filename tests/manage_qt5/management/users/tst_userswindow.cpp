@@ -1,0 +1,269 @@
+// The user screens driven from the main window as a user reaches them: the
+// users group and its user items bring the users page forward, the wizard
+// and the properties dialog open from the tree's menu, and what they change
+// shows in the tree and on the page at once. Also grabs the three screens,
+// styled as the program styles them, into the "screens" folder.
+#include "adduser.h"
+#include "management.h"
+#include "modalanswerer.h"
+#include "treeprobe.h"
+#include "useraccess.h"
+#include "useraccessmodel.h"
+#include "useredit.h"
+#include "userinfo.h"
+#include "usersfixture.h"
+#include "userset.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const QString& text)
+{
+    for (QPushButton* b : parent->findChildren<QPushButton*>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+// Runs drive on the modal dialog of type T as soon as it shows.
+template <typename T>
+void whenShown(std::function<void(T*)> drive)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, drive] {
+        T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        drive(dialog);
+    });
+    timer->start(20);
+}
+
+QStringList userRows(const Management& window)
+{
+    QStringList out;
+    const auto* table = window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("userTable"));
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QModelIndex live = table->model()->index(row, QUserAccessModel::LiveColumn);
+        out << table->model()->index(row, 0).data().toString()
+                   + (live.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral(" live") : QString());
+    }
+    return out;
+}
+
+int cameraRows(const Management& window)
+{
+    return window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("cameraTable"))->model()->rowCount();
+}
+
+} // namespace
+
+class UsersWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void treeShowsThePages();
+    void wizardFromTheTree();
+    void propertiesFromTheTree();
+    void screens();
+
+private:
+    QString save(QWidget* widget, const QString& name);
+
+    UsersFixture m_fx;
+    QString m_previousDir;
+    QString m_screens;
+};
+
+void UsersWindowTest::initTestCase()
+{
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    QFile css(QStringLiteral("Skin/Management/Default.css"));
+    QVERIFY2(css.open(QIODevice::ReadOnly), "the skin is not beside the test");
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    m_screens = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+    QVERIFY(QDir().mkpath(m_screens));
+}
+
+void UsersWindowTest::init()
+{
+    QVERIFY2(m_fx.setUp(QStringLiteral("userswindow")), qPrintable(m_fx.error()));
+    QCOMPARE(m_fx.addCameras(QStringLiteral("Gate"), 3).size(), 3);
+    QVERIFY(!m_fx.addUser(QStringLiteral("root"), 1).isEmpty());
+    QVERIFY(!m_fx.addUser(QStringLiteral("bob"), 5).isEmpty());
+    UsersFixture::logIn(QStringLiteral("root"), 1);
+}
+
+void UsersWindowTest::cleanup()
+{
+    m_fx.tearDown();
+}
+
+void UsersWindowTest::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousDir);
+}
+
+void UsersWindowTest::treeShowsThePages()
+{
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
+    QCOMPARE(userRows(window), (QStringList { "root live", "bob live" }));
+
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users/bob")));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
+    QCOMPARE(userRows(window), QStringList { "bob live" });
+    QCOMPARE(cameraRows(window), 3);
+
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users")));
+    QCOMPARE(userRows(window), (QStringList { "root live", "bob live" }));
+    QCOMPARE(cameraRows(window), 0);
+}
+
+void UsersWindowTest::wizardFromTheTree()
+{
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    answerer.answer(QStringLiteral("OK"));
+    bool driven = false;
+    whenShown<CAddUser>([&driven](CAddUser* wizard) {
+        QTest::mouseClick(button(wizard, QStringLiteral("Next")), Qt::LeftButton);
+        CUserEdit* page = wizard->userPage();
+        QTest::keyClicks(page->nameEdit(), QStringLiteral("carol"));
+        QTest::keyClicks(page->passwordEdit(), QStringLiteral("c4rol"));
+        QTest::keyClicks(page->confirmEdit(), QStringLiteral("c4rol"));
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnAddBasicUser")), Qt::LeftButton);
+        QTest::mouseClick(button(wizard, QStringLiteral("Finish")), Qt::LeftButton);
+        driven = true;
+    });
+    const QStringList menu = TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, TreeProbe::item(tree, QStringLiteral("Users"))),
+                                                   QStringLiteral("Add New User"));
+    QVERIFY2(menu.join(QLatin1Char(',')).contains(QLatin1String("Add New User")), qPrintable(menu.join(QLatin1Char(','))));
+    QTRY_VERIFY(driven);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { "Add user successfully" });
+
+    // The new user shows in the tree and on the page at once.
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Users/carol")));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
+    QCOMPARE(userRows(window), (QStringList { "root live", "bob live", "carol live" }));
+    QVERIFY(m_fx.hasUser(QStringLiteral("carol")));
+}
+
+void UsersWindowTest::propertiesFromTheTree()
+{
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
+    TreeProbe::click(tree, bob);
+    QCOMPARE(userRows(window), QStringList { "bob live" });
+
+    bool driven = false;
+    QString title;
+    whenShown<CUserSet>([&driven, &title](CUserSet* dialog) {
+        title = dialog->windowTitle();
+        dialog->navigation()->setCurrentItem(dialog->navigation()->topLevelItem(1));
+        QCheckBox* live = dialog->accessPage()->liveBox();
+        QTest::mouseClick(live, Qt::LeftButton, Qt::NoModifier, QPoint(5, live->height() / 2));
+        QTest::mouseClick(button(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        driven = true;
+    });
+    TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, bob), QStringLiteral("Change User"));
+    QTRY_VERIFY(driven);
+    QCOMPARE(title, QStringLiteral("User Properties - bob"));
+    // Still bob, read again from the database.
+    QCOMPARE(TreeProbe::path(tree->currentItem()), QStringLiteral("Users/bob"));
+    QCOMPARE(userRows(window), QStringList { "bob" });
+    QCOMPARE(cameraRows(window), 3);
+}
+
+QString UsersWindowTest::save(QWidget* widget, const QString& name)
+{
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        return QStringLiteral("not exposed");
+    QTest::qWait(50);
+    const QImage image = widget->grab().toImage();
+    const QString path = m_screens + QLatin1Char('/') + name;
+    if (!image.save(path))
+        return QStringLiteral("cannot write ") + path;
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    return colours.size() < 8 ? name + QStringLiteral(" is nearly blank") : QString();
+}
+
+void UsersWindowTest::screens()
+{
+    QVERIFY(!m_fx.addUser(QStringLiteral("adm"), 2).isEmpty());
+    const QString eve = m_fx.addUser(QStringLiteral("eve"), 5);
+    QVERIFY(!eve.isEmpty());
+
+    CAddUser wizard;
+    QString problem = save(&wizard, QStringLiteral("users-wizard-intro.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTest::mouseClick(button(&wizard, QStringLiteral("Next")), Qt::LeftButton);
+    problem = save(&wizard, QStringLiteral("users-wizard-users.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    CUserSet dialog(eve);
+    dialog.resize(600, 400);
+    problem = save(&dialog, QStringLiteral("user-properties.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    dialog.navigation()->setCurrentItem(dialog.navigation()->topLevelItem(1));
+    problem = save(&dialog, QStringLiteral("user-properties-access.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    Management window;
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    problem = save(&window, QStringLiteral("users-summary.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users/eve")));
+    auto* page = window.findChild<CUserInfo*>();
+    QTest::mouseClick(page->findChild<QTableView*>(QStringLiteral("cameraTable"))->viewport(), Qt::LeftButton,
+                      Qt::NoModifier, QPoint(80, 10));
+    problem = save(&window, QStringLiteral("users-rights.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+QTEST_MAIN(UsersWindowTest)
+#include "tst_userswindow.moc"

@@ -1,0 +1,217 @@
+#include "calendar.h"
+#include "calendarpicker.h"
+#include "twocalendarpicker.h"
+#include "widgettesting.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QtTest>
+
+using namespace WidgetTesting;
+
+// The pickers around the calendar: showing and hiding, "Go to" with and
+// without a usable selection, and the two-date range.
+class TestCalendarPicker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructedAsTheHostExpects();
+    void showingAndHidingAreSignalled();
+    void goToHandsOnTheChosenMoment();
+    void goToWithoutADayStaysOpen_data();
+    void goToWithoutADayStaysOpen();
+    void twoPickerConstructed();
+    void twoPickerPassesTheRangeOnAsItIs();
+    void twoPickerNeedsBothDays();
+    void screenshots();
+
+private:
+    static QPushButton* goButton(QWidget& w)
+    {
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Go to"))
+                return b;
+        return nullptr;
+    }
+};
+
+void TestCalendarPicker::constructedAsTheHostExpects()
+{
+    CalendarPicker picker(nullptr);
+    QCOMPARE(picker.objectName(), QStringLiteral("calendarPicker"));
+    QCOMPARE(picker.minimumSize(), QSize(200, 320));
+    QCOMPARE(picker.maximumSize(), QSize(200, 320));
+    QVERIFY(picker.isHidden());
+    auto* close = picker.findChild<QPushButton*>(QStringLiteral("closeBtn"));
+    QVERIFY(close);
+    QCOMPARE(close->property("buttonType").toString(), QStringLiteral("typeToolBtn"));
+    QCOMPARE(close->maximumSize(), QSize(20, 20));
+    QPushButton* go = goButton(picker);
+    QVERIFY(go);
+    QCOMPARE(go->maximumSize(), QSize(80, 22));
+    QCOMPARE(picker.findChildren<QFrame*>(QStringLiteral("hLine")).size(), 2);
+    QCOMPARE(picker.findChildren<Calendar*>().size(), 1);
+    QVERIFY(picker.findChild<QTimeEdit*>(QStringLiteral("timeEdit")));
+    bool titled = false;
+    for (QLabel* l : picker.findChildren<QLabel*>())
+        titled = titled || l->text() == QLatin1String("Go to");
+    QVERIFY(titled);
+}
+
+void TestCalendarPicker::showingAndHidingAreSignalled()
+{
+    CalendarPicker picker(nullptr);
+    QSignalSpy shown(&picker, &CalendarPicker::aboutToShow);
+    QSignalSpy hidden(&picker, &CalendarPicker::haveBeenHidden);
+    QVERIFY(showAndWait(picker));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(hidden.count(), 0);
+
+    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("closeBtn")), Qt::LeftButton);
+    QVERIFY(picker.isHidden());
+    QCOMPARE(hidden.count(), 1);
+
+    picker.show();
+    QCOMPARE(shown.count(), 2);
+    picker.hide();
+    QCOMPARE(hidden.count(), 2);
+}
+
+void TestCalendarPicker::goToHandsOnTheChosenMoment()
+{
+    CalendarPicker picker(nullptr);
+    QSignalSpy committed(&picker, &CalendarPicker::dateTimeCommited);
+    QDateTime dt(QDate(2023, 5, 10), QTime(14, 30, 15));
+    picker.setDateTime(dt);
+    QVERIFY(showAndWait(picker));
+
+    clickCell(picker.findChild<QTableWidget*>(QStringLiteral("dayTableWidget")), 3, 2); // 23 May
+    picker.findChild<QTimeEdit*>()->setTime(QTime(6, 7, 8));
+    QTest::mouseClick(goButton(picker), Qt::LeftButton);
+    QVERIFY(picker.isHidden());
+    QCOMPARE(committed.count(), 1);
+    QCOMPARE(committed.at(0).at(0).toDateTime(), QDateTime(QDate(2023, 5, 23), QTime(6, 7, 8)));
+
+    // A year outside the range leaves the calendar as it was.
+    QDateTime late(QDate(2060, 1, 1), QTime(1, 1, 1));
+    picker.setDateTime(late);
+    picker.show();
+    QTest::mouseClick(goButton(picker), Qt::LeftButton);
+    QCOMPARE(committed.count(), 2);
+    QCOMPARE(committed.at(1).at(0).toDateTime(), QDateTime(QDate(2023, 5, 23), QTime(6, 7, 8)));
+}
+
+void TestCalendarPicker::goToWithoutADayStaysOpen_data()
+{
+    QTest::addColumn<bool>("emptyCell"); // else: a day the next month lacks
+    QTest::newRow("empty cell clicked") << true;
+    QTest::newRow("31st in a 30-day month") << false;
+}
+
+void TestCalendarPicker::goToWithoutADayStaysOpen()
+{
+    QFETCH(bool, emptyCell);
+    CalendarPicker picker(nullptr);
+    QSignalSpy committed(&picker, &CalendarPicker::dateTimeCommited);
+    QSignalSpy hidden(&picker, &CalendarPicker::haveBeenHidden);
+    QDateTime dt(QDate(2023, 3, 31), QTime(14, 30, 15));
+    picker.setDateTime(dt);
+    QVERIFY(showAndWait(picker));
+    if (emptyCell)
+        clickCell(picker.findChild<QTableWidget*>(QStringLiteral("dayTableWidget")), 5, 6);
+    else
+        QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("rightArrowBtn")), Qt::LeftButton);
+
+    QTest::mouseClick(goButton(picker), Qt::LeftButton);
+    QVERIFY(picker.isVisible());
+    QCOMPARE(committed.count(), 0);
+    QCOMPARE(hidden.count(), 0);
+}
+
+void TestCalendarPicker::twoPickerConstructed()
+{
+    TwoCalendarPicker picker(nullptr);
+    QCOMPARE(picker.objectName(), QStringLiteral("twoCalendarPicker"));
+    QCOMPARE(picker.maximumSize(), QSize(400, 320));
+    QCOMPARE(picker.minimumSize(), QSize(400, 320));
+    QCOMPARE(picker.findChildren<Calendar*>().size(), 2);
+    QCOMPARE(picker.findChildren<QTimeEdit*>().size(), 2);
+    QCOMPARE(picker.findChildren<QFrame*>(QStringLiteral("hLine")).size(), 2);
+    QStringList labels;
+    for (QLabel* l : picker.findChildren<QLabel*>())
+        labels << l->text();
+    QVERIFY(labels.contains(QStringLiteral("Start time")));
+    QVERIFY(labels.contains(QStringLiteral("End time")));
+    QVERIFY(goButton(picker));
+    auto* close = picker.findChild<QPushButton*>(QStringLiteral("closeBtn"));
+    QVERIFY(showAndWait(picker));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(picker.isHidden());
+}
+
+void TestCalendarPicker::twoPickerPassesTheRangeOnAsItIs()
+{
+    TwoCalendarPicker picker(nullptr);
+    QSignalSpy committed(&picker, &TwoCalendarPicker::dateTimeCommited);
+    QDateTime start(QDate(2023, 6, 20), QTime(18, 0, 0));
+    QDateTime end(QDate(2023, 6, 1), QTime(8, 0, 0)); // before the start
+    picker.setDateTime(start, end);
+    QVERIFY(showAndWait(picker));
+    QTest::mouseClick(goButton(picker), Qt::LeftButton);
+    QVERIFY(picker.isHidden());
+    QCOMPARE(committed.count(), 1);
+    QCOMPARE(committed.at(0).at(0).toDateTime(), start);
+    QCOMPARE(committed.at(0).at(1).toDateTime(), end);
+}
+
+void TestCalendarPicker::twoPickerNeedsBothDays()
+{
+    TwoCalendarPicker picker(nullptr);
+    QSignalSpy committed(&picker, &TwoCalendarPicker::dateTimeCommited);
+    QDateTime start(QDate(2023, 6, 1), QTime(8, 0, 0));
+    QDateTime end(QDate(2023, 6, 20), QTime(18, 0, 0));
+    picker.setDateTime(start, end);
+    QVERIFY(showAndWait(picker));
+    const QList<Calendar*> calendars = picker.findChildren<Calendar*>();
+    QCOMPARE(calendars.size(), 2);
+    for (Calendar* emptied : calendars) {
+        auto* days = emptied->findChild<QTableWidget*>(QStringLiteral("dayTableWidget"));
+        clickCell(days, 5, 6); // June 2023 leaves the last row empty
+        QTest::mouseClick(goButton(picker), Qt::LeftButton);
+        QVERIFY(picker.isVisible());
+        QCOMPARE(committed.count(), 0);
+        picker.setDateTime(start, end);
+    }
+    QTest::mouseClick(goButton(picker), Qt::LeftButton);
+    QCOMPARE(committed.count(), 1);
+}
+
+void TestCalendarPicker::screenshots()
+{
+    const QString style = QStringLiteral(
+        "QFrame#calendarPicker, QFrame#twoCalendarPicker { background: #2b2f35; color: white; }"
+        "QLabel { color: white; }");
+    CalendarPicker one(nullptr);
+    one.setStyleSheet(style);
+    QDateTime dt(QDate(2023, 5, 10), QTime(14, 30, 15));
+    one.setDateTime(dt);
+    QVERIFY(showAndWait(one));
+    QVERIFY(saveScreenshot(one, QStringLiteral("calendarpicker")));
+    // The "Go to" button lies wholly inside the picker.
+    QVERIFY(one.rect().contains(goButton(one)->geometry()));
+
+    TwoCalendarPicker two(nullptr);
+    two.setStyleSheet(style);
+    QDateTime end(QDate(2023, 6, 2), QTime(9, 0));
+    two.setDateTime(dt, end);
+    QVERIFY(showAndWait(two));
+    QVERIFY(saveScreenshot(two, QStringLiteral("twocalendarpicker")));
+    QVERIFY(two.rect().contains(goButton(two)->geometry()));
+}
+
+QTEST_MAIN(TestCalendarPicker)
+#include "tst_calendarpicker.moc"
