@@ -169,6 +169,16 @@ void TestArtbank::translationsLoad()
     const QString live = chinese.translate("LkToolBar", "Live");
     QVERIFY(!live.isEmpty() && live != "Live");
     QVERIFY(!chinese.translate("AlarmModel", "Alarm Type").isEmpty());
+    // The widget library's texts travel in the same file.
+    QFile ts(qEnvironmentVariable("ORVEL_SOURCE_DIR") + "/trellis_qt5/translation/trellis_zh_CN.ts");
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ts.readAll());
+    const QRegularExpression message(R"(<name>(\w+)</name>\s*<message>\s*<source>([^<]+)</source>)");
+    const auto first = message.match(text);
+    QVERIFY(first.hasMatch());
+    const QString widgetText = chinese.translate(first.captured(1).toLatin1().constData(),
+                                                 first.captured(2).toUtf8().constData());
+    QVERIFY2(!widgetText.isEmpty(), qPrintable(first.captured(1) + ": " + first.captured(2)));
     QTranslator qt;
     QVERIFY(qt.load(":/Resources/translation/qt_zh_CN.qm"));
     QVERIFY(!qt.isEmpty());
