@@ -21,12 +21,9 @@ int LkTabBar::insertTab(int index, const QString& text, QPixmap* normal, QPixmap
     images->normal.reset(normal);
     images->hover.reset(hover);
     images->selected.reset(selected);
-    // One image may serve two states: keep one owner.
-    if (disabled != selected && disabled != normal && disabled != hover)
-        images->disabled.reset(disabled);
-    else if (disabled) {
-        images->disabled.reset(new QPixmap(*disabled));
-    }
+    // One image may serve two states; each state keeps an owner of its own.
+    const bool shared = disabled == normal || disabled == hover || disabled == selected;
+    images->disabled.reset(shared && disabled ? new QPixmap(*disabled) : disabled);
     const int at = qBound(0, index, m_images.size());
     m_images.insert(at, images);
     return QTabBar::insertTab(index, text);
