@@ -19,6 +19,11 @@ const int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGSYS};
 // Everything the handler needs is made ready by install(): it may not
 // allocate, lock or read the time zone.
 char g_folder[PATH_MAX];
+char g_program[PATH_MAX];
+char g_restartArgument[256];
+char* g_restartArgv[3] = {nullptr, nullptr, nullptr};
+std::atomic<long long> g_restartEarliest{0};
+std::atomic<bool> g_restart{false};
 char g_path[PATH_MAX + 256];
 size_t g_stemLength = 0; // folder, "/" and prefix
 char g_prefix[256];
@@ -144,6 +149,21 @@ void writeDump(int sig, siginfo_t* info, long thread)
     ::close(fd);
 }
 
+// Fork without the fork handlers (they may lock), then exec the program
+// with nothing blocked: exec keeps the handler's blocked signals otherwise.
+void startAgain()
+{
+    const pid_t pid = _Fork();
+    if (pid != 0)
+        return; // the parent ends right after; a failed fork loses the restart
+    ::setsid();
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execv(g_program, g_restartArgv);
+    ::_exit(127);
+}
+
 void onFatalSignal(int sig, siginfo_t* info, void*)
 {
     const int savedErrno = errno;
@@ -155,6 +175,8 @@ void onFatalSignal(int sig, siginfo_t* info, void*)
             ::pause();
     }
     writeDump(sig, info, self);
+    if (g_restart.load() && static_cast<long long>(::time(nullptr)) >= g_restartEarliest.load())
+        startAgain();
 
     // End as the signal would have ended us: it stays blocked until the
     // handler returns, then the default action takes it.
@@ -209,6 +231,20 @@ const char* CrashDump::folder()
     return g_folder;
 }
 
+bool CrashDump::setRestart(const char* argument, long long earliest)
+{
+    if (!g_program[0] || !argument || std::strlen(argument) >= sizeof(g_restartArgument))
+        return false;
+    g_restart = false;
+    std::memcpy(g_restartArgument, argument, std::strlen(argument) + 1);
+    g_restartArgv[0] = g_program;
+    g_restartArgv[1] = g_restartArgument;
+    g_restartArgv[2] = nullptr;
+    g_restartEarliest = earliest;
+    g_restart = true;
+    return true;
+}
+
 bool CrashDump::install(const char* namePrefix)
 {
     if (!namePrefix || std::strchr(namePrefix, '/') || std::strlen(namePrefix) >= sizeof(g_prefix))
@@ -218,6 +254,8 @@ bool CrashDump::install(const char* namePrefix)
     if (n <= 0)
         return false;
     exe[n] = '\0';
+    char program[PATH_MAX];
+    std::memcpy(program, exe, static_cast<size_t>(n) + 1);
     char* slash = std::strrchr(exe, '/');
     if (!slash)
         return false;
@@ -227,6 +265,7 @@ bool CrashDump::install(const char* namePrefix)
     if (folderLength + 1 + prefixLength + 14 + 5 > sizeof(g_path))
         return false;
 
+    std::memcpy(g_program, program, static_cast<size_t>(n) + 1);
     std::memcpy(g_folder, exe, folderLength + 1);
     std::memcpy(g_prefix, namePrefix, prefixLength + 1);
     std::memcpy(g_path, exe, folderLength);

@@ -17,6 +17,13 @@ public:
     // The folder dumps go to; empty before install.
     static const char* folder();
 
+    // After its dump the handler starts the program again, detached, with
+    // the one argument, unless the crash comes before earliest (seconds
+    // since 1970): so a copy that fails at once after a restart does not
+    // restart forever. Call after install; false when the argument would
+    // not fit or install has not run.
+    static bool setRestart(const char* argument, long long earliest);
+
     // Local seconds since 1970 as 14 digits "YYYYMMDDhhmmss" and a NUL,
     // without any call that is unsafe in a signal handler. Values outside
     // the years 1970 to 9999 give fourteen zeros.

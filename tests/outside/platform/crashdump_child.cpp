@@ -1,11 +1,16 @@
 // Crashes on purpose for the crash-dump tests:
 //   crashdump_child PREFIX MODE
-// MODE: segv, abort, fpe, ill, stack, thread, threads, none.
+// MODE: segv, abort, fpe, ill, stack, thread, threads, none; restart and
+// restart-late crash after asking to be started again with "again" (late:
+// only an hour from now). Started as "crashdump_child again" it leaves the
+// file "restarted" beside itself.
 #include "crashdump.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -33,11 +38,26 @@ int recurse(int depth)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && !std::strcmp(argv[1], "again")) {
+        std::string marker = argv[0];
+        marker = marker.substr(0, marker.rfind('/') + 1) + "restarted";
+        if (FILE* f = std::fopen(marker.c_str(), "a")) {
+            std::fprintf(f, "%d\n", static_cast<int>(getpid()));
+            std::fclose(f);
+        }
+        return 0;
+    }
     if (argc != 3)
         return 2;
     if (!CrashDump::install(argv[1]))
         return 3;
     const char* mode = argv[2];
+    if (!std::strcmp(mode, "restart") || !std::strcmp(mode, "restart-late")) {
+        const long long late = !std::strcmp(mode, "restart-late") ? 3600 : 0;
+        if (!CrashDump::setRestart("again", static_cast<long long>(std::time(nullptr)) + late))
+            return 4;
+        segv();
+    }
     if (!std::strcmp(mode, "segv"))
         segv();
     else if (!std::strcmp(mode, "abort"))

@@ -31,6 +31,9 @@ private slots:
     void dumpReplacesAnOlderFileOfTheSameSecond();
     void noCrashNoDump();
     void badPrefixIsRefused();
+    void crashStartsTheProgramAgain();
+    void earlyCrashAfterRestartStartsNothing();
+    void restartNeedsInstall();
 
 private:
     // Runs the crash program copied into folder; the signal that ended it,
@@ -233,6 +236,34 @@ void TestPlatform::badPrefixIsRefused()
     QCOMPARE(runChild(folder.path(), "../Orvel Client 6.1.42.4_", "segv"), -3);
     QCOMPARE(runChild(folder.path(), QString(300, 'x'), "segv"), -3);
     QVERIFY(QDir(folder.path()).entryList({"*.dmp"}, QDir::Files).isEmpty());
+}
+
+void TestPlatform::crashStartsTheProgramAgain()
+{
+    QTemporaryDir folder;
+    QCOMPARE(runChild(folder.path(), "Orvel Client 6.1.42.4_", "restart"), SIGSEGV);
+    QCOMPARE(QDir(folder.path()).entryList({"*.dmp"}, QDir::Files).size(), 1);
+    // The copy runs detached: wait for its mark.
+    QFile marker(folder.filePath("restarted"));
+    QTRY_VERIFY_WITH_TIMEOUT(marker.exists() && marker.size() > 0, 10000);
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    QCOMPARE(marker.readAll().count('\n'), 1);
+}
+
+void TestPlatform::earlyCrashAfterRestartStartsNothing()
+{
+    QTemporaryDir folder;
+    QCOMPARE(runChild(folder.path(), "Orvel Client 6.1.42.4_", "restart-late"), SIGSEGV);
+    QCOMPARE(QDir(folder.path()).entryList({"*.dmp"}, QDir::Files).size(), 1);
+    // A copy would have marked within a fraction of this.
+    QTest::qWait(1500);
+    QVERIFY(!QFile::exists(folder.filePath("restarted")));
+}
+
+void TestPlatform::restartNeedsInstall()
+{
+    // This process never installed the handler.
+    QVERIFY(!CrashDump::setRestart("again", 0));
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

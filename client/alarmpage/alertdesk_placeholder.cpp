@@ -1,1 +1,0 @@
-// The alarm page lands here.

@@ -1,1 +1,0 @@
-// The resource bundle lands here.

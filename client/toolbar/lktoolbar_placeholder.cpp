@@ -1,1 +1,0 @@
-// The tool bars land here.

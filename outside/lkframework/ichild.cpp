@@ -1,0 +1,4 @@
+#include "ichild.h"
+
+IChild::IChild() = default;
+IChild::~IChild() = default;

@@ -1,0 +1,141 @@
+#include "messagedecorator.h"
+#include "messageiconwidget.h"
+
+#include <QtTest>
+
+class TestMessageDecorator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void badgeFollowsMessageAndFlags_data();
+    void badgeFollowsMessageAndFlags();
+    void decoratorAdoptsTheWidget();
+    void layoutCentresTheWidgetAndPinsTheBadge_data();
+    void layoutCentresTheWidgetAndPinsTheBadge();
+    void badgePaintsARedDiscWithWhiteText();
+};
+
+// Steps: "t:<text>" setMessage(text), "n:<count>" setMessage(count),
+// "show:0/1" showMessage, "valid:0/1" setMessageValid.
+void TestMessageDecorator::badgeFollowsMessageAndFlags_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("new decorator") << QStringList() << false << QString();
+    QTest::newRow("count 3") << QStringList{"n:3"} << true << "3";
+    QTest::newRow("count 0 hides, keeps text") << QStringList{"n:3", "n:0"} << false << "0";
+    QTest::newRow("negative count") << QStringList{"n:-2"} << false << "-2";
+    QTest::newRow("empty text hides") << QStringList{"n:3", "t:"} << false << QString();
+    QTest::newRow("one character again") << QStringList{"t:", "t:!"} << true << "!";
+    QTest::newRow("not shown") << QStringList{"n:5", "show:0"} << false << "5";
+    QTest::newRow("shown again") << QStringList{"n:5", "show:0", "show:1"} << true << "5";
+    QTest::newRow("message while not shown") << QStringList{"show:0", "n:5"} << false << "5";
+    QTest::newRow("invalid whatever the text") << QStringList{"t:new", "valid:0"} << false << "new";
+    QTest::newRow("valid with empty text") << QStringList{"valid:1"} << true << QString();
+    QTest::newRow("long count kept whole") << QStringList{"n:123"} << true << "123";
+}
+
+void TestMessageDecorator::badgeFollowsMessageAndFlags()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, visible);
+    QFETCH(QString, text);
+
+    QWidget window;
+    auto* button = new QWidget;
+    auto* decorator = new MessageDecorator(button, &window);
+    window.show();
+    for (const QString& step : steps) {
+        const QString key = step.section(':', 0, 0);
+        const QString value = step.section(':', 1);
+        if (key == "t")
+            decorator->setMessage(value);
+        else if (key == "n")
+            decorator->setMessage(value.toInt());
+        else if (key == "show")
+            decorator->showMessage(value == "1");
+        else if (key == "valid")
+            decorator->setMessageValid(value == "1");
+    }
+    QCOMPARE(decorator->messageIcon()->isVisible(), visible);
+    QCOMPARE(decorator->messageIcon()->message(), text);
+}
+
+void TestMessageDecorator::decoratorAdoptsTheWidget()
+{
+    QWidget window;
+    auto* button = new QWidget(&window);
+    auto* decorator = new MessageDecorator(button, &window);
+    QCOMPARE(decorator->decoratedObject(), button);
+    QCOMPARE(button->parentWidget(), decorator);
+    QCOMPARE(decorator->messageIcon()->parentWidget(), decorator);
+    QCOMPARE(decorator->messageIcon()->size(), QSize(16, 16));
+    QVERIFY(decorator->messageIcon()->isHidden());
+}
+
+void TestMessageDecorator::layoutCentresTheWidgetAndPinsTheBadge_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QSize>("inner");
+    QTest::addColumn<QPoint>("widgetAt");
+    QTest::addColumn<QPoint>("badgeAt");
+
+    QTest::newRow("40x30 around 24x24") << QSize(40, 30) << QSize(24, 24) << QPoint(8, 3) << QPoint(24, 0);
+    QTest::newRow("odd margins truncate") << QSize(41, 31) << QSize(24, 24) << QPoint(8, 3) << QPoint(25, 0);
+    QTest::newRow("widget larger than the decorator") << QSize(20, 20) << QSize(30, 24) << QPoint(-5, -2)
+                                                      << QPoint(4, 0);
+}
+
+void TestMessageDecorator::layoutCentresTheWidgetAndPinsTheBadge()
+{
+    QFETCH(QSize, outer);
+    QFETCH(QSize, inner);
+    QFETCH(QPoint, widgetAt);
+    QFETCH(QPoint, badgeAt);
+
+    QWidget window;
+    auto* button = new QWidget;
+    button->resize(inner);
+    auto* decorator = new MessageDecorator(button, &window);
+    decorator->setMessage(7);
+    window.show();
+    decorator->resize(outer);
+    QCOMPARE(button->size(), inner);
+    QCOMPARE(button->pos(), widgetAt);
+    QCOMPARE(decorator->messageIcon()->geometry(), QRect(badgeAt, QSize(16, 16)));
+    // Raised: the badge is drawn over the decorated widget.
+    QCOMPARE(decorator->children().last(), decorator->messageIcon());
+}
+
+void TestMessageDecorator::badgePaintsARedDiscWithWhiteText()
+{
+    MessageIconWidget badge;
+    badge.setFixedSize(16, 16);
+    auto whitePixels = [&badge]() {
+        const QImage image = badge.grab().toImage();
+        int white = 0;
+        // Inside the disc only: around it the window background shows.
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if ((x - 7.5) * (x - 7.5) + (y - 7.5) * (y - 7.5) < 36)
+                    white += QColor(image.pixel(x, y)).lightness() > 200 ? 1 : 0;
+        return white;
+    };
+
+    const QImage plain = badge.grab().toImage();
+    QCOMPARE(QColor(plain.pixel(8, 8)), QColor(255, 0, 0));
+    QCOMPARE(QColor(plain.pixel(2, 8)), QColor(255, 0, 0));
+    QVERIFY(QColor(plain.pixel(0, 0)) != QColor(255, 0, 0)); // outside the disc
+    QCOMPARE(whitePixels(), 0);
+
+    badge.setMessage("3");
+    const QImage digit = badge.grab().toImage();
+    QVERIFY(whitePixels() > 0);
+    QCOMPARE(QColor(digit.pixel(2, 8)), QColor(255, 0, 0)); // left of the text
+}
+
+QTEST_MAIN(TestMessageDecorator)
+#include "tst_messagedecorator.moc"

@@ -1,0 +1,64 @@
+#include "messagedecorator.h"
+
+#include "messageiconwidget.h"
+
+namespace {
+const int kBadgeSize = 16;
+} // namespace
+
+MessageDecorator::MessageDecorator(QWidget* decorated, QWidget* parent)
+    : QWidget(parent)
+    , m_icon(new MessageIconWidget(this))
+    , m_decorated(decorated)
+{
+    if (m_decorated)
+        m_decorated->setParent(this);
+    m_icon->setFixedSize(kBadgeSize, kBadgeSize);
+    m_icon->hide();
+}
+
+QWidget* MessageDecorator::decoratedObject()
+{
+    return m_decorated;
+}
+
+void MessageDecorator::setMessage(const QString& text)
+{
+    m_icon->setMessage(text);
+    m_messageValid = !text.isEmpty();
+    updateIconVisibility();
+}
+
+void MessageDecorator::setMessage(int n)
+{
+    m_icon->setMessage(QString("%1").arg(n));
+    m_messageValid = n > 0;
+    updateIconVisibility();
+}
+
+void MessageDecorator::showMessage(bool show)
+{
+    m_messageShown = show;
+    updateIconVisibility();
+}
+
+void MessageDecorator::setMessageValid(bool valid)
+{
+    m_messageValid = valid;
+    updateIconVisibility();
+}
+
+void MessageDecorator::updateIconVisibility()
+{
+    m_icon->setVisible(m_messageValid && m_messageShown);
+}
+
+void MessageDecorator::resizeEvent(QResizeEvent*)
+{
+    if (m_decorated) {
+        const QSize inner = m_decorated->size();
+        m_decorated->move((width() - inner.width()) / 2, (height() - inner.height()) / 2);
+    }
+    m_icon->setGeometry(width() - kBadgeSize, 0, kBadgeSize, kBadgeSize);
+    m_icon->raise();
+}
