@@ -1,0 +1,37 @@
+// The reads the camera pages share: a camera's channel by its name, its
+// storage row, its device, the recording schedules, the count of switched-on
+// channels. Every list is released before these return.
+#ifndef CAMERARECORDS_H
+#define CAMERARECORDS_H
+
+#include "zkrecords.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class CameraRecords
+{
+public:
+    // False when the database could not answer or no channel has that name.
+    static bool channelByName(const QString& name, __tagZkChannelParam* out);
+    // The channel's storage row; false when there is none.
+    static bool storageOf(const QString& channelGuid, __tagZkStorageInfo* out);
+    // The device records a channel's device GUID selects (normally one); a
+    // non-empty server GUID is set in the filter as well.
+    static std::vector<__tagZkDeviceParam> devicesOf(const QString& deviceGuid, const QString& serverGuid = QString());
+    // Channels whose switch is on; 0 when the database could not answer.
+    static int enabledChannelCount();
+    // Recording schedules in the order the database keeps them; *ok false
+    // when it could not answer.
+    static QList<__tagZkSchedulesInfo> recordingSchedules(bool* ok = nullptr);
+
+    // "ALWAYS" is stored untranslated and shown translated.
+    static QString shownScheduleName(const QString& storedName);
+    static QString storedScheduleName(const QString& shownName);
+
+    static constexpr int maxEnabledChannels = 256;
+};
+
+#endif
