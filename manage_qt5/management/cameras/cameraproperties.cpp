@@ -84,6 +84,7 @@ void CCameraProperties::layOut()
     splitter->setStretchFactor(1, 1);
 
     m_ok = new QPushButton(tr("OK"), this);
+    m_ok->setDefault(true);
     m_cancel = new QPushButton(tr("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 5, 10, 5);

@@ -107,8 +107,10 @@ void CGeneral::nameChange()
     if (operation.isNameUnused(true, name))
         return;
     if (name != m_originalName) {
-        TextMessageBox::warning(this, tr("Orvel"), tr("Name already exists, modify the invalid!"), { tr("OK") });
+        // Put back before the box takes the focus, so that leaving the field
+        // on the way does not ask a second time.
         m_name->setText(m_originalName);
+        TextMessageBox::warning(this, tr("Orvel"), tr("Name already exists, modify the invalid!"), { tr("OK") });
     }
 }
 

@@ -36,6 +36,8 @@ QPushButton* CRAPathSet::browseButton(QWidget* parent)
     auto* button = new QPushButton(parent);
     button->setObjectName(QStringLiteral("btnOpenRAP"));
     button->setIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Management/Main/folder.png")));
+    // Enter in a field of the dialog must not browse.
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -48,6 +50,7 @@ QWidget* CRAPathSet::createSettingsBox()
     m_recordBrowse = browseButton(box);
     m_deleteRecord = new QPushButton(tr("Delete Record"), box);
     m_deleteRecord->setObjectName(QStringLiteral("btnDelRAP"));
+    m_deleteRecord->setAutoDefault(false);
     auto* recordRow = new QHBoxLayout;
     recordRow->addWidget(m_recordPath);
     recordRow->addWidget(m_recordBrowse);
@@ -57,6 +60,7 @@ QWidget* CRAPathSet::createSettingsBox()
     m_archiveBrowse = browseButton(box);
     m_deleteArchives = new QPushButton(tr("Delete Archives"), box);
     m_deleteArchives->setObjectName(QStringLiteral("btnDelRAP"));
+    m_deleteArchives->setAutoDefault(false);
     auto* archiveRow = new QHBoxLayout;
     archiveRow->addWidget(m_archivePath);
     archiveRow->addWidget(m_archiveBrowse);
