@@ -1,0 +1,41 @@
+// The camera page of the main window: the chosen camera's row and its live
+// picture; a double click on the camera's name opens its properties.
+#ifndef CAMERASET_H
+#define CAMERASET_H
+
+#include <QString>
+#include <QWidget>
+
+class QTableWidget;
+class QTableWidgetItem;
+class VideoWnd;
+
+class CCameraSet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CCameraSet(QWidget* parent = nullptr);
+    ~CCameraSet() override;
+
+    void loadInfo(const QString& channelName);
+    void saveInfo();
+    void stopPlay();
+
+signals:
+    void dataChange();
+
+public slots:
+    void showPropertiesSet(QTableWidgetItem* item);
+    void saveConfig(bool save);
+
+private:
+    void createTable();
+
+    QString m_channelId;
+    QString m_cameraName;
+    QTableWidget* m_cameraTable = nullptr;
+    VideoWnd* m_preview = nullptr;
+};
+
+#endif

@@ -1,0 +1,117 @@
+// The camera properties dialog as a user reaches it: the camera's item in the
+// main window's tree, then a double click on the camera's name; a rename
+// there reaches the database, the recording server and the tree.
+#include "cameraproperties.h"
+#include "cameraset.h"
+#include "general.h"
+#include "management.h"
+
+#include "fakesteward.h"
+#include "login.h"
+#include "modalanswerer.h"
+#include "opfixture.h"
+#include "treeprobe.h"
+#include "videownd.h"
+#include "zkclientsdk.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+class CameraDialogFromTreeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZkInitClientSDK(); }
+    void cleanupTestCase() { ZkClientSDKCleanup(); }
+    void init();
+    void cleanup() { m_fx.tearDown(); }
+
+    void renameFromTheTree();
+
+private:
+    OpFixture m_fx;
+};
+
+void CameraDialogFromTreeTest::init()
+{
+    QVERIFY2(m_fx.setUp(QStringLiteral("cameratree")), qPrintable(m_fx.error()));
+    FakeSteward::reset();
+    VideoWnd::clearJournal();
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+}
+
+void CameraDialogFromTreeTest::renameFromTheTree()
+{
+    TestDevice gate = makeDevice(QStringLiteral("Gate"), QStringLiteral("127.0.0.21"), 8000, 2);
+    QVERIFY(m_fx.storeDevice(gate));
+    std::vector<__tagZkStorageInfo> storage;
+    for (const auto& c : gate.channels)
+        storage.push_back(makeStorage(RecordField::text(c.channelGuid)));
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, storage.data(), 2), 0);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QString guid = RecordField::text(gate.channels[1].channelGuid);
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraSet"));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 1);
+    QTableWidgetItem* name = table->item(0, 0);
+    QCOMPARE(name->text(), QStringLiteral("Camera 2"));
+    QCOMPARE(name->data(Qt::UserRole).toString(), guid);
+    QVERIFY(VideoWnd::journal().contains(QStringLiteral("startRealPlay(%1, 1, %2, Camera 2)")
+                                             .arg(RecordField::text(gate.device.deviceGuid), guid)));
+
+    // The user renames the camera in the dialog and presses OK.
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<CCameraProperties*>(QApplication::activeModalWidget());
+        if (!dialog || driven)
+            return;
+        poll.stop();
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("edtGeneral"))->text(), QStringLiteral("Camera 2"));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("edtGeneral"));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Back door"));
+        field->clearFocus();
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (b->text() == QLatin1String("OK"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+        driven = true;
+    });
+    poll.start();
+    const QRect cell = table->visualItemRect(name);
+    QVERIFY2(table->viewport()->rect().contains(cell.center()), "the camera's name is out of sight");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTRY_VERIFY(driven);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QCOMPARE(RecordField::text(recordFrom<__tagZkChannelParam>(m_fx.rows(QStringLiteral("channels"),
+                                   QStringLiteral("guid = '%1'").arg(guid)).value(0)).name),
+             QStringLiteral("Back door"));
+    QStringList calls;
+    for (const auto& e : m_fx.journal())
+        calls << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
+    QCOMPARE(calls, (QStringList { "storage 102", "device 2" }));
+    // The tree was built again from the database.
+    QTRY_VERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Back door")));
+    QVERIFY(!TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+}
+
+QTEST_MAIN(CameraDialogFromTreeTest)
+#include "tst_cameradialogfromtree.moc"
