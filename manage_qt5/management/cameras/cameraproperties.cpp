@@ -49,6 +49,11 @@ void CCameraProperties::createTree()
         auto* item = new QTreeWidgetItem(m_tree, QStringList(texts.at(index)));
         item->setData(0, Qt::UserRole, index);
     }
+    // Wide enough for its page names in every language.
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = qMax(widest, m_tree->fontMetrics().horizontalAdvance(text));
+    m_tree->setMinimumWidth(widest + m_tree->indentation() + 2 * m_tree->frameWidth() + 8);
 }
 
 void CCameraProperties::createPages()

@@ -1,0 +1,283 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CCameraProperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraeigenschaften</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation>Aufnahmeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Recording and Archiving Paths</source>
+        <translation>Aufnahme- und Archivpfade</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>Der Ordnername ist zu lang zum Speichern: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCameraSet</name>
+    <message>
+        <source>Camera Settings Summary:</source>
+        <translation>Übersicht der Kameraeinstellungen:</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Kameraname</translation>
+    </message>
+    <message>
+        <source>Record On</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Retention Time</source>
+        <translation>Aufbewahrungszeit</translation>
+    </message>
+    <message>
+        <source>Recording Path</source>
+        <translation>Aufnahmepfad</translation>
+    </message>
+    <message>
+        <source>Archiving Path</source>
+        <translation>Archivpfad</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneral</name>
+    <message>
+        <source>General camera settings</source>
+        <translation>Allgemeine Kameraeinstellungen</translation>
+    </message>
+    <message>
+        <source>Enabled:</source>
+        <translation>Aktiviert:</translation>
+    </message>
+    <message>
+        <source>Camera name:</source>
+        <translation>Kameraname:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Name already exists, modify the invalid!</source>
+        <translation>Der Name existiert bereits, die Änderung ist ungültig!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Have exceeded the maximum number of channels supported, please disable other channels</source>
+        <translation>Die maximale Anzahl unterstützter Kanäle ist überschritten, bitte deaktivieren Sie andere Kanäle</translation>
+    </message>
+</context>
+<context>
+    <name>CRAPathSet</name>
+    <message>
+        <source>Recording settings</source>
+        <translation>Aufnahmeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Delete Record</source>
+        <translation>Aufnahmen löschen</translation>
+    </message>
+    <message>
+        <source>Delete Archives</source>
+        <translation>Archive löschen</translation>
+    </message>
+    <message>
+        <source>Retention time:</source>
+        <translation>Aufbewahrungszeit:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Recording path:</source>
+        <translation>Aufnahmepfad:</translation>
+    </message>
+    <message>
+        <source>Archiving path:</source>
+        <translation>Archivpfad:</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>It is recording or file does not exist, part delete failed</source>
+        <translation>Es wird aufgenommen oder die Datei existiert nicht, das Löschen ist teilweise fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>It is Archiving or file does not exist, part delete failed</source>
+        <translation>Es wird archiviert oder die Datei existiert nicht, das Löschen ist teilweise fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>This operation is not reversible, confirm the deletion?</source>
+        <translation>Dieser Vorgang kann nicht rückgängig gemacht werden. Löschen bestätigen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordProperties</name>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation>Aufnahmeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Conditionally</source>
+        <translation>Bedingt</translation>
+    </message>
+    <message>
+        <source>Motion detection</source>
+        <translation>Bewegungserkennung</translation>
+    </message>
+    <message>
+        <source>Timer recording</source>
+        <translation>Zeitgesteuerte Aufnahme</translation>
+    </message>
+    <message>
+        <source>Enable pre-recording</source>
+        <translation>Voraufnahme aktivieren</translation>
+    </message>
+    <message>
+        <source>enable post-recording</source>
+        <translation>Nachaufnahme aktivieren</translation>
+    </message>
+    <message>
+        <source>second(s)</source>
+        <translation>Sekunde(n)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CameraPropertiesRules</name>
+    <message>
+        <source>Database error </source>
+        <translation>Datenbankfehler </translation>
+    </message>
+    <message>
+        <source>Database error modify storage failure!</source>
+        <translation>Datenbankfehler: Ändern des Speichers fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>,modify storage</source>
+        <translation>, Speicher ändern</translation>
+    </message>
+    <message>
+        <source>,modify device device</source>
+        <translation>, Gerät ändern</translation>
+    </message>
+    <message>
+        <source> failure!</source>
+        <translation> fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Serverfehler, starten Sie den Server neu!</translation>
+    </message>
+</context>
+<context>
+    <name>CameraRecords</name>
+    <message>
+        <source>ALWAYS</source>
+        <translation>IMMER</translation>
+    </message>
+</context>
+<context>
+    <name>QEditBox</name>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+</context>
+<context>
+    <name>QPathEditButton</name>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>You do not have permission to operate this path!</source>
+        <translation>Sie haben keine Berechtigung für diesen Pfad!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,283 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CCameraProperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Camera Properties</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation>Recording settings</translation>
+    </message>
+    <message>
+        <source>Recording and Archiving Paths</source>
+        <translation>Recording and Archiving Paths</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>The folder name is too long to be stored: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCameraSet</name>
+    <message>
+        <source>Camera Settings Summary:</source>
+        <translation>Camera Settings Summary:</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Camera Name</translation>
+    </message>
+    <message>
+        <source>Record On</source>
+        <translation>Record On</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Retention Time</source>
+        <translation>Retention Time</translation>
+    </message>
+    <message>
+        <source>Recording Path</source>
+        <translation>Recording Path</translation>
+    </message>
+    <message>
+        <source>Archiving Path</source>
+        <translation>Archiving Path</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneral</name>
+    <message>
+        <source>General camera settings</source>
+        <translation>General camera settings</translation>
+    </message>
+    <message>
+        <source>Enabled:</source>
+        <translation>Enabled:</translation>
+    </message>
+    <message>
+        <source>Camera name:</source>
+        <translation>Camera name:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Name already exists, modify the invalid!</source>
+        <translation>Name already exists, modify the invalid!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Have exceeded the maximum number of channels supported, please disable other channels</source>
+        <translation>Have exceeded the maximum number of channels supported, please disable other channels</translation>
+    </message>
+</context>
+<context>
+    <name>CRAPathSet</name>
+    <message>
+        <source>Recording settings</source>
+        <translation>Recording settings</translation>
+    </message>
+    <message>
+        <source>Delete Record</source>
+        <translation>Delete Record</translation>
+    </message>
+    <message>
+        <source>Delete Archives</source>
+        <translation>Delete Archives</translation>
+    </message>
+    <message>
+        <source>Retention time:</source>
+        <translation>Retention time:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Recording path:</source>
+        <translation>Recording path:</translation>
+    </message>
+    <message>
+        <source>Archiving path:</source>
+        <translation>Archiving path:</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Select Folder</translation>
+    </message>
+    <message>
+        <source>It is recording or file does not exist, part delete failed</source>
+        <translation>It is recording or file does not exist, part delete failed</translation>
+    </message>
+    <message>
+        <source>It is Archiving or file does not exist, part delete failed</source>
+        <translation>It is Archiving or file does not exist, part delete failed</translation>
+    </message>
+    <message>
+        <source>This operation is not reversible, confirm the deletion?</source>
+        <translation>This operation is not reversible, confirm the deletion?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordProperties</name>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation>Recording settings</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Conditionally</source>
+        <translation>Conditionally</translation>
+    </message>
+    <message>
+        <source>Motion detection</source>
+        <translation>Motion detection</translation>
+    </message>
+    <message>
+        <source>Timer recording</source>
+        <translation>Timer recording</translation>
+    </message>
+    <message>
+        <source>Enable pre-recording</source>
+        <translation>Enable pre-recording</translation>
+    </message>
+    <message>
+        <source>enable post-recording</source>
+        <translation>enable post-recording</translation>
+    </message>
+    <message>
+        <source>second(s)</source>
+        <translation>second(s)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>CameraPropertiesRules</name>
+    <message>
+        <source>Database error </source>
+        <translation>Database error </translation>
+    </message>
+    <message>
+        <source>Database error modify storage failure!</source>
+        <translation>Database error modify storage failure!</translation>
+    </message>
+    <message>
+        <source>,modify storage</source>
+        <translation>,modify storage</translation>
+    </message>
+    <message>
+        <source>,modify device device</source>
+        <translation>,modify device device</translation>
+    </message>
+    <message>
+        <source> failure!</source>
+        <translation> failure!</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Server error, restart the server!</translation>
+    </message>
+</context>
+<context>
+    <name>CameraRecords</name>
+    <message>
+        <source>ALWAYS</source>
+        <translation>ALWAYS</translation>
+    </message>
+</context>
+<context>
+    <name>QEditBox</name>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+</context>
+<context>
+    <name>QPathEditButton</name>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>You do not have permission to operate this path!</source>
+        <translation>You do not have permission to operate this path!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
