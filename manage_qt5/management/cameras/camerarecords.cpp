@@ -29,6 +29,41 @@ bool CameraRecords::channelByName(const QString& name, __tagZkChannelParam* out)
     return found;
 }
 
+std::vector<__tagZkChannelParam> CameraRecords::channels(const QString& name, bool firstOnly)
+{
+    std::vector<__tagZkChannelParam> found;
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    const auto filter = zeroed<__tagZkChannelParam>();
+    __tagZkChannelParamList* list = info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
+    if (!list)
+        return found;
+    for (int i = 0; i < list->count; ++i) {
+        if (!name.isEmpty() && RecordField::text(list->list[i].name) != name)
+            continue;
+        found.push_back(list->list[i]);
+        if (firstOnly && !name.isEmpty())
+            break;
+    }
+    info->ReleaseChannelParamList(list);
+    return found;
+}
+
+std::vector<__tagZkStorageInfo> CameraRecords::storageRowsOf(const QString& channelGuid)
+{
+    std::vector<__tagZkStorageInfo> rows;
+    if (channelGuid.isEmpty())
+        return rows;
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    auto filter = zeroed<__tagZkStorageInfo>();
+    RecordField::setText(filter.channelGuid, channelGuid);
+    __tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET, &filter, 1, false);
+    if (!list)
+        return rows;
+    rows.assign(list->list, list->list + list->count);
+    info->ReleaseStorageInfoList(list);
+    return rows;
+}
+
 bool CameraRecords::storageOf(const QString& channelGuid, __tagZkStorageInfo* out)
 {
     if (channelGuid.isEmpty())

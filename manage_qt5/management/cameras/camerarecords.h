@@ -16,6 +16,11 @@ class CameraRecords
 public:
     // False when the database could not answer or no channel has that name.
     static bool channelByName(const QString& name, __tagZkChannelParam* out);
+    // Every channel (empty name), or those of that name (the first only
+    // when firstOnly), in the database's order.
+    static std::vector<__tagZkChannelParam> channels(const QString& name = QString(), bool firstOnly = false);
+    // Every storage row of the channel.
+    static std::vector<__tagZkStorageInfo> storageRowsOf(const QString& channelGuid);
     // The channel's storage row; false when there is none.
     static bool storageOf(const QString& channelGuid, __tagZkStorageInfo* out);
     // The device records a channel's device GUID selects (normally one); a
