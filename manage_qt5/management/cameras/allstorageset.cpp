@@ -72,6 +72,8 @@ void CAllStorageSet::layOut()
     splitter->setStretchFactor(1, 1);
     splitter->setCollapsible(0, false);
     splitter->setCollapsible(1, false);
+    // The tables want the room; the tree needs only its names.
+    splitter->setSizes({ m_tree->minimumWidth(), 4 * m_tree->minimumWidth() });
 
     m_ok = new QPushButton(tr("OK"), this);
     m_ok->setDefault(true);

@@ -64,6 +64,33 @@ std::vector<__tagZkStorageInfo> CameraRecords::storageRowsOf(const QString& chan
     return rows;
 }
 
+QHash<QString, std::vector<__tagZkStorageInfo>> CameraRecords::storageRowsByChannel()
+{
+    QHash<QString, std::vector<__tagZkStorageInfo>> rows;
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    const auto filter = zeroed<__tagZkStorageInfo>();
+    __tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false);
+    if (!list)
+        return rows;
+    for (int i = 0; i < list->count; ++i)
+        rows[RecordField::text(list->list[i].channelGuid)].push_back(list->list[i]);
+    info->ReleaseStorageInfoList(list);
+    return rows;
+}
+
+std::vector<std::vector<__tagZkStorageInfo>> CameraRecords::storageRowsOf(const std::vector<__tagZkChannelParam>& channels)
+{
+    std::vector<std::vector<__tagZkStorageInfo>> out;
+    if (channels.size() == 1) {
+        out.push_back(storageRowsOf(RecordField::text(channels.front().channelGuid)));
+        return out;
+    }
+    const auto all = storageRowsByChannel();
+    for (const __tagZkChannelParam& channel : channels)
+        out.push_back(all.value(RecordField::text(channel.channelGuid)));
+    return out;
+}
+
 bool CameraRecords::storageOf(const QString& channelGuid, __tagZkStorageInfo* out)
 {
     if (channelGuid.isEmpty())

@@ -6,6 +6,7 @@
 
 #include "zkrecords.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -21,6 +22,11 @@ public:
     static std::vector<__tagZkChannelParam> channels(const QString& name = QString(), bool firstOnly = false);
     // Every storage row of the channel.
     static std::vector<__tagZkStorageInfo> storageRowsOf(const QString& channelGuid);
+    // Every storage row by its channel GUID, from one read of all rows.
+    static QHash<QString, std::vector<__tagZkStorageInfo>> storageRowsByChannel();
+    // The storage rows of each channel, in the channels' order: one read of
+    // all rows for several channels, a keyed read for one.
+    static std::vector<std::vector<__tagZkStorageInfo>> storageRowsOf(const std::vector<__tagZkChannelParam>& channels);
     // The channel's storage row; false when there is none.
     static bool storageOf(const QString& channelGuid, __tagZkStorageInfo* out);
     // The device records a channel's device GUID selects (normally one); a

@@ -39,6 +39,8 @@ void CRecordAndArchive::buildTables()
                                                  tr("Recording stream"), tr("Retention Time") });
     m_templateTable->setMaximumHeight(75);
     m_templateTable->verticalHeader()->hide();
+    // One row: a scroll bar would cover it.
+    m_templateTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_templateTable->horizontalHeader()->setStretchLastSection(true);
     m_templateTable->verticalHeader()->setDefaultSectionSize(21);
     for (int c = 0; c < 6; ++c)
@@ -89,8 +91,11 @@ void CRecordAndArchive::layOut()
 
 void CRecordAndArchive::loadRows(const QString& cameraName)
 {
-    for (const __tagZkChannelParam& channel : CameraRecords::channels(cameraName)) {
-        for (const __tagZkStorageInfo& record : CameraRecords::storageRowsOf(RecordField::text(channel.channelGuid))) {
+    const std::vector<__tagZkChannelParam> channels = CameraRecords::channels(cameraName);
+    const std::vector<std::vector<__tagZkStorageInfo>> storage = CameraRecords::storageRowsOf(channels);
+    for (std::size_t c = 0; c < channels.size(); ++c) {
+        const __tagZkChannelParam& channel = channels[c];
+        for (const __tagZkStorageInfo& record : storage[c]) {
             auto row = std::make_unique<RecordArchiveRow>();
             row->cameraName = RecordField::text(channel.name);
             row->recordPath = RecordField::text(record.recordPath);

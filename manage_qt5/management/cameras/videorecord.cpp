@@ -47,6 +47,8 @@ void CVideoRecord::buildTables()
                                                  tr("Pre-\nrecording"), tr("Second(s)"), tr("Post-\nrecording"),
                                                  tr("Second(s)") });
     m_templateTable->verticalHeader()->hide();
+    // One row: a scroll bar would cover it.
+    m_templateTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_templateTable->horizontalHeader()->setStretchLastSection(true);
     m_templateTable->verticalHeader()->setDefaultSectionSize(21);
     for (int c = 0; c < 8; ++c)
@@ -107,8 +109,11 @@ QStringList CVideoRecord::scheduleList() const
 
 void CVideoRecord::loadRows(bool firstOnly)
 {
-    for (const __tagZkChannelParam& channel : CameraRecords::channels(m_cameraName, firstOnly)) {
-        for (const __tagZkStorageInfo& record : CameraRecords::storageRowsOf(RecordField::text(channel.channelGuid))) {
+    const std::vector<__tagZkChannelParam> channels = CameraRecords::channels(m_cameraName, firstOnly);
+    const std::vector<std::vector<__tagZkStorageInfo>> storage = CameraRecords::storageRowsOf(channels);
+    for (std::size_t c = 0; c < channels.size(); ++c) {
+        const __tagZkChannelParam& channel = channels[c];
+        for (const __tagZkStorageInfo& record : storage[c]) {
             auto row = std::make_unique<VideoRecordRow>();
             row->cameraName = RecordField::text(channel.name);
             row->recordMode = record.recordMode;

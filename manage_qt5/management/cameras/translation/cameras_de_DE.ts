@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CAllStorageSet</name>
+    <message>
+        <source>Recording and Storage Properties</source>
+        <translation>Aufnahme- und Speichereigenschaften</translation>
+    </message>
+    <message>
+        <source>Recording and Archiving Paths</source>
+        <translation>Aufnahme- und Archivpfade</translation>
+    </message>
+    <message>
+        <source>Video Recording</source>
+        <translation>Videoaufnahme</translation>
+    </message>
+    <message>
+        <source>Storage Information</source>
+        <translation>Speicherinformationen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>Der Ordnername ist zu lang zum Speichern: %1</translation>
+    </message>
+    <message>
+        <source>Database error, modify storage failure!</source>
+        <translation>Datenbankfehler: Ändern des Speichers fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Serverfehler, starten Sie den Server neu!</translation>
+    </message>
+</context>
+<context>
     <name>CCameraProperties</name>
     <message>
         <source>Camera Properties</source>
@@ -103,6 +146,73 @@
     </message>
 </context>
 <context>
+    <name>CHardInfo</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Drive
+Size</source>
+        <translation>Laufwerks-
+größe</translation>
+    </message>
+    <message>
+        <source>Other
+Data</source>
+        <translation>Andere
+Daten</translation>
+    </message>
+    <message>
+        <source>Free
+Space</source>
+        <translation>Freier
+Platz</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>Freier Platz</translation>
+    </message>
+    <message>
+        <source>Other space</source>
+        <translation>Anderer Platz</translation>
+    </message>
+    <message>
+        <source>Storage information</source>
+        <translation>Speicherinformationen</translation>
+    </message>
+    <message>
+        <source>Drive Size - %1 GB</source>
+        <translation>Laufwerksgröße - %1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>CRADelegate</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>CRAModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
     <name>CRAPathSet</name>
     <message>
         <source>Recording settings</source>
@@ -170,6 +280,63 @@
     </message>
 </context>
 <context>
+    <name>CRecordAndArchive</name>
+    <message>
+        <source>Template-&gt;</source>
+        <translation>Vorlage-&gt;</translation>
+    </message>
+    <message>
+        <source>Recording Path</source>
+        <translation>Aufnahmepfad</translation>
+    </message>
+    <message>
+        <source>Archiving Path</source>
+        <translation>Archivpfad</translation>
+    </message>
+    <message>
+        <source>Recording stream</source>
+        <translation>Aufnahmestream</translation>
+    </message>
+    <message>
+        <source>Retention Time</source>
+        <translation>Aufbewahrungszeit</translation>
+    </message>
+    <message>
+        <source>Apply
+Template</source>
+        <translation>Vorlage
+anwenden</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Set all template values on selected cameras:</source>
+        <translation>Alle Vorlagenwerte auf die ausgewählten Kameras übernehmen:</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+</context>
+<context>
     <name>CRecordProperties</name>
     <message>
         <source>Recording</source>
@@ -217,6 +384,100 @@
     </message>
 </context>
 <context>
+    <name>CVRDelegate</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CVRModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoRecord</name>
+    <message>
+        <source>Template-&gt;</source>
+        <translation>Vorlage-&gt;</translation>
+    </message>
+    <message>
+        <source>Record on</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Pre-
+recording</source>
+        <translation>Vor-
+aufnahme</translation>
+    </message>
+    <message>
+        <source>Second(s)</source>
+        <translation>Sekunde(n)</translation>
+    </message>
+    <message>
+        <source>Post-
+recording</source>
+        <translation>Nach-
+aufnahme</translation>
+    </message>
+    <message>
+        <source>Apply
+Template</source>
+        <translation>Vorlage
+anwenden</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Kameraname</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Set all template values on selected cameras:</source>
+        <translation>Alle Vorlagenwerte auf die ausgewählten Kameras übernehmen:</translation>
+    </message>
+    <message>
+        <source>Video recording</source>
+        <translation>Videoaufnahme</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoRecordModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesRules</name>
     <message>
         <source>Database error </source>
@@ -251,6 +512,49 @@
     </message>
 </context>
 <context>
+    <name>CameraTexts</name>
+    <message>
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Motion detection</source>
+        <translation>Bewegungserkennung</translation>
+    </message>
+    <message>
+        <source>Timer recording</source>
+        <translation>Zeitgesteuerte Aufnahme</translation>
+    </message>
+    <message>
+        <source>Main stream</source>
+        <translation>Hauptstream</translation>
+    </message>
+    <message>
+        <source>Sub stream</source>
+        <translation>Substream</translation>
+    </message>
+    <message>
+        <source>Third stream</source>
+        <translation>Dritter Stream</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+</context>
+<context>
     <name>QEditBox</name>
     <message>
         <source>Day</source>
@@ -263,6 +567,13 @@
     <message>
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAllStorageSet</name>
+    <message>
+        <source>Recording and Storage Properties</source>
+        <translation>Recording and Storage Properties</translation>
+    </message>
+    <message>
+        <source>Recording and Archiving Paths</source>
+        <translation>Recording and Archiving Paths</translation>
+    </message>
+    <message>
+        <source>Video Recording</source>
+        <translation>Video Recording</translation>
+    </message>
+    <message>
+        <source>Storage Information</source>
+        <translation>Storage Information</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>The folder name is too long to be stored: %1</translation>
+    </message>
+    <message>
+        <source>Database error, modify storage failure!</source>
+        <translation>Database error, modify storage failure!</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Server error, restart the server!</translation>
+    </message>
+</context>
+<context>
     <name>CCameraProperties</name>
     <message>
         <source>Camera Properties</source>
@@ -103,6 +146,73 @@
     </message>
 </context>
 <context>
+    <name>CHardInfo</name>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Drive
+Size</source>
+        <translation>Drive
+Size</translation>
+    </message>
+    <message>
+        <source>Other
+Data</source>
+        <translation>Other
+Data</translation>
+    </message>
+    <message>
+        <source>Free
+Space</source>
+        <translation>Free
+Space</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>Free space</translation>
+    </message>
+    <message>
+        <source>Other space</source>
+        <translation>Other space</translation>
+    </message>
+    <message>
+        <source>Storage information</source>
+        <translation>Storage information</translation>
+    </message>
+    <message>
+        <source>Drive Size - %1 GB</source>
+        <translation>Drive Size - %1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>CRADelegate</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>CRAModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>CRAPathSet</name>
     <message>
         <source>Recording settings</source>
@@ -170,6 +280,63 @@
     </message>
 </context>
 <context>
+    <name>CRecordAndArchive</name>
+    <message>
+        <source>Template-&gt;</source>
+        <translation>Template-&gt;</translation>
+    </message>
+    <message>
+        <source>Recording Path</source>
+        <translation>Recording Path</translation>
+    </message>
+    <message>
+        <source>Archiving Path</source>
+        <translation>Archiving Path</translation>
+    </message>
+    <message>
+        <source>Recording stream</source>
+        <translation>Recording stream</translation>
+    </message>
+    <message>
+        <source>Retention Time</source>
+        <translation>Retention Time</translation>
+    </message>
+    <message>
+        <source>Apply
+Template</source>
+        <translation>Apply
+Template</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set all template values on selected cameras:</source>
+        <translation>Set all template values on selected cameras:</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
+</context>
+<context>
     <name>CRecordProperties</name>
     <message>
         <source>Recording</source>
@@ -217,6 +384,100 @@
     </message>
 </context>
 <context>
+    <name>CVRDelegate</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>CVRModel</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoRecord</name>
+    <message>
+        <source>Template-&gt;</source>
+        <translation>Template-&gt;</translation>
+    </message>
+    <message>
+        <source>Record on</source>
+        <translation>Record on</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Pre-
+recording</source>
+        <translation>Pre-
+recording</translation>
+    </message>
+    <message>
+        <source>Second(s)</source>
+        <translation>Second(s)</translation>
+    </message>
+    <message>
+        <source>Post-
+recording</source>
+        <translation>Post-
+recording</translation>
+    </message>
+    <message>
+        <source>Apply
+Template</source>
+        <translation>Apply
+Template</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Camera Name</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set all template values on selected cameras:</source>
+        <translation>Set all template values on selected cameras:</translation>
+    </message>
+    <message>
+        <source>Video recording</source>
+        <translation>Video recording</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoRecordModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesRules</name>
     <message>
         <source>Database error </source>
@@ -251,6 +512,49 @@
     </message>
 </context>
 <context>
+    <name>CameraTexts</name>
+    <message>
+        <source>Always</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Motion detection</source>
+        <translation>Motion detection</translation>
+    </message>
+    <message>
+        <source>Timer recording</source>
+        <translation>Timer recording</translation>
+    </message>
+    <message>
+        <source>Main stream</source>
+        <translation>Main stream</translation>
+    </message>
+    <message>
+        <source>Sub stream</source>
+        <translation>Sub stream</translation>
+    </message>
+    <message>
+        <source>Third stream</source>
+        <translation>Third stream</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+</context>
+<context>
     <name>QEditBox</name>
     <message>
         <source>Day</source>
@@ -263,6 +567,13 @@
     <message>
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Grabs the camera properties dialog's three pages and the wizards' header
 // page, styled as the program styles them, into PNG files in the "screens"
 // folder beside the test folders, for a person to look at.
+#include "allstorageset.h"
 #include "cameraproperties.h"
 #include "textinfo.h"
 
@@ -36,6 +37,7 @@ private slots:
     void cleanupTestCase();
     void cameraProperties();
     void wizardHeader();
+    void storageDialog();
 
 private:
     QString save(QWidget* widget, const QString& name);
@@ -115,6 +117,43 @@ void CameraScreensTest::wizardHeader()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The style sheet gives the picture strip its width and image.
     QCOMPARE(page.findChild<QWidget*>(QStringLiteral("vflb1"))->width(), 160);
+}
+
+void CameraScreensTest::storageDialog()
+{
+    // A 16-camera installation: four recorders of four cameras.
+    QVERIFY2(m_fx.setUp(QStringLiteral("storagescreens")), qPrintable(m_fx.error()));
+    const __tagZkSchedulesInfo schedules[] = { makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400")),
+                                               makeSchedule(QStringLiteral("Weekdays"), QStringLiteral("1,28800,64800")) };
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2), 0);
+    for (int d = 0; d < 4; ++d) {
+        TestDevice device = makeDevice(QStringLiteral("Recorder %1").arg(d + 1), QStringLiteral("127.0.0.%1").arg(50 + d),
+                                       8000, 4, d * 4 + 1);
+        QVERIFY(m_fx.storeDevice(device));
+        std::vector<__tagZkStorageInfo> rows;
+        for (std::size_t c = 0; c < device.channels.size(); ++c) {
+            auto row = makeStorage(RecordField::text(device.channels[c].channelGuid), QStringLiteral("/srv/Orvel/Record"));
+            RecordField::setText(row.archivePath, QStringLiteral("/srv/Orvel/Archives"));
+            row.retentionMinutes = (c + 1) * 1440;
+            row.recordMode = int(c);
+            if (c >= 2)
+                row.schedule = schedules[c - 2];
+            row.preRecordSeconds = 5;
+            row.postRecordSeconds = 10;
+            row.streamIndex = int(c % 2);
+            rows.push_back(row);
+        }
+        QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), int(rows.size())), 0);
+    }
+    CAllStorageSet dialog { QString() };
+    dialog.resize(1000, 600);
+    auto* tree = dialog.findChild<QTreeWidget*>();
+    const char* names[] = { "storage-paths.png", "storage-recording.png", "storage-drives.png" };
+    for (int page = 0; page < 3; ++page) {
+        tree->setCurrentItem(tree->topLevelItem(page));
+        const QString problem = save(&dialog, QString::fromLatin1(names[page]));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
 }
 
 QTEST_MAIN(CameraScreensTest)
