@@ -111,6 +111,37 @@
     </message>
 </context>
 <context>
+    <name>CCameraStorageInfo</name>
+    <message>
+        <source>Camera Summary:</source>
+        <translation>Kameraübersicht:</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Kameraname</translation>
+    </message>
+    <message>
+        <source>Record On</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Retention Time</source>
+        <translation>Aufbewahrungszeit</translation>
+    </message>
+    <message>
+        <source>Recording Path</source>
+        <translation>Aufnahmepfad</translation>
+    </message>
+    <message>
+        <source>Archiving Path</source>
+        <translation>Archivpfad</translation>
+    </message>
+</context>
+<context>
     <name>CGeneral</name>
     <message>
         <source>General camera settings</source>

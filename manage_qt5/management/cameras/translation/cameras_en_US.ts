@@ -111,6 +111,37 @@
     </message>
 </context>
 <context>
+    <name>CCameraStorageInfo</name>
+    <message>
+        <source>Camera Summary:</source>
+        <translation>Camera Summary:</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Camera Name</translation>
+    </message>
+    <message>
+        <source>Record On</source>
+        <translation>Record On</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Retention Time</source>
+        <translation>Retention Time</translation>
+    </message>
+    <message>
+        <source>Recording Path</source>
+        <translation>Recording Path</translation>
+    </message>
+    <message>
+        <source>Archiving Path</source>
+        <translation>Archiving Path</translation>
+    </message>
+</context>
+<context>
     <name>CGeneral</name>
     <message>
         <source>General camera settings</source>

@@ -111,6 +111,37 @@
     </message>
 </context>
 <context>
+    <name>CCameraStorageInfo</name>
+    <message>
+        <source>Camera Summary:</source>
+        <translation>摄像机摘要：</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Record On</source>
+        <translation>录像方式</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>Retention Time</source>
+        <translation>保留时间</translation>
+    </message>
+    <message>
+        <source>Recording Path</source>
+        <translation>录像路径</translation>
+    </message>
+    <message>
+        <source>Archiving Path</source>
+        <translation>归档路径</translation>
+    </message>
+</context>
+<context>
     <name>CGeneral</name>
     <message>
         <source>General camera settings</source>

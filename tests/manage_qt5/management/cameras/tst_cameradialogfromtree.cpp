@@ -1,7 +1,11 @@
-// The camera properties dialog as a user reaches it: the camera's item in the
-// main window's tree, then a double click on the camera's name; a rename
-// there reaches the database, the recording server and the tree.
+// The camera dialogs as a user reaches them from the main window's tree: the
+// camera properties dialog by a double click on a camera's name (a rename
+// there reaches the database, the recording server and the tree), and the
+// recording and storage dialog from the storage page.
+#include "allstorageset.h"
 #include "cameraproperties.h"
+#include "ramodel.h"
+#include "recordandarchive.h"
 #include "cameraset.h"
 #include "general.h"
 #include "management.h"
@@ -16,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -31,6 +36,8 @@ private slots:
     void cleanup() { m_fx.tearDown(); }
 
     void renameFromTheTree();
+    void storageDialogFromTheTree_data();
+    void storageDialogFromTheTree();
 
 private:
     OpFixture m_fx;
@@ -111,6 +118,77 @@ void CameraDialogFromTreeTest::renameFromTheTree()
     // The tree was built again from the database.
     QTRY_VERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Back door")));
     QVERIFY(!TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+}
+
+void CameraDialogFromTreeTest::storageDialogFromTheTree_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("rows");        // camera rows on the page and in the dialog
+    QTest::newRow("all cameras") << "Storage Information" << 2;
+    QTest::newRow("one camera") << "Storage Information/Camera 2" << 1;
+}
+
+void CameraDialogFromTreeTest::storageDialogFromTheTree()
+{
+    QFETCH(QString, item);
+    QFETCH(int, rows);
+
+    TestDevice gate = makeDevice(QStringLiteral("Gate"), QStringLiteral("127.0.0.21"), 8000, 2);
+    QVERIFY(m_fx.storeDevice(gate));
+    std::vector<__tagZkStorageInfo> storage;
+    for (const auto& c : gate.channels)
+        storage.push_back(makeStorage(RecordField::text(c.channelGuid)));
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, storage.data(), 2), 0);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnStorageInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, item));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraStorageInfo"));
+    QTableView* table = nullptr;
+    for (QTableView* view : window.findChildren<QTableView*>()) {
+        if (view->isVisible())
+            table = view;
+    }
+    QVERIFY(table);
+    QCOMPARE(table->model()->rowCount(), rows);
+    QCOMPARE(table->model()->index(0, 3).data().toString(), QStringLiteral("1 Hour"));
+
+    // The user sets the last row's retention to 2 hours in the dialog and presses OK.
+    int dialogRows = -1;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<CAllStorageSet*>(QApplication::activeModalWidget());
+        if (!dialog || dialogRows >= 0)
+            return;
+        poll.stop();
+        CRAModel* model = dialog->pathsPage()->model();
+        dialogRows = model->rowCount();
+        model->setData(model->index(dialogRows - 1, 5), 120, Qt::DisplayRole);
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (b->text() == QLatin1String("OK"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
+    poll.start();
+    const QRect cell = table->visualRect(table->model()->index(rows - 1, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTRY_COMPARE(dialogRows, rows);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QStringList calls;
+    const auto journal = m_fx.journal();
+    for (const auto& e : journal)
+        calls << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
+    QCOMPARE(calls, QStringList { "storage 102" });
+    QCOMPARE(journal.at(0).records.size(), 1);
+    // The page shows what was stored.
+    QCOMPARE(table->model()->index(rows - 1, 3).data().toString(), QStringLiteral("2 Hour"));
 }
 
 QTEST_MAIN(CameraDialogFromTreeTest)
