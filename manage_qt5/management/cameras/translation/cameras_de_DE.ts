@@ -45,6 +45,13 @@
     </message>
 </context>
 <context>
+    <name>CCameraDelegate</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>CCameraProperties</name>
     <message>
         <source>Camera Properties</source>
