@@ -77,15 +77,15 @@ void CHardInfo::build(const QList<DriveInfo>& drives)
         setPieview(m_drives->item(0, 0), m_drives->item(0, 1));
 }
 
-QPixmap CHardInfo::pie(quint64 sizeGb, quint64 usedGb, quint64 freeGb)
+QPixmap CHardInfo::pie(quint64 sizeGb, quint64 usedGb, quint64 freeGb, int side)
 {
-    QPixmap pixmap(185, 185);
+    QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     if (sizeGb == 0)
         return pixmap;
     QPainter painter(&pixmap);
     painter.setPen(QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    const QRect rect(10, 10, 165, 165);
+    const QRect rect(10, 10, side - 20, side - 20);
     const float perGb = 360.0f / float(sizeGb);
     const float usedSpan = float(usedGb) * perGb * 16;
     const float freeSpan = float(freeGb) * perGb * 16;

@@ -23,7 +23,8 @@ public:
 
     // The pie of one drive: used space red, free space green, clockwise from
     // three o'clock; no slice for a drive of 0 GB.
-    static QPixmap pie(quint64 sizeGb, quint64 usedGb, quint64 freeGb);
+    // side: the square pixmap's width; the pie fills it but for 10 pixels each way.
+    static QPixmap pie(quint64 sizeGb, quint64 usedGb, quint64 freeGb, int side = 185);
 
 public slots:
     void setPieview(QTableWidgetItem* current, QTableWidgetItem* previous);

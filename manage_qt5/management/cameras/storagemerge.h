@@ -3,6 +3,7 @@
 #ifndef STORAGEMERGE_H
 #define STORAGEMERGE_H
 
+#include "camerastoragerow.h"
 #include "recordarchiverow.h"
 #include "videorecordrow.h"
 #include "zkrecords.h"
@@ -23,6 +24,9 @@ public:
 
     static Result merge(const std::vector<__tagZkStorageInfo>& stored, const QVector<RecordArchiveRow*>& paths,
                         const QVector<VideoRecordRow*>& recording, const QList<__tagZkSchedulesInfo>& schedules);
+    // The storage page's rows: folders, record mode, retention and schedule.
+    static Result merge(const std::vector<__tagZkStorageInfo>& stored, const QVector<const CameraStorageRow*>& rows,
+                        const QList<__tagZkSchedulesInfo>& schedules);
 };
 
 #endif

@@ -3,6 +3,7 @@
 // there reaches the database, the recording server and the tree), and the
 // recording and storage dialog from the storage page.
 #include "allstorageset.h"
+#include "cameramodel.h"
 #include "cameraproperties.h"
 #include "ramodel.h"
 #include "recordandarchive.h"
@@ -150,7 +151,7 @@ void CameraDialogFromTreeTest::storageDialogFromTheTree()
     QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraStorageInfo"));
     QTableView* table = nullptr;
     for (QTableView* view : window.findChildren<QTableView*>()) {
-        if (view->isVisible())
+        if (view->isVisible() && qobject_cast<CCameraModel*>(view->model()))
             table = view;
     }
     QVERIFY(table);
