@@ -147,6 +147,128 @@
         <source>Archiving Path</source>
         <translation>Archivpfad</translation>
     </message>
+    <message>
+        <source>Storage Usage Summary:</source>
+        <translation>Übersicht der Speichernutzung:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Drive
+Size</source>
+        <translation>Laufwerks-
+größe</translation>
+    </message>
+    <message>
+        <source>Other
+Data</source>
+        <translation>Andere
+Daten</translation>
+    </message>
+    <message>
+        <source>Free
+Space</source>
+        <translation>Freier
+Platz</translation>
+    </message>
+    <message>
+        <source>Legend:</source>
+        <translation>Legende:</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>Freier Platz</translation>
+    </message>
+    <message>
+        <source>Other space</source>
+        <translation>Anderer Platz</translation>
+    </message>
+    <message>
+        <source>Archiving Times</source>
+        <translation>Archivzeiten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>You can only set maximum 5!</source>
+        <translation>Sie können höchstens 5 festlegen!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This operation will consume a lot of computer resources, please exercise caution</source>
+        <translation>Dieser Vorgang beansprucht viele Rechnerressourcen, bitte gehen Sie vorsichtig vor</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The minimum interval of 3 hours</source>
+        <translation>Der Mindestabstand beträgt 3 Stunden</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You have made changes to the configuration. Save the changes to apply them to the system?</source>
+        <translation>Sie haben die Konfiguration geändert. Änderungen speichern und auf das System anwenden?</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>Der Ordnername ist zu lang zum Speichern: %1</translation>
+    </message>
+    <message>
+        <source>Database error, </source>
+        <translation>Datenbankfehler: </translation>
+    </message>
+    <message>
+        <source>modify storage </source>
+        <translation>Speicher ändern </translation>
+    </message>
+    <message>
+        <source>,delete Archive </source>
+        <translation>, Archivzeit löschen </translation>
+    </message>
+    <message>
+        <source>,add Archive </source>
+        <translation>, Archivzeit hinzufügen </translation>
+    </message>
+    <message>
+        <source>failure!</source>
+        <translation>fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Serverfehler, starten Sie den Server neu!</translation>
+    </message>
 </context>
 <context>
     <name>CGeneral</name>

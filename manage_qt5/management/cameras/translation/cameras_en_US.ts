@@ -147,6 +147,128 @@
         <source>Archiving Path</source>
         <translation>Archiving Path</translation>
     </message>
+    <message>
+        <source>Storage Usage Summary:</source>
+        <translation>Storage Usage Summary:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Drive
+Size</source>
+        <translation>Drive
+Size</translation>
+    </message>
+    <message>
+        <source>Other
+Data</source>
+        <translation>Other
+Data</translation>
+    </message>
+    <message>
+        <source>Free
+Space</source>
+        <translation>Free
+Space</translation>
+    </message>
+    <message>
+        <source>Legend:</source>
+        <translation>Legend:</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>Free space</translation>
+    </message>
+    <message>
+        <source>Other space</source>
+        <translation>Other space</translation>
+    </message>
+    <message>
+        <source>Archiving Times</source>
+        <translation>Archiving Times</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>You can only set maximum 5!</source>
+        <translation>You can only set maximum 5!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This operation will consume a lot of computer resources, please exercise caution</source>
+        <translation>This operation will consume a lot of computer resources, please exercise caution</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The minimum interval of 3 hours</source>
+        <translation>The minimum interval of 3 hours</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>You have made changes to the configuration. Save the changes to apply them to the system?</source>
+        <translation>You have made changes to the configuration. Save the changes to apply them to the system?</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>The folder name is too long to be stored: %1</translation>
+    </message>
+    <message>
+        <source>Database error, </source>
+        <translation>Database error, </translation>
+    </message>
+    <message>
+        <source>modify storage </source>
+        <translation>modify storage </translation>
+    </message>
+    <message>
+        <source>,delete Archive </source>
+        <translation>,delete Archive </translation>
+    </message>
+    <message>
+        <source>,add Archive </source>
+        <translation>,add Archive </translation>
+    </message>
+    <message>
+        <source>failure!</source>
+        <translation>failure!</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Server error, restart the server!</translation>
+    </message>
 </context>
 <context>
     <name>CGeneral</name>

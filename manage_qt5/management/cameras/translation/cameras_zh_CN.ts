@@ -147,6 +147,128 @@
         <source>Archiving Path</source>
         <translation>归档路径</translation>
     </message>
+    <message>
+        <source>Storage Usage Summary:</source>
+        <translation>存储使用摘要：</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Drive
+Size</source>
+        <translation>驱动器
+大小</translation>
+    </message>
+    <message>
+        <source>Other
+Data</source>
+        <translation>其他
+数据</translation>
+    </message>
+    <message>
+        <source>Free
+Space</source>
+        <translation>可用
+空间</translation>
+    </message>
+    <message>
+        <source>Legend:</source>
+        <translation>图例：</translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation>可用空间</translation>
+    </message>
+    <message>
+        <source>Other space</source>
+        <translation>其他空间</translation>
+    </message>
+    <message>
+        <source>Archiving Times</source>
+        <translation>归档时间</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>You can only set maximum 5!</source>
+        <translation>最多只能设置 5 个！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>This operation will consume a lot of computer resources, please exercise caution</source>
+        <translation>此操作将消耗大量计算机资源，请谨慎操作</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>The minimum interval of 3 hours</source>
+        <translation>最小间隔为 3 小时</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>You have made changes to the configuration. Save the changes to apply them to the system?</source>
+        <translation>您已更改配置。是否保存更改并应用到系统？</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>文件夹名称过长，无法保存：%1</translation>
+    </message>
+    <message>
+        <source>Database error, </source>
+        <translation>数据库错误，</translation>
+    </message>
+    <message>
+        <source>modify storage </source>
+        <translation>修改存储 </translation>
+    </message>
+    <message>
+        <source>,delete Archive </source>
+        <translation>，删除归档 </translation>
+    </message>
+    <message>
+        <source>,add Archive </source>
+        <translation>，添加归档 </translation>
+    </message>
+    <message>
+        <source>failure!</source>
+        <translation>失败！</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>服务器错误，请重启服务器！</translation>
+    </message>
 </context>
 <context>
     <name>CGeneral</name>

@@ -1,6 +1,7 @@
 // The camera pages' rules without a window: retention in minutes against a
 // number and a unit, the typing limits, the camera's own recordings folder
 // and its deletion, and the reports of the camera dialog's OK.
+#include "archiverules.h"
 #include "boundedintvalidator.h"
 #include "camerapropertiesrules.h"
 #include "channelfolder.h"
@@ -32,6 +33,9 @@ private slots:
     void mergePaths();
     void messages_data();
     void messages();
+    void archiveInterval_data();
+    void archiveInterval();
+    void archivePadding();
 };
 
 void CameraRulesTest::retentionFromMinutes_data()
@@ -253,6 +257,34 @@ void CameraRulesTest::messages()
     QFETCH(bool, server);
     QCOMPARE(CameraPropertiesRules::databaseMessages(storage, device), boxes);
     QCOMPARE(CameraPropertiesRules::serverFailed(storage, device), server);
+}
+
+void CameraRulesTest::archiveInterval_data()
+{
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("exactly 3 hours later") << QStringList { "08:00:00" } << "11:00:00" << false;
+    QTest::newRow("a second short") << QStringList { "08:00:00" } << "10:59:59" << true;
+    QTest::newRow("exactly 3 hours earlier") << QStringList { "11:00:00" } << "08:00:00" << false;
+    QTest::newRow("no wrap at midnight") << QStringList { "23:00:00" } << "01:00:00" << false;
+    QTest::newRow("same time") << QStringList { "08:00:00" } << "08:00:00" << true;
+    QTest::newRow("near the second") << QStringList { "02:00:00", "12:00:00" } << "14:00:00" << true;
+    QTest::newRow("no times yet") << QStringList() << "14:00:00" << false;
+}
+
+void CameraRulesTest::archiveInterval()
+{
+    QFETCH(QStringList, times);
+    QFETCH(QString, candidate);
+    QFETCH(bool, refused);
+    QCOMPARE(ArchiveRules::tooClose(times, candidate), refused);
+}
+
+void CameraRulesTest::archivePadding()
+{
+    QCOMPARE(ArchiveRules::padded(QStringLiteral("9:5:0")), QStringLiteral("09:05:00"));
+    QCOMPARE(ArchiveRules::padded(QStringLiteral("23:59:59")), QStringLiteral("23:59:59"));
 }
 
 QTEST_GUILESS_MAIN(CameraRulesTest)
