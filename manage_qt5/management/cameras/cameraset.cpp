@@ -1,6 +1,13 @@
 #include "cameraset.h"
 
 #include "camerapreview.h"
+#include "camerastoragemodel.h"
+#include "deviceoperation.h"
+#include "recordingservice.h"
+#include "savetip.h"
+#include "storagemerge.h"
+#include "systeminfo.h"
+#include "textmessagebox.h"
 #include "cameraproperties.h"
 #include "camerarecords.h"
 #include "recordfield.h"
@@ -27,13 +34,16 @@ CCameraSet::CCameraSet(QWidget* parent)
     m_preview = new VideoWnd(false, this);
     m_preview->setTab(LK::TAB_LIVE);
 
+    m_saveTip = new CSaveTip;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 0, 10, 10);
     layout->setSpacing(0);
+    layout->addWidget(m_saveTip);
     layout->addWidget(title);
     layout->addWidget(m_cameraTable);
     layout->addWidget(m_preview, 1);
 
+    connect(m_saveTip, &CSaveTip::saveCfg, this, &CCameraSet::saveConfig);
     connect(m_cameraTable, &QTableWidget::itemDoubleClicked, this, &CCameraSet::showPropertiesSet);
 }
 
@@ -67,19 +77,64 @@ void CCameraSet::loadInfo(const QString& channelName)
     m_cameraName = RecordField::text(channel.name);
     m_channelId = RecordField::text(channel.channelGuid);
 
-    m_cameraTable->setRowCount(1);
-    m_cameraTable->setRowHeight(0, 21);
-    auto* name = new QTableWidgetItem(m_cameraName);
-    name->setFlags(Qt::ItemIsEnabled);
-    name->setData(Qt::UserRole, m_channelId);
-    m_cameraTable->setItem(0, 0, name);
+    createRow();
 
     // Stops what played before it starts this camera.
     CameraPreview::playCamera(m_preview, m_cameraName);
 }
 
+void CCameraSet::createRow()
+{
+    delete m_row;
+    m_cameraTable->setRowCount(0);
+    m_row = new CCameraStorageModel(m_channelId, m_cameraName, m_cameraTable);
+    connect(m_row, &CCameraStorageModel::textChanged, this, &CCameraSet::dataIsChange);
+}
+
+void CCameraSet::dataIsChange(const QString&)
+{
+    m_dirty = true;
+    m_pending = true;
+    m_saveTip->showTip();
+}
+
 void CCameraSet::saveInfo()
 {
+    if (!m_dirty || !m_row)
+        return;
+    m_dirty = false;
+    if (m_pending
+        && TextMessageBox::information(this, tr("Orvel"),
+                                       tr("You have made changes to the configuration. Save the changes to apply them to the system?"),
+                                       { tr("Yes"), tr("No") }, 0, 1) != 0)
+        return;
+    m_saveTip->hide();
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    std::vector<__tagZkStorageInfo> stored;
+    const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
+    if (__tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 1, false)) {
+        stored.assign(list->list, list->list + list->count);
+        info->ReleaseStorageInfoList(list);
+    }
+    const CameraStorageRow row = m_row->edited();
+    // Only a row that differs from what is stored is written.
+    const StorageMerge::Result merged = StorageMerge::merge(stored, { &row }, CameraRecords::recordingSchedules());
+    if (!merged.tooLongFolder.isEmpty()) {
+        TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
+                                    { tr("OK") });
+        return;
+    }
+    for (__tagZkStorageInfo record : merged.changed) {
+        CDeviceOperation operation;
+        const int result = operation.modifyStorage(&record, 1);
+        if (result == -1) {
+            TextMessageBox::information(this, tr("Orvel"), tr("Database error modify storage failure!"), { tr("OK") });
+        } else if (result == -2) {
+            TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
+            RecordingService::restart();
+        }
+    }
+    createRow();
 }
 
 void CCameraSet::stopPlay()
@@ -96,6 +151,12 @@ void CCameraSet::showPropertiesSet(QTableWidgetItem* item)
     dialog.exec();
 }
 
-void CCameraSet::saveConfig(bool)
+void CCameraSet::saveConfig(bool save)
 {
+    m_pending = false;
+    if (save)
+        saveInfo();
+    else
+        createRow();
+    m_dirty = false;
 }

@@ -3,9 +3,12 @@
 #ifndef CAMERASET_H
 #define CAMERASET_H
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class CCameraStorageModel;
+class CSaveTip;
 class QTableWidget;
 class QTableWidgetItem;
 class VideoWnd;
@@ -27,14 +30,20 @@ signals:
 
 public slots:
     void showPropertiesSet(QTableWidgetItem* item);
+    void dataIsChange(const QString& text);
     void saveConfig(bool save);
 
 private:
     void createTable();
+    void createRow();
 
     QString m_channelId;
     QString m_cameraName;
+    CSaveTip* m_saveTip = nullptr;
+    bool m_pending = false;
+    bool m_dirty = false;
     QTableWidget* m_cameraTable = nullptr;
+    QPointer<CCameraStorageModel> m_row;
     VideoWnd* m_preview = nullptr;
 };
 

@@ -116,6 +116,38 @@
         <source>Archiving Path</source>
         <translation>Archivpfad</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>You have made changes to the configuration. Save the changes to apply them to the system?</source>
+        <translation>Sie haben die Konfiguration geändert. Änderungen speichern und auf das System anwenden?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>Der Ordnername ist zu lang zum Speichern: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Database error modify storage failure!</source>
+        <translation>Datenbankfehler: Ändern des Speichers fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Serverfehler, starten Sie den Server neu!</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -268,6 +300,17 @@ Platz</translation>
     <message>
         <source>Server error, restart the server!</source>
         <translation>Serverfehler, starten Sie den Server neu!</translation>
+    </message>
+</context>
+<context>
+    <name>CCameraStorageModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Template-&gt;</source>
+        <translation>Vorlage-&gt;</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,38 @@
         <source>Archiving Path</source>
         <translation>Archiving Path</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>You have made changes to the configuration. Save the changes to apply them to the system?</source>
+        <translation>You have made changes to the configuration. Save the changes to apply them to the system?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>The folder name is too long to be stored: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Database error modify storage failure!</source>
+        <translation>Database error modify storage failure!</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Server error, restart the server!</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -268,6 +300,17 @@ Space</translation>
     <message>
         <source>Server error, restart the server!</source>
         <translation>Server error, restart the server!</translation>
+    </message>
+</context>
+<context>
+    <name>CCameraStorageModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Template-&gt;</source>
+        <translation>Template-&gt;</translation>
     </message>
 </context>
 <context>

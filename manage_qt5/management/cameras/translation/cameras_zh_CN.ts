@@ -116,6 +116,38 @@
         <source>Archiving Path</source>
         <translation>归档路径</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>You have made changes to the configuration. Save the changes to apply them to the system?</source>
+        <translation>您已更改配置。是否保存更改并应用到系统？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>文件夹名称过长，无法保存：%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Database error modify storage failure!</source>
+        <translation>数据库错误，修改存储失败！</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>服务器错误，请重启服务器！</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -268,6 +300,17 @@ Space</source>
     <message>
         <source>Server error, restart the server!</source>
         <translation>服务器错误，请重启服务器！</translation>
+    </message>
+</context>
+<context>
+    <name>CCameraStorageModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Template-&gt;</source>
+        <translation>模板-&gt;</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include "ramodel.h"
 #include "recordandarchive.h"
 #include "cameraset.h"
+#include "editbox.h"
+#include "savetip.h"
 #include "general.h"
 #include "management.h"
 
@@ -37,6 +39,7 @@ private slots:
     void cleanup() { m_fx.tearDown(); }
 
     void renameFromTheTree();
+    void cameraPageSave();
     void storageDialogFromTheTree_data();
     void storageDialogFromTheTree();
 
@@ -119,6 +122,53 @@ void CameraDialogFromTreeTest::renameFromTheTree()
     // The tree was built again from the database.
     QTRY_VERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Back door")));
     QVERIFY(!TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+}
+
+void CameraDialogFromTreeTest::cameraPageSave()
+{
+    TestDevice gate = makeDevice(QStringLiteral("Gate"), QStringLiteral("127.0.0.21"), 8000, 2);
+    QVERIFY(m_fx.storeDevice(gate));
+    std::vector<__tagZkStorageInfo> storage;
+    for (const auto& c : gate.channels)
+        storage.push_back(makeStorage(RecordField::text(c.channelGuid)));
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, storage.data(), 2), 0);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    auto* page = window.findChild<CCameraSet*>();
+    auto* tip = page->findChild<CSaveTip*>();
+    QVERIFY(!tip->isVisible());
+    // Leaving an untouched page asks nothing and writes nothing.
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QTest::qWait(50);
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(m_fx.journal().size(), 0);
+
+    // An edit shows the bar; its "Yes" writes that camera's row once.
+    auto* table = page->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+    auto* retention = qobject_cast<QEditBox*>(table->cellWidget(0, 3));
+    QVERIFY(retention);
+    QCOMPARE(retention->text(), QStringLiteral("60"));
+    auto* number = retention->findChild<QLineEdit*>();
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("3"));
+    QVERIFY(tip->isVisible());
+    QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QTest::qWait(50);
+    QVERIFY(answerer.seen().isEmpty());
+    const auto journal = m_fx.journal();
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal.at(0).records.size(), 1);
+    const auto written = recordFrom<__tagZkStorageInfo>(journal.at(0).records.at(0));
+    QCOMPARE(RecordField::text(written.channelGuid), RecordField::text(gate.channels[1].channelGuid));
+    QCOMPARE(written.retentionMinutes, 180);
 }
 
 void CameraDialogFromTreeTest::storageDialogFromTheTree_data()
