@@ -3,6 +3,8 @@
 // folder beside the test folders, for a person to look at.
 #include "allstorageset.h"
 #include "cameraproperties.h"
+#include "cameraset.h"
+#include "storageinfo.h"
 #include "textinfo.h"
 
 #include "opfixture.h"
@@ -144,6 +146,18 @@ void CameraScreensTest::storageDialog()
             rows.push_back(row);
         }
         QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), int(rows.size())), 0);
+    }
+    {
+        CCameraStorageInfo storagePage;
+        storagePage.resize(900, 600);
+        storagePage.loadInfo(QString());
+        QString problem = save(&storagePage, QStringLiteral("storage-page.png"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        CCameraSet cameraPage;
+        cameraPage.resize(900, 500);
+        cameraPage.loadInfo(QStringLiteral("Camera 4"));
+        problem = save(&cameraPage, QStringLiteral("camera-page.png"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     CAllStorageSet dialog { QString() };
     dialog.resize(1000, 600);
