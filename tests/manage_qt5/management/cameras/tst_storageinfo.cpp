@@ -58,6 +58,8 @@ private slots:
     void archiveRulesOnThePage();
     void refusedArchiveDeletionAddsNothing();
     void leavingWithChangesAsks();
+    void saveFailures_data();
+    void saveFailures();
 
 private:
     void seed();
@@ -212,6 +214,50 @@ void StorageInfoTest::leavingWithChangesAsks()
     page.saveInfo(false);
     QTest::qWait(50);
     QCOMPARE(answerer.seen().size(), 1);
+}
+
+void StorageInfoTest::saveFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("stopResult");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("steward");
+    const QString stop = QStringLiteral("stop Orvel_Server"), start = QStringLiteral("start Orvel_Server");
+    QTest::newRow("database refuses storage") << "database" << 1
+                                              << QStringList { "Database error, modify storage failure!" } << QStringList();
+    QTest::newRow("server down") << "server" << 1 << QStringList { "Server error, restart the server!" }
+                                 << QStringList { stop, start };
+    QTest::newRow("server down, stop fails") << "server" << 0 << QStringList { "Server error, restart the server!" }
+                                             << QStringList { stop };
+}
+
+void StorageInfoTest::saveFailures()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, stopResult);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, steward);
+    seed();
+    if (failure == QLatin1String("database")) {
+        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+        QVERIFY(m_fx.refuse(QStringLiteral("storage"), QStringLiteral("UPDATE")));
+    } else {
+        QVERIFY(m_fx.pointAtDeadPort());
+    }
+    FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
+    CCameraStorageInfo page;
+    page.loadInfo(QString());
+    auto* model = page.findChild<CCameraModel*>();
+    model->setData(model->index(0, 1), 1, Qt::DisplayRole);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    for (int i = 0; i < boxes.size(); ++i)
+        answerer.answer(QStringLiteral("OK"));
+    page.saveConfig(true);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), boxes);
+    QCOMPARE(FakeSteward::calls(), steward);
+    // The archiving times are still there, once each.
+    QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
 }
 
 QTEST_MAIN(StorageInfoTest)
