@@ -1,9 +1,9 @@
-// The first page of the program's wizards: a picture strip on the left and,
-// beside it, a title and an explanatory text.
+// The first page of the program's wizards: a picture strip with a title and
+// an explanatory text beside it. The style sheet gives the picture and the
+// separator line; without it the page shows only the two texts.
 #ifndef TEXTINFO_H
 #define TEXTINFO_H
 
-#include <QString>
 #include <QWidget>
 
 class CTextInfo : public QWidget
@@ -11,7 +11,6 @@ class CTextInfo : public QWidget
     Q_OBJECT
 
 public:
-    // Both texts are rich text and stay as given.
     CTextInfo(const QString& title, const QString& text, QWidget* parent = nullptr);
 };
 

@@ -25,7 +25,7 @@ void CServerModel::createEditors(QTableWidget* table)
     m_name->setMaxLength(Rules::kNameLength);
 
     m_localPort = new QLineEdit(QString::number(m_record.localPort), table);
-    m_localPort->setValidator(new BoundedIntValidator(Rules::kPortTop, m_localPort));
+    m_localPort->setValidator(new CBoundedIntValidator(0, Rules::kPortTop, m_localPort));
 
     m_access = new QCheckBox(table);
     m_access->setChecked(m_record.internetAccess != 0);
@@ -40,11 +40,11 @@ void CServerModel::createEditors(QTableWidget* table)
     });
 
     m_internetPort = new QLineEdit(QString::number(Rules::shownInternetPort(m_record.internetPort)), table);
-    m_internetPort->setValidator(new BoundedIntValidator(Rules::kPortTop, m_internetPort));
+    m_internetPort->setValidator(new CBoundedIntValidator(0, Rules::kPortTop, m_internetPort));
     m_internetPort->setEnabled(m_access->isChecked());
 
     m_clients = new QLineEdit(QString::number(m_record.maxClients), table);
-    m_clients->setValidator(new BoundedIntValidator(Rules::kClientsTop, m_clients));
+    m_clients->setValidator(new CBoundedIntValidator(0, Rules::kClientsTop, m_clients));
 
     table->setCellWidget(row, 0, m_name);
     table->setCellWidget(row, 1, m_localPort);

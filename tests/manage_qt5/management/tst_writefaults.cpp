@@ -7,6 +7,8 @@
 #include "zkclientsdk.h"
 #include "zksdksim.h"
 
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -18,6 +20,29 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+
+namespace {
+
+// True once every thread of the process shows the stopped state.
+bool allThreadsStopped(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (ids.isEmpty())
+        return false;
+    for (const QString& id : ids) {
+        QFile stat(tasks.filePath(id + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = stat.readAll();
+        const int close = text.lastIndexOf(')');
+        if (close < 0 || close + 2 >= text.size() || text.at(close + 2) != 'T')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 namespace {
 
@@ -463,6 +488,9 @@ void tst_WriteFaults::serverStoppedAndHanging()
 
     // Hanging: the server takes the connection and never answers.
     QVERIFY(::kill(pid_t(server.pid()), SIGSTOP) == 0);
+    // The stop reaches the server's threads a moment after kill() returns;
+    // a query sent before that would still be answered.
+    QTRY_VERIFY(allThreadsStopped(server.pid()));
     QElapsedTimer clock;
     clock.start();
     __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false);

@@ -181,7 +181,7 @@ void TestServerPageRules::validatorRefusesPastTheTop()
     QFETCH(int, top);
     QFETCH(QString, text);
     QFETCH(int, state);
-    BoundedIntValidator validator(top, nullptr);
+    CBoundedIntValidator validator(0, top, nullptr);
     int pos = text.size();
     QCOMPARE(int(validator.validate(text, pos)), state);
     QString empty;

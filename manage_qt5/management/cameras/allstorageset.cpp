@@ -1,0 +1,145 @@
+#include "allstorageset.h"
+
+#include "camerarecords.h"
+#include "deviceoperation.h"
+#include "hardinfo.h"
+#include "ramodel.h"
+#include "recordandarchive.h"
+#include "recordfield.h"
+#include "recordingservice.h"
+#include "storagemerge.h"
+#include "systeminfo.h"
+#include "textmessagebox.h"
+#include "videorecord.h"
+#include "vrmodel.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+CAllStorageSet::CAllStorageSet(const QString& cameraName, QWidget* parent)
+    : QDialog(parent)
+    , m_cameraName(cameraName)
+{
+    setWindowTitle(tr("Recording and Storage Properties"));
+    m_tree = new QTreeWidget(this);
+    m_tree->setColumnCount(1);
+    m_tree->setHeaderHidden(true);
+    m_tree->setFocusPolicy(Qt::NoFocus);
+    const QStringList texts = { tr("Recording and Archiving Paths"), tr("Video Recording"), tr("Storage Information") };
+    int widest = 0;
+    for (int index = 0; index < texts.size(); ++index) {
+        auto* item = new QTreeWidgetItem(m_tree, QStringList(texts.at(index)));
+        item->setData(0, Qt::UserRole, index);
+        widest = qMax(widest, m_tree->fontMetrics().horizontalAdvance(texts.at(index)));
+    }
+    // Wide enough for its page names in every language.
+    m_tree->setMinimumWidth(widest + m_tree->indentation() + 2 * m_tree->frameWidth() + 8);
+
+    m_paths = new CRecordAndArchive(cameraName);
+    m_recording = new CVideoRecord(cameraName);
+    m_drives = new CHardInfo;
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("rWidget"));
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_paths);
+    m_stack->addWidget(m_recording);
+    m_stack->addWidget(m_drives);
+
+    layOut();
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &CAllStorageSet::showSelItem);
+    connect(m_ok, &QPushButton::clicked, this, &CAllStorageSet::setStorage);
+    connect(m_cancel, &QPushButton::clicked, this, &CAllStorageSet::close);
+    m_tree->setCurrentItem(m_tree->topLevelItem(0));
+}
+
+void CAllStorageSet::layOut()
+{
+    auto* top = new QLabel(this);
+    top->setObjectName(QStringLiteral("top"));
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setContentsMargins(0, 0, 0, 0);
+    splitter->setHandleWidth(0);
+    splitter->addWidget(m_tree);
+    splitter->addWidget(m_stack);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
+    // The tables want the room; the tree needs only its names.
+    splitter->setSizes({ m_tree->minimumWidth(), 4 * m_tree->minimumWidth() });
+
+    m_ok = new QPushButton(tr("OK"), this);
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(10, 5, 10, 5);
+    buttons->setSpacing(10);
+    buttons->addStretch(10);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(top);
+    column->addWidget(splitter);
+    column->addLayout(buttons);
+}
+
+void CAllStorageSet::showSelItem(QTreeWidgetItem* current, QTreeWidgetItem*)
+{
+    if (current)
+        m_stack->setCurrentIndex(current->data(0, Qt::UserRole).toInt());
+}
+
+void CAllStorageSet::setStorage()
+{
+    // Ends any cell edit, so that what the user typed last is in the rows.
+    m_paths->cameraTable()->setEnabled(false);
+    m_recording->cameraTable()->setEnabled(false);
+    m_paths->cameraTable()->setEnabled(true);
+    m_recording->cameraTable()->setEnabled(true);
+
+    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules();
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
+    __tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 1, false);
+    if (!list) {
+        qWarning().noquote() << "Recording and storage: the storage rows could not be read; nothing written";
+        close();
+        return;
+    }
+    const std::vector<__tagZkStorageInfo> stored(list->list, list->list + list->count);
+    info->ReleaseStorageInfoList(list);
+
+    const StorageMerge::Result merged
+        = StorageMerge::merge(stored, m_paths->model()->rows(), m_recording->model()->rows(), schedules);
+    if (!merged.tooLongFolder.isEmpty()) {
+        TextMessageBox::information(this, tr("Orvel"),
+                                    tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
+                                    { tr("OK") });
+        return;
+    }
+    if (!merged.changed.empty()) {
+        std::vector<__tagZkStorageInfo> records = merged.changed;
+        for (const __tagZkStorageInfo& r : records)
+            qDebug().noquote() << "modify storage" << RecordField::text(r.channelGuid) << RecordField::text(r.recordPath);
+        CDeviceOperation operation;
+        const int result = operation.modifyStorage(records.data(), int(records.size()));
+        if (result == -1) {
+            TextMessageBox::information(this, QObject::tr("Orvel"), tr("Database error, modify storage failure!"),
+                                        { tr("OK") });
+        } else if (result == -2) {
+            TextMessageBox::information(this, QObject::tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
+            RecordingService::restart();
+        }
+    }
+    close();
+}

@@ -1,0 +1,49 @@
+// The editor of one camera: name, switch and live picture; record mode,
+// schedule and pre/post recording; folders and retention. OK writes the
+// camera's storage row and its device with the channel.
+#ifndef CAMERAPROPERTIES_H
+#define CAMERAPROPERTIES_H
+
+#include <QDialog>
+#include <QString>
+
+class CGeneral;
+class CRAPathSet;
+class CRecordProperties;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CCameraProperties : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CCameraProperties(const QString& cameraName, QWidget* parent = nullptr);
+    ~CCameraProperties() override;
+
+signals:
+    void dataChange();
+
+public slots:
+    void showSelectItem(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void setInfo();
+
+private:
+    void createTree();
+    void createPages();
+    void layOut();
+    void report(int storageResult, int deviceResult);
+
+    QString m_cameraName;
+    CGeneral* m_general = nullptr;
+    CRecordProperties* m_record = nullptr;
+    CRAPathSet* m_paths = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+#endif

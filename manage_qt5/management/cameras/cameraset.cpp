@@ -1,0 +1,162 @@
+#include "cameraset.h"
+
+#include "camerapreview.h"
+#include "camerastoragemodel.h"
+#include "deviceoperation.h"
+#include "recordingservice.h"
+#include "savetip.h"
+#include "storagemerge.h"
+#include "systeminfo.h"
+#include "textmessagebox.h"
+#include "cameraproperties.h"
+#include "camerarecords.h"
+#include "recordfield.h"
+#include "videownd.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+CCameraSet::CCameraSet(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* title = new QLabel(this);
+    title->setTextFormat(Qt::RichText);
+    title->setText(QStringLiteral("<br><b><font color=black style=\"font-size:18px\">%1</font></b>")
+                       .arg(tr("Camera Settings Summary:").toHtmlEscaped()));
+    title->setFixedHeight(60);
+    title->setContentsMargins(30, 0, 30, 0);
+    title->setWordWrap(true);
+    title->setAlignment(Qt::AlignTop);
+
+    createTable();
+    m_preview = new VideoWnd(false, this);
+    m_preview->setTab(LK::TAB_LIVE);
+
+    m_saveTip = new CSaveTip;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 0, 10, 10);
+    layout->setSpacing(0);
+    layout->addWidget(m_saveTip);
+    layout->addWidget(title);
+    layout->addWidget(m_cameraTable);
+    layout->addWidget(m_preview, 1);
+
+    connect(m_saveTip, &CSaveTip::saveCfg, this, &CCameraSet::saveConfig);
+    connect(m_cameraTable, &QTableWidget::itemDoubleClicked, this, &CCameraSet::showPropertiesSet);
+}
+
+CCameraSet::~CCameraSet()
+{
+    m_preview->autoStop();
+}
+
+void CCameraSet::createTable()
+{
+    m_cameraTable = new QTableWidget(0, 6, this);
+    m_cameraTable->setObjectName(QStringLiteral("CameraTable"));
+    m_cameraTable->setHorizontalHeaderLabels({ tr("Camera Name"), tr("Record On"), tr("Schedule"),
+                                               tr("Retention Time"), tr("Recording Path"), tr("Archiving Path") });
+    const int widths[] = { 100, 125, 125, 145, 145 };
+    for (int column = 0; column < 5; ++column)
+        m_cameraTable->setColumnWidth(column, widths[column]);
+    m_cameraTable->horizontalHeader()->setStretchLastSection(true);
+    m_cameraTable->verticalHeader()->hide();
+    m_cameraTable->setMaximumHeight(60);
+}
+
+void CCameraSet::loadInfo(const QString& channelName)
+{
+    m_cameraTable->setRowCount(0);
+    __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
+    if (!CameraRecords::channelByName(channelName, &channel)) {
+        m_preview->autoStop();
+        return;
+    }
+    m_cameraName = RecordField::text(channel.name);
+    m_channelId = RecordField::text(channel.channelGuid);
+
+    createRow();
+
+    // Stops what played before it starts this camera.
+    CameraPreview::playCamera(m_preview, m_cameraName);
+}
+
+void CCameraSet::createRow()
+{
+    delete m_row;
+    m_cameraTable->setRowCount(0);
+    m_row = new CCameraStorageModel(m_channelId, m_cameraName, m_cameraTable);
+    connect(m_row, &CCameraStorageModel::textChanged, this, &CCameraSet::dataIsChange);
+}
+
+void CCameraSet::dataIsChange(const QString&)
+{
+    m_dirty = true;
+    m_pending = true;
+    m_saveTip->showTip();
+}
+
+void CCameraSet::saveInfo()
+{
+    if (!m_dirty || !m_row)
+        return;
+    m_dirty = false;
+    if (m_pending
+        && TextMessageBox::information(this, tr("Orvel"),
+                                       tr("You have made changes to the configuration. Save the changes to apply them to the system?"),
+                                       { tr("Yes"), tr("No") }, 0, 1) != 0)
+        return;
+    m_saveTip->hide();
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    std::vector<__tagZkStorageInfo> stored;
+    const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
+    if (__tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 1, false)) {
+        stored.assign(list->list, list->list + list->count);
+        info->ReleaseStorageInfoList(list);
+    }
+    const CameraStorageRow row = m_row->edited();
+    // Only a row that differs from what is stored is written.
+    const StorageMerge::Result merged = StorageMerge::merge(stored, { &row }, CameraRecords::recordingSchedules());
+    if (!merged.tooLongFolder.isEmpty()) {
+        TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
+                                    { tr("OK") });
+        return;
+    }
+    for (__tagZkStorageInfo record : merged.changed) {
+        CDeviceOperation operation;
+        const int result = operation.modifyStorage(&record, 1);
+        if (result == -1) {
+            TextMessageBox::information(this, tr("Orvel"), tr("Database error modify storage failure!"), { tr("OK") });
+        } else if (result == -2) {
+            TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
+            RecordingService::restart();
+        }
+    }
+    createRow();
+}
+
+void CCameraSet::stopPlay()
+{
+    m_preview->autoStop();
+}
+
+void CCameraSet::showPropertiesSet(QTableWidgetItem* item)
+{
+    if (!item)
+        return;
+    CCameraProperties dialog(item->text(), this);
+    connect(&dialog, &CCameraProperties::dataChange, this, &CCameraSet::dataChange);
+    dialog.exec();
+}
+
+void CCameraSet::saveConfig(bool save)
+{
+    m_pending = false;
+    if (save)
+        saveInfo();
+    else
+        createRow();
+    m_dirty = false;
+}

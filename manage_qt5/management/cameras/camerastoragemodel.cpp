@@ -1,0 +1,121 @@
+#include "camerastoragemodel.h"
+
+#include "camerarecords.h"
+#include "cameratexts.h"
+#include "editbox.h"
+#include "patheditbutton.h"
+#include "recordfield.h"
+#include "timetable.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+CCameraStorageModel::CCameraStorageModel(const QString& channelId, const QString& cameraName, QTableWidget* table)
+    : m_channelId(channelId)
+    , m_cameraName(cameraName)
+    , m_record(RecordField::zeroed<__tagZkStorageInfo>())
+{
+    // The row's widgets live in the table; this object drives them and
+    // belongs to the table as well.
+    setParent(table);
+    hide();
+    const int row = table->rowCount();
+    table->setRowCount(row + 1);
+    table->setRowHeight(row, 21);
+    auto* name = new QTableWidgetItem(cameraName);
+    name->setFlags(Qt::ItemIsEnabled);
+    name->setData(Qt::UserRole, channelId);
+    table->setItem(row, 0, name);
+
+    m_recordMode = new QComboBox;
+    m_recordMode->setStyleSheet(QStringLiteral("QComboBox{border-radius:0;}"));
+    m_recordMode->addItems(CameraTexts::recordModes());
+    m_recordMode->setCurrentIndex(-1);
+    m_schedule = new QComboBox;
+    m_schedule->setStyleSheet(QStringLiteral("QComboBox{border-radius:0;}"));
+    m_retention = new QEditBox;
+    m_recordPath = new QPathEditButton(QString());
+    m_archivePath = new QPathEditButton(QString());
+    for (QWidget* editor : { static_cast<QWidget*>(m_retention), static_cast<QWidget*>(m_recordPath),
+                             static_cast<QWidget*>(m_archivePath) })
+        editor->setContentsMargins(0, 0, 0, 0);
+    table->setCellWidget(row, 1, m_recordMode);
+    table->setCellWidget(row, 2, m_schedule);
+    table->setCellWidget(row, 3, m_retention);
+    table->setCellWidget(row, 4, m_recordPath);
+    table->setCellWidget(row, 5, m_archivePath);
+
+    connect(m_recordMode, qOverload<int>(&QComboBox::currentIndexChanged), this, &CCameraStorageModel::stateChange);
+    connect(m_schedule, qOverload<int>(&QComboBox::currentIndexChanged), this, &CCameraStorageModel::stateChange);
+    initInfo();
+    connect(m_retention, &QEditBox::textChanged, this, &CCameraStorageModel::textChanged);
+    connect(m_recordPath, &QPathEditButton::textChanged, this, &CCameraStorageModel::textChanged);
+    connect(m_archivePath, &QPathEditButton::textChanged, this, &CCameraStorageModel::textChanged);
+}
+
+void CCameraStorageModel::initInfo()
+{
+    const QSignalBlocker quietSchedule(m_schedule);
+    const QSignalBlocker quietMode(m_recordMode);
+    m_schedule->clear();
+    m_schedule->addItem(tr("Edit"));
+    for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules())
+        m_schedule->addItem(CameraRecords::shownScheduleName(RecordField::text(schedule.name)));
+    m_schedule->setCurrentIndex(-1);
+    for (const __tagZkStorageInfo& record : CameraRecords::storageRowsOf(m_channelId)) {
+        m_record = record;
+        m_recordMode->setCurrentIndex(record.recordMode);
+        const QString stored = RecordField::text(record.schedule.name);
+        m_schedule->setCurrentIndex(stored.isEmpty() ? -1 : m_schedule->findText(CameraRecords::shownScheduleName(stored)));
+        m_schedule->setEnabled(record.recordMode >= 2);
+        m_currentSchedule = m_schedule->currentText();
+        // Stored folders are shown as they are: nothing is made or probed on display.
+        m_recordPath->setText(RecordField::text(record.recordPath));
+        m_archivePath->setText(RecordField::text(record.archivePath));
+        m_retention->setText(QString::number(record.retentionMinutes));
+    }
+}
+
+void CCameraStorageModel::stateChange(int index)
+{
+    if (sender() == m_schedule) {
+        if (m_schedule->currentText() == tr("Edit") && m_schedule->count() >= 2) {
+            CTimetable editor(false, this);
+            connect(&editor, &CTimetable::isChange, this, &CCameraStorageModel::initInfo);
+            if (m_cameraName == tr("Template->"))
+                editor.setInfo(false);
+            else
+                editor.setInfo(m_cameraName, m_currentSchedule, m_channelId, m_recordMode->currentIndex());
+            editor.exec();
+            const QSignalBlocker quiet(m_schedule);
+            m_schedule->setCurrentIndex(m_schedule->findText(m_currentSchedule));
+        } else {
+            emit textChanged(QString());
+            m_currentSchedule = m_schedule->currentText();
+        }
+    } else if (sender() == m_recordMode) {
+        emit textChanged(QString());
+        const QSignalBlocker quiet(m_schedule);
+        if (index < 2) {
+            m_schedule->setEnabled(false);
+            m_schedule->setCurrentIndex(-1);
+        } else {
+            m_schedule->setEnabled(true);
+            m_schedule->setCurrentIndex(m_currentSchedule.isEmpty() ? 1 : m_schedule->findText(m_currentSchedule));
+        }
+    }
+}
+
+CameraStorageRow CCameraStorageModel::edited() const
+{
+    CameraStorageRow row;
+    row.cameraName = m_cameraName;
+    row.recordMode = m_recordMode->currentIndex() < 0 ? 1 : m_recordMode->currentIndex();
+    row.scheduleName = row.recordMode < 2 ? QString() : m_schedule->currentText();
+    row.retentionMinutes = m_retention->text().toInt();
+    // An emptied field keeps the stored folder.
+    row.recordPath = m_recordPath->text().isEmpty() ? RecordField::text(m_record.recordPath) : m_recordPath->text();
+    row.archivePath = m_archivePath->text().isEmpty() ? RecordField::text(m_record.archivePath) : m_archivePath->text();
+    row.record = m_record;
+    return row;
+}

@@ -1,0 +1,46 @@
+// One camera's row on the camera page: record mode, schedule, retention and
+// folders, edited in place in the page's table.
+#ifndef CAMERASTORAGEMODEL_H
+#define CAMERASTORAGEMODEL_H
+
+#include "camerastoragerow.h"
+
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QEditBox;
+class QPathEditButton;
+class QTableWidget;
+
+class CCameraStorageModel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Appends itself as the table's last row.
+    CCameraStorageModel(const QString& channelId, const QString& cameraName, QTableWidget* table);
+
+    // What the row holds now, over the storage row it was read from.
+    CameraStorageRow edited() const;
+
+signals:
+    void textChanged(const QString& text);
+
+public slots:
+    void stateChange(int index);
+    void initInfo();
+
+private:
+    QString m_channelId;
+    QString m_cameraName;
+    QString m_currentSchedule;
+    __tagZkStorageInfo m_record;
+    QComboBox* m_recordMode = nullptr;
+    QComboBox* m_schedule = nullptr;
+    QEditBox* m_retention = nullptr;
+    QPathEditButton* m_recordPath = nullptr;
+    QPathEditButton* m_archivePath = nullptr;
+};
+
+#endif

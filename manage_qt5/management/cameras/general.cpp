@@ -1,0 +1,136 @@
+#include "general.h"
+
+#include "camerapreview.h"
+#include "camerarecords.h"
+#include "deviceoperation.h"
+#include "recordfield.h"
+#include "textmessagebox.h"
+#include "videownd.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+// Fits the channel record's name field whatever the characters: 21 UTF-16
+// units are at most 63 UTF-8 bytes.
+const int kNameLength = 21;
+static_assert(kNameLength * 3 < int(sizeof(__tagZkChannelParam::name)), "a full name must fit its field");
+}
+
+CGeneral::CGeneral(QWidget* parent)
+    : QWidget(parent)
+    , m_channel(RecordField::zeroed<__tagZkChannelParam>())
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createSettingsBox());
+    layout->addWidget(createPreviewBox());
+
+    connect(m_name, &QLineEdit::editingFinished, this, &CGeneral::nameChange);
+    connect(m_enabled, &QCheckBox::clicked, this, &CGeneral::chnSet);
+}
+
+CGeneral::~CGeneral()
+{
+    stopPlay();
+}
+
+QGroupBox* CGeneral::createSettingsBox()
+{
+    auto* box = new QGroupBox(tr("General camera settings"), this);
+    box->setObjectName(QStringLiteral("generalgb1"));
+
+    auto* enabledLabel = new QLabel(tr("Enabled:"), box);
+    enabledLabel->setObjectName(QStringLiteral("lbGeneral1"));
+    enabledLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_enabled = new QCheckBox(box);
+
+    auto* nameLabel = new QLabel(tr("Camera name:"), box);
+    nameLabel->setObjectName(QStringLiteral("lbGeneral3"));
+    nameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_name = new QLineEdit(box);
+    m_name->setObjectName(QStringLiteral("edtGeneral"));
+    m_name->setMaxLength(kNameLength);
+
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(enabledLabel, 0, 0);
+    grid->addWidget(m_enabled, 0, 1);
+    grid->addWidget(nameLabel, 2, 0);
+    grid->addWidget(m_name, 2, 1);
+    return box;
+}
+
+QGroupBox* CGeneral::createPreviewBox()
+{
+    auto* box = new QGroupBox(tr("Preview"), this);
+    m_video = new VideoWnd(false, this);
+    m_video->setTab(LK::TAB_LIVE);
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(m_video);
+    return box;
+}
+
+void CGeneral::loadInfo(const QString& cameraName)
+{
+    __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
+    if (CameraRecords::channelByName(cameraName, &channel)) {
+        m_channel = channel;
+        m_loaded = true;
+        m_enabled->setChecked(channel.disabled == 0);
+        m_originalName = RecordField::text(channel.name);
+        m_name->setText(m_originalName);
+    }
+    m_enabledChannels = CameraRecords::enabledChannelCount();
+}
+
+void CGeneral::startPlay()
+{
+    if (m_loaded)
+        CameraPreview::playChannel(m_video, m_channel);
+}
+
+void CGeneral::stopPlay()
+{
+    m_video->autoStop();
+}
+
+void CGeneral::nameChange()
+{
+    if (m_name->text().isEmpty())
+        m_name->setText(m_originalName);
+    const QString name = m_name->text();
+    CDeviceOperation operation;
+    if (operation.isNameUnused(true, name))
+        return;
+    if (name != m_originalName) {
+        // Put back before the box takes the focus, so that leaving the field
+        // on the way does not ask a second time.
+        m_name->setText(m_originalName);
+        TextMessageBox::warning(this, tr("Orvel"), tr("Name already exists, modify the invalid!"), { tr("OK") });
+    }
+}
+
+void CGeneral::chnSet()
+{
+    if (!m_enabled->isChecked()) {
+        --m_enabledChannels;
+    } else if (m_enabledChannels < CameraRecords::maxEnabledChannels) {
+        ++m_enabledChannels;
+    } else {
+        TextMessageBox::warning(this, tr("Orvel"),
+                                tr("Have exceeded the maximum number of channels supported, please disable other channels"),
+                                { tr("OK") });
+        m_enabled->setChecked(false);
+    }
+}
+
+void CGeneral::getInfo(__tagZkChannelParam* out)
+{
+    m_channel.disabled = m_enabled->isChecked() ? 0 : 1;
+    RecordField::setText(m_channel.name, m_name->text());
+    *out = m_channel;
+}

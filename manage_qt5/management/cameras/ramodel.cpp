@@ -1,0 +1,129 @@
+#include "ramodel.h"
+
+#include "cameratexts.h"
+
+CRAModel::CRAModel(const QStringList& headers, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_headers(headers)
+{
+}
+
+int CRAModel::rowCount(const QModelIndex&) const
+{
+    return m_rows.size();
+}
+
+int CRAModel::columnCount(const QModelIndex&) const
+{
+    return m_headers.size();
+}
+
+QVariant CRAModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return QVariant();
+    const RecordArchiveRow* row = m_rows.at(index.row());
+    if (index.column() == 0)
+        return role == Qt::CheckStateRole ? QVariant(row->applyTemplate ? Qt::Checked : Qt::Unchecked) : QVariant();
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (index.column()) {
+    case 1:
+        return row->cameraName;
+    case 2:
+        return row->recordPath;
+    case 3:
+        return row->archivePath;
+    case 4:
+        return CameraTexts::stream(row->streamIndex);
+    case 5:
+        return CameraTexts::retention(row->retentionMinutes);
+    case 6:
+        return tr("Open");
+    default:
+        return QVariant();
+    }
+}
+
+bool CRAModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return false;
+    RecordArchiveRow* row = m_rows[index.row()];
+    if (index.column() == 0) {
+        if (role != Qt::CheckStateRole)
+            return false;
+        row->applyTemplate = value.toInt() == Qt::Checked;
+    } else {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return false;
+        switch (index.column()) {
+        case 1:
+            row->cameraName = value.toString();
+            break;
+        case 2:
+            row->recordPath = value.toString();
+            break;
+        case 3:
+            row->archivePath = value.toString();
+            break;
+        case 4:
+            row->streamIndex = value.toInt();
+            break;
+        case 5:
+            row->retentionMinutes = value.toInt();
+            break;
+        case 6:
+            row->openText = value.toString();
+            break;
+        default:
+            return true;
+        }
+    }
+    // The view shows a changed cell at once.
+    emit dataChanged(index, index);
+    return true;
+}
+
+QVariant CRAModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_headers.value(section);
+    return QVariant();
+}
+
+Qt::ItemFlags CRAModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (index.column() == 0)
+        return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
+    if (index.column() == 1)
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+bool CRAModel::insertItem(int row, RecordArchiveRow* item, const QModelIndex& parent)
+{
+    row = qBound(0, row, m_rows.size());
+    beginInsertRows(parent, row, row);
+    m_rows.insert(row, item);
+    endInsertRows();
+    return true;
+}
+
+bool CRAModel::removeAll(const QModelIndex& parent)
+{
+    if (m_rows.isEmpty())
+        return true;
+    beginRemoveRows(parent, 0, m_rows.size() - 1);
+    m_rows.clear();
+    endRemoveRows();
+    return true;
+}
+
+void CRAModel::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}

@@ -1,0 +1,411 @@
+#include "storageinfo.h"
+
+#include "allstorageset.h"
+#include "archiverules.h"
+#include "cameradelegate.h"
+#include "cameramodel.h"
+#include "camerarecords.h"
+#include "deviceoperation.h"
+#include "drivelist.h"
+#include "hardinfo.h"
+#include "recordfield.h"
+#include "recordingservice.h"
+#include "savetip.h"
+#include "storagemerge.h"
+#include "systeminfo.h"
+#include "textmessagebox.h"
+#include "timetable.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTime>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+CCameraStorageInfo::CCameraStorageInfo(QWidget* parent)
+    : QWidget(parent)
+{
+    m_saveTip = new CSaveTip;
+    createCameraTable();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_saveTip);
+    layout->addWidget(createTitle(tr("Camera Summary:"), Qt::AlignTop));
+    layout->addWidget(m_cameraTable);
+    layout->addWidget(createTitle(tr("Storage Usage Summary:"), Qt::AlignBottom));
+    layout->addLayout(createStorageRow());
+
+    connect(m_saveTip, &CSaveTip::saveCfg, this, &CCameraStorageInfo::saveConfig);
+    connect(m_cameraTable, &QTableView::doubleClicked, this, &CCameraStorageInfo::showPropertiesSet);
+    connect(m_cameraModel, &CCameraModel::textChanged, this, &CCameraStorageInfo::dataIsChange);
+    connect(m_cameraModel, qOverload<const QString&, const QString&, const QString&, int>(&CCameraModel::showSchedule),
+            this, &CCameraStorageInfo::showSchedule);
+    connect(m_cameraDelegate, &CCameraDelegate::showSchedule, m_cameraModel,
+            qOverload<const QString&>(&CCameraModel::showSchedule));
+    connect(m_driveTable, &QTableWidget::currentItemChanged, this, &CCameraStorageInfo::setPieview);
+
+    fillDrives();
+    m_cameraDelegate->initInfo();
+}
+
+CCameraStorageInfo::~CCameraStorageInfo()
+{
+    m_cameraTable->setModel(nullptr);
+}
+
+QWidget* CCameraStorageInfo::createTitle(const QString& text, Qt::Alignment alignment)
+{
+    auto* title = new QLabel(this);
+    title->setTextFormat(Qt::RichText);
+    title->setText(QStringLiteral("<br><b><font color=black style=\"font-size:18px\">%1</font></b>").arg(text.toHtmlEscaped()));
+    title->setFixedHeight(60);
+    title->setContentsMargins(30, 0, 30, 0);
+    title->setWordWrap(true);
+    title->setAlignment(alignment);
+    return title;
+}
+
+void CCameraStorageInfo::createCameraTable()
+{
+    m_cameraModel = new CCameraModel({ tr("Camera Name"), tr("Record On"), tr("Schedule"), tr("Retention Time"),
+                                       tr("Recording Path"), tr("Archiving Path") },
+                                     this);
+    m_cameraDelegate = new CCameraDelegate(this);
+    m_cameraTable = new QTableView(this);
+    m_cameraTable->setModel(m_cameraModel);
+    m_cameraTable->setItemDelegate(m_cameraDelegate);
+    m_cameraTable->verticalHeader()->hide();
+    m_cameraTable->horizontalHeader()->setStretchLastSection(true);
+    m_cameraTable->verticalHeader()->setDefaultSectionSize(21);
+    m_cameraTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    const int widths[] = { 100, 115, 115, 115, 145, 145 };
+    for (int c = 0; c < 6; ++c)
+        m_cameraTable->setColumnWidth(c, widths[c]);
+}
+
+QLayout* CCameraStorageInfo::createStorageRow()
+{
+    m_driveTable = new QTableWidget(0, 5, this);
+    m_driveTable->setHorizontalHeaderLabels({ tr("Drive"), tr("Path"), tr("Drive\nSize"), tr("Other\nData"), tr("Free\nSpace") });
+    for (int c = 0; c < 5; ++c)
+        m_driveTable->setColumnWidth(c, 80);
+    m_driveTable->setMaximumHeight(145);
+    m_driveTable->verticalHeader()->hide();
+    m_driveTable->horizontalHeader()->setStretchLastSection(true);
+
+    auto* legend = new QVBoxLayout;
+    legend->setContentsMargins(10, 0, 0, 0);
+    auto* title = new QLabel(tr("Legend:"), this);
+    title->setStyleSheet(QStringLiteral("max-height:20;min-height:20;"));
+    auto* free = new QLabel(tr("Free space"), this);
+    free->setStyleSheet(QStringLiteral("max-height:20;min-height:20;border-width:0 0 0 20;border-style:solid;border-left-color:Lime;"));
+    auto* other = new QLabel(tr("Other space"), this);
+    other->setStyleSheet(QStringLiteral("max-height:20;min-height:20;border-width:0 0 0 20;border-style:solid;border-left-color:red;"));
+    legend->addWidget(title);
+    legend->addWidget(free);
+    legend->addWidget(other);
+
+    m_pieLabel = new QLabel(this);
+
+    m_archiveTable = new QTableWidget(0, 1, this);
+    m_archiveTable->setHorizontalHeaderLabels({ tr("Archiving Times") });
+    m_archiveTable->setMaximumSize(100, 80);
+    m_archiveTable->verticalHeader()->hide();
+    m_archiveTable->horizontalHeader()->setStretchLastSection(true);
+    m_archiveTime = new QTimeEdit(QTime::currentTime(), this);
+    m_archiveTime->setDisplayFormat(QStringLiteral("hh:mm:ss"));
+    m_archiveTime->setMaximumWidth(100);
+    auto* add = new QPushButton(tr("Add"), this);
+    auto* del = new QPushButton(tr("Delete"), this);
+    add->setMaximumWidth(40);
+    del->setMaximumWidth(40);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(10);
+    buttons->addWidget(add);
+    buttons->addWidget(del);
+    auto* archives = new QVBoxLayout;
+    archives->setContentsMargins(0, 0, 0, 0);
+    archives->addWidget(m_archiveTable);
+    archives->addWidget(m_archiveTime);
+    archives->addLayout(buttons);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_driveTable);
+    row->addLayout(legend);
+    row->addWidget(m_pieLabel);
+    row->addLayout(archives);
+
+    connect(add, &QPushButton::clicked, this, &CCameraStorageInfo::addArchive);
+    connect(del, &QPushButton::clicked, this, &CCameraStorageInfo::delArchive);
+    return row;
+}
+
+void CCameraStorageInfo::fillDrives()
+{
+    m_driveTable->setRowCount(0);
+    for (const DriveInfo& drive : DriveList::mounted()) {
+        const int row = m_driveTable->rowCount();
+        m_driveTable->setRowCount(row + 1);
+        m_driveTable->setRowHeight(row, 21);
+        const QString cells[] = { drive.root, drive.root, tr("%1 GB").arg(drive.sizeGb), tr("%1 GB").arg(drive.usedGb),
+                                  tr("%1 GB").arg(drive.freeGb) };
+        const quint64 values[] = { 0, 0, drive.sizeGb, drive.usedGb, drive.freeGb };
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setFlags(Qt::ItemIsEnabled);
+            if (c >= 2)
+                item->setData(Qt::UserRole, QVariant::fromValue(values[c]));
+            m_driveTable->setItem(row, c, item);
+        }
+    }
+    if (m_driveTable->rowCount() > 0)
+        setPieview(m_driveTable->item(0, 1), m_driveTable->item(0, 0));
+}
+
+void CCameraStorageInfo::setPieview(QTableWidgetItem* current, QTableWidgetItem*)
+{
+    if (!current)
+        return;
+    const int row = current->row();
+    // A drive below 1 GiB gets no slice.
+    m_pieLabel->setPixmap(CHardInfo::pie(m_driveTable->item(row, 2)->data(Qt::UserRole).toULongLong(),
+                                         m_driveTable->item(row, 3)->data(Qt::UserRole).toULongLong(),
+                                         m_driveTable->item(row, 4)->data(Qt::UserRole).toULongLong(), 148));
+}
+
+void CCameraStorageInfo::loadInfo(const QString& cameraName)
+{
+    m_cameraName = cameraName;
+    initInfo();
+}
+
+void CCameraStorageInfo::initInfo()
+{
+    m_cameraDelegate->initInfo();
+    reloadRows();
+    reloadArchives();
+}
+
+void CCameraStorageInfo::reloadRows()
+{
+    m_cameraModel->removeAllRows();
+    m_cameraModel->refresh();
+    m_allCameras = m_cameraName.isEmpty();
+    const std::vector<__tagZkChannelParam> channels = CameraRecords::channels(m_cameraName, true);
+    const std::vector<std::vector<__tagZkStorageInfo>> storage = CameraRecords::storageRowsOf(channels);
+    for (std::size_t c = 0; c < channels.size(); ++c) {
+        for (const __tagZkStorageInfo& record : storage[c]) {
+            auto* row = new CameraStorageRow;
+            row->cameraName = RecordField::text(channels[c].name);
+            row->recordMode = record.recordMode;
+            row->scheduleName = CameraRecords::shownScheduleName(RecordField::text(record.schedule.name));
+            row->retentionMinutes = record.retentionMinutes;
+            row->recordPath = RecordField::text(record.recordPath);
+            row->archivePath = RecordField::text(record.archivePath);
+            row->record = record;
+            m_cameraModel->insertCameraRow(m_cameraModel->rowCount(), row);
+        }
+    }
+    m_cameraModel->refresh();
+}
+
+void CCameraStorageInfo::reloadArchives()
+{
+    m_archiveTable->setRowCount(0);
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    const auto filter = RecordField::zeroed<__tagZkArchiveinfo>();
+    __tagZkArchiveInfoList* list = info->GetArchiveParam(ZK_REQ_ARCHIVE_GET_ALL, &filter, 0, false);
+    if (!list)
+        return;
+    for (int i = 0; i < list->count; ++i) {
+        const int row = m_archiveTable->rowCount();
+        m_archiveTable->setRowCount(row + 1);
+        m_archiveTable->setRowHeight(row, 21);
+        auto* item = new QTableWidgetItem(RecordField::text(list->list[i].time));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setData(Qt::UserRole, RecordField::text(list->list[i].guid));
+        m_archiveTable->setItem(row, 0, item);
+    }
+    info->ReleaseArchiveParamList(list);
+}
+
+void CCameraStorageInfo::markChanged()
+{
+    m_dirty = true;
+    m_pending = true;
+    m_saveTip->showTip();
+}
+
+void CCameraStorageInfo::addArchive()
+{
+    if (m_archiveTable->rowCount() >= ArchiveRules::maxTimes) {
+        TextMessageBox::warning(this, tr("Orvel"), tr("You can only set maximum 5!"), { tr("OK") });
+        return;
+    }
+    if (TextMessageBox::warning(this, tr("Orvel"),
+                                tr("This operation will consume a lot of computer resources, please exercise caution"),
+                                { tr("Yes"), tr("No") }, 0, 1) != 0)
+        return;
+    markChanged();
+    QStringList times;
+    for (int row = 0; row < m_archiveTable->rowCount(); ++row)
+        times << m_archiveTable->item(row, 0)->text();
+    const QString wanted = m_archiveTime->text();
+    if (ArchiveRules::tooClose(times, wanted)) {
+        TextMessageBox::information(this, tr("Orvel"), tr("The minimum interval of 3 hours"), { tr("Ok") });
+        return;
+    }
+    const int row = m_archiveTable->rowCount();
+    m_archiveTable->setRowCount(row + 1);
+    m_archiveTable->setRowHeight(row, 21);
+    auto* item = new QTableWidgetItem(wanted);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    m_archiveTable->setItem(row, 0, item);
+}
+
+void CCameraStorageInfo::delArchive()
+{
+    markChanged();
+    if (m_archiveTable->currentRow() >= 0)
+        m_archiveTable->removeRow(m_archiveTable->currentRow());
+}
+
+void CCameraStorageInfo::dataIsChange()
+{
+    markChanged();
+}
+
+void CCameraStorageInfo::saveInfo(bool)
+{
+    m_saveTip->hide();
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    if (m_pending
+        && TextMessageBox::information(this, tr("Orvel"),
+                                       tr("You have made changes to the configuration. Save the changes to apply them to the system?"),
+                                       { tr("Yes"), tr("No") }, 0, 1) != 0)
+        return;
+
+    CDeviceOperation operation;
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules();
+    std::vector<__tagZkStorageInfo> stored;
+    const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
+    if (__tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false)) {
+        stored.assign(list->list, list->list + list->count);
+        info->ReleaseStorageInfoList(list);
+    }
+    QVector<const CameraStorageRow*> rows;
+    for (int i = 0; i < m_cameraModel->rowCount(); ++i)
+        rows << m_cameraModel->row(i);
+    const StorageMerge::Result merged = StorageMerge::merge(stored, rows, schedules);
+    if (!merged.tooLongFolder.isEmpty()) {
+        TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
+                                    { tr("OK") });
+        return;
+    }
+    int storageResult = 0;
+    if (!merged.changed.empty()) {
+        std::vector<__tagZkStorageInfo> records = merged.changed;
+        storageResult = operation.modifyStorage(records.data(), int(records.size()));
+        for (const __tagZkStorageInfo& r : records)
+            qDebug().noquote() << "modify storage" << RecordField::text(r.channelGuid) << RecordField::text(r.recordPath)
+                               << r.recordMode << RecordField::text(r.schedule.name);
+    }
+
+    // The archiving times are replaced whole; when the old ones could not be
+    // deleted, the new ones are not added, so no time is ever doubled.
+    int deleteResult = 0;
+    int addResult = 0;
+    const auto archiveFilter = RecordField::zeroed<__tagZkArchiveinfo>();
+    if (__tagZkArchiveInfoList* list = info->GetArchiveParam(ZK_REQ_ARCHIVE_GET_ALL, &archiveFilter, 0, false)) {
+        std::vector<__tagZkArchiveinfo> old(list->list, list->list + list->count);
+        info->ReleaseArchiveParamList(list);
+        if (!old.empty()) {
+            qDebug().noquote() << "DELETE Archive";
+            deleteResult = operation.deleteArchive(old.data(), int(old.size()));
+        }
+    }
+    if (deleteResult != -1 && m_archiveTable->rowCount() > 0) {
+        std::vector<__tagZkArchiveinfo> fresh;
+        for (int row = 0; row < m_archiveTable->rowCount(); ++row) {
+            auto record = RecordField::zeroed<__tagZkArchiveinfo>();
+            CSystemInfo::GetGuid(record.guid, int(sizeof record.guid));
+            RecordField::setText(record.time, ArchiveRules::padded(m_archiveTable->item(row, 0)->text()));
+            qDebug().noquote() << "ADD Archive" << RecordField::text(record.guid);
+            fresh.push_back(record);
+        }
+        addResult = operation.addArchive(fresh.data(), int(fresh.size()));
+    }
+
+    reloadRows();
+    reloadArchives();
+    report(storageResult, deleteResult, addResult);
+}
+
+void CCameraStorageInfo::report(int storage, int deleted, int added)
+{
+    if (storage == -1 || deleted == -1 || added == -1) {
+        QString text = tr("Database error, ");
+        if (storage == -1)
+            text += tr("modify storage ");
+        if (deleted == -1)
+            text += tr(",delete Archive ");
+        if (added == -1)
+            text += tr(",add Archive ");
+        text += tr("failure!");
+        TextMessageBox::information(this, tr("Orvel"), text, { tr("OK") });
+    }
+    if (storage == -2 || deleted == -2 || added == -2) {
+        TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
+        RecordingService::restart();
+    }
+}
+
+void CCameraStorageInfo::saveConfig(bool save)
+{
+    if (save) {
+        if (m_pending) {
+            // Takes the focus from an open editor, so that its value reaches the model.
+            m_cameraTable->setEnabled(false);
+            m_cameraTable->setEnabled(true);
+            m_pending = false;
+            saveConfig(true);
+            return;
+        }
+        saveInfo(true);
+        m_dirty = false;
+    } else {
+        initInfo();
+        m_dirty = false;
+    }
+}
+
+void CCameraStorageInfo::showPropertiesSet(const QModelIndex& index)
+{
+    const QString name = m_allCameras ? QString() : m_cameraModel->index(index.row(), 0).data().toString();
+    CAllStorageSet dialog(name, this);
+    dialog.exec();
+    initInfo();
+}
+
+void CCameraStorageInfo::showSchedule(const QString& cameraName, const QString& scheduleName, const QString& channelId,
+                                      int recordMode)
+{
+    delete m_scheduleEditor;
+    m_scheduleEditor = new CTimetable(false, this);
+    connect(m_scheduleEditor, &CTimetable::isChange, this, &CCameraStorageInfo::initInfo);
+    m_scheduleEditor->setModal(true);
+    m_scheduleEditor->setInfo(cameraName, scheduleName, channelId, recordMode);
+    m_scheduleEditor->show();
+}

@@ -1,0 +1,152 @@
+#include "storagemerge.h"
+
+#include "camerarecords.h"
+#include "recordfield.h"
+
+#include <cstring>
+
+namespace {
+
+template <typename Row>
+const Row* rowOf(const QVector<const Row*>& rows, const QString& channelGuid)
+{
+    for (const Row* row : rows) {
+        if (RecordField::text(row->record.channelGuid) == channelGuid)
+            return row;
+    }
+    return nullptr;
+}
+
+template <typename Row>
+const Row* rowOf(const QVector<Row*>& rows, const QString& channelGuid)
+{
+    for (const Row* row : rows) {
+        if (RecordField::text(row->record.channelGuid) == channelGuid)
+            return row;
+    }
+    return nullptr;
+}
+
+template <typename T>
+void take(T& field, const T& value, bool* changed)
+{
+    if (field != value) {
+        field = value;
+        *changed = true;
+    }
+}
+
+template <std::size_t N>
+bool takeText(char (&field)[N], const QString& value, bool* changed, QString* tooLong)
+{
+    if (RecordField::text(field) == value)
+        return true;
+    if (!RecordField::fits(field, value)) {
+        *tooLong = value;
+        return false;
+    }
+    RecordField::setText(field, value);
+    *changed = true;
+    return true;
+}
+
+// The wanted schedule of a row, compared as stored: none for "Always" and
+// "Never", the translated "ALWAYS" standing for "ALWAYS".
+void takeSchedule(__tagZkStorageInfo& r, int recordMode, const QString& shown,
+                  const QList<__tagZkSchedulesInfo>& schedules, bool* changed)
+{
+    const QString wanted = recordMode == 0 || recordMode == 1 ? QString() : CameraRecords::storedScheduleName(shown);
+    if (RecordField::text(r.schedule.name) == wanted)
+        return;
+    if (wanted.isEmpty()) {
+        r.schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
+        *changed = true;
+        return;
+    }
+    for (const __tagZkSchedulesInfo& schedule : schedules) {
+        if (RecordField::text(schedule.name) == wanted) {
+            r.schedule = schedule;
+            *changed = true;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+StorageMerge::Result StorageMerge::merge(const std::vector<__tagZkStorageInfo>& stored,
+                                         const QVector<const CameraStorageRow*>& rows,
+                                         const QList<__tagZkSchedulesInfo>& schedules)
+{
+    Result result;
+    for (const __tagZkStorageInfo& original : stored) {
+        __tagZkStorageInfo r = original;
+        bool changed = false;
+        const CameraStorageRow* row = rowOf(rows, RecordField::text(r.channelGuid));
+        if (!row)
+            continue;
+        if (!takeText(r.archivePath, row->archivePath, &changed, &result.tooLongFolder)
+            || !takeText(r.recordPath, row->recordPath, &changed, &result.tooLongFolder)) {
+            result.changed.clear();
+            return result;
+        }
+        take(r.recordMode, row->recordMode, &changed);
+        take(r.retentionMinutes, row->retentionMinutes, &changed);
+        takeSchedule(r, row->recordMode, row->scheduleName, schedules, &changed);
+        if (changed)
+            result.changed.push_back(r);
+    }
+    return result;
+}
+
+StorageMerge::Result StorageMerge::merge(const std::vector<__tagZkStorageInfo>& stored,
+                                         const QVector<RecordArchiveRow*>& paths,
+                                         const QVector<VideoRecordRow*>& recording,
+                                         const QList<__tagZkSchedulesInfo>& schedules)
+{
+    Result result;
+    for (const __tagZkStorageInfo& original : stored) {
+        __tagZkStorageInfo r = original;
+        bool changed = false;
+        const QString guid = RecordField::text(r.channelGuid);
+
+        if (const RecordArchiveRow* row = rowOf(paths, guid)) {
+            if (!takeText(r.recordPath, row->recordPath, &changed, &result.tooLongFolder)
+                || !takeText(r.archivePath, row->archivePath, &changed, &result.tooLongFolder)) {
+                result.changed.clear();
+                return result;
+            }
+            take(r.retentionMinutes, row->retentionMinutes, &changed);
+            take(r.streamIndex, row->streamIndex, &changed);
+        }
+
+        if (const VideoRecordRow* row = rowOf(recording, guid)) {
+            take(r.recordMode, row->recordMode, &changed);
+            take(r.preRecordEnabled, static_cast<unsigned char>(row->preRecordEnabled ? 1 : 0), &changed);
+            take(r.preRecordSeconds, row->preRecordSeconds, &changed);
+            take(r.postRecordEnabled, static_cast<unsigned char>(row->postRecordEnabled ? 1 : 0), &changed);
+            take(r.postRecordSeconds, row->postRecordSeconds, &changed);
+            // Compared as stored: the translated "ALWAYS" stands for "ALWAYS".
+            const QString wanted = row->recordMode == 0 || row->recordMode == 1
+                                       ? QString()
+                                       : CameraRecords::storedScheduleName(row->scheduleName);
+            if (RecordField::text(r.schedule.name) != wanted) {
+                if (wanted.isEmpty()) {
+                    r.schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
+                    changed = true;
+                } else {
+                    for (const __tagZkSchedulesInfo& schedule : schedules) {
+                        if (RecordField::text(schedule.name) == wanted) {
+                            r.schedule = schedule;
+                            changed = true;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        if (changed)
+            result.changed.push_back(r);
+    }
+    return result;
+}

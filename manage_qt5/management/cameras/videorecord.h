@@ -1,0 +1,54 @@
+// Video recording page of the recording and storage dialog: record mode,
+// schedule and pre/post recording per camera, with a template row.
+#ifndef VIDEORECORD_H
+#define VIDEORECORD_H
+
+#include "videorecordrow.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class CVRDelegate;
+class CVRModel;
+class CVideoRecordModel;
+class QTableView;
+class QTableWidget;
+
+class CVideoRecord : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CVideoRecord(const QString& cameraName, QWidget* parent = nullptr);
+    ~CVideoRecord() override;
+
+    QTableView* cameraTable() const { return m_cameraTable; }
+    CVRModel* model() const { return m_model; }
+    CVideoRecordModel* templateRow() const { return m_template; }
+
+public slots:
+    void SelectSAllItem();
+    void ClearSAllItem();
+    void ApplySItem();
+    void showSchedule(const QString& cameraName);
+    void initInfo();
+
+private:
+    void buildTables();
+    void layOut();
+    QStringList scheduleList() const;
+    void loadRows(bool firstOnly);
+
+    QString m_cameraName;
+    QTableWidget* m_templateTable = nullptr;
+    CVideoRecordModel* m_template = nullptr;
+    QTableView* m_cameraTable = nullptr;
+    CVRModel* m_model = nullptr;
+    CVRDelegate* m_delegate = nullptr;
+    std::vector<std::unique_ptr<VideoRecordRow>> m_rows;
+};
+
+#endif

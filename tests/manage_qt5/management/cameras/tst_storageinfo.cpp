@@ -1,0 +1,264 @@
+// The storage page against the test database, the recording server's journal
+// and a scripted service manager: the bar on every edit, what a save writes
+// (changed storage rows in one call, archiving times replaced whole), the
+// refused deletion of archiving times, and the reports.
+#include "cameramodel.h"
+#include "storageinfo.h"
+
+#include "fakesteward.h"
+#include "modalanswerer.h"
+#include "opfixture.h"
+#include "savetip.h"
+#include "zkclientsdk.h"
+
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QtTest>
+
+namespace {
+
+template <std::size_t N>
+QString txt(const char (&field)[N])
+{
+    return RecordField::text(field);
+}
+
+QStringList journalCalls(const QList<ServerJournal::Entry>& entries)
+{
+    QStringList out;
+    for (const auto& e : entries)
+        out << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
+    return out;
+}
+
+QPushButton* button(QWidget* page, const QString& text)
+{
+    for (QPushButton* b : page->findChildren<QPushButton*>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class StorageInfoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZkInitClientSDK(); }
+    void cleanupTestCase() { ZkClientSDKCleanup(); }
+    void init();
+    void cleanup() { m_fx.tearDown(); }
+
+    void saveWritesChangesAndArchives();
+    void archiveRulesOnThePage();
+    void refusedArchiveDeletionAddsNothing();
+    void leavingWithChangesAsks();
+    void saveFailures_data();
+    void saveFailures();
+
+private:
+    void seed();
+    QStringList archiveTimes() const;
+
+    OpFixture m_fx;
+    TestDevice m_device;
+};
+
+void StorageInfoTest::init()
+{
+    QVERIFY2(m_fx.setUp(QStringLiteral("storageinfo")), qPrintable(m_fx.error()));
+    FakeSteward::reset();
+}
+
+void StorageInfoTest::seed()
+{
+    m_device = makeDevice(QStringLiteral("Recorder"), QStringLiteral("127.0.0.60"), 8000, 2);
+    QVERIFY(m_fx.storeDevice(m_device));
+    std::vector<__tagZkStorageInfo> rows;
+    for (const auto& c : m_device.channels)
+        rows.push_back(makeStorage(txt(c.channelGuid)));
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), 2), 0);
+    __tagZkArchiveinfo times[2];
+    for (int i = 0; i < 2; ++i) {
+        times[i] = zeroed<__tagZkArchiveinfo>();
+        RecordField::setText(times[i].guid, newGuidText());
+        RecordField::setText(times[i].time, i == 0 ? QStringLiteral("02:00:00") : QStringLiteral("08:00:00"));
+    }
+    QCOMPARE(m_fx.info()->SetArchiveParam(ZK_REQ_ARCHIVE_ADD, times, 2), 0);
+}
+
+QStringList StorageInfoTest::archiveTimes() const
+{
+    QStringList out;
+    for (const QByteArray& bytes : m_fx.rows(QStringLiteral("archive_times")))
+        out << txt(recordFrom<__tagZkArchiveinfo>(bytes).time);
+    return out;
+}
+
+void StorageInfoTest::saveWritesChangesAndArchives()
+{
+    seed();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> oldArchives = m_fx.rows(QStringLiteral("archive_times"));
+    CCameraStorageInfo page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.loadInfo(QString());
+    auto* model = page.findChild<CCameraModel*>();
+    QCOMPARE(model->rowCount(), 2);
+    auto* tip = page.findChild<CSaveTip*>();
+    QVERIFY(!tip->isVisible());
+    model->setData(model->index(1, 3), 120, Qt::DisplayRole);
+    QVERIFY(tip->isVisible());
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QTest::qWait(50);
+    QVERIFY(answerer.seen().isEmpty());
+    const auto journal = m_fx.journal();
+    QCOMPARE(journalCalls(journal), (QStringList { "storage 102", "archive 1003", "archive 1001" }));
+    QCOMPARE(journal.at(0).records.size(), 1);
+    QCOMPARE(recordFrom<__tagZkStorageInfo>(journal.at(0).records.at(0)).retentionMinutes, 120);
+    QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
+    // Re-added with new GUIDs.
+    const QList<QByteArray> newArchives = m_fx.rows(QStringLiteral("archive_times"));
+    QCOMPARE(newArchives.size(), 2);
+    QVERIFY(txt(recordFrom<__tagZkArchiveinfo>(newArchives[0]).guid) != txt(recordFrom<__tagZkArchiveinfo>(oldArchives[0]).guid));
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("2 Hour"));
+}
+
+void StorageInfoTest::archiveRulesOnThePage()
+{
+    seed();
+    CCameraStorageInfo page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.loadInfo(QString());
+    auto* table = page.findChildren<QTableWidget*>().value(1);
+    QCOMPARE(table->rowCount(), 2);
+    auto* time = page.findChild<QTimeEdit*>();
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+
+    // 10:59:59 is too near 08:00; the refusal still marks the page changed.
+    time->setTime(QTime(10, 59, 59));
+    answerer.answer(QStringLiteral("Yes"));
+    answerer.answer(QStringLiteral("Ok"));
+    QTest::mouseClick(button(&page, QStringLiteral("Add")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), (QStringList { "This operation will consume a lot of computer resources, please exercise caution",
+                                              "The minimum interval of 3 hours" }));
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(page.findChild<CSaveTip*>()->isVisible());
+
+    for (const QTime& t : { QTime(11, 0), QTime(14, 0), QTime(17, 0) }) {
+        time->setTime(t);
+        answerer.answer(QStringLiteral("Yes"));
+        QTest::mouseClick(button(&page, QStringLiteral("Add")), Qt::LeftButton);
+        QVERIFY(answerer.waitAllAnswered());
+    }
+    QCOMPARE(table->rowCount(), 5);
+    answerer.clear();
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(button(&page, QStringLiteral("Add")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { "You can only set maximum 5!" });
+    QCOMPARE(table->rowCount(), 5);
+}
+
+void StorageInfoTest::refusedArchiveDeletionAddsNothing()
+{
+    seed();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    QVERIFY(m_fx.refuse(QStringLiteral("archive_times"), QStringLiteral("DELETE")));
+    CCameraStorageInfo page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.loadInfo(QString());
+    auto* table = page.findChildren<QTableWidget*>().value(1);
+    table->setCurrentCell(1, 0);
+    QTest::mouseClick(button(&page, QStringLiteral("Delete")), Qt::LeftButton);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(page.findChild<CSaveTip*>()->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { "Database error, ,delete Archive failure!" });
+    QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(FakeSteward::calls(), QStringList());
+}
+
+void StorageInfoTest::leavingWithChangesAsks()
+{
+    seed();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
+    CCameraStorageInfo page;
+    page.loadInfo(QStringLiteral("Camera 2"));
+    auto* model = page.findChild<CCameraModel*>();
+    QCOMPARE(model->rowCount(), 1);
+    model->setData(model->index(0, 1), 1, Qt::DisplayRole);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("No"));
+    page.saveInfo(false);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(),
+             QStringList { "You have made changes to the configuration. Save the changes to apply them to the system?" });
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    // Nothing left to ask about.
+    page.saveInfo(false);
+    QTest::qWait(50);
+    QCOMPARE(answerer.seen().size(), 1);
+}
+
+void StorageInfoTest::saveFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("stopResult");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("steward");
+    const QString stop = QStringLiteral("stop Orvel_Server"), start = QStringLiteral("start Orvel_Server");
+    QTest::newRow("database refuses storage") << "database" << 1
+                                              << QStringList { "Database error, modify storage failure!" } << QStringList();
+    QTest::newRow("server down") << "server" << 1 << QStringList { "Server error, restart the server!" }
+                                 << QStringList { stop, start };
+    QTest::newRow("server down, stop fails") << "server" << 0 << QStringList { "Server error, restart the server!" }
+                                             << QStringList { stop };
+}
+
+void StorageInfoTest::saveFailures()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, stopResult);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, steward);
+    seed();
+    if (failure == QLatin1String("database")) {
+        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+        QVERIFY(m_fx.refuse(QStringLiteral("storage"), QStringLiteral("UPDATE")));
+    } else {
+        QVERIFY(m_fx.pointAtDeadPort());
+    }
+    FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
+    CCameraStorageInfo page;
+    page.loadInfo(QString());
+    auto* model = page.findChild<CCameraModel*>();
+    model->setData(model->index(0, 1), 1, Qt::DisplayRole);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    for (int i = 0; i < boxes.size(); ++i)
+        answerer.answer(QStringLiteral("OK"));
+    page.saveConfig(true);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), boxes);
+    QCOMPARE(FakeSteward::calls(), steward);
+    // The archiving times are still there, once each.
+    QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
+}
+
+QTEST_MAIN(StorageInfoTest)
+#include "tst_storageinfo.moc"
