@@ -51,29 +51,29 @@ const StoreTable kChannels { "channels", int(sizeof(__tagZkChannelParam)), {
     TEXT_COL("device_guid", __tagZkChannelParam, deviceGuid),
     TEXT_COL("name", __tagZkChannelParam, name) }, { "device_guid" } };
 const StoreTable kStorage { "storage", int(sizeof(__tagZkStorageInfo)), {
-    TEXT_COL("channel_guid", __tagZkStorageInfo, channelGuid) } };
+    TEXT_COL("channel_guid", __tagZkStorageInfo, channelGuid) }, {} };
 const StoreTable kOnlineSchedules { "online_schedules", int(sizeof(__tagZkSchedulesInfo)), {
     TEXT_COL("guid", __tagZkSchedulesInfo, guid),
-    TEXT_COL("name", __tagZkSchedulesInfo, name) } };
+    TEXT_COL("name", __tagZkSchedulesInfo, name) }, {} };
 const StoreTable kRecordSchedules { "record_schedules", int(sizeof(__tagZkSchedulesInfo)), {
     TEXT_COL("guid", __tagZkSchedulesInfo, guid),
-    TEXT_COL("name", __tagZkSchedulesInfo, name) } };
+    TEXT_COL("name", __tagZkSchedulesInfo, name) }, {} };
 const StoreTable kChannelSchedules { "channel_schedules", int(sizeof(__tagZkChannelScheduleInfo)), {
-    TEXT_COL("channel_guid", __tagZkChannelScheduleInfo, channelGuid) } };
+    TEXT_COL("channel_guid", __tagZkChannelScheduleInfo, channelGuid) }, {} };
 const StoreTable kUsers { "users", int(sizeof(__tagZkUserInfo)), {
     TEXT_COL("guid", __tagZkUserInfo, guid),
     TEXT_COL("name", __tagZkUserInfo, name),
-    intColumn("user_type", int(offsetof(__tagZkUserInfo, userType))) } };
+    intColumn("user_type", int(offsetof(__tagZkUserInfo, userType))) }, {} };
 const StoreTable kRights { "channel_rights", int(sizeof(__tagZkUserChannelRights)), {
     TEXT_COL("guid", __tagZkUserChannelRights, guid),
     TEXT_COL("channel_guid", __tagZkUserChannelRights, channelGuid),
     TEXT_COL("user_guid", __tagZkUserChannelRights, userGuid) }, { "channel_guid", "user_guid" } };
 const StoreTable kServers { "servers", int(sizeof(__tagZkServerInfo)), {
     TEXT_COL("guid", __tagZkServerInfo, guid),
-    TEXT_COL("name", __tagZkServerInfo, name) } };
+    TEXT_COL("name", __tagZkServerInfo, name) }, {} };
 const StoreTable kArchives { "archive_times", int(sizeof(__tagZkArchiveinfo)), {
     TEXT_COL("guid", __tagZkArchiveinfo, guid),
-    TEXT_COL("time", __tagZkArchiveinfo, time) } };
+    TEXT_COL("time", __tagZkArchiveinfo, time) }, {} };
 const StoreTable kViewGroups { "view_groups", int(sizeof(__tagZkViewGroup)), {
     TEXT_COL("guid", __tagZkViewGroup, guid),
     TEXT_COL("owner_guid", __tagZkViewGroup, ownerGuid),
