@@ -76,8 +76,8 @@ secure-file-priv=/dev/null
 character-set-server=utf8mb4
 collation-server=utf8mb4_unicode_ci
 skip-name-resolve
-innodb_buffer_pool_size=64M
-innodb_log_file_size=16M
+innodb_buffer_pool_size=256M
+innodb_log_file_size=64M
 innodb_flush_log_at_trx_commit=2
 CNF
   fresh=0

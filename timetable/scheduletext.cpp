@@ -61,7 +61,12 @@ inline bool periodOf(int start, int end, SchedulePeriod* period)
     return true;
 }
 
-char* writeNumber(char* out, int value)
+// Longest "(s,e);" a period can take when its numbers have at most 11 characters.
+const int kPeriodRoom = 2 * 11 + 4;
+
+// Writes into bytes or into a QString's UTF-16 units alike.
+template <typename Out>
+Out* writeNumber(Out* out, int value)
 {
     // Slot numbers of a week have at most four digits: written two at a time.
     static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -69,20 +74,26 @@ char* writeNumber(char* out, int value)
                                 "8081828384858687888990919293949596979899";
     if (value >= 0 && value < 10000) {
         if (value < 10) {
-            *out = char('0' + value);
+            *out = Out('0' + value);
             return out + 1;
         }
         if (value < 100) {
-            std::memcpy(out, pairs + 2 * value, 2);
+            out[0] = Out(pairs[2 * value]);
+            out[1] = Out(pairs[2 * value + 1]);
             return out + 2;
         }
+        const int low = value % 100;
         if (value < 1000) {
-            *out = char('0' + value / 100);
-            std::memcpy(out + 1, pairs + 2 * (value % 100), 2);
+            out[0] = Out('0' + value / 100);
+            out[1] = Out(pairs[2 * low]);
+            out[2] = Out(pairs[2 * low + 1]);
             return out + 3;
         }
-        std::memcpy(out, pairs + 2 * (value / 100), 2);
-        std::memcpy(out + 2, pairs + 2 * (value % 100), 2);
+        const int high = value / 100;
+        out[0] = Out(pairs[2 * high]);
+        out[1] = Out(pairs[2 * high + 1]);
+        out[2] = Out(pairs[2 * low]);
+        out[3] = Out(pairs[2 * low + 1]);
         return out + 4;
     }
     char digits[12];
@@ -93,30 +104,44 @@ char* writeNumber(char* out, int value)
         v /= 10;
     } while (v);
     if (value < 0)
-        *out++ = '-';
+        *out++ = Out('-');
     while (n)
-        *out++ = digits[--n];
+        *out++ = Out(digits[--n]);
     return out;
 }
 
 // Appends "(s,e)" for each period of the day, ";" between them; returns the new end.
-char* writeDay(char* out, int day, const DayPeriods& periods, bool separate)
+template <typename Out>
+Out* writeDay(Out* out, int day, const DayPeriods& periods, bool separate)
 {
     for (const SchedulePeriod& p : periods) {
         if (separate)
-            *out++ = ';';
+            *out++ = Out(';');
         separate = true;
-        *out++ = '(';
+        *out++ = Out('(');
         out = writeNumber(out, ScheduleText::slotOf(day, p.start));
-        *out++ = ',';
+        *out++ = Out(',');
         out = writeNumber(out, ScheduleText::slotOf(day, p.end));
-        *out++ = ')';
+        *out++ = Out(')');
     }
     return out;
 }
 
-// Longest "(s,e);" a period can take when its numbers have at most 11 characters.
-const int kPeriodRoom = 2 * 11 + 4;
+// The day texts into one string: allocated once for the longest text the
+// periods can make, then cut to what was written (which keeps the block).
+QString textOfDays(const DayPeriods* days, int firstDay, int dayCount)
+{
+    int periods = 0;
+    for (int d = 0; d < dayCount; ++d)
+        periods += days[d].size();
+    QString text(periods * kPeriodRoom, Qt::Uninitialized);
+    auto* const begin = reinterpret_cast<ushort*>(text.data());
+    ushort* end = begin;
+    for (int d = 0; d < dayCount; ++d)
+        end = writeDay(end, firstDay + d, days[d], end != begin);
+    text.resize(int(end - begin));
+    return text;
+}
 
 template <typename Ch>
 bool isNewWord(const Ch* text, int length)
@@ -304,9 +329,7 @@ QString ScheduleText::timeText(int minutes)
 
 QString ScheduleText::dayText(int day, const DayPeriods& periods)
 {
-    QByteArray buffer(periods.size() * kPeriodRoom, Qt::Uninitialized);
-    char* end = writeDay(buffer.data(), day, periods, false);
-    return QString::fromLatin1(buffer.constData(), int(end - buffer.constData()));
+    return textOfDays(&periods, day, 1);
 }
 
 void ScheduleText::writeWeek(const ScheduleWeek& week, QByteArray* out)
@@ -328,9 +351,10 @@ void ScheduleText::writeWeek(const ScheduleWeek& week, QByteArray* out)
 
 QString ScheduleText::weekText(const ScheduleWeek& week)
 {
-    QByteArray buffer;
-    writeWeek(week, &buffer);
-    return QString::fromLatin1(buffer);
+    // Written straight into the string: one allocation, none for an empty week.
+    if (week.periodCount() == 0)
+        return emptyWeek();
+    return textOfDays(week.days, 0, 7);
 }
 
 void ScheduleText::readWeek(const QString& text, ScheduleWeek* week)

@@ -345,7 +345,10 @@ void TimeLine::drawRecordDataPoint(int x, int y, __enumZkRecordType type, __enum
     int dy = 0;
     if (!RecordPointStyle::lookup(type, mode, colour, dy))
         return;
-    pen.setColor(colour);
+    // Neighbouring columns mostly share a colour; a new brush per column
+    // was a good part of a paint.
+    if (pen.color() != colour)
+        pen.setColor(colour);
     if (painter.pen() != pen)
         painter.setPen(pen);
     painter.drawPoint(x, y + dy);

@@ -124,6 +124,58 @@ bool TimeLineScale::nextTick(int& dx, long long& dms, int x, const QDateTime& dt
 
 QVector<TimeLineScale::Tick> TimeLineScale::ticks(int width) const
 {
+    // A local-time conversion costs the C library a look at the time-zone
+    // file, and a wide time line has hundreds of ticks. Across a span with
+    // one offset from UTC, local time is plain arithmetic; a span with a
+    // daylight-saving change takes the slow way.
+    if (width <= 0)
+        return QVector<Tick>();
+    const long long step = TickMs[m_level];
+    if (step < m_precision || !m_middle.isValid())
+        return ticksStepwise(width);
+    const long long reach = (static_cast<long long>(width) / 2 + 16) * m_precision + step;
+    const int offset = m_middle.offsetFromUtc();
+    if (m_middle.addMSecs(-reach).offsetFromUtc() != offset || m_middle.addMSecs(reach).offsetFromUtc() != offset)
+        return ticksStepwise(width);
+
+    const Qt::TimeSpec spec = m_middle.timeSpec() == Qt::UTC ? Qt::UTC : Qt::OffsetFromUTC;
+    const long long shift = offset * 1000LL;
+    const long long period = m_level <= 2 ? 60000LL : m_level <= 10 ? 3600000LL : 86400000LL;
+    const auto phaseOf = [period, step](long long local) {
+        long long p = local % period;
+        if (p < 0)
+            p += period;
+        return p % step;
+    };
+    QVector<Tick> result;
+    result.reserve(int(qMin<long long>(width + 64, 2 * (SpanMs[m_level] / step) + 8)));
+    const int maxSteps = width + 64;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool backwards = pass == 1;
+        int x = width / 2;
+        long long local = m_middle.toMSecsSinceEpoch() + shift + (backwards ? 1 : 0);
+        for (int n = 0; n < maxSteps; ++n) {
+            const long long phase = phaseOf(local);
+            long long dms;
+            if (!backwards) {
+                dms = step - phase;
+            } else {
+                dms = phase == 0 ? -step : -phase;
+            }
+            const int dx = static_cast<int>(dms / m_precision);
+            const long long nx = static_cast<long long>(x) + dx;
+            if (backwards ? nx < -9 : nx >= static_cast<long long>(width) + 10)
+                break;
+            x += dx;
+            local += dms;
+            result.append(Tick{x, QDateTime::fromMSecsSinceEpoch(local - shift, spec, offset)});
+        }
+    }
+    return result;
+}
+
+QVector<TimeLineScale::Tick> TimeLineScale::ticksStepwise(int width) const
+{
     QVector<Tick> result;
     if (width <= 0)
         return result;

@@ -81,6 +81,8 @@ public:
 
 private:
     void middleChanged();
+    // One local-time conversion per tick: right in every case, but slow.
+    QVector<Tick> ticksStepwise(int width) const;
 
     QDateTime m_origin;
     QDateTime m_middle;

@@ -112,11 +112,13 @@ __tagZkDeviceParam serverDeviceFilter()
 // the order the database gives them. One read for all devices: a read per
 // device costs a database round trip each, which a refresh of a full
 // installation cannot afford.
-QHash<QString, QVector<__tagZkChannelParam>> channelsByDevice(CSystemInfo* info)
+QHash<QString, QVector<__tagZkChannelParam>> channelsByDevice(CSystemInfo* info, bool* read = nullptr)
 {
     QHash<QString, QVector<__tagZkChannelParam>> byDevice;
     const auto filter = zeroed<__tagZkChannelParam>();
     __tagZkChannelParamList* channels = info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
+    if (read)
+        *read = channels != nullptr;
     if (!channels)
         return byDevice;
     for (int c = 0; c < channels->count; ++c)
@@ -396,13 +398,16 @@ void Management::buildHardwareGroup()
     if (!m_hardwareGroup)
         m_hardwareGroup = addGroupItem(Rules::HardwareGroupItem, tr("Hardware Devices"));
     CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info)
-        return;
     const auto filter = serverDeviceFilter();
-    __tagZkDeviceParamList* devices = info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
-    if (!devices)
+    __tagZkDeviceParamList* devices = info ? info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false) : nullptr;
+    bool channelsRead = false;
+    const auto channels = devices ? channelsByDevice(info, &channelsRead) : QHash<QString, QVector<__tagZkChannelParam>>();
+    if (!channelsRead) {
+        if (devices)
+            info->ReleaseDeviceParamList(devices);
+        markUnreadable(m_hardwareGroup);
         return;
-    const auto channels = channelsByDevice(info);
+    }
     for (int d = 0; d < devices->count; ++d) {
         const __tagZkDeviceParam& device = devices->list[d];
         const QString deviceGuid = RecordField::text(device.deviceGuid);
@@ -421,13 +426,16 @@ void Management::buildStorageGroup()
     if (!m_storageGroup)
         m_storageGroup = addGroupItem(Rules::StorageGroupItem, tr("Storage Information"));
     CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info)
-        return;
     const auto filter = serverDeviceFilter();
-    __tagZkDeviceParamList* devices = info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
-    if (!devices)
+    __tagZkDeviceParamList* devices = info ? info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false) : nullptr;
+    bool channelsRead = false;
+    const auto channels = devices ? channelsByDevice(info, &channelsRead) : QHash<QString, QVector<__tagZkChannelParam>>();
+    if (!channelsRead) {
+        if (devices)
+            info->ReleaseDeviceParamList(devices);
+        markUnreadable(m_storageGroup);
         return;
-    const auto channels = channelsByDevice(info);
+    }
     for (int d = 0; d < devices->count; ++d)
         addCameraItems(channels.value(RecordField::text(devices->list[d].deviceGuid)), m_storageGroup,
                        Rules::StorageCameraItem);
@@ -439,12 +447,12 @@ void Management::buildUsersGroup()
     if (!m_usersGroup)
         m_usersGroup = addGroupItem(Rules::UsersGroupItem, tr("Users"));
     CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info)
-        return;
     const auto filter = zeroed<__tagZkUserInfo>();
-    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false);
-    if (!users)
+    __tagZkUserInfoList* users = info ? info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false) : nullptr;
+    if (!users) {
+        markUnreadable(m_usersGroup);
         return;
+    }
     for (int u = 0; u < users->count; ++u) {
         const __tagZkUserInfo& user = users->list[u];
         const QString name = RecordField::text(user.name);
@@ -456,6 +464,15 @@ void Management::buildUsersGroup()
         item->setData(0, Rules::DetailRole, user.userType);
     }
     info->ReleaseUserInfo(users);
+}
+
+void Management::markUnreadable(QTreeWidgetItem* group)
+{
+    // Shown, but nothing to choose: there is no record behind it.
+    auto* item = new QTreeWidgetItem(group);
+    item->setText(0, tr("Connect to the database fails"));
+    item->setFlags(Qt::NoItemFlags);
+    m_statusBar->showMessage(tr("Connect to the database fails"));
 }
 
 void Management::removeGroup(QTreeWidgetItem*& group)

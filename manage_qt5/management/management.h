@@ -94,6 +94,8 @@ private:
     void removeGroup(QTreeWidgetItem*& group);
     QTreeWidgetItem* addGroupItem(int type, const QString& text);
     void addCameraItems(const QVector<__tagZkChannelParam>& channels, QTreeWidgetItem* parent, int type);
+    // A group whose records could not be read says so instead of looking empty.
+    void markUnreadable(QTreeWidgetItem* group);
     void setUpItem(QTreeWidgetItem* item, int type, const QString& text, int iconDetail = 0);
     QIcon treeIcon(int type, int detail);
     // Around a group rebuild or an item choice; true for the outermost.

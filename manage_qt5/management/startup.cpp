@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "clientsdkscope.h"
+#include "firstpaintprobe.h"
 #include "login.h"
 #include "logmessagehandler.h"
 #include "management.h"
@@ -162,8 +163,12 @@ int Startup::run(VacApplication& app, const QStringList& arguments)
         return 0;
 
     CLogin login(nullptr);
+    // For the start-up benchmark: end at the login dialog's first paint.
+    const bool paintProbe = qEnvironmentVariableIsSet("ORVEL_EXIT_AT_FIRST_PAINT");
+    if (paintProbe)
+        new FirstPaintProbe(&login);
     if (login.exec() != QDialog::Accepted)
-        return -1;
+        return paintProbe ? 0 : -1;
 
     Management mainWindow(nullptr);
     mainWindow.show();

@@ -45,48 +45,48 @@ const StoreTable kDevices { "devices", int(sizeof(__tagZkDeviceParam)), {
     TEXT_COL("server_guid", __tagZkDeviceParam, serverGuid),
     TEXT_COL("name", __tagZkDeviceParam, name),
     TEXT_COL("address", __tagZkDeviceParam, address),
-    intColumn("port", int(offsetof(__tagZkDeviceParam, port))) } };
+    intColumn("port", int(offsetof(__tagZkDeviceParam, port))) }, { "server_guid" } };
 const StoreTable kChannels { "channels", int(sizeof(__tagZkChannelParam)), {
     TEXT_COL("guid", __tagZkChannelParam, channelGuid),
     TEXT_COL("device_guid", __tagZkChannelParam, deviceGuid),
-    TEXT_COL("name", __tagZkChannelParam, name) } };
+    TEXT_COL("name", __tagZkChannelParam, name) }, { "device_guid" } };
 const StoreTable kStorage { "storage", int(sizeof(__tagZkStorageInfo)), {
-    TEXT_COL("channel_guid", __tagZkStorageInfo, channelGuid) } };
+    TEXT_COL("channel_guid", __tagZkStorageInfo, channelGuid) }, {} };
 const StoreTable kOnlineSchedules { "online_schedules", int(sizeof(__tagZkSchedulesInfo)), {
     TEXT_COL("guid", __tagZkSchedulesInfo, guid),
-    TEXT_COL("name", __tagZkSchedulesInfo, name) } };
+    TEXT_COL("name", __tagZkSchedulesInfo, name) }, {} };
 const StoreTable kRecordSchedules { "record_schedules", int(sizeof(__tagZkSchedulesInfo)), {
     TEXT_COL("guid", __tagZkSchedulesInfo, guid),
-    TEXT_COL("name", __tagZkSchedulesInfo, name) } };
+    TEXT_COL("name", __tagZkSchedulesInfo, name) }, {} };
 const StoreTable kChannelSchedules { "channel_schedules", int(sizeof(__tagZkChannelScheduleInfo)), {
-    TEXT_COL("channel_guid", __tagZkChannelScheduleInfo, channelGuid) } };
+    TEXT_COL("channel_guid", __tagZkChannelScheduleInfo, channelGuid) }, {} };
 const StoreTable kUsers { "users", int(sizeof(__tagZkUserInfo)), {
     TEXT_COL("guid", __tagZkUserInfo, guid),
     TEXT_COL("name", __tagZkUserInfo, name),
-    intColumn("user_type", int(offsetof(__tagZkUserInfo, userType))) } };
+    intColumn("user_type", int(offsetof(__tagZkUserInfo, userType))) }, {} };
 const StoreTable kRights { "channel_rights", int(sizeof(__tagZkUserChannelRights)), {
     TEXT_COL("guid", __tagZkUserChannelRights, guid),
     TEXT_COL("channel_guid", __tagZkUserChannelRights, channelGuid),
-    TEXT_COL("user_guid", __tagZkUserChannelRights, userGuid) } };
+    TEXT_COL("user_guid", __tagZkUserChannelRights, userGuid) }, { "channel_guid", "user_guid" } };
 const StoreTable kServers { "servers", int(sizeof(__tagZkServerInfo)), {
     TEXT_COL("guid", __tagZkServerInfo, guid),
-    TEXT_COL("name", __tagZkServerInfo, name) } };
+    TEXT_COL("name", __tagZkServerInfo, name) }, {} };
 const StoreTable kArchives { "archive_times", int(sizeof(__tagZkArchiveinfo)), {
     TEXT_COL("guid", __tagZkArchiveinfo, guid),
-    TEXT_COL("time", __tagZkArchiveinfo, time) } };
+    TEXT_COL("time", __tagZkArchiveinfo, time) }, {} };
 const StoreTable kViewGroups { "view_groups", int(sizeof(__tagZkViewGroup)), {
     TEXT_COL("guid", __tagZkViewGroup, guid),
     TEXT_COL("owner_guid", __tagZkViewGroup, ownerGuid),
-    TEXT_COL("name", __tagZkViewGroup, name) } };
+    TEXT_COL("name", __tagZkViewGroup, name) }, { "owner_guid" } };
 const StoreTable kGroupViews { "group_views", int(sizeof(GroupViewRecord)), {
     TEXT_COL("guid", GroupViewRecord, guid),
-    TEXT_COL("group_guid", GroupViewRecord, groupGuid) } };
+    TEXT_COL("group_guid", GroupViewRecord, groupGuid) }, { "group_guid" } };
 const StoreTable kViewLayouts { "view_layouts", int(sizeof(ViewLayoutRecord)), {
     TEXT_COL("guid", ViewLayoutRecord, guid),
-    TEXT_COL("view_guid", ViewLayoutRecord, viewGuid) } };
+    TEXT_COL("view_guid", ViewLayoutRecord, viewGuid) }, { "view_guid" } };
 const StoreTable kLayoutWindows { "layout_windows", int(sizeof(LayoutWindowRecord)), {
     TEXT_COL("guid", LayoutWindowRecord, guid),
-    TEXT_COL("layout_guid", LayoutWindowRecord, layoutGuid) } };
+    TEXT_COL("layout_guid", LayoutWindowRecord, layoutGuid) }, { "layout_guid" } };
 
 template <typename Rec, std::size_t N>
 QString field(const Rec&, const char (&f)[N]) { return RecordField::readText(f, N); }
@@ -533,6 +533,13 @@ bool applyAll(SystemStore* store, const StoreTable& table, Op op, const Rec* rec
         }
         return store->insertMany(table, reinterpret_cast<const char*>(records), sizeof(Rec), count);
     }
+    if (op == Op::Remove) {
+        QStringList keys;
+        keys.reserve(count);
+        for (int i = 0; i < count; ++i)
+            keys << table.columns.first().value(reinterpret_cast<const char*>(&records[i])).toString();
+        return store->removeWhereIn(table, QString::fromLatin1(table.columns.first().name), keys);
+    }
     for (int i = 0; i < count; ++i)
         if (!applyOne(store, table, op, reinterpret_cast<const char*>(&records[i])))
             return false;
@@ -597,15 +604,15 @@ int CSystemInfo::SetDeviceParam(__enumZkDeviceReqType type, const __tagZkDeviceP
             // A modified device may bring channels it did not have before.
             return applyAll(store, kDevices, Op::Modify, devices, deviceCount)
                 && applyAll(store, kChannels, Op::Upsert, channels, channelCount);
-        default:
-            for (int i = 0; i < deviceCount; ++i) {
-                const QString guid = RecordField::text(devices[i].deviceGuid);
-                if (guid.isEmpty())
-                    continue;
-                if (!store->remove(kChannels, { { "device_guid", guid } }) || !store->remove(kDevices, { { "guid", guid } }))
-                    return false;
-            }
-            return applyAll(store, kChannels, Op::Remove, channels, channelCount);
+        default: {
+            QStringList guids;
+            guids.reserve(deviceCount);
+            for (int i = 0; i < deviceCount; ++i)
+                guids << RecordField::text(devices[i].deviceGuid);
+            return store->removeWhereIn(kChannels, QStringLiteral("device_guid"), guids)
+                && store->removeWhereIn(kDevices, QStringLiteral("guid"), guids)
+                && applyAll(store, kChannels, Op::Remove, channels, channelCount);
+        }
         }
     });
 }
@@ -676,18 +683,15 @@ int CSystemInfo::SetChannelRightsParam(__enumZkDeviceReqType type, const __tagZk
         if (type != ZK_REQ_RIGHTS_DELETE)
             return applyAll(store, kRights, opOf(type), records, count);
         // A delete matches the row, or else every row of the user.
+        QStringList rows, users;
         for (int i = 0; i < count; ++i) {
-            StoreFilter where;
             if (!RecordField::empty(records[i].guid))
-                where.append({ "guid", RecordField::text(records[i].guid) });
+                rows << RecordField::text(records[i].guid);
             else if (!RecordField::empty(records[i].userGuid))
-                where.append({ "user_guid", RecordField::text(records[i].userGuid) });
-            else
-                continue;
-            if (!store->remove(kRights, where))
-                return false;
+                users << RecordField::text(records[i].userGuid);
         }
-        return true;
+        return store->removeWhereIn(kRights, QStringLiteral("guid"), rows)
+            && store->removeWhereIn(kRights, QStringLiteral("user_guid"), users);
     });
 }
 

@@ -187,6 +187,15 @@ bool SystemStore::createTables()
         QSqlQuery q(db);
         if (!prepare(q, sql) || !exec(q))
             return false;
+        // Also for tables made before the index was: without it every lookup
+        // reads the whole table, and deletes grow with the square of the size.
+        for (const char* column : table->indexed) {
+            QSqlQuery index(db);
+            if (!prepare(index, QStringLiteral("CREATE INDEX IF NOT EXISTS `%1_%2` ON `%1` (`%2`)")
+                                    .arg(QLatin1String(table->name), QLatin1String(column)))
+                || !exec(index))
+                return false;
+        }
     }
     return true;
 }
@@ -397,4 +406,34 @@ bool SystemStore::remove(const StoreTable& table, const StoreFilter& filter)
     for (const auto& condition : filter)
         q.addBindValue(condition.second);
     return exec(q);
+}
+
+bool SystemStore::removeWhereIn(const StoreTable& table, const QString& column, const QStringList& values)
+{
+    // Many rows per statement; a round trip per row made deleting a large
+    // installation take seconds.
+    const int perStatement = 500;
+    QStringList keys;
+    keys.reserve(values.size());
+    for (const QString& v : values)
+        if (!v.isEmpty())
+            keys << v;
+    for (int start = 0; start < keys.size(); start += perStatement) {
+        const int rows = qMin(perStatement, keys.size() - start);
+        QString marks;
+        marks.reserve(rows * 2);
+        for (int i = 0; i < rows; ++i)
+            marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+        if (!usable())
+            return false;
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        if (!prepare(q, QStringLiteral("DELETE FROM `%1` WHERE `%2` IN (%3)")
+                            .arg(QLatin1String(table.name), column, marks)))
+            return false;
+        for (int i = 0; i < rows; ++i)
+            q.addBindValue(keys.at(start + i));
+        if (!exec(q))
+            return false;
+    }
+    return true;
 }

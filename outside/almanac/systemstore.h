@@ -21,6 +21,7 @@ struct StoreTable {
     const char* name;
     int recordSize;
     QVector<StoreColumn> columns;   // columns[0] is the key
+    QVector<const char*> indexed;   // other columns that lookups and deletes go by
 };
 
 // A condition "column = value" joined by AND; an empty list selects all.
@@ -60,6 +61,8 @@ public:
     bool update(const StoreTable& table, const char* record);
     bool upsert(const StoreTable& table, const char* record);
     bool remove(const StoreTable& table, const StoreFilter& filter);
+    // Every row whose column holds one of the values; empty values match nothing.
+    bool removeWhereIn(const StoreTable& table, const QString& column, const QStringList& values);
 
     QString lastError() const { return m_lastError; }
     void setError(const QString& error) { m_lastError = error; }

@@ -1,6 +1,9 @@
 // Paints a 1920-pixel time line with 10 000 record spans at every zoom level
-// and prints the median paint time of each level.
+// and prints the median paint time of each level with its spread, after a
+// warm-up; the levels are taken in turn, round after round. Aim: every
+// median under 0.8 ms.
 
+#include "benchstats.h"
 #include "timeline.h"
 #include "timelinedatamgrbase.h"
 
@@ -108,26 +111,31 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     line.setMiddleDateTime(middle);
 
-    const int runs = 51;
-    QTextStream out(stdout);
-    out << "level  median paint (ms)  slowest (ms)\n";
-    double worstMedian = 0;
+    const int rounds = 51;
+    QVector<double> ms[16];
     for (int level = 0; level < 16; ++level) {
         line.updateTimeRange(level);
         for (int i = 0; i < 3; ++i)
             line.repaint();
-        QVector<double> ms;
-        for (int i = 0; i < runs; ++i) {
+    }
+    for (int round = 0; round < rounds; ++round) {
+        for (int level = 0; level < 16; ++level) {
+            line.updateTimeRange(level);
+            line.repaint();   // the level's first paint after the change is not counted
             QElapsedTimer clock;
             clock.start();
             line.repaint();
-            ms.append(clock.nsecsElapsed() / 1e6);
+            ms[level].append(clock.nsecsElapsed() / 1e6);
         }
-        std::sort(ms.begin(), ms.end());
-        const double median = ms.at(runs / 2);
-        worstMedian = std::max(worstMedian, median);
-        out << QString::asprintf("%5d  %18.3f  %12.3f\n", level, median, ms.last());
     }
-    out << QString::asprintf("worst median over all levels: %.3f ms\n", worstMedian);
+    QTextStream out(stdout);
+    out << "paint of a 1920-pixel time line, per level:\n";
+    double worstMedian = 0;
+    for (int level = 0; level < 16; ++level) {
+        const BenchFigure f = BenchFigure::of(ms[level]);
+        worstMedian = std::max(worstMedian, f.median);
+        out << QString::asprintf("%5d  ", level) << f.text("ms", 3) << "\n";
+    }
+    out << QString::asprintf("worst median over all levels (aim under 0.8 ms): %.3f ms\n", worstMedian);
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "timeline.h"
 #include "timelinescale.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <ctime>
 #include <limits>
 
 class TestTimeLineScale : public QObject
@@ -40,6 +42,8 @@ private slots:
     void tickColumnsCarryTheSummedTruncation();
     void ticksFallOnWholeStepsAndStayInTheBand();
     void narrowTimeLinesSkipTicksAndFinish();
+    void ticksAreThoseOfTheStepwiseWalkInEveryZone_data();
+    void ticksAreThoseOfTheStepwiseWalkInEveryZone();
     void tickKind_data();
     void tickKind();
     void dateLabelsFollowTheParityOfTheMonth_data();
@@ -310,6 +314,82 @@ void TestTimeLineScale::narrowTimeLinesSkipTicksAndFinish()
     // Level 0 at 30 px: a tick step of exactly one pixel still draws.
     scale = scaleAt(0, TimeLineScale::precisionFor(0, 30), at(0, 0, 0));
     QVERIFY(!scale.ticks(30).isEmpty());
+}
+
+void TestTimeLineScale::ticksAreThoseOfTheStepwiseWalkInEveryZone_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("width");
+    const QTime noon(12, 0, 0), odd(1, 47, 11, 321);
+    // Quiet days, the days of a daylight-saving change (one hour, and half an
+    // hour on Lord Howe), a day before one (wide levels reach across it), a
+    // zone without changes, and times before 1970.
+    const struct { const char* zone; QDate date; QTime time; } rows[] = {
+        { "Europe/Berlin", QDate(2023, 5, 10), noon },
+        { "Europe/Berlin", QDate(2023, 3, 26), QTime(1, 59, 59, 999) },
+        { "Europe/Berlin", QDate(2023, 3, 26), QTime(3, 0, 0) },
+        { "Europe/Berlin", QDate(2023, 10, 29), QTime(2, 30, 0) },
+        { "Europe/Berlin", QDate(2023, 10, 28), odd },
+        { "Australia/Lord_Howe", QDate(2023, 4, 2), QTime(1, 45, 0) },
+        { "Australia/Lord_Howe", QDate(2023, 10, 1), odd },
+        { "Asia/Kolkata", QDate(2023, 5, 10), odd },
+        { "America/New_York", QDate(1969, 12, 31), QTime(23, 59, 0) },
+        { "UTC", QDate(2023, 5, 10), odd },
+    };
+    for (const auto& r : rows)
+        for (int width : { 1920, 333 })
+            QTest::addRow("%s %s %s @%d", r.zone, qPrintable(r.date.toString(Qt::ISODate)),
+                          qPrintable(r.time.toString(QStringLiteral("HH:mm:ss.zzz"))), width)
+                << QByteArray(r.zone) << r.date << r.time << width;
+}
+
+void TestTimeLineScale::ticksAreThoseOfTheStepwiseWalkInEveryZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(int, width);
+    const QByteArray before = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    const QDateTime middle(date, time);
+    for (int level = 0; level < TimeLineScale::LevelCount; ++level) {
+        const TimeLineScale scale = scaleAt(level, TimeLineScale::precisionFor(level, width), middle);
+        // The reference: one local-time step per tick, as nextTick describes.
+        QVector<TimeLineScale::Tick> expected;
+        for (int pass = 0; pass < 2; ++pass) {
+            int x = width / 2, dx = 0;
+            long long dms = 0;
+            QDateTime t = pass ? middle.addMSecs(1) : middle;
+            for (int n = 0; n < width + 64 && scale.nextTick(dx, dms, x, t, pass == 1, width); ++n) {
+                x += dx;
+                t = t.addMSecs(dms);
+                expected.append({ x, t });
+            }
+        }
+        const QVector<TimeLineScale::Tick> ticks = scale.ticks(width);
+        QCOMPARE(ticks.size(), expected.size());
+        for (int i = 0; i < ticks.size(); ++i) {
+            const TimeLineScale::Tick& got = ticks.at(i);
+            const TimeLineScale::Tick& want = expected.at(i);
+            const QString where = QStringLiteral("level %1 tick %2 at %3").arg(level).arg(i).arg(want.time.toString(Qt::ISODateWithMs));
+            QVERIFY2(got.x == want.x, qPrintable(where));
+            QVERIFY2(got.time == want.time, qPrintable(where + QStringLiteral(" got ") + got.time.toString(Qt::ISODateWithMs)));
+            QVERIFY2(got.time.toString(QStringLiteral("MM-dd HH:mm:ss.zzz")) == want.time.toString(QStringLiteral("MM-dd HH:mm:ss.zzz")),
+                     qPrintable(where));
+            QVERIFY2(TimeLineScale::tickKind(level, got.time) == TimeLineScale::tickKind(level, want.time), qPrintable(where));
+        }
+    }
 }
 
 void TestTimeLineScale::tickKind_data()

@@ -175,8 +175,8 @@ bool DatabaseService::writeConfig()
         << "character-set-server=utf8mb4\n"
         << "collation-server=utf8mb4_unicode_ci\n"
         << "skip-name-resolve\n"
-        << "innodb_buffer_pool_size=64M\n"
-        << "innodb_log_file_size=16M\n"
+        << "innodb_buffer_pool_size=256M\n"
+        << "innodb_log_file_size=64M\n"
         << "innodb_flush_log_at_trx_commit=2\n";
     cnf.close();
     return static_cast<bool>(cnf);

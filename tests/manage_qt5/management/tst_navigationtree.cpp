@@ -223,13 +223,31 @@ void NavigationTreeTest::groupsWithoutRecords()
     Management window;
     window.show();
     QTreeWidget* tree = TreeProbe::tree(window);
+    auto* status = window.findChild<QStatusBar*>(QStringLiteral("statusBar"));
     const QString root = QStringLiteral("Surveillance Server | 1000 |  |  | 1.png [open]");
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
-    QCOMPARE(TreeProbe::lines(tree), (QStringList { root, "  Hardware Devices | 1003 |  |  | 4.png [open]" }));
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnStorageInfo"));
-    QCOMPARE(TreeProbe::lines(tree), (QStringList { root, "  Storage Information | 1006 |  |  | 5-1.png [open]" }));
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
-    QCOMPARE(TreeProbe::lines(tree), (QStringList { root, "  Users | 1008 |  |  | 26.png [open]" }));
+    // Unreadable is not empty: the group says the database cannot be reached,
+    // with nothing to choose in it.
+    const QStringList unreadable = reachable ? QStringList()
+                                             : QStringList { "    Connect to the database fails |  |  |  | " };
+    const struct { const char* button; const char* group; } groups[] = {
+        { "m_BtnDeviceInfo", "  Hardware Devices | 1003 |  |  | 4.png [open]" },
+        { "m_BtnStorageInfo", "  Storage Information | 1006 |  |  | 5-1.png [open]" },
+        { "m_BtnUserInfo", "  Users | 1008 |  |  | 26.png [open]" },
+    };
+    for (const auto& g : groups) {
+        TreeProbe::clickTaskButton(window, QString::fromLatin1(g.button));
+        QCOMPARE(TreeProbe::lines(tree), QStringList({ root, QString::fromLatin1(g.group) }) + unreadable);
+        if (!reachable) {
+            QCOMPARE(status->currentMessage(), QStringLiteral("Connect to the database fails"));
+            QTreeWidgetItem* marker = tree->topLevelItem(0)->child(0)->child(0);
+            QVERIFY(!(marker->flags() & Qt::ItemIsSelectable));
+            // Clicking it leaves the group's page in front and the text standing.
+            const QString page = TreeProbe::pageInFront(window);
+            TreeProbe::click(tree, marker);
+            QCOMPARE(TreeProbe::pageInFront(window), page);
+            QCOMPARE(status->currentMessage(), QStringLiteral("Connect to the database fails"));
+        }
+    }
 }
 
 // ---- choosing an item ---------------------------------------------------------------
