@@ -30,7 +30,8 @@
 
 namespace {
 
-// One log line per configuration write: what, how many records, the result.
+// One log line per schedule write, in the format of the write path, which logs
+// the writes that go through it.
 int logged(const char* kind, int count, int result)
 {
     qDebug().noquote() << QStringLiteral("Configuration write, %1: %2 record(s), result %3")
@@ -621,7 +622,7 @@ void CTimetable::applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed
     apply.schedules = changed.data();
     apply.scheduleCount = int(changed.size());
     CDeviceOperation operation;
-    const int result = logged("apply schedules to storage", apply.scheduleCount, operation.storageToSql(apply));
+    const int result = operation.storageToSql(apply);
     if (result == -1) {
         warn(tr("Database error modify Schedule failure!"), tr("OK"));
     } else if (result == -2) {

@@ -41,6 +41,15 @@ void logStep(const char* text, int result)
     qDebug().noquote() << text << result;
 }
 
+int logWrite(const char* kind, int count, int result)
+{
+    qDebug().noquote() << QStringLiteral("Configuration write, %1: %2 record(s), result %3")
+                              .arg(QLatin1String(kind))
+                              .arg(count)
+                              .arg(result);
+    return result;
+}
+
 // Owns a list that CSystemInfo handed out and gives it back on every path.
 template <typename List>
 class Held
@@ -226,8 +235,8 @@ int CDeviceOperation::pushArchive(int operation, __tagZkArchiveinfo* rows, int c
 
 // ---- devices -----------------------------------------------------------------
 
-int CDeviceOperation::addDevice(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels,
-                                int channelCount)
+int CDeviceOperation::addDeviceSteps(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels,
+                                     int channelCount)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info || deviceCount < 0 || channelCount < 0 || (deviceCount > 0 && !devices) || (channelCount > 0 && !channels))
@@ -300,8 +309,8 @@ int CDeviceOperation::addDevice(__tagZkDeviceParam* devices, int deviceCount, __
     return sent < 0 ? -2 : 0;
 }
 
-int CDeviceOperation::modifyDevice(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels,
-                                   int channelCount)
+int CDeviceOperation::modifyDeviceSteps(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels,
+                                        int channelCount)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -313,8 +322,8 @@ int CDeviceOperation::modifyDevice(__tagZkDeviceParam* devices, int deviceCount,
     return pushDevices(ZK_REQ_DEVICE_MODIFY, devices, deviceCount, channels, channelCount);
 }
 
-int CDeviceOperation::deleteDevice(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels,
-                                   int channelCount)
+int CDeviceOperation::deleteDeviceSteps(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels,
+                                        int channelCount)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info || deviceCount < 0 || (deviceCount > 0 && !devices))
@@ -379,7 +388,7 @@ int CDeviceOperation::deleteDevice(__tagZkDeviceParam* devices, int deviceCount,
 
 // ---- storage -----------------------------------------------------------------
 
-int CDeviceOperation::modifyStorage(__tagZkStorageInfo* records, int count)
+int CDeviceOperation::modifyStorageSteps(__tagZkStorageInfo* records, int count)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -391,7 +400,7 @@ int CDeviceOperation::modifyStorage(__tagZkStorageInfo* records, int count)
     return pushStorage(ZK_REQ_STORAGE_MODIFY, records, count);
 }
 
-int CDeviceOperation::storageToSql(const ScheduleApplyInfo& apply)
+int CDeviceOperation::storageToSqlSteps(const ScheduleApplyInfo& apply)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -438,8 +447,8 @@ int CDeviceOperation::storageToSql(const ScheduleApplyInfo& apply)
     return pushStorage(ZK_REQ_STORAGE_MODIFY, collected.data(), int(collected.size()), "connectionServer: ");
 }
 
-int CDeviceOperation::storageToServer(const QString& scheduleName, const QString& channelGuid, int recordMode,
-                                      int scope)
+int CDeviceOperation::storageToServerSteps(const QString& scheduleName, const QString& channelGuid, int recordMode,
+                                           int scope)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -502,7 +511,7 @@ int CDeviceOperation::storageToServer(const QString& scheduleName, const QString
     return pushStorage(ZK_REQ_STORAGE_MODIFY, collected.data(), int(collected.size()), "connectionServer");
 }
 
-int CDeviceOperation::setChannelSchedule(const QString& channelGuid)
+int CDeviceOperation::setChannelScheduleSteps(const QString& channelGuid)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -531,7 +540,7 @@ int CDeviceOperation::setChannelSchedule(const QString& channelGuid)
 
 // ---- users -------------------------------------------------------------------
 
-int CDeviceOperation::addUser(__tagZkUserInfo* user)
+int CDeviceOperation::addUserSteps(__tagZkUserInfo* user)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info || !user)
@@ -619,7 +628,7 @@ int CDeviceOperation::addUser(__tagZkUserInfo* user)
     return transaction.commit() ? 0 : -1;
 }
 
-int CDeviceOperation::modifyUser(__tagZkUserInfo* users, int count)
+int CDeviceOperation::modifyUserSteps(__tagZkUserInfo* users, int count)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -629,7 +638,7 @@ int CDeviceOperation::modifyUser(__tagZkUserInfo* users, int count)
     return result < 0 ? -1 : 0;
 }
 
-int CDeviceOperation::deleteUser(const QString& userGuid)
+int CDeviceOperation::deleteUserSteps(const QString& userGuid)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -664,7 +673,7 @@ int CDeviceOperation::deleteUser(const QString& userGuid)
     return transaction.commit() ? 0 : -1;
 }
 
-int CDeviceOperation::modifyChannelRights(__tagZkUserChannelRights* rows, int count)
+int CDeviceOperation::modifyChannelRightsSteps(__tagZkUserChannelRights* rows, int count)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -676,7 +685,7 @@ int CDeviceOperation::modifyChannelRights(__tagZkUserChannelRights* rows, int co
 
 // ---- archive times -------------------------------------------------------------
 
-int CDeviceOperation::addArchive(__tagZkArchiveinfo* records, int count)
+int CDeviceOperation::addArchiveSteps(__tagZkArchiveinfo* records, int count)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -688,7 +697,7 @@ int CDeviceOperation::addArchive(__tagZkArchiveinfo* records, int count)
     return pushArchive(ZK_REQ_ARCHIVE_ADD, records, count);
 }
 
-int CDeviceOperation::deleteArchive(__tagZkArchiveinfo* records, int count)
+int CDeviceOperation::deleteArchiveSteps(__tagZkArchiveinfo* records, int count)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -700,6 +709,76 @@ int CDeviceOperation::deleteArchive(__tagZkArchiveinfo* records, int count)
     return pushArchive(ZK_REQ_ARCHIVE_DELETE, records, count);
 }
 
+// ---- the log of the writes ----------------------------------------------------
+
+// Each write once, when it is over, in one line: what, how many records, the
+// result (0, -1 the database refused, -2 the recording server refused). Never
+// a record's contents: they hold passwords.
+
+int CDeviceOperation::addDevice(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels, int channelCount)
+{
+    return logWrite("add devices", deviceCount, addDeviceSteps(devices, deviceCount, channels, channelCount));
+}
+
+int CDeviceOperation::modifyDevice(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels, int channelCount)
+{
+    return logWrite("modify devices", deviceCount, modifyDeviceSteps(devices, deviceCount, channels, channelCount));
+}
+
+int CDeviceOperation::deleteDevice(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels, int channelCount)
+{
+    return logWrite("delete devices", deviceCount, deleteDeviceSteps(devices, deviceCount, channels, channelCount));
+}
+
+int CDeviceOperation::modifyStorage(__tagZkStorageInfo* records, int count)
+{
+    return logWrite("modify storage", count, modifyStorageSteps(records, count));
+}
+
+int CDeviceOperation::storageToSql(const ScheduleApplyInfo& info)
+{
+    return logWrite("apply schedules to storage", info.scheduleCount, storageToSqlSteps(info));
+}
+
+int CDeviceOperation::storageToServer(const QString& scheduleName, const QString& channelGuid, int recordMode, int scope)
+{
+    return logWrite("apply schedule to storage", 1, storageToServerSteps(scheduleName, channelGuid, recordMode, scope));
+}
+
+int CDeviceOperation::setChannelSchedule(const QString& channelGuid)
+{
+    return logWrite("set channel schedule", 1, setChannelScheduleSteps(channelGuid));
+}
+
+int CDeviceOperation::addUser(__tagZkUserInfo* user)
+{
+    return logWrite("add user", 1, addUserSteps(user));
+}
+
+int CDeviceOperation::modifyUser(__tagZkUserInfo* users, int count)
+{
+    return logWrite("modify users", count, modifyUserSteps(users, count));
+}
+
+int CDeviceOperation::deleteUser(const QString& userGuid)
+{
+    return logWrite("delete user", 1, deleteUserSteps(userGuid));
+}
+
+int CDeviceOperation::modifyChannelRights(__tagZkUserChannelRights* rows, int count)
+{
+    return logWrite("modify channel rights", count, modifyChannelRightsSteps(rows, count));
+}
+
+int CDeviceOperation::addArchive(__tagZkArchiveinfo* records, int count)
+{
+    return logWrite("add archive times", count, addArchiveSteps(records, count));
+}
+
+int CDeviceOperation::deleteArchive(__tagZkArchiveinfo* records, int count)
+{
+    return logWrite("delete archive times", count, deleteArchiveSteps(records, count));
+}
 // ---- names ---------------------------------------------------------------------
 
 bool CDeviceOperation::isNameUnused(bool channel, const QString& name)

@@ -87,6 +87,21 @@ private:
     int pushStorage(int operation, __tagZkStorageInfo* rows, int count, const char* connectText = nullptr);
     int pushArchive(int operation, __tagZkArchiveinfo* rows, int count);
 
+    // The writes themselves; the public ones above log them.
+    int addDeviceSteps(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels, int channelCount);
+    int modifyDeviceSteps(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels, int channelCount);
+    int deleteDeviceSteps(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels, int channelCount);
+    int modifyStorageSteps(__tagZkStorageInfo* records, int count);
+    int storageToSqlSteps(const ScheduleApplyInfo& info);
+    int storageToServerSteps(const QString& scheduleName, const QString& channelGuid, int recordMode, int scope);
+    int setChannelScheduleSteps(const QString& channelGuid);
+    int addUserSteps(__tagZkUserInfo* user);
+    int modifyUserSteps(__tagZkUserInfo* users, int count);
+    int deleteUserSteps(const QString& userGuid);
+    int modifyChannelRightsSteps(__tagZkUserChannelRights* rows, int count);
+    int addArchiveSteps(__tagZkArchiveinfo* records, int count);
+    int deleteArchiveSteps(__tagZkArchiveinfo* records, int count);
+
     QMutex m_mutex;   // one search result at a time
     QStringList m_results;
     QVector<int> m_searches;   // opened here; closed at the latest by the destructor

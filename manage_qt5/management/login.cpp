@@ -3,6 +3,7 @@
 #include "deviceoperation.h"
 #include "loginrules.h"
 #include "recordfield.h"
+#include "settingsarray.h"
 #include "systeminfo.h"
 #include "textmessagebox.h"
 
@@ -25,7 +26,6 @@ QString currentUserName;
 int currentUserType = 0;
 
 static const int kFieldLength = 21;
-static const int kMaxRememberedNames = 100;
 
 static QString namesFile()
 {
@@ -109,8 +109,7 @@ void CLogin::createWidgets()
 void CLogin::loadUserNames()
 {
     QSettings settings(namesFile(), QSettings::IniFormat);
-    // The file may say any size; a list longer than anyone keeps is cut.
-    const int size = qBound(0, settings.beginReadArray(QStringLiteral("UserName")), kMaxRememberedNames);
+    const int size = SettingsArray::beginRead(settings, QStringLiteral("UserName"));
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         m_userName->addItem(settings.value(QStringLiteral("Name")).toString());

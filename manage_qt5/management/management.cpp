@@ -131,16 +131,6 @@ QHash<QString, QVector<__tagZkChannelParam>> channelsByDevice(CSystemInfo* info,
 const int kUnreadable = -3;
 
 // Deletes the listed devices with their channels; 0 when there are none.
-// One line per configuration write: what, how many records, the result
-// (0, -1 the database refused, -2 the recording server refused).
-void logWrite(const char* kind, int count, int result)
-{
-    qDebug().noquote() << QStringLiteral("Configuration write, %1: %2 record(s), result %3")
-                              .arg(QLatin1String(kind))
-                              .arg(count)
-                              .arg(result);
-}
-
 int deleteDevices(CSystemInfo* info, __tagZkDeviceParamList* devices)
 {
     if (!devices)
@@ -151,7 +141,6 @@ int deleteDevices(CSystemInfo* info, __tagZkDeviceParamList* devices)
     if (devices->count > 0) {
         CDeviceOperation operation;
         result = operation.deleteDevice(devices->list, devices->count, nullptr, 0);
-        logWrite("delete devices", devices->count, result);
     }
     info->ReleaseDeviceParamList(devices);
     return result;
@@ -931,7 +920,6 @@ void Management::DelUser()
     if (!ask(tr("Delete this user?")))
         return;
     const UserDeletion::Outcome outcome = UserDeletion::remove(userGuid);
-    logWrite("delete user", 1, outcome == UserDeletion::Deleted ? 0 : -1);
     if (outcome != UserDeletion::Deleted)
         TextMessageBox::failure(this, tr("Orvel"), UserDeletion::message(outcome), QString(), tr("OK"));
     upDeviceTree();

@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
 
 #include <cstring>
 
@@ -76,4 +78,28 @@ SqlConnection SqlConnection::current()
             return s_current;
     }
     return fromSettingsFile();
+}
+
+QString SqlConnection::connectError() const
+{
+    const QString name = QStringLiteral("orvel_connect_check");
+    QString reason;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        if (!db.isValid()) {
+            reason = QStringLiteral("the MySQL driver of QtSql is missing");
+        } else {
+            db.setHostName(QString::fromUtf8(host));
+            db.setPort(port);
+            db.setUserName(QString::fromUtf8(user));
+            db.setPassword(QString::fromUtf8(password));
+            db.setDatabaseName(QString::fromUtf8(database));
+            db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=3"));
+            if (!db.open())
+                reason = db.lastError().text().trimmed();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return reason;
 }

@@ -32,6 +32,11 @@ struct SqlConnection
     // settings file's values.
     static void setCurrent(const SqlConnection& connection);
     static SqlConnection current();
+
+    // Why a connection with these values fails, in the database driver's own
+    // words ("Can't connect ...", "Access denied ..."); empty when one opens.
+    // Tries a connection of its own, which waits a few seconds at most.
+    QString connectError() const;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "scribe.h"
 #include "sqlconnection.h"
 #include "systeminfo.h"
+#include "textmessagebox.h"
 #include "vacapplication.h"
 #include "wait.h"
 
@@ -146,8 +147,35 @@ int Startup::run(VacApplication& app, const QStringList& arguments)
     if (sql.complete)
         systemInfo->ConnectDatabase(sql.host, sql.port, sql.user, sql.password, sql.database);
     if (!sql.complete || systemInfo->LoadSystemInfo() < 0) {
-        QMessageBox::warning(nullptr, QCoreApplication::translate("main", "Warning"),
-                             QCoreApplication::translate("main", "Connect to the database fails"), QMessageBox::Ok);
+        // The library keeps its reason to itself; a connection of our own
+        // with the same values gets the driver's words for it. The log line
+        // is in English, the box in the user's language.
+        QString reason;
+        QString logReason;
+        if (!sql.complete) {
+            QStringList shown;
+            QStringList logged;
+            for (const QString& key : refused) {
+                shown << QCoreApplication::translate("main", "The value of %1 in %2 is too long.")
+                             .arg(key, QLatin1String(settingsFile));
+                logged << QStringLiteral("The value of %1 in %2 is too long.").arg(key, QLatin1String(settingsFile));
+            }
+            reason = shown.join(QLatin1Char('\n'));
+            logReason = logged.join(QLatin1Char(' '));
+        } else {
+            reason = logReason = sql.connectError();
+            if (reason.isEmpty()) {
+                const char* const readFailed =
+                    QT_TRANSLATE_NOOP("main", "The database accepted the connection, but the configuration could "
+                                              "not be read from it.");
+                reason = QCoreApplication::translate("main", readFailed);
+                logReason = QLatin1String(readFailed);
+            }
+        }
+        qWarning().noquote() << "Connect to the database fails:" << logReason;
+        TextMessageBox::failure(nullptr, QCoreApplication::translate("main", "Warning"),
+                                QCoreApplication::translate("main", "Connect to the database fails"), reason,
+                                QCoreApplication::translate("main", "OK"));
         // The values this log line has always been given; its format takes
         // no argument, so the line reads "Warning" (the reason is in the
         // message handler's lines around it).

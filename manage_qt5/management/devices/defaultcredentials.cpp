@@ -1,6 +1,7 @@
 #include "defaultcredentials.h"
 
 #include "recordfield.h"
+#include "settingsarray.h"
 
 #include <QSettings>
 
@@ -37,7 +38,7 @@ QVector<LoginConfigEntry> DefaultCredentials::read(const QString& file)
 {
     QVector<LoginConfigEntry> entries;
     QSettings settings(file, QSettings::IniFormat);
-    const int size = settings.beginReadArray(QLatin1String(arrayName));
+    const int size = SettingsArray::beginRead(settings, QLatin1String(arrayName));
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         entries.append(entry(settings.value(QLatin1String(userKey)).toString(),

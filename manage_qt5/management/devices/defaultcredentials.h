@@ -22,7 +22,8 @@ public:
     static QString userName(const LoginConfigEntry& entry);
     static QString password(const LoginConfigEntry& entry);
 
-    // The pairs in file order; none when the file has no array. Values too
+    // The pairs in file order, at most SettingsArray::kMaxEntries whatever size
+    // the file claims; none when the file has no array. Values too
     // long for a pair's fields are cut at a character boundary.
     static QVector<LoginConfigEntry> read(const QString& file = settingsFile());
     // Replaces the array with these pairs, empty ones too.

@@ -750,6 +750,14 @@
         <source>The value of %1 in %2 is too long.</source>
         <translation>Der Wert von %1 in %2 ist zu lang.</translation>
     </message>
+    <message>
+        <source>The database accepted the connection, but the configuration could not be read from it.</source>
+        <translation>Die Datenbank hat die Verbindung angenommen, aber die Konfiguration konnte nicht aus ihr gelesen werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CLogin</name>

@@ -750,6 +750,14 @@
         <source>The value of %1 in %2 is too long.</source>
         <translation>The value of %1 in %2 is too long.</translation>
     </message>
+    <message>
+        <source>The database accepted the connection, but the configuration could not be read from it.</source>
+        <translation>The database accepted the connection, but the configuration could not be read from it.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CLogin</name>

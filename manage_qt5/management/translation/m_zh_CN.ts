@@ -750,6 +750,14 @@
         <source>The value of %1 in %2 is too long.</source>
         <translation>%2 中 %1 的值太长。</translation>
     </message>
+    <message>
+        <source>The database accepted the connection, but the configuration could not be read from it.</source>
+        <translation>数据库接受了连接，但无法从中读取配置。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>CLogin</name>

@@ -122,6 +122,8 @@ private slots:
     void names_data();
     void names();
 
+    void everyWrite_isLoggedOnce();
+
 private:
     OpFixture m_fx;
 };
@@ -1045,6 +1047,80 @@ void tst_DeviceOperation::names()
     // Device names count only on the local server.
     QCOMPARE(op.isNameUnused(false, QStringLiteral("Yard")), channelNames.isEmpty());
     QVERIFY(op.isNameUnused(false, QStringLiteral("Remote")));
+}
+
+// ---- the log -------------------------------------------------------------------------
+
+namespace {
+QStringList writeLines()
+{
+    QStringList out;
+    for (const QString& line : DebugLines::all())
+        if (line.contains(QLatin1String("Configuration write")))
+            out << line;
+    return out;
+}
+} // namespace
+
+void tst_DeviceOperation::everyWrite_isLoggedOnce()
+{
+    // Whichever page calls it, each write leaves exactly one line saying what,
+    // how many records and how it ended, and none of them shows a password.
+    const QString secret = QStringLiteral("Pw-9f3kq");
+    __tagZkUserInfo user = makeUser("ann");
+    RecordField::setText(user.password, secret);
+    TestDevice dev = makeDevice("Gate", "127.0.0.21", 8000, 2);
+    RecordField::setText(dev.device.password, secret);
+    const QString channel = txt(dev.channels[0].channelGuid);
+    QVERIFY(m_fx.pointAtDeadPort());
+
+    CDeviceOperation op;
+    QStringList all;
+    auto check = [&all](int got, const QString& kind, int count) {
+        const QStringList lines = writeLines();
+        all << DebugLines::all();
+        DebugLines::clear();
+        return lines == QStringList{ QStringLiteral("Configuration write, %1: %2 record(s), result %3")
+                                         .arg(kind).arg(count).arg(got) };
+    };
+    auto row = zeroed<__tagZkStorageInfo>();
+    RecordField::setText(row.channelGuid, channel);
+    auto rights = zeroed<__tagZkUserChannelRights>();
+    auto archive = zeroed<__tagZkArchiveinfo>();
+    RecordField::setText(archive.guid, newGuidText());
+    ScheduleApplyInfo apply;
+
+    DebugLines::clear();
+    int got = op.addUser(&user);
+    QCOMPARE(got, 0);
+    QVERIFY2(check(got, "add user", 1), qPrintable(all.join(QLatin1Char('\n'))));
+    QVERIFY(check(op.modifyUser(&user, 1), "modify users", 1));
+    // The recording server is down: stored, then -2.
+    got = op.addDevice(&dev.device, 1, dev.channels.data(), 2);
+    QCOMPARE(got, -2);
+    QVERIFY(check(got, "add devices", 1));
+    QVERIFY(check(op.modifyDevice(&dev.device, 1, dev.channels.data(), 2), "modify devices", 1));
+    QVERIFY(check(op.modifyStorage(&row, 1), "modify storage", 1));
+    QVERIFY(check(op.storageToSql(apply), "apply schedules to storage", 0));
+    QVERIFY(check(op.storageToServer(QStringLiteral("none"), channel, 1, 1), "apply schedule to storage", 1));
+    QVERIFY(check(op.setChannelSchedule(channel), "set channel schedule", 1));
+    QVERIFY(check(op.modifyChannelRights(&rights, 1), "modify channel rights", 1));
+    QVERIFY(check(op.addArchive(&archive, 1), "add archive times", 1));
+    QVERIFY(check(op.deleteArchive(&archive, 1), "delete archive times", 1));
+    QVERIFY(check(op.deleteDevice(&dev.device, 1, nullptr, 0), "delete devices", 1));
+    got = op.deleteUser(txt(user.guid));
+    QCOMPARE(got, 0);
+    QVERIFY(check(got, "delete user", 1));
+
+    // A refused write is logged with its result as well.
+    QVERIFY(m_fx.refuse("users", "INSERT"));
+    __tagZkUserInfo bob = makeUser("bob");
+    got = op.addUser(&bob);
+    QCOMPARE(got, -1);
+    QVERIFY(check(got, "add user", 1));
+
+    for (const QString& line : qAsConst(all))
+        QVERIFY2(!line.contains(secret), qPrintable(line));
 }
 
 QTEST_MAIN(tst_DeviceOperation)

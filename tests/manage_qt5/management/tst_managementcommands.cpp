@@ -249,8 +249,9 @@ void ManagementCommandsTest::deleteDevice()
                  QStringLiteral("Delete Hardware Device"), answerer);
     // The log says what was written, how much, and how it ended.
     const int result = databaseRefuses ? -1 : server == QLatin1String("up") ? 0 : -2;
-    QVERIFY2(DebugLines::all().contains(
-                 QStringLiteral("Configuration write, delete devices: 1 record(s), result %1").arg(result)),
+    // Once: the write path logs it, the command does not log it again.
+    QVERIFY2(DebugLines::all().count(
+                 QStringLiteral("Configuration write, delete devices: 1 record(s), result %1").arg(result)) == 1,
              qPrintable(DebugLines::all().join(QLatin1Char('\n'))));
 
     QStringList boxes { "Orvel|Delete Hardware Device?|Yes" };
@@ -383,8 +384,8 @@ void ManagementCommandsTest::deleteUser()
     DebugLines::clear();
     runMenuEntry(window, QStringLiteral("m_BtnUserInfo"), QStringLiteral("Users/bob"), QStringLiteral("Delete User"),
                  answerer);
-    QVERIFY2(DebugLines::all().contains(QStringLiteral("Configuration write, delete user: 1 record(s), result %1")
-                                            .arg(databaseRefuses ? -1 : 0)),
+    QVERIFY2(DebugLines::all().count(QStringLiteral("Configuration write, delete user: 1 record(s), result %1")
+                                         .arg(databaseRefuses ? -1 : 0)) == 1,
              qPrintable(DebugLines::all().join(QLatin1Char('\n'))));
 
     QStringList boxes { "Orvel|Delete this user?|Yes" };

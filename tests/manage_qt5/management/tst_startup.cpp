@@ -55,6 +55,7 @@ public:
         QString kind;
         QString title;
         QString text;
+        QString detail;
     };
 
     StartupDriver()
@@ -95,7 +96,7 @@ private:
             pluginsAtLogin = ZkSimPluginCount();
             click(w, "Cancel");
         } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            seen.append({"box", box->windowTitle(), box->text()});
+            seen.append({"box", box->windowTitle(), box->text(), box->detailedText()});
             const QList<QAbstractButton*> buttons = box->buttons();
             if (buttons.size() == 1)
                 buttons.first()->click();
@@ -165,6 +166,7 @@ private slots:
     void cancelledLogin();
     void secondCopyEnds();
     void secondCopyWithRestartGoesOn();
+    void databaseFailureGoesOnToLogin_data();
     void databaseFailureGoesOnToLogin();
 
 private:
@@ -528,18 +530,34 @@ void TestStartup::secondCopyWithRestartGoesOn()
     QVERIFY(!answers("Orvel_Management"));
 }
 
+void TestStartup::databaseFailureGoesOnToLogin_data()
+{
+    QTest::addColumn<bool>("serverUp");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nobody listens") << false << "Can't connect";
+    QTest::newRow("wrong password") << true << "Access denied";
+}
+
 void TestStartup::databaseFailureGoesOnToLogin()
 {
+    QFETCH(bool, serverUp);
+    QFETCH(QString, reason);
     TestWorkDir dir;
     QVERIFY(dir.isValid());
-    // A port nobody listens on.
-    int port = 0;
-    {
+    int port = TestDatabase::port();
+    if (serverUp) {
+        QVERIFY2(port != 0, "no test database server: run it through ctest, which starts one");
+    } else {
+        // A port nobody listens on.
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         port = probe.serverPort();
     }
     writeSqlSettings(port, "farsight");
+    if (serverUp) {
+        QSettings settings("OrvelManagementConfig.ini", QSettings::IniFormat);
+        settings.setValue("/SQL/PASS", "not-the-password");
+    }
 
     StartupDriver driver;
     const int code = Startup::run(*m_app, {"management"});
@@ -549,8 +567,13 @@ void TestStartup::databaseFailureGoesOnToLogin()
     QCOMPARE(driver.boxTexts(), (QStringList{"Mysql service does not exist!", "Orvel Service does not exist!",
                                               "Connect to the database fails"}));
     QCOMPARE(driver.seen.at(2).title, QString("Warning"));
+    // The driver's own words say what to mend: the server or the account.
+    QVERIFY2(driver.seen.at(2).detail.contains(reason), qPrintable(driver.seen.at(2).detail));
     QVERIFY(driver.sawLogin());
-    QVERIFY(readFile("Orvel_Management.log").contains("[600] [main] Warning"));
+    const QString log = QString::fromUtf8(readFile("Orvel_Management.log"));
+    QVERIFY(log.contains("[600] [main] Warning"));
+    QVERIFY2(log.contains("Connect to the database fails: " + reason), qPrintable(log));
+    QVERIFY(!log.contains("not-the-password"));
 }
 
 int main(int argc, char** argv)

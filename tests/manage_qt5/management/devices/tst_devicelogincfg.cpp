@@ -3,6 +3,7 @@
 #include "devlogincfg.h"
 #include "loginconfigdelegate.h"
 #include "loginconfigmodel.h"
+#include "settingsarray.h"
 
 #include "screengrab.h"
 #include "testworkdir.h"
@@ -61,6 +62,7 @@ private slots:
 
     void emptyFile_okWritesSizeZero();
     void loadsInOrder_andShowsPasswordsInClear();
+    void absurdSize_isCapped();
     void addThenOk_storesAnEmptyPair();
     void removeSecondOfThree_keepsOrder();
     void removeWithoutCurrentCell_doesNothing();
@@ -111,6 +113,27 @@ void tst_DeviceLoginCfg::loadsInOrder_andShowsPasswordsInClear()
     QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Password"));
     QCOMPARE(table->columnWidth(0), 100);
     QCOMPARE(table->columnWidth(1), 100);
+}
+
+void tst_DeviceLoginCfg::absurdSize_isCapped()
+{
+    // The file is the user's to edit; two billion pairs of 160 bytes each
+    // must not be allocated, neither by the dialog nor by the automatic check.
+    writeFile("[DefaultUserInfo]\n1\\Username=admin\n1\\Password=12345\n2\\Username=root\n2\\Password=pass\n"
+              "size=2000000000\n");
+    const QVector<LoginConfigEntry> stored = DefaultCredentials::read();
+    QCOMPARE(stored.size(), int(SettingsArray::kMaxEntries));
+    QCOMPARE(DefaultCredentials::userName(stored.at(0)), QStringLiteral("admin"));
+    QCOMPARE(DefaultCredentials::password(stored.at(1)), QStringLiteral("pass"));
+    QCOMPARE(DefaultCredentials::userName(stored.last()), QString());
+
+    CDevLoginCfg dialog;
+    auto* table = dialog.findChild<QTableView*>(QStringLiteral("tbDefault"));
+    QCOMPARE(table->model()->rowCount(), int(SettingsArray::kMaxEntries));
+    QCOMPARE(shown(table).mid(0, 2), QStringList({ "admin/12345", "root/pass" }));
+
+    writeFile("[DefaultUserInfo]\n1\\Username=admin\nsize=-5\n");
+    QVERIFY(DefaultCredentials::read().isEmpty());
 }
 
 void tst_DeviceLoginCfg::addThenOk_storesAnEmptyPair()
