@@ -36,6 +36,8 @@ CCameraInfo::CCameraInfo(QWidget* parent)
     m_tree->setColumnCount(1);
     m_tree->setHeaderLabel(tr("Select Camera"));
     m_tree->setFocusPolicy(Qt::NoFocus);
+    // Room for a device and its camera names; the dialog takes its size from its pages.
+    m_tree->setMinimumWidth(200);
 
     auto* intro = new QLabel(tr("<p>Expansion hardware device, and select then cameras one by one to adjust the "
                                 "video settings.<br>\t\t\t\t\t\t\t\tCamera settings are stored in the camera as soon "
@@ -56,6 +58,7 @@ CCameraInfo::CCameraInfo(QWidget* parent)
     grid->addWidget(hint, 0, 0, Qt::AlignTop);
     grid->addWidget(open, 1, 0, Qt::AlignTop | Qt::AlignHCenter);
     grid->addWidget(m_preview, 0, 1, 10, 2);
+    m_preview->setMinimumSize(320, 240);
 
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(intro);

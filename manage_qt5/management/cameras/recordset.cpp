@@ -55,6 +55,8 @@ CRecordSet::CRecordSet(QWidget* parent)
     m_cameraTable->resizeColumnsToContents();
     for (int c = 0; c < 6; ++c)
         m_cameraTable->setColumnWidth(c, kWidths[c]);
+    // Several cameras in view at once; the dialog takes its size from its pages.
+    m_cameraTable->setMinimumHeight(m_cameraTable->horizontalHeader()->sizeHint().height() + 8 * 21 + 4);
     loadRows();
 
     auto* selectAll = new QPushButton(tr("Select All"), this);
