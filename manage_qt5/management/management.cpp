@@ -631,6 +631,7 @@ void Management::RestartService()
 void Management::SetCamera()
 {
     CSetCamera wizard(this);
+    connect(&wizard, &CSetCamera::dataChange, this, &Management::upDeviceTree);
     wizard.exec();
 }
 

@@ -20,8 +20,14 @@ struct Group
     QString name;
     QStringList sources;   // files or folders handed to lupdate
     QStringList tsFiles;
-    QString prefix;        // the .ts files are <prefix><language>.ts
 };
+
+// "<name>_<language>.ts", the language being the last two parts: de_DE.
+QString languageOf(const QString& tsPath)
+{
+    const QStringList parts = QFileInfo(tsPath).completeBaseName().split(QLatin1Char('_'));
+    return parts.size() >= 3 ? parts.mid(parts.size() - 2).join(QLatin1Char('_')) : QString();
+}
 
 QString sourceRoot()
 {
@@ -44,16 +50,15 @@ QList<Group> groups()
     const QString program = root + QStringLiteral("/manage_qt5/management");
     QList<Group> out;
     out << Group{ QStringLiteral("core"), filesIn(program, { "*.cpp", "*.h" }),
-                  filesIn(program + QStringLiteral("/translation"), { "m_*.ts" }), QStringLiteral("m_") };
+                  filesIn(program + QStringLiteral("/translation"), { "m_*.ts" }) };
     for (const QString& area : QDir(program).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QStringList ts = filesIn(program + QLatin1Char('/') + area + QStringLiteral("/translation"),
-                                       { area + QStringLiteral("_*.ts") });
+                                       { QStringLiteral("*_*.ts") });
         if (!ts.isEmpty())
-            out << Group{ area, { program + QLatin1Char('/') + area }, ts, area + QLatin1Char('_') };
+            out << Group{ area, { program + QLatin1Char('/') + area }, ts };
     }
     out << Group{ QStringLiteral("timetable"), { root + QStringLiteral("/timetable") },
-                  filesIn(root + QStringLiteral("/timetable/translation"), { "timetable_*.ts" }),
-                  QStringLiteral("timetable_") };
+                  filesIn(root + QStringLiteral("/timetable/translation"), { "timetable_*.ts" }) };
     return out;
 }
 
@@ -61,8 +66,9 @@ QStringList languagesOf(const Group& group)
 {
     QStringList out;
     for (const QString& path : group.tsFiles) {
-        QString name = QFileInfo(path).completeBaseName();
-        out << name.mid(group.prefix.size());
+        const QString language = languageOf(path);
+        if (!out.contains(language))
+            out << language;
     }
     out.sort();
     return out;
@@ -170,22 +176,38 @@ void TestTranslations::everyGroupShipsEveryLanguage()
 
 void TestTranslations::everyTextIsTranslated_data()
 {
+    // An area may keep its texts in several files per language: together
+    // they must hold every text of the area.
     QTest::addColumn<QStringList>("sources");
-    QTest::addColumn<QString>("ts");
+    QTest::addColumn<QStringList>("tsFiles");
     for (const Group& group : groups()) {
-        for (const QString& ts : group.tsFiles)
-            QTest::newRow(qPrintable(group.name + QLatin1Char(' ') + QFileInfo(ts).fileName())) << group.sources << ts;
+        for (const QString& language : languagesOf(group)) {
+            QStringList files;
+            for (const QString& ts : group.tsFiles)
+                if (languageOf(ts) == language)
+                    files << ts;
+            QTest::newRow(qPrintable(group.name + QLatin1Char(' ') + language)) << group.sources << files;
+        }
     }
 }
 
 void TestTranslations::everyTextIsTranslated()
 {
     QFETCH(QStringList, sources);
-    QFETCH(QString, ts);
+    QFETCH(QStringList, tsFiles);
+    const QString ts = tsFiles.join(QLatin1String(" + "));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString copy = dir.filePath(QFileInfo(ts).fileName());
-    QVERIFY(QFile::copy(ts, copy));
+    const QString copy = dir.filePath(QFileInfo(tsFiles.first()).fileName());
+    QStringList inputs;
+    for (const QString& file : tsFiles)
+        inputs << QStringLiteral("-i") << file;
+    QProcess lconvert;
+    lconvert.setProcessChannelMode(QProcess::MergedChannels);
+    lconvert.start(QFileInfo(QStringLiteral(ORVEL_LUPDATE)).absolutePath() + QStringLiteral("/lconvert"),
+                   inputs + QStringList{ "-o", copy });
+    QVERIFY2(lconvert.waitForFinished(60000), "lconvert did not finish");
+    QVERIFY2(lconvert.exitStatus() == QProcess::NormalExit && lconvert.exitCode() == 0, lconvert.readAll().constData());
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
 
     QProcess lupdate;

@@ -1,0 +1,172 @@
+#include "setcamera.h"
+
+#include "camerainfo.h"
+#include "camerarecords.h"
+#include "deviceoperation.h"
+#include "ramodel.h"
+#include "recordfield.h"
+#include "recordingservice.h"
+#include "recordset.h"
+#include "storagemerge.h"
+#include "systeminfo.h"
+#include "textinfo.h"
+#include "textmessagebox.h"
+#include "vrmodel.h"
+#include "wizardstorageinfo.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+CSetCamera::CSetCamera(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Configure Video and Recording"));
+    m_header = new CTextInfo(
+        tr("<p><span style=\"font-size: 18px;font-weight:bold;\">Configure Video and Recording</p>"),
+        tr("<p>Running this wizard will configure the following<br>\n\t\t\t\t\t  &nbsp;&nbsp;&nbsp;.Video quality<br>\n"
+           "\t\t\t\t\t  &nbsp;&nbsp;&nbsp;.Online schedule<br>\n\t\t\t\t\t  &nbsp;&nbsp;&nbsp;.Live and recording "
+           "frame rate<br>\n\t\t\t\t\t  &nbsp;&nbsp;&nbsp;.Record path<br>\n\t\t\t\t\t  &nbsp;&nbsp;&nbsp;.Archived "
+           "schedules and path<br>\n\t\t\t\t\t  &nbsp;&nbsp;&nbsp;.Retention time (recording storage period)</p>"));
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(m_header);
+
+    auto* bottom = new QWidget(this);
+    bottom->setObjectName(QStringLiteral("bottomwg"));
+    m_back = new QPushButton(tr("Back"), bottom);
+    m_next = new QPushButton(tr("Next"), bottom);
+    m_cancel = new QPushButton(tr("Cancel"), bottom);
+    m_back->setEnabled(false);
+    auto* buttons = new QHBoxLayout(bottom);
+    buttons->setContentsMargins(10, 10, 10, 10);
+    buttons->setSpacing(10);
+    buttons->addStretch(10);
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_next);
+    buttons->addWidget(m_cancel);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_pages);
+    column->addWidget(bottom);
+
+    for (QPushButton* button : { m_back, m_next, m_cancel })
+        connect(button, &QPushButton::clicked, this, &CSetCamera::onBtnClick);
+}
+
+CSetCamera::~CSetCamera()
+{
+    if (m_cameraPage)
+        m_cameraPage->stopPreview();
+}
+
+void CSetCamera::onBtnClick()
+{
+    QObject* from = sender();
+    if (from == m_back) {
+        const int i = m_pages->currentIndex();
+        if (i > 0) {
+            QWidget* leaving = m_pages->currentWidget();
+            if (i == 1) {
+                m_cameraPage->stopPreview();
+                m_changed = m_changed || m_cameraPage->changed();
+                m_cameraPage = nullptr;
+            } else if (i == 2) {
+                m_recordingPage = nullptr;
+            } else if (i == 3) {
+                m_pathsPage = nullptr;
+            }
+            m_pages->removeWidget(leaving);
+            delete leaving;
+            m_pages->setCurrentIndex(i - 1);
+            m_next->setText(tr("Next"));
+        }
+        if (i < 2)
+            m_back->setEnabled(false);
+    } else if (from == m_next) {
+        m_back->setEnabled(true);
+        switch (m_pages->currentIndex()) {
+        case 0:
+            m_cameraPage = new CCameraInfo;
+            m_pages->addWidget(m_cameraPage);
+            m_pages->setCurrentWidget(m_cameraPage);
+            break;
+        case 1:
+            m_cameraPage->stopPreview();
+            m_recordingPage = new CStorageInfo;
+            m_pages->addWidget(m_recordingPage);
+            m_pages->setCurrentWidget(m_recordingPage);
+            break;
+        case 2:
+            m_pathsPage = new CRecordSet;
+            m_pages->addWidget(m_pathsPage);
+            m_pages->setCurrentWidget(m_pathsPage);
+            m_next->setText(tr("Finish"));
+            break;
+        case 3:
+            // Ends a cell edit, so that what the user typed last is in the rows.
+            m_pathsPage->cameraTable()->setEnabled(false);
+            m_pathsPage->cameraTable()->setEnabled(true);
+            finish();
+            break;
+        default:
+            break;
+        }
+    } else if (from == m_cancel) {
+        close();
+    }
+}
+
+void CSetCamera::done(int result)
+{
+    // Every way out (Cancel, Finish, the close button) tells the tree once.
+    if (m_cameraPage)
+        m_changed = m_changed || m_cameraPage->changed();
+    const bool report = m_changed;
+    m_changed = false;
+    QDialog::done(result);
+    if (report)
+        emit dataChange();
+}
+
+void CSetCamera::finish()
+{
+    m_recordingPage->cameraTable()->setEnabled(false);
+    m_recordingPage->cameraTable()->setEnabled(true);
+    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules();
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
+    __tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 1, false);
+    if (!list) {
+        TextMessageBox::information(this, tr("Orvel"), tr("Database error, modify storage failure!"), { tr("OK") });
+        return;
+    }
+    const std::vector<__tagZkStorageInfo> stored(list->list, list->list + list->count);
+    info->ReleaseStorageInfoList(list);
+
+    // Rows are matched by channel, so two cameras of one name keep their own settings.
+    const StorageMerge::Result merged
+        = StorageMerge::merge(stored, m_pathsPage->model()->rows(), m_recordingPage->model()->rows(), schedules);
+    if (!merged.tooLongFolder.isEmpty()) {
+        TextMessageBox::information(this, tr("Orvel"),
+                                    tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
+                                    { tr("OK") });
+        return;
+    }
+    if (!merged.changed.empty()) {
+        std::vector<__tagZkStorageInfo> records = merged.changed;
+        CDeviceOperation operation;
+        const int result = operation.modifyStorage(records.data(), int(records.size()));
+        if (result == -1) {
+            TextMessageBox::information(this, tr("Orvel"), tr("Database error, modify storage failure!"), { tr("OK") });
+        } else if (result == -2) {
+            TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
+            RecordingService::restart();
+        }
+    }
+    close();
+}

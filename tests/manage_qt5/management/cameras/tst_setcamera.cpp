@@ -1,0 +1,358 @@
+// The set-camera wizard against the test database, the recording server's
+// journal and a scripted service manager: page order and buttons, the
+// template rows' Apply, and what Finish writes.
+#include "camerainfo.h"
+#include "ramodel.h"
+#include "recordset.h"
+#include "savepathmodel.h"
+#include "setcamera.h"
+#include "storagemodel.h"
+#include "textinfo.h"
+#include "vrmodel.h"
+#include "wizardstorageinfo.h"
+
+#include "fakesteward.h"
+#include "modalanswerer.h"
+#include "opfixture.h"
+#include "schedulecalls.h"
+#include "zkclientsdk.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+template <std::size_t N>
+QString txt(const char (&field)[N])
+{
+    return RecordField::text(field);
+}
+
+QStringList journalCalls(const QList<ServerJournal::Entry>& entries)
+{
+    QStringList out;
+    for (const auto& e : entries)
+        out << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
+    return out;
+}
+
+} // namespace
+
+class SetCameraTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZkInitClientSDK(); }
+    void cleanupTestCase() { ZkClientSDKCleanup(); }
+    void init();
+    void cleanup() { m_fx.tearDown(); }
+
+    void pageOrderAndButtons();
+    void recordingApplyCopiesIntoCheckedRows();
+    void pathsApplyCopiesIntoCheckedRows();
+    void finishWritesChangedRowsOnce();
+    void finishFailures_data();
+    void finishFailures();
+
+private:
+    void seed(int cameras = 3);
+    __tagZkStorageInfo storedRow(const QString& guid) const;
+    void toLastPage(CSetCamera& wizard);
+
+    OpFixture m_fx;
+    TestDevice m_device;
+    __tagZkSchedulesInfo m_always;
+    __tagZkSchedulesInfo m_weekdays;
+};
+
+void SetCameraTest::init()
+{
+    QVERIFY2(m_fx.setUp(QStringLiteral("setcamera")), qPrintable(m_fx.error()));
+    FakeSteward::reset();
+    ScheduleCalls::clear();
+    ScheduleCalls::setHook(nullptr);
+}
+
+void SetCameraTest::seed(int cameras)
+{
+    m_device = makeDevice(QStringLiteral("Recorder"), QStringLiteral("127.0.0.40"), 8000, cameras);
+    QVERIFY(m_fx.storeDevice(m_device));
+    m_always = makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400"));
+    m_weekdays = makeSchedule(QStringLiteral("Weekdays"), QStringLiteral("1,28800,64800"));
+    const __tagZkSchedulesInfo schedules[] = { m_always, m_weekdays };
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2), 0);
+    std::vector<__tagZkStorageInfo> rows;
+    for (int i = 0; i < cameras; ++i) {
+        auto row = makeStorage(txt(m_device.channels[i].channelGuid), QStringLiteral("/data/rec%1").arg(i + 1));
+        row.retentionMinutes = 7200;
+        row.preRecordSeconds = 5;
+        row.postRecordSeconds = 5;
+        if (i == 1) {
+            row.recordMode = 3;
+            row.schedule = m_weekdays;
+        }
+        rows.push_back(row);
+    }
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), cameras), 0);
+}
+
+__tagZkStorageInfo SetCameraTest::storedRow(const QString& guid) const
+{
+    for (const QByteArray& bytes : m_fx.rows(QStringLiteral("storage"))) {
+        const auto row = recordFrom<__tagZkStorageInfo>(bytes);
+        if (txt(row.channelGuid) == guid)
+            return row;
+    }
+    return zeroed<__tagZkStorageInfo>();
+}
+
+void SetCameraTest::toLastPage(CSetCamera& wizard)
+{
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QCOMPARE(wizard.pages()->currentIndex(), 3);
+}
+
+void SetCameraTest::pageOrderAndButtons()
+{
+    seed();
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
+    CSetCamera wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Configure Video and Recording"));
+    QVERIFY(qobject_cast<CTextInfo*>(wizard.pages()->currentWidget()));
+    QVERIFY(!wizard.backButton()->isEnabled());
+    QCOMPARE(wizard.nextButton()->text(), QStringLiteral("Next"));
+
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    auto* cameras = qobject_cast<CCameraInfo*>(wizard.pages()->currentWidget());
+    QVERIFY(cameras);
+    QVERIFY(wizard.backButton()->isEnabled());
+    QCOMPARE(cameras->tree()->topLevelItemCount(), 1);
+    QCOMPARE(cameras->tree()->topLevelItem(0)->text(0), QStringLiteral("Recorder"));
+    QCOMPARE(cameras->tree()->topLevelItem(0)->childCount(), 3);
+    QCOMPARE(cameras->tree()->topLevelItem(0)->child(1)->text(0), txt(m_device.channels[1].name));
+    QCOMPARE(cameras->innerPages()->currentIndex(), 0);
+    cameras->tree()->setCurrentItem(cameras->tree()->topLevelItem(0)->child(0));
+    QCOMPARE(cameras->innerPages()->currentIndex(), 1);
+    cameras->tree()->setCurrentItem(cameras->tree()->topLevelItem(0));
+    QCOMPARE(cameras->innerPages()->currentIndex(), 0);
+
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    auto* recording = qobject_cast<CStorageInfo*>(wizard.pages()->currentWidget());
+    QVERIFY(recording);
+    QCOMPARE(recording->model()->rowCount(), 3);
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QPointer<CRecordSet> paths = qobject_cast<CRecordSet*>(wizard.pages()->currentWidget());
+    QVERIFY(paths);
+    QCOMPARE(paths->model()->rowCount(), 3);
+    QCOMPARE(wizard.nextButton()->text(), QStringLiteral("Finish"));
+
+    // Back deletes the page left; going forward builds it afresh.
+    paths->model()->setData(paths->model()->index(0, 5), 60, Qt::DisplayRole);
+    QTest::mouseClick(wizard.backButton(), Qt::LeftButton);
+    QVERIFY(paths.isNull());
+    QCOMPARE(wizard.pages()->count(), 3);
+    QCOMPARE(wizard.nextButton()->text(), QStringLiteral("Next"));
+    QVERIFY(wizard.backButton()->isEnabled());
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    paths = qobject_cast<CRecordSet*>(wizard.pages()->currentWidget());
+    QCOMPARE(paths->model()->rows().at(0)->retentionMinutes, 7200);
+
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(wizard.backButton(), Qt::LeftButton);
+    QCOMPARE(wizard.pages()->currentIndex(), 0);
+    QCOMPARE(wizard.pages()->count(), 1);
+    QVERIFY(!wizard.backButton()->isEnabled());
+
+    QTest::mouseClick(wizard.cancelButton(), Qt::LeftButton);
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
+}
+
+void SetCameraTest::recordingApplyCopiesIntoCheckedRows()
+{
+    seed();
+    CStorageInfo page;
+    QCOMPARE(page.model()->rowCount(), 3);
+    auto* table = page.findChild<QTableWidget*>();
+    auto* mode = qobject_cast<QComboBox*>(table->cellWidget(0, 2));
+    auto* schedule = qobject_cast<QComboBox*>(table->cellWidget(0, 3));
+    auto* pre = qobject_cast<QCheckBox*>(table->cellWidget(0, 4));
+    auto* preSeconds = qobject_cast<QLineEdit*>(table->cellWidget(0, 5));
+    auto* postSeconds = qobject_cast<QLineEdit*>(table->cellWidget(0, 7));
+    // A fresh template row.
+    QCOMPARE(mode->currentText(), QStringLiteral("Motion detection"));
+    QCOMPARE(schedule->currentText(), QStringLiteral("ALWAYS"));
+    QVERIFY(!pre->isChecked());
+    QCOMPARE(preSeconds->text(), QStringLiteral("3"));
+    QVERIFY(!preSeconds->isEnabled());
+
+    // Nothing checked: nothing changes.
+    page.ApplySItem();
+    QCOMPARE(page.model()->rows().at(0)->recordMode, 0);
+
+    mode->setCurrentIndex(3);
+    schedule->setCurrentIndex(schedule->findText(QStringLiteral("Weekdays")));
+    pre->setChecked(true);
+    preSeconds->setText(QStringLiteral("1"));   // below 3: applied as 3
+    postSeconds->setText(QStringLiteral("200"));
+    page.model()->rows().at(0)->applyTemplate = true;
+    page.model()->rows().at(2)->applyTemplate = true;
+    const VideoRecordRow untouched = *page.model()->rows().at(1);
+    page.ApplySItem();
+    for (int r : { 0, 2 }) {
+        const VideoRecordRow* row = page.model()->rows().at(r);
+        QCOMPARE(row->recordMode, 3);
+        QCOMPARE(row->scheduleName, QStringLiteral("Weekdays"));
+        QVERIFY(row->preRecordEnabled);
+        QCOMPARE(row->preRecordSeconds, 3);
+        QVERIFY(!row->postRecordEnabled);
+        QCOMPARE(row->postRecordSeconds, 200);
+        QVERIFY(row->applyTemplate);
+    }
+    const VideoRecordRow* middle = page.model()->rows().at(1);
+    QCOMPARE(middle->recordMode, untouched.recordMode);
+    QCOMPARE(middle->preRecordSeconds, untouched.preRecordSeconds);
+    QCOMPARE(middle->scheduleName, untouched.scheduleName);
+
+    // "Always" empties and disables the schedule and the seconds.
+    mode->setCurrentIndex(0);
+    QVERIFY(!schedule->isEnabled());
+    QCOMPARE(schedule->currentIndex(), -1);
+    QVERIFY(!pre->isEnabled());
+}
+
+void SetCameraTest::pathsApplyCopiesIntoCheckedRows()
+{
+    seed();
+    CRecordSet page;
+    QCOMPARE(page.model()->rowCount(), 3);
+    QCOMPARE(page.templateRow()->recordPath(), QDir::rootPath() + QStringLiteral("Orvel/Record"));
+    QCOMPARE(page.templateRow()->archivePath(), QDir::rootPath() + QStringLiteral("Orvel/Archives"));
+    QCOMPARE(page.templateRow()->streamIndex(), 0);
+    QCOMPARE(page.templateRow()->retentionMinutes(), QStringLiteral("7200"));
+
+    page.ApplySItem();
+    QCOMPARE(page.model()->rows().at(0)->recordPath, QStringLiteral("/data/rec1"));
+
+    page.model()->rows().at(1)->applyTemplate = true;
+    const RecordArchiveRow first = *page.model()->rows().at(0);
+    page.ApplySItem();
+    const RecordArchiveRow* row = page.model()->rows().at(1);
+    QCOMPARE(row->recordPath, QDir::rootPath() + QStringLiteral("Orvel/Record"));
+    QCOMPARE(row->archivePath, QDir::rootPath() + QStringLiteral("Orvel/Archives"));
+    QCOMPARE(row->streamIndex, 0);
+    QCOMPARE(row->retentionMinutes, 7200);
+    QVERIFY(row->applyTemplate);
+    QCOMPARE(page.model()->rows().at(0)->recordPath, first.recordPath);
+    QCOMPARE(page.model()->rows().at(0)->archivePath, first.archivePath);
+
+    page.SelectSAllItem();
+    page.ApplySItem();
+    for (const RecordArchiveRow* r : page.model()->rows())
+        QCOMPARE(r->recordPath, QDir::rootPath() + QStringLiteral("Orvel/Record"));
+    page.ClearSAllItem();
+    for (const RecordArchiveRow* r : page.model()->rows())
+        QVERIFY(!r->applyTemplate);
+}
+
+void SetCameraTest::finishWritesChangedRowsOnce()
+{
+    seed();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QString first = txt(m_device.channels[0].channelGuid);
+    const QString second = txt(m_device.channels[1].channelGuid);
+    const QString third = txt(m_device.channels[2].channelGuid);
+    const __tagZkStorageInfo firstBefore = storedRow(first);
+    const __tagZkStorageInfo secondBefore = storedRow(second);
+    const __tagZkStorageInfo thirdBefore = storedRow(third);
+
+    CSetCamera wizard;
+    QSignalSpy changed(&wizard, &CSetCamera::dataChange);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    auto* recording = qobject_cast<CStorageInfo*>(wizard.pages()->currentWidget());
+    recording->model()->setData(recording->model()->index(1, 2), 1, Qt::DisplayRole);   // camera 2: "Never"
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    auto* paths = qobject_cast<CRecordSet*>(wizard.pages()->currentWidget());
+    paths->model()->setData(paths->model()->index(2, 5), 60, Qt::DisplayRole);   // camera 3: an hour
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QVERIFY(!wizard.isVisible());
+
+    __tagZkStorageInfo secondAfter = secondBefore;
+    secondAfter.recordMode = 1;
+    secondAfter.schedule = zeroed<__tagZkSchedulesInfo>();
+    __tagZkStorageInfo thirdAfter = thirdBefore;
+    thirdAfter.retentionMinutes = 60;
+    QCOMPARE(bytesOf(storedRow(first)), bytesOf(firstBefore));
+    QCOMPARE(bytesOf(storedRow(second)), bytesOf(secondAfter));
+    QCOMPARE(bytesOf(storedRow(third)), bytesOf(thirdAfter));
+    const auto journal = m_fx.journal();
+    QCOMPARE(journalCalls(journal), QStringList { "storage 102" });
+    QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("storage")),
+             (QList<QByteArray> { bytesOf(secondAfter), bytesOf(thirdAfter) }));
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(changed.count(), 0);   // no camera changed through the properties dialog
+}
+
+void SetCameraTest::finishFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("stopResult");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("steward");
+    const QString stop = QStringLiteral("stop Orvel_Server");
+    const QString start = QStringLiteral("start Orvel_Server");
+    QTest::newRow("database refuses") << "database" << 1 << "Database error, modify storage failure!" << QStringList();
+    QTest::newRow("server down") << "server" << 1 << "Server error, restart the server!" << QStringList { stop, start };
+    QTest::newRow("server down, stop fails") << "server" << 0 << "Server error, restart the server!" << QStringList { stop };
+}
+
+void SetCameraTest::finishFailures()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, stopResult);
+    QFETCH(QString, box);
+    QFETCH(QStringList, steward);
+    seed();
+    if (failure == QLatin1String("database")) {
+        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+        QVERIFY(m_fx.refuse(QStringLiteral("storage"), QStringLiteral("UPDATE")));
+    } else {
+        QVERIFY(m_fx.pointAtDeadPort());
+    }
+    FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
+    CSetCamera wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    toLastPage(wizard);
+    auto* paths = qobject_cast<CRecordSet*>(wizard.pages()->currentWidget());
+    paths->model()->setData(paths->model()->index(0, 4), 2, Qt::DisplayRole);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { box });
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
+    QCOMPARE(FakeSteward::calls(), steward);
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QVERIFY(!wizard.isVisible());
+}
+
+QTEST_MAIN(SetCameraTest)
+#include "tst_setcamera.moc"

@@ -1,0 +1,131 @@
+// The set-camera wizard as a user reaches it: the main window's command, the
+// three pages on a 16-camera installation, the template applied to every
+// camera, Finish. Grabs each page into the "screens" folder on the way.
+#include "camerainfo.h"
+#include "management.h"
+#include "ramodel.h"
+#include "recordset.h"
+#include "setcamera.h"
+#include "wizardstorageinfo.h"
+
+#include "fakesteward.h"
+#include "login.h"
+#include "opfixture.h"
+#include "videownd.h"
+#include "zkclientsdk.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+class SetCameraFromWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZkInitClientSDK(); }
+    void cleanupTestCase() { ZkClientSDKCleanup(); }
+    void init();
+    void cleanup() { m_fx.tearDown(); }
+
+    void commandToFinish();
+
+private:
+    OpFixture m_fx;
+};
+
+void SetCameraFromWindowTest::init()
+{
+    QVERIFY2(m_fx.setUp(QStringLiteral("setcamerawindow")), qPrintable(m_fx.error()));
+    FakeSteward::reset();
+    VideoWnd::clearJournal();
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+}
+
+void SetCameraFromWindowTest::commandToFinish()
+{
+    const int cameras = 16;
+    TestDevice device = makeDevice(QStringLiteral("Hall"), QStringLiteral("127.0.0.31"), 8000, cameras);
+    QVERIFY(m_fx.storeDevice(device));
+    std::vector<__tagZkStorageInfo> storage;
+    for (const auto& c : device.channels) {
+        auto row = makeStorage(RecordField::text(c.channelGuid), QStringLiteral("/data/old"));
+        row.retentionMinutes = 1440;
+        storage.push_back(row);
+    }
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, storage.data(), cameras), 0);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QString screens = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+    QVERIFY(QDir().mkpath(screens));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction* command = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("Configure storage..."))
+            command = action;
+    }
+    QVERIFY(command);
+
+    QStringList seen;
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* wizard = qobject_cast<CSetCamera*>(QApplication::activeModalWidget());
+        if (!wizard || driven)
+            return;
+        driven = true;
+        auto grab = [&](const QString& name) {
+            QTest::qWait(50);
+            if (!wizard->grab().save(screens + QLatin1Char('/') + name))
+                seen << QStringLiteral("cannot write ") + name;
+        };
+        grab(QStringLiteral("wizard-start.png"));
+        QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+        auto* cameraPage = qobject_cast<CCameraInfo*>(wizard->pages()->currentWidget());
+        QTreeWidgetItem* hall = cameraPage->tree()->topLevelItem(0);
+        seen << QString::number(hall->childCount());
+        cameraPage->tree()->setCurrentItem(hall->child(3));
+        grab(QStringLiteral("wizard-cameras.png"));
+        QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+        grab(QStringLiteral("wizard-recording.png"));
+        QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+        auto* paths = qobject_cast<CRecordSet*>(wizard->pages()->currentWidget());
+        for (QPushButton* b : paths->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Select All") || b->text() == QStringLiteral("Apply"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+        grab(QStringLiteral("wizard-paths.png"));
+        seen << wizard->nextButton()->text();
+        QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+    });
+    poll.start();
+    command->trigger();
+    poll.stop();
+    QVERIFY(driven);
+    QCOMPARE(seen, (QStringList { QString::number(cameras), QStringLiteral("Finish") }));
+    QVERIFY(VideoWnd::journal().join(QLatin1Char('\n')).contains(QStringLiteral("Camera 4")));
+
+    const auto journal = m_fx.journal();
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal.at(0).call, QStringLiteral("storage"));
+    QCOMPARE(journal.at(0).code, 102);
+    QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("storage")).size(), cameras);
+    const QString recordFolder = QDir::rootPath() + QStringLiteral("Orvel/Record");
+    for (const QByteArray& bytes : m_fx.rows(QStringLiteral("storage"))) {
+        const auto row = recordFrom<__tagZkStorageInfo>(bytes);
+        QCOMPARE(RecordField::text(row.recordPath), recordFolder);
+        QCOMPARE(row.retentionMinutes, 7200);
+    }
+}
+
+QTEST_MAIN(SetCameraFromWindowTest)
+#include "tst_setcamerafromwindow.moc"
