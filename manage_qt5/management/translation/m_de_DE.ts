@@ -25,34 +25,6 @@
     </message>
 </context>
 <context>
-    <name>CAddHardware</name>
-    <message>
-        <source>Add Hardware</source>
-        <translation>Hardware hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>CAddUser</name>
-    <message>
-        <source>Add New Users</source>
-        <translation>Neue Benutzer hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>CCameraSet</name>
-    <message>
-        <source>Camera Settings</source>
-        <translation>Kameraeinstellungen</translation>
-    </message>
-</context>
-<context>
-    <name>CCameraStorageInfo</name>
-    <message>
-        <source>Storage Information</source>
-        <translation>Speicher</translation>
-    </message>
-</context>
-<context>
     <name>CConfigWizard</name>
     <message>
         <source>Add Hardware</source>
@@ -93,13 +65,6 @@
     <message>
         <source>Does not support</source>
         <translation>Nicht verfügbar</translation>
-    </message>
-</context>
-<context>
-    <name>CDeviceInfo</name>
-    <message>
-        <source>Hardware Devices</source>
-        <translation>Hardwaregeräte</translation>
     </message>
 </context>
 <context>
@@ -290,12 +255,9 @@
         <source>Basic users can not login.</source>
         <translation>Einfache Benutzer können sich nicht anmelden.</translation>
     </message>
-</context>
-<context>
-    <name>CLogs</name>
     <message>
-        <source>Logs</source>
-        <translation>Protokolle</translation>
+        <source>Connect to the database fails</source>
+        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -488,41 +450,6 @@
     </message>
 </context>
 <context>
-    <name>CServerInfo</name>
-    <message>
-        <source>Server Access</source>
-        <translation>Serverzugriff</translation>
-    </message>
-</context>
-<context>
-    <name>CServices</name>
-    <message>
-        <source>Services</source>
-        <translation>Dienste</translation>
-    </message>
-</context>
-<context>
-    <name>CSetCamera</name>
-    <message>
-        <source>Configure Video and Recording</source>
-        <translation>Video und Aufzeichnung einrichten</translation>
-    </message>
-</context>
-<context>
-    <name>CUserInfo</name>
-    <message>
-        <source>Users</source>
-        <translation>Benutzer</translation>
-    </message>
-</context>
-<context>
-    <name>CUserSet</name>
-    <message>
-        <source>User Properties</source>
-        <translation>Benutzereigenschaften</translation>
-    </message>
-</context>
-<context>
     <name>CWait</name>
     <message>
         <source>Export Configuration</source>
@@ -674,16 +601,16 @@
         <translation>Diesen Benutzer löschen?</translation>
     </message>
     <message>
-        <source>Remove user failed!</source>
-        <translation>Der Benutzer konnte nicht gelöscht werden!</translation>
-    </message>
-    <message>
         <source>Import Configuration...</source>
         <translation>Konfiguration importieren...</translation>
     </message>
     <message>
         <source>Export Configuration...</source>
         <translation>Konfiguration exportieren...</translation>
+    </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -757,20 +684,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>CLogin</name>
-    <message>
-        <source>Connect to the database fails</source>
-        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
-    <name>Management</name>
-    <message>
-        <source>Connect to the database fails</source>
-        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

@@ -25,34 +25,6 @@
     </message>
 </context>
 <context>
-    <name>CAddHardware</name>
-    <message>
-        <source>Add Hardware</source>
-        <translation>Add Hardware</translation>
-    </message>
-</context>
-<context>
-    <name>CAddUser</name>
-    <message>
-        <source>Add New Users</source>
-        <translation>Add New Users</translation>
-    </message>
-</context>
-<context>
-    <name>CCameraSet</name>
-    <message>
-        <source>Camera Settings</source>
-        <translation>Camera Settings</translation>
-    </message>
-</context>
-<context>
-    <name>CCameraStorageInfo</name>
-    <message>
-        <source>Storage Information</source>
-        <translation>Storage Information</translation>
-    </message>
-</context>
-<context>
     <name>CConfigWizard</name>
     <message>
         <source>Add Hardware</source>
@@ -93,13 +65,6 @@
     <message>
         <source>Does not support</source>
         <translation>Does not support</translation>
-    </message>
-</context>
-<context>
-    <name>CDeviceInfo</name>
-    <message>
-        <source>Hardware Devices</source>
-        <translation>Hardware Devices</translation>
     </message>
 </context>
 <context>
@@ -290,12 +255,9 @@
         <source>Basic users can not login.</source>
         <translation>Basic users can not login.</translation>
     </message>
-</context>
-<context>
-    <name>CLogs</name>
     <message>
-        <source>Logs</source>
-        <translation>Logs</translation>
+        <source>Connect to the database fails</source>
+        <translation>Connect to the database fails</translation>
     </message>
 </context>
 <context>
@@ -488,41 +450,6 @@
     </message>
 </context>
 <context>
-    <name>CServerInfo</name>
-    <message>
-        <source>Server Access</source>
-        <translation>Server Access</translation>
-    </message>
-</context>
-<context>
-    <name>CServices</name>
-    <message>
-        <source>Services</source>
-        <translation>Services</translation>
-    </message>
-</context>
-<context>
-    <name>CSetCamera</name>
-    <message>
-        <source>Configure Video and Recording</source>
-        <translation>Configure Video and Recording</translation>
-    </message>
-</context>
-<context>
-    <name>CUserInfo</name>
-    <message>
-        <source>Users</source>
-        <translation>Users</translation>
-    </message>
-</context>
-<context>
-    <name>CUserSet</name>
-    <message>
-        <source>User Properties</source>
-        <translation>User Properties</translation>
-    </message>
-</context>
-<context>
     <name>CWait</name>
     <message>
         <source>Export Configuration</source>
@@ -674,16 +601,16 @@
         <translation>Delete this user?</translation>
     </message>
     <message>
-        <source>Remove user failed!</source>
-        <translation>Remove user failed!</translation>
-    </message>
-    <message>
         <source>Import Configuration...</source>
         <translation>Import Configuration...</translation>
     </message>
     <message>
         <source>Export Configuration...</source>
         <translation>Export Configuration...</translation>
+    </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Connect to the database fails</translation>
     </message>
 </context>
 <context>
@@ -757,20 +684,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>CLogin</name>
-    <message>
-        <source>Connect to the database fails</source>
-        <translation>Connect to the database fails</translation>
-    </message>
-</context>
-<context>
-    <name>Management</name>
-    <message>
-        <source>Connect to the database fails</source>
-        <translation>Connect to the database fails</translation>
     </message>
 </context>
 </TS>

@@ -25,34 +25,6 @@
     </message>
 </context>
 <context>
-    <name>CAddHardware</name>
-    <message>
-        <source>Add Hardware</source>
-        <translation>添加硬件</translation>
-    </message>
-</context>
-<context>
-    <name>CAddUser</name>
-    <message>
-        <source>Add New Users</source>
-        <translation>添加新用户</translation>
-    </message>
-</context>
-<context>
-    <name>CCameraSet</name>
-    <message>
-        <source>Camera Settings</source>
-        <translation>摄像机设置</translation>
-    </message>
-</context>
-<context>
-    <name>CCameraStorageInfo</name>
-    <message>
-        <source>Storage Information</source>
-        <translation>存储信息</translation>
-    </message>
-</context>
-<context>
     <name>CConfigWizard</name>
     <message>
         <source>Add Hardware</source>
@@ -93,13 +65,6 @@
     <message>
         <source>Does not support</source>
         <translation>不支持</translation>
-    </message>
-</context>
-<context>
-    <name>CDeviceInfo</name>
-    <message>
-        <source>Hardware Devices</source>
-        <translation>硬件设备</translation>
     </message>
 </context>
 <context>
@@ -290,12 +255,9 @@
         <source>Basic users can not login.</source>
         <translation>普通用户不能登录。</translation>
     </message>
-</context>
-<context>
-    <name>CLogs</name>
     <message>
-        <source>Logs</source>
-        <translation>日志</translation>
+        <source>Connect to the database fails</source>
+        <translation>连接数据库失败</translation>
     </message>
 </context>
 <context>
@@ -488,41 +450,6 @@
     </message>
 </context>
 <context>
-    <name>CServerInfo</name>
-    <message>
-        <source>Server Access</source>
-        <translation>服务器访问</translation>
-    </message>
-</context>
-<context>
-    <name>CServices</name>
-    <message>
-        <source>Services</source>
-        <translation>服务</translation>
-    </message>
-</context>
-<context>
-    <name>CSetCamera</name>
-    <message>
-        <source>Configure Video and Recording</source>
-        <translation>配置视频和录像</translation>
-    </message>
-</context>
-<context>
-    <name>CUserInfo</name>
-    <message>
-        <source>Users</source>
-        <translation>用户</translation>
-    </message>
-</context>
-<context>
-    <name>CUserSet</name>
-    <message>
-        <source>User Properties</source>
-        <translation>用户属性</translation>
-    </message>
-</context>
-<context>
     <name>CWait</name>
     <message>
         <source>Export Configuration</source>
@@ -674,16 +601,16 @@
         <translation>删除此用户？</translation>
     </message>
     <message>
-        <source>Remove user failed!</source>
-        <translation>删除用户失败！</translation>
-    </message>
-    <message>
         <source>Import Configuration...</source>
         <translation>导入配置...</translation>
     </message>
     <message>
         <source>Export Configuration...</source>
         <translation>导出配置...</translation>
+    </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>连接数据库失败</translation>
     </message>
 </context>
 <context>
@@ -757,20 +684,6 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>CLogin</name>
-    <message>
-        <source>Connect to the database fails</source>
-        <translation>连接数据库失败</translation>
-    </message>
-</context>
-<context>
-    <name>Management</name>
-    <message>
-        <source>Connect to the database fails</source>
-        <translation>连接数据库失败</translation>
     </message>
 </context>
 </TS>
