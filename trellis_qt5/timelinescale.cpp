@@ -138,7 +138,7 @@ QVector<TimeLineScale::Tick> TimeLineScale::ticks(int width) const
     if (m_middle.addMSecs(-reach).offsetFromUtc() != offset || m_middle.addMSecs(reach).offsetFromUtc() != offset)
         return ticksStepwise(width);
 
-    const Qt::TimeSpec spec = m_middle.timeSpec() == Qt::UTC ? Qt::UTC : Qt::OffsetFromUTC;
+    const Qt::TimeSpec timeSpec = m_middle.timeSpec() == Qt::UTC ? Qt::UTC : Qt::OffsetFromUTC;
     const long long shift = offset * 1000LL;
     const long long period = m_level <= 2 ? 60000LL : m_level <= 10 ? 3600000LL : 86400000LL;
     const auto phaseOf = [period, step](long long local) {
@@ -168,7 +168,7 @@ QVector<TimeLineScale::Tick> TimeLineScale::ticks(int width) const
                 break;
             x += dx;
             local += dms;
-            result.append(Tick{x, QDateTime::fromMSecsSinceEpoch(local - shift, spec, offset)});
+            result.append(Tick{x, QDateTime::fromMSecsSinceEpoch(local - shift, timeSpec, offset)});
         }
     }
     return result;

@@ -75,3 +75,24 @@ void CConnetThread::runAddress()
     }
     emit connectState(Failed);
 }
+
+void CConnetThread::startForRow(Manual_Device_Info entry, QObject* row, QPointer<CConnetThread>* current,
+                                std::function<void(int)> onState, std::function<void(int, int)> onType)
+{
+    if (*current)
+        disconnect(*current, nullptr, row, nullptr);
+    entry.deviceKind = 0;
+    entry.protocol = 0;
+    // Deletes itself when finished (see the constructor).
+    auto* thread = new CConnetThread(entry, nullptr);
+    *current = thread;
+    connect(thread, &CConnetThread::connectState, row, [current, thread, onState](int state) {
+        if (thread == *current)
+            onState(state);
+    });
+    connect(thread, &CConnetThread::deviceTpye, row, [current, thread, onType](int kind, int protocol) {
+        if (thread == *current)
+            onType(kind, protocol);
+    });
+    thread->start(QThread::InheritPriority);
+}

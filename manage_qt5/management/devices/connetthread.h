@@ -6,7 +6,10 @@
 
 #include "manualdeviceinfo.h"
 
+#include <QPointer>
 #include <QThread>
+
+#include <functional>
 
 #include <atomic>
 
@@ -18,6 +21,14 @@ public:
     enum State { Testing = 1000, Stopped = 1001, Failed = 1002, Connected = 1003 };
 
     CConnetThread(Manual_Device_Info device, QObject* parent);
+
+    // Starts a test of a row's entry (its kind and protocol left to the test)
+    // and makes it the row's current one. Its answers reach the row, queued,
+    // only while it is still current: a late answer of a test the row has
+    // abandoned must not change the row.
+    static void startForRow(Manual_Device_Info entry, QObject* row, QPointer<CConnetThread>* current,
+                            std::function<void(int state)> onState,
+                            std::function<void(int kind, int protocol)> onType);
 
     // Takes effect before the next connect attempt.
     void requestStop() { m_stop = true; }

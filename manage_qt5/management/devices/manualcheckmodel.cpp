@@ -111,24 +111,8 @@ Manual_Device_Info CManualCheckModel::entry() const
 
 void CManualCheckModel::startCheck()
 {
-    if (m_thread)
-        disconnect(m_thread, nullptr, this, nullptr);
-    Manual_Device_Info info = entry();
-    info.deviceKind = 0;
-    info.protocol = 0;
-    auto* thread = new CConnetThread(info, nullptr);
-    m_thread = thread;
-    // Queued, and only while this is the row's test: a late answer of an
-    // abandoned test must not check the row.
-    connect(thread, &CConnetThread::connectState, this, [this, thread](int state) {
-        if (thread == m_thread)
-            setShowState(state);
-    });
-    connect(thread, &CConnetThread::deviceTpye, this, [this, thread](int kind, int protocol) {
-        if (thread == m_thread)
-            setDeviceType(kind, protocol);
-    });
-    thread->start(QThread::InheritPriority);
+    CConnetThread::startForRow(entry(), this, &m_thread, [this](int state) { setShowState(state); },
+                               [this](int kind, int protocol) { setDeviceType(kind, protocol); });
 }
 
 bool CManualCheckModel::isChecked() const

@@ -91,23 +91,8 @@ Manual_Device_Info CP2PCheckModel::entry() const
 
 void CP2PCheckModel::startCheck()
 {
-    if (m_thread)
-        disconnect(m_thread, nullptr, this, nullptr);
-    Manual_Device_Info info = entry();
-    info.deviceKind = 0;
-    info.protocol = 0;
-    auto* thread = new CConnetThread(info, nullptr);
-    m_thread = thread;
-    // Only the row's current test may change it.
-    connect(thread, &CConnetThread::connectState, this, [this, thread](int state) {
-        if (thread == m_thread)
-            setShowState(state);
-    });
-    connect(thread, &CConnetThread::deviceTpye, this, [this, thread](int kind, int protocol) {
-        if (thread == m_thread)
-            setDeviceType(kind, protocol);
-    });
-    thread->start(QThread::InheritPriority);
+    CConnetThread::startForRow(entry(), this, &m_thread, [this](int state) { setShowState(state); },
+                               [this](int kind, int protocol) { setDeviceType(kind, protocol); });
 }
 
 bool CP2PCheckModel::isChecked() const
