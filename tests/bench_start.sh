@@ -1,21 +1,39 @@
 #!/usr/bin/env bash
 # The second start: how long scripts/start.sh takes, with nothing changed,
 # before it hands over to the program (package check and build checks).
-# One warm-up, then N samples (default 9); prints the median and the spread.
+# One warm-up, then N samples (default 9); prints the median with the
+# quartiles and the whole range. Every sample must leave the program in
+# place untouched: a start that rebuilt it, or lost it, gives no figure.
+# Aim: about one second.
 #   tests/bench_start.sh [N]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 samples=${1:-9}
+program=${ORVEL_BUILD_DIR:-$root/build}/bin/management
 
 "$root/scripts/start.sh" --build-only >/dev/null
+if [ ! -x "$program" ]; then
+  echo "no program at $program after the warm-up start" >&2
+  exit 1
+fi
+built=$(stat -c %Y.%s "$program")
 times=()
-for _ in $(seq 1 "$samples"); do
+for i in $(seq 1 "$samples"); do
   from=$(date +%s%N)
   "$root/scripts/start.sh" --build-only >/dev/null
   to=$(date +%s%N)
+  if [ ! -x "$program" ] || [ "$(stat -c %Y.%s "$program")" != "$built" ]; then
+    echo "sample $i: the program was rebuilt or is gone; something changed during the run" >&2
+    exit 1
+  fi
   times+=($(( (to - from) / 1000000 )))
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-n=${#sorted[@]}
-echo "second start, build checks only: median ${sorted[$((n / 2))]} ms," \
-     "spread ${sorted[0]}..${sorted[$((n - 1))]} ms over $n samples"
+# Median, quartiles and range as the C++ benchmarks give them.
+printf '%s\n' "${times[@]}" | sort -n | awk '
+  { v[NR - 1] = $1 }
+  END {
+    n = NR; q = int((n - 1) / 4)
+    median = n % 2 ? v[int(n / 2)] : (v[n / 2 - 1] + v[n / 2]) / 2
+    printf "second start, build checks only (aim about 1000 ms):\n"
+    printf "  %.0f ms (quartiles %d .. %d, all %d .. %d; %d samples)\n", median, v[q], v[n - 1 - q], v[0], v[n - 1], n
+  }'

@@ -2,6 +2,7 @@
 // and prints the median paint time of each level with its spread, after a
 // warm-up; the levels are taken in turn, round after round. Aim: every
 // median under 0.8 ms.
+//   bench_timeline [samples]   (default 51)
 
 #include "benchstats.h"
 #include "timeline.h"
@@ -14,6 +15,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -111,7 +113,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     line.setMiddleDateTime(middle);
 
-    const int rounds = 51;
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 51;
     QVector<double> ms[16];
     for (int level = 0; level < 16; ++level) {
         line.updateTimeRange(level);

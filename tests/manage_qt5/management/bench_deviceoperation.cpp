@@ -1,7 +1,16 @@
-// Adds an installation of 64 devices with 4 channels each for 100 users
-// through the write path: rights, storage and devices into the database, then
-// devices and storage to a running recording server. Once as the wizard does
-// it (one call for all devices), once device by device.
+// Adds an installation of 64 devices with 4 channels each for 100 users as
+// the add-hardware wizard's last page does: the channels of the installation
+// read, the devices planned with their channel names, then CDeviceOperation's
+// addDevice (rights, storage and devices into the database, then devices and
+// storage to a running recording server). Two cases, in turn, the first of
+// them changing every round, after a warm-up round, each sample on a fresh
+// schema with a fresh recording server:
+//  - one wizard run adding all 64 devices (one addDevice call);
+//  - 64 wizard runs adding one device each.
+// Aim: the single call under one second.
+// Not a test; run by hand:  bench_deviceoperation [samples]   (default 5)
+#include "addplan.h"
+#include "benchstats.h"
 #include "deviceoperation.h"
 #include "opfixture.h"
 #include "zkclientsdk.h"
@@ -12,27 +21,52 @@
 
 namespace {
 
-std::vector<TestDevice> installation()
+std::vector<__tagZkDeviceParam> installation()
 {
-    std::vector<TestDevice> devices;
+    std::vector<__tagZkDeviceParam> devices;
     for (int d = 0; d < 64; ++d)
         devices.push_back(makeDevice(QStringLiteral("Device %1").arg(d + 1), QStringLiteral("127.0.1.%1").arg(d + 1),
-                                     8000, 4, d * 4 + 1));
+                                     8000, 4, d * 4 + 1)
+                              .device);
     return devices;
 }
 
-bool checkCounts(OpFixture& fx, QTextStream& out)
+// What the wizard's last page does with the devices the user chose.
+bool wizardAdds(const __tagZkDeviceParam* devices, int count)
 {
-    const bool ok = fx.count("devices") == 64 && fx.count("channels") == 256 && fx.count("storage") == 256
-                    && fx.count("channel_rights") == 25600;
+    AddPlan plan = AddPlan::fromDatabase();
+    for (int i = 0; i < count; ++i) {
+        if (!plan.addDevice(devices[i]))
+            return false;
+    }
+    CDeviceOperation op;
+    return op.addDevice(plan.devices().data(), int(plan.devices().size()), plan.channels().data(),
+                        int(plan.channels().size()))
+        == 0;
+}
+
+bool everythingArrived(OpFixture& fx, QTextStream& out)
+{
+    const int devices = fx.count("devices"), channels = fx.count("channels"), storage = fx.count("storage"),
+              rights = fx.count("channel_rights");
+    int sentDevices = 0, sentStorage = 0;
+    for (const auto& e : fx.journal()) {
+        sentDevices += e.recordsOfType(QStringLiteral("device")).size();
+        sentStorage += e.code == ZK_REQ_STORAGE_ADD ? e.records.size() : 0;
+    }
+    // Every channel got its own "Camera n".
+    const int names = fx.database()->scalar(QStringLiteral("SELECT COUNT(DISTINCT name) FROM channels")).toInt();
+    const bool ok = devices == 64 && channels == 256 && storage == 256 && rights == 25600 && names == 256
+                    && sentDevices == 64 && sentStorage == 256;
     if (!ok)
-        out << "unexpected row counts: devices " << fx.count("devices") << ", channels " << fx.count("channels")
-            << ", storage " << fx.count("storage") << ", rights " << fx.count("channel_rights") << "\n";
+        out << "rows: devices " << devices << ", channels " << channels << " (" << names << " names), storage "
+            << storage << ", rights " << rights << "; the recording server got " << sentDevices << " devices and "
+            << sentStorage << " storage rows\n";
     return ok;
 }
 
-// One run on a fresh schema; the elapsed milliseconds, or -1.
-qint64 run(bool oneCall, QTextStream& out)
+// One sample on a fresh schema; the elapsed milliseconds, or -1.
+double run(bool oneCall, QTextStream& out)
 {
     OpFixture fx;
     if (!fx.setUp(oneCall ? QStringLiteral("bench_one") : QStringLiteral("bench_each"))) {
@@ -46,42 +80,22 @@ qint64 run(bool oneCall, QTextStream& out)
         out << "cannot prepare users or the recording server: " << fx.error() << "\n";
         return -1;
     }
-    std::vector<TestDevice> devices = installation();
-    std::vector<__tagZkDeviceParam> deviceArray;
-    std::vector<__tagZkChannelParam> channelArray;
-    for (const TestDevice& d : devices) {
-        deviceArray.push_back(d.device);
-        channelArray.insert(channelArray.end(), d.channels.begin(), d.channels.end());
-    }
-
-    CDeviceOperation op;
+    const std::vector<__tagZkDeviceParam> devices = installation();
     QElapsedTimer clock;
     clock.start();
+    bool ok = true;
     if (oneCall) {
-        if (op.addDevice(deviceArray.data(), int(deviceArray.size()), channelArray.data(), int(channelArray.size())) != 0) {
-            out << "addDevice failed\n";
-            return -1;
-        }
+        ok = wizardAdds(devices.data(), int(devices.size()));
     } else {
-        for (TestDevice& d : devices) {
-            if (op.addDevice(&d.device, 1, d.channels.data(), int(d.channels.size())) != 0) {
-                out << "addDevice failed\n";
-                return -1;
-            }
-        }
+        for (const auto& device : devices)
+            ok = ok && wizardAdds(&device, 1);
     }
-    const qint64 ms = clock.elapsed();
-    const auto journal = fx.journal();
-    int sentDevices = 0, sentStorage = 0;
-    for (const auto& e : journal) {
-        sentDevices += e.recordsOfType(QStringLiteral("device")).size();
-        sentStorage += e.code == ZK_REQ_STORAGE_ADD ? e.records.size() : 0;
-    }
-    if (!checkCounts(fx, out) || sentDevices != 64 || sentStorage != 256) {
-        out << "the recording server got " << sentDevices << " devices and " << sentStorage << " storage rows\n";
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (!ok) {
+        out << "addDevice failed\n";
         return -1;
     }
-    return ms;
+    return everythingArrived(fx, out) ? ms : -1;
 }
 
 } // namespace
@@ -90,6 +104,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    const int samples = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     if (TestDatabase::port() == 0 || qEnvironmentVariableIsEmpty("ORVEL_BIN_DIR")) {
         out << "Start a database server first (tests/dbfixture.sh start DIR), then run with\n"
                "ORVEL_TEST_DB_DIR=DIR ORVEL_BIN_DIR=<build>/bin\n";
@@ -101,13 +116,26 @@ int main(int argc, char* argv[])
             QTextStream(stderr) << text << "\n";
     });
     ZkInitClientSDK();
-    const qint64 one = run(true, out);
-    const qint64 each = run(false, out);
+    QVector<double> one, each;
+    int status = 0;
+    for (int round = 0; round < samples + 1 && status == 0; ++round) {
+        for (int step = 0; step < 2; ++step) {
+            const bool oneCall = (step == 0) == (round % 2 == 0);
+            const double ms = run(oneCall, out);
+            if (ms < 0) {
+                status = 1;
+                break;
+            }
+            if (round > 0)    // the first round warms up
+                (oneCall ? one : each) << ms;
+        }
+    }
     ZkClientSDKCleanup();
-    if (one < 0 || each < 0)
-        return 1;
-    out << "64 devices x 4 channels, 100 users (25600 rights rows), database and recording server:\n"
-        << "  one addDevice call:      " << one << " ms\n"
-        << "  64 addDevice calls:      " << each << " ms\n";
+    if (status != 0)
+        return status;
+    out << "64 devices x 4 channels, 100 users (25600 rights rows), database and recording server,\n"
+           "rows and what the server got checked after every sample:\n"
+        << "  one wizard run, one addDevice call (aim under 1000 ms): " << BenchFigure::of(one).text("ms", 0) << "\n"
+        << "  64 wizard runs of one device each:                     " << BenchFigure::of(each).text("ms", 0) << "\n";
     return 0;
 }

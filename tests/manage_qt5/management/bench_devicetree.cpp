@@ -1,108 +1,142 @@
 // Not a test: the navigation tree of a full installation (64 devices with 4
-// channels each, 100 users), each group built by its task button, and the
-// refresh of the hardware group. Run by hand against a database server:
+// channels each, 100 users) in the main window, each group built by its task
+// button's call and shown (the events it leaves handled), and the refresh of
+// the hardware group after a change. After a warm-up, round by round, the
+// three groups take turns at going first (the refresh follows the hardware
+// group it refreshes). Every sample's tree is counted: 64 devices and 256
+// channels, 256 cameras under storage, 100 users.
+// Aim: the hardware group's refresh under 16 ms.
+// Run by hand against a database server:
 //   tests/dbfixture.sh start /tmp/orvel-bench
-//   ORVEL_TEST_DB_DIR=/tmp/orvel-bench QT_QPA_PLATFORM=offscreen build/tests/bench_devicetree.d/bench_devicetree -median 15
+//   ORVEL_TEST_DB_DIR=/tmp/orvel-bench QT_QPA_PLATFORM=offscreen build/tests/bench_devicetree.d/bench_devicetree [samples]
 //   tests/dbfixture.sh stop /tmp/orvel-bench
 #include "management.h"
 
+#include "benchstats.h"
 #include "login.h"
 #include "opfixture.h"
 #include "treeprobe.h"
 
-#include <QtTest>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTextStream>
 
-class BenchDeviceTree : public QObject
+#include <functional>
+
+namespace {
+
+int countOfType(const Management& window, int type)
 {
-    Q_OBJECT
+    int count = 0;
+    for (const QString& line : TreeProbe::lines(TreeProbe::tree(window)))
+        count += line.section(QLatin1Char('|'), 1, 1).trimmed().toInt() == type;
+    return count;
+}
 
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-
-    void buildHardwareGroup();
-    void rebuildHardwareGroup();
-    void buildStorageGroup();
-    void buildUsersGroup();
-
-private:
-    int countOfType(int type) const;
-
-    OpFixture m_fx;
-    std::unique_ptr<Management> m_window;
-};
-
-void BenchDeviceTree::initTestCase()
+double timed(const std::function<void()>& work)
 {
-    if (TestDatabase::port() == 0)
-        QSKIP("start a database server first: tests/dbfixture.sh start DIR, then ORVEL_TEST_DB_DIR=DIR");
-    QVERIFY2(m_fx.setUp(QStringLiteral("bench_tree")), qPrintable(m_fx.error()));
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    QCoreApplication::processEvents();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        // Debug lines, and the offscreen platform's notes on window hints.
+        if (type != QtDebugMsg && !text.contains(QLatin1String("propagateSizeHints")))
+            QTextStream(stderr) << text << '\n';
+    });
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const int samples = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
+    if (TestDatabase::port() == 0) {
+        out << "start a database server first: tests/dbfixture.sh start DIR, then ORVEL_TEST_DB_DIR=DIR\n";
+        return 2;
+    }
+    OpFixture fx;
+    if (!fx.setUp(QStringLiteral("bench_tree"))) {
+        out << fx.error() << '\n';
+        return 1;
+    }
     for (int d = 0; d < 64; ++d) {
         TestDevice device = makeDevice(QStringLiteral("Device %1").arg(d + 1), QStringLiteral("127.0.1.%1").arg(d + 1),
                                        8000, 4, d * 4 + 1);
-        QVERIFY(m_fx.storeDevice(device));
+        if (!fx.storeDevice(device)) {
+            out << "cannot store the devices\n";
+            return 1;
+        }
     }
     std::vector<__tagZkUserInfo> users;
     users.push_back(makeUser(QStringLiteral("root"), 1));
     for (int u = 1; u < 100; ++u)
         users.push_back(makeUser(QStringLiteral("user%1").arg(u), u % 10 == 0 ? 2 : 5));
-    QVERIFY(m_fx.addUsers(users));
+    if (!fx.addUsers(users)) {
+        out << "cannot store the users\n";
+        return 1;
+    }
     currentUserName = QStringLiteral("root");
     currentUserType = 1;
 
-    m_window.reset(new Management);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-void BenchDeviceTree::cleanupTestCase()
-{
-    m_window.reset();
-    m_fx.tearDown();
-}
-
-int BenchDeviceTree::countOfType(int type) const
-{
-    int count = 0;
-    for (const QString& line : TreeProbe::lines(TreeProbe::tree(*m_window)))
-        count += line.section(QLatin1Char('|'), 1, 1).trimmed().toInt() == type;
-    return count;
-}
-
-void BenchDeviceTree::buildHardwareGroup()
-{
-    QBENCHMARK {
-        m_window->DeviceInfo();
+    Management window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        out << "the main window was not shown\n";
+        return 1;
     }
-    QCOMPARE(countOfType(1004), 64);
-    QCOMPARE(countOfType(1005), 256);
-}
 
-void BenchDeviceTree::rebuildHardwareGroup()
-{
-    m_window->DeviceInfo();
-    QBENCHMARK {
-        m_window->upDeviceTree();
+    QVector<double> hardware, refresh, storage, usersGroup;
+    bool ok = true;
+    const auto expect = [&](int type, int count, int round, const char* what) {
+        const int shown = countOfType(window, type);
+        if (shown != count) {
+            out << "round " << round << ": " << what << " shows " << shown << " entries, not " << count << "\n";
+            ok = false;
+        }
+    };
+    const int warmUp = 3;
+    for (int round = 0; round < warmUp + samples && ok; ++round) {
+        double h = 0, r = 0, s = 0, u = 0;
+        const std::function<void()> cases[] = {
+            [&] {
+                h = timed([&] { window.DeviceInfo(); });
+                expect(1004, 64, round, "the hardware group");
+                expect(1005, 256, round, "the hardware group");
+                r = timed([&] { window.upDeviceTree(); });
+                expect(1004, 64, round, "the refreshed hardware group");
+                expect(1005, 256, round, "the refreshed hardware group");
+            },
+            [&] {
+                s = timed([&] { window.StorageInfo(); });
+                expect(1007, 256, round, "the storage group");
+            },
+            [&] {
+                u = timed([&] { window.UserInfo(); });
+                expect(1009, 100, round, "the users group");
+            },
+        };
+        for (int i = 0; i < 3; ++i)
+            cases[(round + i) % 3]();
+        if (round >= warmUp) {
+            hardware << h;
+            refresh << r;
+            storage << s;
+            usersGroup << u;
+        }
     }
-    QCOMPARE(countOfType(1004), 64);
-    QCOMPARE(countOfType(1005), 256);
-}
-
-void BenchDeviceTree::buildStorageGroup()
-{
-    QBENCHMARK {
-        m_window->StorageInfo();
+    if (!ok) {
+        out << "WRONG: no figures\n";
+        return 1;
     }
-    QCOMPARE(countOfType(1007), 256);
+    out << "navigation tree, 64 devices x 4 channels, 100 users; every tree counted:\n"
+        << "  hardware group built:                      " << BenchFigure::of(hardware).text("ms", 2) << "\n"
+        << "  hardware group refreshed (aim under 16 ms): " << BenchFigure::of(refresh).text("ms", 2) << "\n"
+        << "  storage group built:                       " << BenchFigure::of(storage).text("ms", 2) << "\n"
+        << "  users group built:                         " << BenchFigure::of(usersGroup).text("ms", 2) << "\n";
+    return 0;
 }
-
-void BenchDeviceTree::buildUsersGroup()
-{
-    QBENCHMARK {
-        m_window->UserInfo();
-    }
-    QCOMPARE(countOfType(1009), 100);
-}
-
-QTEST_MAIN(BenchDeviceTree)
-#include "bench_devicetree.moc"

@@ -1,12 +1,17 @@
 // Not a test: the recording and storage dialog for a full installation (256
-// cameras). Reports the time to fill its tables and the time of OK after one
-// edit (median and spread over several samples after a warm-up, the two
-// alternated), and checks that the save sends exactly one storage row.
-// Run by hand against a database server (see the README's Benchmarks).
+// cameras), as the storage page opens it. Times the dialog's opening until its
+// first paint (its tables filled) and OK after one edit, several samples after
+// a warm-up (the save follows the opening it saves in, so the two cannot take
+// turns). Every sample is checked: exactly one storage row changed in the
+// database, and exactly that row sent to the recording server.
+// Aims: each under 100 ms; the save sends exactly one row.
+// Run by hand against a database server (see the README's Benchmarks):
+//   bench_allstorageset [samples]   (default 15)
 #include "allstorageset.h"
 #include "ramodel.h"
 #include "recordandarchive.h"
 
+#include "benchstats.h"
 #include "opfixture.h"
 #include "zkclientsdk.h"
 
@@ -18,24 +23,15 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-struct Stats {
-    double median, low, high;
-};
-
-Stats stats(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return { samples[samples.size() / 2], samples.front(), samples.back() };
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
+    // The write path's debug lines would drown the figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && !text.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
     QApplication app(argc, argv);
-    const int samples = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+    const int samples = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const int warmUp = 3;
     ZkInitClientSDK();
     OpFixture fx;
@@ -56,34 +52,61 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    std::vector<double> fill, save;
-    int badSaves = 0;
+    QVector<double> fill, save;
     for (int i = 0; i < warmUp + samples; ++i) {
         QElapsedTimer timer;
         timer.start();
         auto dialog = std::make_unique<CAllStorageSet>(QString());
+        dialog->show();
+        QCoreApplication::processEvents();
         const double fillMs = timer.nsecsElapsed() / 1e6;
         CRAModel* model = dialog->pathsPage()->model();
+        if (model->rowCount() != 256) {
+            std::fprintf(stderr, "sample %d: the dialog shows %d cameras, not 256\n", i, model->rowCount());
+            return 2;
+        }
         // One edit: camera 100's retention, a new value every round.
         model->setData(model->index(99, 5), 60 * (i + 2), Qt::DisplayRole);
+        const QList<QByteArray> rowsBefore = fx.rows(QStringLiteral("storage"));
         const int before = fx.journal().size();
+        QPushButton* ok = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+            ok = button->text() == QLatin1String("OK") ? button : ok;
+        if (!ok) {
+            std::fprintf(stderr, "the dialog has no OK button\n");
+            return 2;
+        }
         timer.restart();
-        dialog->setStorage();
+        ok->click();
+        QCoreApplication::processEvents();
         const double saveMs = timer.nsecsElapsed() / 1e6;
+        const QList<QByteArray> rowsAfter = fx.rows(QStringLiteral("storage"));
+        QList<QByteArray> changed;
+        for (int r = 0; r < rowsAfter.size() && rowsAfter.size() == rowsBefore.size(); ++r) {
+            if (rowsAfter.at(r) != rowsBefore.at(r))
+                changed << rowsAfter.at(r);
+        }
         const auto journal = fx.journal();
-        if (journal.size() != before + 1 || journal.last().records.size() != 1)
-            ++badSaves;
+        if (rowsAfter.size() != 256 || changed.size() != 1 || journal.size() != before + 1
+            || journal.last().records != changed || dialog->isVisible()) {
+            std::fprintf(stderr, "sample %d: %d storage rows changed, %d sent, the dialog %s\n", i,
+                         int(changed.size()), journal.size() > before ? int(journal.last().records.size()) : 0,
+                         dialog->isVisible() ? "stayed open" : "closed");
+            return 2;
+        }
         if (i >= warmUp) {
-            fill.push_back(fillMs);
-            save.push_back(saveMs);
+            fill << fillMs;
+            save << saveMs;
         }
     }
-    const Stats f = stats(fill), s = stats(save);
-    std::printf("cameras: 256, samples: %d (after %d warm-up)\n", samples, warmUp);
-    std::printf("fill tables: median %.1f ms (min %.1f, max %.1f)\n", f.median, f.low, f.high);
-    std::printf("save one edit: median %.1f ms (min %.1f, max %.1f)\n", s.median, s.low, s.high);
-    std::printf("saves that did not send exactly one storage row: %d\n", badSaves);
+    std::printf("recording and storage dialog, 256 cameras, %d samples after %d warm-up; every save changed\n"
+                "exactly one storage row and sent exactly that row:\n",
+                samples, warmUp);
+    std::printf("  opened, tables filled, painted (aim under 100 ms): %s\n",
+                qPrintable(BenchFigure::of(fill).text("ms")));
+    std::printf("  OK after one edit (aim under 100 ms):              %s\n",
+                qPrintable(BenchFigure::of(save).text("ms")));
     fx.tearDown();
     ZkClientSDKCleanup();
-    return badSaves == 0 ? 0 : 2;
+    return 0;
 }

@@ -1,11 +1,16 @@
 // Not a test: the users page of a full installation (100 users, 64 devices
-// with 4 cameras each). Fills the users summary, fills one user's rights
-// matrix of 256 cameras, and saves one toggled right, the three alternated
-// round by round after a warm-up; prints the median and the spread of each.
+// with 4 cameras each), as the main window shows it. Fills the users summary,
+// fills one user's rights matrix of 256 cameras, and saves one toggled right
+// (the cell's check, then the bar's Yes); after a warm-up, round by round,
+// the summary and the matrix taking turns at going first (the save always
+// follows the matrix it saves). Every sample is checked: all rows shown, and
+// exactly one rights row written by the save.
+// Aims: each fill under 16 ms, the save under 50 ms.
 // Run by hand against a database server:
 //   tests/dbfixture.sh start /tmp/orvel-bench
-//   ORVEL_TEST_DB_DIR=/tmp/orvel-bench QT_QPA_PLATFORM=offscreen build/tests/bench_userinfo 25
+//   ORVEL_TEST_DB_DIR=/tmp/orvel-bench QT_QPA_PLATFORM=offscreen build/tests/bench_userinfo [samples]   (default 15)
 //   tests/dbfixture.sh stop /tmp/orvel-bench
+#include "benchstats.h"
 #include "login.h"
 #include "opfixture.h"
 #include "useraccessmodel.h"
@@ -16,30 +21,9 @@
 #include <QTableView>
 #include <QTextStream>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
-
-struct Samples {
-    QString name;
-    QVector<double> ms;
-
-    QString summary() const
-    {
-        QVector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        const auto at = [&sorted](double q) { return sorted.at(int(q * (sorted.size() - 1))); };
-        return QStringLiteral("%1: median %2 ms, quartiles %3 to %4 ms, min %5 ms, max %6 ms (%7 samples)")
-            .arg(name, -34)
-            .arg(at(0.5), 0, 'f', 2)
-            .arg(at(0.25), 0, 'f', 2)
-            .arg(at(0.75), 0, 'f', 2)
-            .arg(sorted.first(), 0, 'f', 2)
-            .arg(sorted.last(), 0, 'f', 2)
-            .arg(sorted.size());
-    }
-};
 
 double timed(const std::function<void()>& work)
 {
@@ -55,12 +39,13 @@ int main(int argc, char* argv[])
 {
     // The write path's debug lines would drown the figures.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg)
+        // Debug lines, and the offscreen platform's notes on window hints.
+        if (type != QtDebugMsg && !text.contains(QLatin1String("propagateSizeHints")))
             QTextStream(stderr) << text << '\n';
     });
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    const int rounds = argc > 1 ? qMax(3, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
+    const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
     if (TestDatabase::port() == 0) {
         out << "start a database server first: tests/dbfixture.sh start DIR, then ORVEL_TEST_DB_DIR=DIR\n";
         return 2;
@@ -114,37 +99,63 @@ int main(int argc, char* argv[])
     auto* cameraModel = qobject_cast<QUserAccessModel*>(cameraTable->model());
     const QString shown = QStringLiteral("user1");
 
-    Samples summary { QStringLiteral("users summary, 100 users") };
-    Samples matrix { QStringLiteral("rights matrix, 256 cameras") };
-    Samples save { QStringLiteral("save of one toggled right") };
+    QVector<double> summary, matrix, save;
     bool ok = true;
     const int warmUp = 3;
-    for (int round = 0; round < warmUp + rounds; ++round) {
-        const double s = timed([&] {
-            page.loadInfo(QString());
-            QCoreApplication::processEvents();
-        });
-        ok &= userTable->model()->rowCount() == 100;
-        const double m = timed([&] {
-            page.loadInfo(shown);
-            QCoreApplication::processEvents();
-        });
-        ok &= cameraModel->rowCount() == 256;
-        // The user's click: one right toggled, then the bar's Yes.
-        const int before = fx.count(QStringLiteral("rights_updates"));
-        const QModelIndex cell = cameraModel->index(round % 256, QUserAccessModel::PtzColumn);
-        const bool checked = cell.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        cameraModel->setData(cell, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-        const double w = timed([&] { page.saveConfig(true); });
-        ok &= fx.count(QStringLiteral("rights_updates")) == before + 1;
+    for (int round = 0; round < warmUp + rounds && ok; ++round) {
+        double s = 0, m = 0, w = 0;
+        const auto fillSummary = [&] {
+            s = timed([&] {
+                page.loadInfo(QString());
+                QCoreApplication::processEvents();
+            });
+            if (userTable->model()->rowCount() != 100) {
+                out << "round " << round << ": the summary shows " << userTable->model()->rowCount() << " users\n";
+                ok = false;
+            }
+        };
+        const auto fillMatrixAndSave = [&] {
+            m = timed([&] {
+                page.loadInfo(shown);
+                QCoreApplication::processEvents();
+            });
+            if (cameraModel->rowCount() != 256) {
+                out << "round " << round << ": the matrix shows " << cameraModel->rowCount() << " cameras\n";
+                ok = false;
+                return;
+            }
+            // The user's click: one right toggled, then the bar's Yes.
+            const int before = fx.count(QStringLiteral("rights_updates"));
+            const QModelIndex cell = cameraModel->index(round % 256, QUserAccessModel::PtzColumn);
+            const bool checked = cell.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            cameraModel->setData(cell, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            w = timed([&] { page.saveConfig(true); });
+            const int written = fx.count(QStringLiteral("rights_updates")) - before;
+            if (written != 1) {
+                out << "round " << round << ": the save wrote " << written << " rights rows, not 1\n";
+                ok = false;
+            }
+        };
+        if (round % 2 == 0) {
+            fillSummary();
+            fillMatrixAndSave();
+        } else {
+            fillMatrixAndSave();
+            fillSummary();
+        }
         if (round >= warmUp) {
-            summary.ms << s;
-            matrix.ms << m;
-            save.ms << w;
+            summary << s;
+            matrix << m;
+            save << w;
         }
     }
-    out << summary.summary() << '\n' << matrix.summary() << '\n' << save.summary() << '\n';
-    out << (ok ? "every fill showed all rows and every save wrote exactly one rights row\n"
-               : "WRONG: a fill missed rows or a save did not write exactly one rights row\n");
-    return ok ? 0 : 1;
+    if (!ok) {
+        out << "WRONG: no figures\n";
+        return 1;
+    }
+    out << "users page, 100 users, 256 cameras; every fill showed all rows, every save wrote one rights row:\n"
+        << "  users summary (aim under 16 ms):            " << BenchFigure::of(summary).text("ms", 2) << "\n"
+        << "  rights matrix of one user (aim under 16 ms): " << BenchFigure::of(matrix).text("ms", 2) << "\n"
+        << "  save of one toggled right (aim under 50 ms): " << BenchFigure::of(save).text("ms", 2) << "\n";
+    return 0;
 }
