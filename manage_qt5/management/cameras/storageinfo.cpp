@@ -197,6 +197,10 @@ void CCameraStorageInfo::initInfo()
 
 void CCameraStorageInfo::reloadRows()
 {
+    // An open cell editor is dropped, not committed: removing the rows moves
+    // the current cell, and the view would write the editor's value back and
+    // mark the reloaded page changed.
+    m_cameraTable->reset();
     m_cameraModel->removeAllRows();
     m_cameraModel->refresh();
     m_allCameras = m_cameraName.isEmpty();
