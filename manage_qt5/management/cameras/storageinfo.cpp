@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTime>
@@ -123,8 +124,18 @@ QLayout* CCameraStorageInfo::createStorageRow()
     m_archiveTime->setMaximumWidth(100);
     auto* add = new QPushButton(tr("Add"), this);
     auto* del = new QPushButton(tr("Delete"), this);
-    add->setMaximumWidth(40);
-    del->setMaximumWidth(40);
+    // 40 and 100 pixels, or what the texts need in this font and language.
+    const auto fitted = [](QPushButton* button) {
+        const int width = qMax(40, button->fontMetrics().horizontalAdvance(button->text()) + 16);
+        button->setFixedWidth(width);
+        return width;
+    };
+    const int buttonRow = fitted(add) + 10 + fitted(del);
+    const int header = m_archiveTable->horizontalHeader()->fontMetrics().horizontalAdvance(tr("Archiving Times"))
+                       + 2 * m_archiveTable->frameWidth() + m_archiveTable->verticalScrollBar()->sizeHint().width() + 12;
+    const int column = qMax(100, qMax(buttonRow, header));
+    m_archiveTable->setMaximumWidth(column);
+    m_archiveTime->setMaximumWidth(column);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(10);
@@ -197,6 +208,10 @@ void CCameraStorageInfo::initInfo()
 
 void CCameraStorageInfo::reloadRows()
 {
+    // An open cell editor is dropped, not committed: removing the rows moves
+    // the current cell, and the view would write the editor's value back and
+    // mark the reloaded page changed.
+    m_cameraTable->reset();
     m_cameraModel->removeAllRows();
     m_cameraModel->refresh();
     m_allCameras = m_cameraName.isEmpty();

@@ -1,17 +1,23 @@
-// The camera dialogs as a user reaches them from the main window's tree: the
-// camera properties dialog by a double click on a camera's name (a rename
-// there reaches the database, the recording server and the tree), and the
-// recording and storage dialog from the storage page.
+// The camera dialogs and pages as a user reaches them from the main window's
+// tree: the camera properties dialog by a double click on a camera's name (a
+// rename there reaches the database, the recording server and the tree), the
+// recording and storage dialog and the schedule editor from the storage page,
+// the camera page's bar, schedule editor and failed saves, and leaving either
+// page with unsaved changes.
 #include "allstorageset.h"
 #include "cameramodel.h"
 #include "cameraproperties.h"
 #include "ramodel.h"
 #include "recordandarchive.h"
 #include "cameraset.h"
+#include "camerastoragemodel.h"
 #include "editbox.h"
 #include "savetip.h"
 #include "general.h"
 #include "management.h"
+#include "schedulecalls.h"
+#include "storageinfo.h"
+#include "timetable.h"
 
 #include "fakesteward.h"
 #include "login.h"
@@ -21,6 +27,7 @@
 #include "videownd.h"
 #include "zkclientsdk.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -42,9 +49,27 @@ private slots:
     void cameraPageSave();
     void storageDialogFromTheTree_data();
     void storageDialogFromTheTree();
+    void storageScheduleEditor();
+    void storagePageLeftWithChanges();
+    void cameraScheduleEditor();
+    void cameraPageBarNo();
+    void cameraPageSaveFailures_data();
+    void cameraPageSaveFailures();
 
 private:
+    // "Gate" with two cameras, both recording on motion with "Weekdays";
+    // two archiving times.
+    void seedScheduledGate();
+    QTableView* storageTable(const Management& window) const;
+    QString guid(int camera) const { return RecordField::text(m_gate.channels[std::size_t(camera)].channelGuid); }
+    __tagZkStorageInfo storedRow(int camera) const
+    {
+        return recordFrom<__tagZkStorageInfo>(
+            m_fx.rows(QStringLiteral("storage"), QStringLiteral("channel_guid = '%1'").arg(guid(camera))).value(0));
+    }
+
     OpFixture m_fx;
+    TestDevice m_gate;
 };
 
 void CameraDialogFromTreeTest::init()
@@ -54,6 +79,39 @@ void CameraDialogFromTreeTest::init()
     VideoWnd::clearJournal();
     currentUserName = QStringLiteral("root");
     currentUserType = 1;
+    ScheduleCalls::clear();
+    ScheduleCalls::setHook(nullptr);
+}
+
+void CameraDialogFromTreeTest::seedScheduledGate()
+{
+    m_gate = makeDevice(QStringLiteral("Gate"), QStringLiteral("127.0.0.21"), 8000, 2);
+    QVERIFY(m_fx.storeDevice(m_gate));
+    const __tagZkSchedulesInfo weekdays = makeSchedule(QStringLiteral("Weekdays"), QStringLiteral("1,28800,64800"));
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &weekdays, 1), 0);
+    std::vector<__tagZkStorageInfo> storage;
+    for (const auto& c : m_gate.channels) {
+        storage.push_back(makeStorage(RecordField::text(c.channelGuid)));
+        storage.back().recordMode = 2;
+        storage.back().schedule = weekdays;
+    }
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, storage.data(), 2), 0);
+    __tagZkArchiveinfo times[2];
+    for (int i = 0; i < 2; ++i) {
+        times[i] = zeroed<__tagZkArchiveinfo>();
+        RecordField::setText(times[i].guid, newGuidText());
+        RecordField::setText(times[i].time, i == 0 ? QStringLiteral("02:00:00") : QStringLiteral("08:00:00"));
+    }
+    QCOMPARE(m_fx.info()->SetArchiveParam(ZK_REQ_ARCHIVE_ADD, times, 2), 0);
+}
+
+QTableView* CameraDialogFromTreeTest::storageTable(const Management& window) const
+{
+    for (QTableView* view : window.findChildren<QTableView*>()) {
+        if (view->isVisible() && qobject_cast<CCameraModel*>(view->model()))
+            return view;
+    }
+    return nullptr;
 }
 
 void CameraDialogFromTreeTest::renameFromTheTree()
@@ -240,6 +298,276 @@ void CameraDialogFromTreeTest::storageDialogFromTheTree()
     QCOMPARE(journal.at(0).records.size(), 1);
     // The page shows what was stored.
     QCOMPARE(table->model()->index(rows - 1, 3).data().toString(), QStringLiteral("2 Hour"));
+}
+
+// "Edit" in a schedule cell of the storage page opens the schedule editor for
+// that row's camera and returns at once; the next one replaces it.
+void CameraDialogFromTreeTest::storageScheduleEditor()
+{
+    seedScheduledGate();
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnStorageInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Storage Information")));
+    QTableView* table = storageTable(window);
+    QVERIFY(table);
+    auto* page = window.findChild<CCameraStorageInfo*>();
+    QCOMPARE(table->model()->index(1, 2).data().toString(), QStringLiteral("Weekdays"));
+
+    const auto chooseEdit = [&](int row) -> bool {
+        const QModelIndex cell = table->model()->index(row, 2);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto* box = table->indexWidget(cell) ? qobject_cast<QComboBox*>(table->indexWidget(cell)) : nullptr;
+        if (!box) {
+            for (QComboBox* b : table->viewport()->findChildren<QComboBox*>())
+                box = b;
+        }
+        if (!box || box->itemText(0) != QLatin1String("Edit"))
+            return false;
+        box->setCurrentIndex(0);
+        return true;
+    };
+
+    QVERIFY(chooseEdit(1));
+    // The call came back with the editor still open.
+    QCOMPARE(ScheduleCalls::calls(), QStringList { QStringLiteral("camera Camera 2|Weekdays|%1|2").arg(guid(1)) });
+    QList<CTimetable*> editors = page->findChildren<CTimetable*>();
+    QCOMPARE(editors.size(), 1);
+    QPointer<CTimetable> first = editors.at(0);
+    QVERIFY(first->isVisible());
+    QVERIFY(first->isModal());
+    // "Edit" is never taken as the cell's schedule.
+    QCOMPARE(table->model()->index(1, 2).data().toString(), QStringLiteral("Weekdays"));
+
+    // The editor stores a schedule for camera 2 and says so: the page shows it.
+    const __tagZkSchedulesInfo night = makeSchedule(QStringLiteral("Night"), QStringLiteral("0,0,21600"));
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &night, 1), 0);
+    __tagZkStorageInfo row = storedRow(1);
+    row.schedule = night;
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_MODIFY, &row, 1), 0);
+    emit first->isChange();
+    QCOMPARE(table->model()->index(1, 2).data().toString(), QStringLiteral("Night"));
+    first->reject();
+
+    // The next "Edit" replaces the closed editor instead of adding one.
+    QVERIFY(chooseEdit(0));
+    QCOMPARE(ScheduleCalls::calls().value(1), QStringLiteral("camera Camera 1|Weekdays|%1|2").arg(guid(0)));
+    QVERIFY(!first);
+    editors = page->findChildren<CTimetable*>();
+    QCOMPARE(editors.size(), 1);
+    QVERIFY(editors.at(0)->isVisible());
+    editors.at(0)->reject();
+    // Opening the editor is no edit of the page.
+    QVERIFY(!page->findChild<CSaveTip*>()->isVisible());
+}
+
+// Leaving the storage page through the tree with an edit asks; "No" writes
+// nothing, and the page shows what is stored when it comes back.
+void CameraDialogFromTreeTest::storagePageLeftWithChanges()
+{
+    seedScheduledGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> storageBefore = m_fx.rows(QStringLiteral("storage"));
+    const QList<QByteArray> archivesBefore = m_fx.rows(QStringLiteral("archive_times"));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnStorageInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Storage Information")));
+    QTableView* table = storageTable(window);
+    QVERIFY(table);
+    auto* tip = window.findChild<CCameraStorageInfo*>()->findChild<CSaveTip*>();
+
+    // The user sets camera 2 to "Never" in its cell and confirms with Enter.
+    const QModelIndex mode = table->model()->index(1, 1);
+    table->setCurrentIndex(mode);
+    table->edit(mode);
+    QComboBox* box = nullptr;
+    for (QComboBox* b : table->viewport()->findChildren<QComboBox*>())
+        box = b;
+    QVERIFY(box);
+    box->setCurrentIndex(1);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Never"));
+    QCOMPARE(table->model()->index(1, 2).data().toString(), QString());
+    QVERIFY(tip->isVisible());
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("No"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Storage Information/Camera 2")));
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(),
+             QStringList { "You have made changes to the configuration. Save the changes to apply them to the system?" });
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), storageBefore);
+    QCOMPARE(m_fx.rows(QStringLiteral("archive_times")), archivesBefore);
+    QCOMPARE(m_fx.journal().size(), 0);
+    QVERIFY(!tip->isVisible());
+    // The camera's own page shows the stored row; back on all cameras nothing is asked.
+    QCOMPARE(table->model()->rowCount(), 1);
+    QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("Motion detection"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Storage Information")));
+    QTest::qWait(50);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Motion detection"));
+    QCOMPARE(table->model()->index(1, 2).data().toString(), QStringLiteral("Weekdays"));
+    QCOMPARE(m_fx.journal().size(), 0);
+}
+
+// "Edit" in the camera page's schedule box runs the editor for the camera, then
+// shows the schedule chosen before, also when the editor was cancelled.
+void CameraDialogFromTreeTest::cameraScheduleEditor()
+{
+    seedScheduledGate();
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    auto* page = window.findChild<CCameraSet*>();
+    auto* table = page->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+    auto* schedules = qobject_cast<QComboBox*>(table->cellWidget(0, 2));
+    QVERIFY(schedules);
+    QCOMPARE(schedules->currentText(), QStringLiteral("Weekdays"));
+
+    bool wasModal = false;
+    bool running = false;
+    QObject* owner = nullptr;
+    ScheduleCalls::setHook([&](CTimetable* editor) {
+        owner = editor->parent();
+        // The user adds a schedule in the editor, then closes it.
+        const __tagZkSchedulesInfo night = makeSchedule(QStringLiteral("Night"), QStringLiteral("0,0,21600"));
+        m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &night, 1);
+        emit editor->isChange();
+        QTimer::singleShot(0, editor, [editor, &wasModal, &running] {
+            wasModal = editor->isModal();
+            running = editor->isVisible();
+            editor->reject();
+        });
+    });
+    schedules->setCurrentIndex(0);
+    QCOMPARE(ScheduleCalls::calls(), QStringList { QStringLiteral("camera Camera 2|Weekdays|%1|2").arg(guid(1)) });
+    QVERIFY(running);
+    QVERIFY(wasModal);
+    QVERIFY(qobject_cast<CCameraStorageModel*>(owner));
+    QCOMPARE(schedules->currentText(), QStringLiteral("Weekdays"));
+    QStringList items;
+    for (int i = 0; i < schedules->count(); ++i)
+        items << schedules->itemText(i);
+    QCOMPARE(items, (QStringList { "Edit", "Weekdays", "Night" }));
+
+    // Cancelled at once: the previous schedule again, and the page unchanged.
+    ScheduleCalls::setHook([](CTimetable* editor) { QTimer::singleShot(0, editor, &QDialog::reject); });
+    schedules->setCurrentIndex(0);
+    QCOMPARE(ScheduleCalls::calls().size(), 2);
+    QCOMPARE(schedules->currentText(), QStringLiteral("Weekdays"));
+    QVERIFY(!page->findChild<CSaveTip*>()->isVisible());
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    QTest::qWait(50);
+    QVERIFY(answerer.seen().isEmpty());
+}
+
+// "No" in the camera page's bar puts the stored values back and writes nothing.
+void CameraDialogFromTreeTest::cameraPageBarNo()
+{
+    seedScheduledGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    auto* page = window.findChild<CCameraSet*>();
+    auto* tip = page->findChild<CSaveTip*>();
+    auto* table = page->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+
+    qobject_cast<QComboBox*>(table->cellWidget(0, 1))->setCurrentIndex(1);   // "Never"
+    auto* number = qobject_cast<QEditBox*>(table->cellWidget(0, 3))->findChild<QLineEdit*>();
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("7"));
+    QVERIFY(tip->isVisible());
+    QVERIFY(!qobject_cast<QComboBox*>(table->cellWidget(0, 2))->isEnabled());
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveNo")), Qt::LeftButton);
+    QVERIFY(!tip->isVisible());
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(qobject_cast<QComboBox*>(table->cellWidget(0, 1))->currentText(), QStringLiteral("Motion detection"));
+    QCOMPARE(qobject_cast<QComboBox*>(table->cellWidget(0, 2))->currentText(), QStringLiteral("Weekdays"));
+    QCOMPARE(qobject_cast<QEditBox*>(table->cellWidget(0, 3))->text(), QStringLiteral("60"));
+    // Nothing is left to save when the user moves on.
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QTest::qWait(50);
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
+    QCOMPARE(m_fx.journal().size(), 0);
+}
+
+void CameraDialogFromTreeTest::cameraPageSaveFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("stopResult");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("steward");
+    const QString stop = QStringLiteral("stop Orvel_Server"), start = QStringLiteral("start Orvel_Server");
+    QTest::newRow("database refuses") << "database" << 1 << "Database error modify storage failure!" << QStringList();
+    QTest::newRow("server down") << "server" << 1 << "Server error, restart the server!" << QStringList { stop, start };
+    QTest::newRow("server down, stop fails") << "server" << 0 << "Server error, restart the server!"
+                                             << QStringList { stop };
+}
+
+// A refused save of the camera page is reported, the service restarted for a
+// server failure, and the row shows what the database holds afterwards.
+void CameraDialogFromTreeTest::cameraPageSaveFailures()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, stopResult);
+    QFETCH(QString, box);
+    QFETCH(QStringList, steward);
+    seedScheduledGate();
+    if (failure == QLatin1String("database")) {
+        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+        QVERIFY(m_fx.refuse(QStringLiteral("storage"), QStringLiteral("UPDATE")));
+    } else {
+        QVERIFY(m_fx.pointAtDeadPort());
+    }
+    FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    auto* page = window.findChild<CCameraSet*>();
+    auto* table = page->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+    const QStringList stewardBefore = FakeSteward::calls();
+    auto* number = qobject_cast<QEditBox*>(table->cellWidget(0, 3))->findChild<QLineEdit*>();
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("5"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(page->findChild<CSaveTip*>()->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QTest::qWait(50);
+    QCOMPARE(answerer.texts(), QStringList { box });
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
+    QCOMPARE(FakeSteward::calls().mid(stewardBefore.size()), steward);
+    const int stored = storedRow(1).retentionMinutes;
+    QCOMPARE(stored, failure == QLatin1String("database") ? 60 : 300);
+    QCOMPARE(qobject_cast<QEditBox*>(table->cellWidget(0, 3))->text(), QString::number(stored));
+    QCOMPARE(storedRow(0).retentionMinutes, 60);
 }
 
 QTEST_MAIN(CameraDialogFromTreeTest)

@@ -7,7 +7,10 @@
 #include "storageinfo.h"
 #include "textinfo.h"
 
+#include "login.h"
+#include "management.h"
 #include "opfixture.h"
+#include "treeprobe.h"
 #include "zkclientsdk.h"
 
 #include <QDir>
@@ -40,8 +43,10 @@ private slots:
     void cameraProperties();
     void wizardHeader();
     void storageDialog();
+    void pagesInTheWindow();
 
 private:
+    void seed16(const QString& tag);
     QString save(QWidget* widget, const QString& name);
     QString m_previousDir;
     QString m_screens;
@@ -121,10 +126,11 @@ void CameraScreensTest::wizardHeader()
     QCOMPARE(page.findChild<QWidget*>(QStringLiteral("vflb1"))->width(), 160);
 }
 
-void CameraScreensTest::storageDialog()
+// A 16-camera installation: four recorders of four cameras, every record
+// mode, three archiving times.
+void CameraScreensTest::seed16(const QString& tag)
 {
-    // A 16-camera installation: four recorders of four cameras.
-    QVERIFY2(m_fx.setUp(QStringLiteral("storagescreens")), qPrintable(m_fx.error()));
+    QVERIFY2(m_fx.setUp(tag), qPrintable(m_fx.error()));
     const __tagZkSchedulesInfo schedules[] = { makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400")),
                                                makeSchedule(QStringLiteral("Weekdays"), QStringLiteral("1,28800,64800")) };
     QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2), 0);
@@ -147,6 +153,20 @@ void CameraScreensTest::storageDialog()
         }
         QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), int(rows.size())), 0);
     }
+    __tagZkArchiveinfo times[3];
+    for (int i = 0; i < 3; ++i) {
+        times[i] = zeroed<__tagZkArchiveinfo>();
+        RecordField::setText(times[i].guid, newGuidText());
+        RecordField::setText(times[i].time, QStringLiteral("%1:00:00").arg(2 + 6 * i, 2, 10, QLatin1Char('0')));
+    }
+    QCOMPARE(m_fx.info()->SetArchiveParam(ZK_REQ_ARCHIVE_ADD, times, 3), 0);
+}
+
+void CameraScreensTest::storageDialog()
+{
+    seed16(QStringLiteral("storagescreens"));
+    if (QTest::currentTestFailed())
+        return;
     {
         CCameraStorageInfo storagePage;
         storagePage.resize(900, 600);
@@ -168,6 +188,32 @@ void CameraScreensTest::storageDialog()
         const QString problem = save(&dialog, QString::fromLatin1(names[page]));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
+}
+
+// Both pages as the main window shows them when the user picks the storage
+// item and a camera in the tree.
+void CameraScreensTest::pagesInTheWindow()
+{
+    seed16(QStringLiteral("windowscreens"));
+    if (QTest::currentTestFailed())
+        return;
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    window.resize(1280, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnStorageInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Storage Information")));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraStorageInfo"));
+    QString problem = save(&window, QStringLiteral("window-storage-page.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Recorder 1/Camera 4")));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraSet"));
+    problem = save(&window, QStringLiteral("window-camera-page.png"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(CameraScreensTest)
