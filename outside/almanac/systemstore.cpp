@@ -189,11 +189,16 @@ bool SystemStore::createTables()
             return false;
         // Also for tables made before the index was: without it every lookup
         // reads the whole table, and deletes grow with the square of the size.
+        // Lookups return their rows in stored order, so the order is in the
+        // index too; the column-only index of earlier versions is replaced.
         for (const char* column : table->indexed) {
+            const QString name = QLatin1String(table->name), col = QLatin1String(column);
             QSqlQuery index(db);
-            if (!prepare(index, QStringLiteral("CREATE INDEX IF NOT EXISTS `%1_%2` ON `%1` (`%2`)")
-                                    .arg(QLatin1String(table->name), QLatin1String(column)))
+            if (!prepare(index, QStringLiteral("CREATE INDEX IF NOT EXISTS `%1_%2_seq` ON `%1` (`%2`, seq)").arg(name, col))
                 || !exec(index))
+                return false;
+            QSqlQuery old(db);
+            if (!prepare(old, QStringLiteral("DROP INDEX IF EXISTS `%1_%2` ON `%1`").arg(name, col)) || !exec(old))
                 return false;
         }
     }

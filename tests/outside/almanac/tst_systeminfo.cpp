@@ -317,6 +317,51 @@ private slots:
         m_info->ReleaseChannelRightsList(list);
     }
 
+    void lookupsUseAnIndexInStoredOrder_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("rights by channel") << "channel_rights" << "channel_guid";
+        QTest::newRow("rights by user") << "channel_rights" << "user_guid";
+        QTest::newRow("channels by device") << "channels" << "device_guid";
+        QTest::newRow("devices by server") << "devices" << "server_guid";
+    }
+
+    // Every lookup returns its rows in stored order; an index on the column
+    // alone left the server sorting each answer. An installation made with
+    // the column-only index gets the new one when it is loaded.
+    void lookupsUseAnIndexInStoredOrder()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        const QString index = table + QLatin1Char('_') + column;
+        const auto columnsOf = [&](const QString& name) {
+            QStringList columns;
+            for (int position = 1;; ++position) {
+                const QString c = m_db->scalar(QStringLiteral("SELECT column_name FROM information_schema.statistics "
+                                                              "WHERE table_schema = DATABASE() AND table_name = '%1' "
+                                                              "AND index_name = '%2' AND seq_in_index = %3")
+                                                   .arg(table, name).arg(position));
+                if (c.isEmpty())
+                    return columns.join(QLatin1Char(','));
+                columns << c;
+            }
+        };
+        QCOMPARE(columnsOf(index + QStringLiteral("_seq")), column + QStringLiteral(",seq"));
+        const QString plan = m_db->scalar(QStringLiteral("EXPLAIN FORMAT=JSON SELECT rec FROM `%1` WHERE `%2` = 'x' "
+                                                         "ORDER BY seq").arg(table, column));
+        QVERIFY2(plan.contains(index + QStringLiteral("_seq")) && !plan.contains(QStringLiteral("filesort")),
+                 qPrintable(plan));
+
+        QVERIFY(m_db->exec(QStringLiteral("DROP INDEX `%1_seq` ON `%2`").arg(index, table)));
+        QVERIFY(m_db->exec(QStringLiteral("CREATE INDEX `%1` ON `%2` (`%3`)").arg(index, table, column)));
+        QCOMPARE(m_info->ConnectDatabase(TestDatabase::host(), TestDatabase::port(), TestDatabase::user(),
+                                         TestDatabase::password(), m_db->schema()), 0);
+        QCOMPARE(m_info->LoadSystemInfo(), 0);
+        QCOMPARE(columnsOf(index + QStringLiteral("_seq")), column + QStringLiteral(",seq"));
+        QVERIFY(columnsOf(index).isEmpty());
+    }
+
     void aRefusedRecordLeavesNothingBehind()
     {
         // The third record repeats the first one's key: the whole write is refused.
