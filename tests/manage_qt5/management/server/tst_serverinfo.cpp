@@ -61,11 +61,7 @@ QCheckBox* accessBox(QTableWidget* table, int row)
 // The configuration-write lines of the log so far.
 QStringList writeLines()
 {
-    QStringList out;
-    for (const QString& line : DebugLines::all())
-        if (line.contains(QLatin1String("Configuration write")))
-            out << line;
-    return out;
+    return DebugLines::containing(QStringLiteral("Configuration write"));
 }
 
 // Types into an edit as a user does: select all, type, Return.
