@@ -30,17 +30,6 @@
 
 namespace {
 
-// One log line per schedule write, in the format of the write path, which logs
-// the writes that go through it.
-int logged(const char* kind, int count, int result)
-{
-    qDebug().noquote() << QStringLiteral("Configuration write, %1: %2 record(s), result %3")
-                              .arg(QLatin1String(kind))
-                              .arg(count)
-                              .arg(result);
-    return result;
-}
-
 const char kAlways[] = "ALWAYS";
 const char kServerService[] = "Orvel_Server";
 
@@ -482,7 +471,9 @@ void CTimetable::renameCurrentSchedule()
     if (stored != m_storedTexts.constEnd())
         RecordField::setText(written.scheduleText, QString::fromLatin1(*stored));
     CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info || logged("rename schedule", 1, info->SetSchedulesInfo(requestType(Modify), &written, 1)) < 0) {
+    if (!info
+        || CDeviceOperation::logWrite("rename schedule", 1, info->SetSchedulesInfo(requestType(Modify), &written, 1))
+               < 0) {
         warn(tr("Rename the schedule failed!"), tr("OK"));
         return;
     }
@@ -518,7 +509,7 @@ void CTimetable::deleteCurrentSchedule()
         return;
 
     const __tagZkSchedulesInfo key = *record;
-    if (logged("delete schedule", 1, info->SetSchedulesInfo(requestType(Delete), &key, 1)) < 0) {
+    if (CDeviceOperation::logWrite("delete schedule", 1, info->SetSchedulesInfo(requestType(Delete), &key, 1)) < 0) {
         warn(tr("Delete schedule failed!"), tr("OK"));
         return;
     }
@@ -578,14 +569,16 @@ bool CTimetable::saveCurrentSchedule()
     // A refused write leaves the cameras alone: they would point at a
     // schedule the database does not hold.
     if (!changed.empty()
-        && logged("modify schedules", int(changed.size()),
-                  info->SetSchedulesInfo(requestType(Modify), changed.data(), int(changed.size()))) < 0) {
+        && CDeviceOperation::logWrite("modify schedules", int(changed.size()),
+                                      info->SetSchedulesInfo(requestType(Modify), changed.data(), int(changed.size())))
+               < 0) {
         warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
     }
     if (!added.empty()
-        && logged("add schedules", int(added.size()),
-                  info->SetSchedulesInfo(requestType(Add), added.data(), int(added.size()))) < 0) {
+        && CDeviceOperation::logWrite("add schedules", int(added.size()),
+                                      info->SetSchedulesInfo(requestType(Add), added.data(), int(added.size())))
+               < 0) {
         warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
     }

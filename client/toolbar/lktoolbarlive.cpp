@@ -87,33 +87,11 @@ void LkToolBarLive::buildViewOption(QBoxLayout* bar)
 
 void LkToolBarLive::buildImageSize(QBoxLayout* bar)
 {
-    QVBoxLayout* group = ToolBarParts::group(tr("Image Size"), this);
-    auto* row = new QHBoxLayout;
-    const struct {
-        const char* name;
-        QString text;
-        void (LkToolBarLive::*slot)();
-    } buttons[] = {
-        {"imgSize_Normal", tr("Normal"), &LkToolBarLive::btnImgSizeNormalCliked},
-        {"imgSize_Stretch", tr("Stretch"), &LkToolBarLive::btnImgSizeStretchClicked},
-        {"imgSize_1X", tr("1x"), &LkToolBarLive::btnimgSize_1XClicked},
-        {"imgSize_2X", tr("2x"), &LkToolBarLive::btnimgSize_2XClicked},
-        {"imgSize_3X", tr("3x"), &LkToolBarLive::btnimgSize_3XClicked},
-    };
-    for (const auto& b : buttons) {
-        QPushButton* button = iconButton(b.name, b.text, this);
-        button->setFixedSize(64, 64);
-        connect(button, &QPushButton::clicked, this, b.slot);
-        row->addWidget(button);
-    }
-    // Checkable, so that the image-size state the logic reports shows.
-    m_normal = findChild<QPushButton*>("imgSize_Normal");
-    m_stretch = findChild<QPushButton*>("imgSize_Stretch");
-    m_normal->setCheckable(true);
-    m_stretch->setCheckable(true);
-    group->addLayout(row);
-    bar->addLayout(group);
-    bar->addWidget(ToolBarParts::separator(this));
+    m_view.addImageSize(bar, {tr("Image Size"), tr("Normal"), tr("Stretch"), tr("1x"), tr("2x"), tr("3x")},
+                        ViewBarCommon::DefaultSpacing, this,
+                        {&LkToolBarLive::btnImgSizeNormalCliked, &LkToolBarLive::btnImgSizeStretchClicked,
+                         &LkToolBarLive::btnimgSize_1XClicked, &LkToolBarLive::btnimgSize_2XClicked,
+                         &LkToolBarLive::btnimgSize_3XClicked});
 }
 
 void LkToolBarLive::buildLayout(QBoxLayout* bar)
@@ -141,7 +119,7 @@ void LkToolBarLive::buildVideo(QBoxLayout* bar)
 {
     QVBoxLayout* group = ToolBarParts::group(tr("Video"), this);
     auto* row = new QHBoxLayout;
-    QPushButton* snapshot = iconButton("snapshot_Capture", tr("Snapshot"), this);
+    QPushButton* snapshot = m_view.snapshotButton(tr("Snapshot"), this, &LkToolBarLive::btnSnapShotCaptureClicked);
     m_closeAll = iconButton("video_Disable", tr("CloseAll"), this);
     m_closeAll->setCheckable(true);
     QPushButton* info = iconButton("video_Info", tr("Info"), this);
@@ -154,7 +132,6 @@ void LkToolBarLive::buildVideo(QBoxLayout* bar)
     timeline->setCheckable(true);
     info->hide();
     timeline->hide();
-    connect(snapshot, &QPushButton::clicked, this, &LkToolBarLive::btnSnapShotCaptureClicked);
     connect(m_closeAll, &QPushButton::clicked, this, &LkToolBarLive::btnVideo_DisableClicked);
     group->addLayout(row);
     bar->addLayout(group);
@@ -237,28 +214,7 @@ void LkToolBarLive::buildPtz(QBoxLayout* bar)
 
 void LkToolBarLive::buildAdvanced(QBoxLayout* bar)
 {
-    QVBoxLayout* group = ToolBarParts::group(tr("Advanced"), this);
-    QPushButton* fullScreen = iconButton("Advanced_FullScreen", tr("FullScreen"), this);
-    fullScreen->setFixedSize(64, 64);
-    connect(fullScreen, &QPushButton::clicked, this, &LkToolBarLive::btnFullScreenClicked);
-    group->addWidget(fullScreen);
-    bar->addLayout(group);
-    bar->addWidget(ToolBarParts::separator(this));
-}
-
-void LkToolBarLive::sendCommand(int command, int layoutCode, int argument)
-{
-    LK::CommandRecord record{};
-    record.command = command;
-    record.layoutCode = layoutCode;
-    record.argument = argument;
-    notify(LK::NOTIFY_COMMAND, &record);
-}
-
-void LkToolBarLive::sendViewMode(int mode)
-{
-    const LK::_NOTIFY_PARAM param{LK::NOTIFY_VIEW_MODE, &mode};
-    notify(&param);
+    m_view.addFullScreen(bar, tr("Advanced"), tr("FullScreen"), this, &LkToolBarLive::btnFullScreenClicked);
 }
 
 void LkToolBarLive::sendPtz(int action, int code)
@@ -267,23 +223,23 @@ void LkToolBarLive::sendPtz(int action, int code)
     notify(LK::NOTIFY_PTZ, &record);
 }
 
-void LkToolBarLive::btnViewCarouselClicked() { sendViewMode(LK::VIEW_MODE_CAROUSEL); }
-void LkToolBarLive::btnImgSizeNormalCliked() { sendCommand(LK::COMMAND_IMAGE_SIZE, 0, 0); }
-void LkToolBarLive::btnImgSizeStretchClicked() { sendCommand(LK::COMMAND_IMAGE_SIZE, 0, 1); }
-void LkToolBarLive::btnimgSize_1XClicked() { sendCommand(LK::COMMAND_IMAGE_SIZE, 0, 2); }
-void LkToolBarLive::btnimgSize_2XClicked() { sendCommand(LK::COMMAND_IMAGE_SIZE, 0, 3); }
-void LkToolBarLive::btnimgSize_3XClicked() { sendCommand(LK::COMMAND_IMAGE_SIZE, 0, 4); }
-void LkToolBarLive::btnSnapShotCaptureClicked() { sendCommand(LK::COMMAND_SNAPSHOT); }
-void LkToolBarLive::btnFullScreenClicked() { sendViewMode(LK::VIEW_MODE_FULL_SCREEN); }
+void LkToolBarLive::btnViewCarouselClicked() { m_view.sendViewMode(LK::VIEW_MODE_CAROUSEL); }
+void LkToolBarLive::btnImgSizeNormalCliked() { m_view.sendImageSize(0); }
+void LkToolBarLive::btnImgSizeStretchClicked() { m_view.sendImageSize(1); }
+void LkToolBarLive::btnimgSize_1XClicked() { m_view.sendImageSize(2); }
+void LkToolBarLive::btnimgSize_2XClicked() { m_view.sendImageSize(3); }
+void LkToolBarLive::btnimgSize_3XClicked() { m_view.sendImageSize(4); }
+void LkToolBarLive::btnSnapShotCaptureClicked() { m_view.sendCommand(LK::COMMAND_SNAPSHOT); }
+void LkToolBarLive::btnFullScreenClicked() { m_view.sendViewMode(LK::VIEW_MODE_FULL_SCREEN); }
 
 void LkToolBarLive::btnVideo_DisableClicked()
 {
     if (m_closeAll->isChecked()) {
         m_closeAll->setText(tr("OpenAll"));
-        sendCommand(LK::COMMAND_CLOSE_ALL);
+        m_view.sendCommand(LK::COMMAND_CLOSE_ALL);
     } else {
         m_closeAll->setText(tr("CloseAll"));
-        sendCommand(LK::COMMAND_OPEN_ALL);
+        m_view.sendCommand(LK::COMMAND_OPEN_ALL);
     }
 }
 
@@ -330,7 +286,7 @@ bool LkToolBarLive::eventFilter(QObject* watched, QEvent* event)
     if (m_checkedLayout)
         m_checkedLayout->setChecked(false);
     m_checkedLayout = button;
-    sendCommand(LK::COMMAND_LAYOUT, button->property("layoutCode").toInt());
+    m_view.sendCommand(LK::COMMAND_LAYOUT, button->property("layoutCode").toInt());
     return false; // the button's own release checks it
 }
 
@@ -349,8 +305,7 @@ void LkToolBarLive::setLayoutCode(int code)
 
 void LkToolBarLive::setImageSizeState(int value)
 {
-    m_normal->setChecked(value == 0);
-    m_stretch->setChecked(value != 0);
+    m_view.setImageSizeState(value);
 }
 
 void LkToolBarLive::setNotify(const LK::_NOTIFY_PARAM* param)

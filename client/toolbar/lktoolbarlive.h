@@ -2,6 +2,7 @@
 #define LKTOOLBARLIVE_H
 
 #include "iclientuielement.h"
+#include "viewbarcommon.h"
 
 #include <QBoxLayout>
 #include <QList>
@@ -81,15 +82,12 @@ private:
     void buildVideo(QBoxLayout* bar);
     void buildPtz(QBoxLayout* bar);
     void buildAdvanced(QBoxLayout* bar);
-    void sendCommand(int command, int layoutCode = 0, int argument = 0);
-    void sendViewMode(int mode);
     void sendPtz(int action, int code);
 
+    ViewBarCommon m_view{this, this};
     QList<QPushButton*> m_layoutButtons;
     QPushButton* m_checkedLayout = nullptr;
     int m_ptzSpeed = 2;
-    QPushButton* m_normal = nullptr;
-    QPushButton* m_stretch = nullptr;
     QPushButton* m_closeAll = nullptr;
     QSlider* m_speed = nullptr;
 };

@@ -73,44 +73,18 @@ void LkToolBarRecorded::buildPosition(QBoxLayout* bar)
 
 void LkToolBarRecorded::buildImageSize(QBoxLayout* bar)
 {
-    QVBoxLayout* group = ToolBarParts::group(tr("Image Size"), this);
-    group->setSpacing(0);
-    group->setContentsMargins(0, 0, 0, 0);
-    auto* row = new QHBoxLayout;
-    const struct {
-        const char* name;
-        QString text;
-        void (LkToolBarRecorded::*slot)();
-    } buttons[] = {
-        {"imgSize_Normal", tr("Normal"), &LkToolBarRecorded::btnImgSize_Normal_Cliked},
-        {"imgSize_Stretch", tr("Stretch"), &LkToolBarRecorded::btnImgSize_Stretch_Clicked},
-        {"imgSize_1X", tr("1x"), &LkToolBarRecorded::btnimgSize_1X_Clicked},
-        {"imgSize_2X", tr("2x"), &LkToolBarRecorded::btnimgSize_2X_Clicked},
-        {"imgSize_3X", tr("3x"), &LkToolBarRecorded::btnimgSize_3X_Clicked},
-    };
-    for (const auto& b : buttons) {
-        QPushButton* button = iconButton(b.name, b.text, this);
-        button->setFixedSize(64, 64);
-        connect(button, &QPushButton::clicked, this, b.slot);
-        row->addWidget(button);
-    }
-    // Checkable, so that the image-size state the logic reports shows.
-    m_normal = findChild<QPushButton*>("imgSize_Normal");
-    m_stretch = findChild<QPushButton*>("imgSize_Stretch");
-    m_normal->setCheckable(true);
-    m_stretch->setCheckable(true);
-    group->addLayout(row);
-    bar->addLayout(group);
-    bar->addWidget(ToolBarParts::separator(this));
+    m_view.addImageSize(bar, {tr("Image Size"), tr("Normal"), tr("Stretch"), tr("1x"), tr("2x"), tr("3x")},
+                        ViewBarCommon::NoSpacing, this,
+                        {&LkToolBarRecorded::btnImgSize_Normal_Cliked, &LkToolBarRecorded::btnImgSize_Stretch_Clicked,
+                         &LkToolBarRecorded::btnimgSize_1X_Clicked, &LkToolBarRecorded::btnimgSize_2X_Clicked,
+                         &LkToolBarRecorded::btnimgSize_3X_Clicked});
 }
 
 void LkToolBarRecorded::buildVideo(QBoxLayout* bar)
 {
     QVBoxLayout* group = ToolBarParts::group(tr("Video"), this);
     auto* row = new QHBoxLayout;
-    QPushButton* snapshot = iconButton("snapshot_Capture", tr("Snapshot"), this);
-    snapshot->setFixedSize(64, 64);
-    connect(snapshot, &QPushButton::clicked, this, &LkToolBarRecorded::btnSnapShot_Capture_Clicked);
+    QPushButton* snapshot = m_view.snapshotButton(tr("Snapshot"), this, &LkToolBarRecorded::btnSnapShot_Capture_Clicked);
     m_export = iconButton("export_Export", tr("Export"), this);
     m_export->setFixedSize(64, 64);
     connect(m_export, &QPushButton::clicked, this, &LkToolBarRecorded::btnExport_Export_Clicked);
@@ -138,22 +112,7 @@ void LkToolBarRecorded::buildSearch(QBoxLayout* bar)
 
 void LkToolBarRecorded::buildAdvanced(QBoxLayout* bar)
 {
-    QVBoxLayout* group = ToolBarParts::group(tr("Advanced"), this);
-    QPushButton* fullScreen = iconButton("Advanced_FullScreen", tr("FullScreen"), this);
-    fullScreen->setFixedSize(64, 64);
-    connect(fullScreen, &QPushButton::clicked, this, &LkToolBarRecorded::btnFullScreenClicked);
-    group->addWidget(fullScreen);
-    bar->addLayout(group);
-    bar->addWidget(ToolBarParts::separator(this));
-}
-
-void LkToolBarRecorded::sendCommand(int command, int argument, const void* payload)
-{
-    LK::CommandRecord record{};
-    record.command = command;
-    record.argument = argument;
-    record.payload = payload;
-    notify(LK::NOTIFY_COMMAND, &record);
+    m_view.addFullScreen(bar, tr("Advanced"), tr("FullScreen"), this, &LkToolBarRecorded::btnFullScreenClicked);
 }
 
 void LkToolBarRecorded::btn_GTT_Go_Clicked()
@@ -162,19 +121,19 @@ void LkToolBarRecorded::btn_GTT_Go_Clicked()
     auto* when = new QDateTime;
     when->setDate(m_date->date());
     when->setTime(m_time->time());
-    sendCommand(LK::COMMAND_GO_TO_TIME, 0, when);
+    m_view.sendCommand(LK::COMMAND_GO_TO_TIME, 0, 0, when);
 }
 
-void LkToolBarRecorded::btnImgSize_Normal_Cliked() { sendCommand(LK::COMMAND_IMAGE_SIZE, 0); }
-void LkToolBarRecorded::btnImgSize_Stretch_Clicked() { sendCommand(LK::COMMAND_IMAGE_SIZE, 1); }
-void LkToolBarRecorded::btnimgSize_1X_Clicked() { sendCommand(LK::COMMAND_IMAGE_SIZE, 2); }
-void LkToolBarRecorded::btnimgSize_2X_Clicked() { sendCommand(LK::COMMAND_IMAGE_SIZE, 3); }
-void LkToolBarRecorded::btnimgSize_3X_Clicked() { sendCommand(LK::COMMAND_IMAGE_SIZE, 4); }
-void LkToolBarRecorded::btnSearch_Motion_Clicked() { sendCommand(LK::COMMAND_SEARCH_MOTION); }
-void LkToolBarRecorded::btnSearch_Bookmarks_Clicked() { sendCommand(LK::COMMAND_SEARCH_BOOKMARKS); }
-void LkToolBarRecorded::btnSearch_CreateClip_Clicked() { sendCommand(LK::COMMAND_CREATE_CLIP); }
-void LkToolBarRecorded::btnSnapShot_Capture_Clicked() { sendCommand(LK::COMMAND_SNAPSHOT); }
-void LkToolBarRecorded::btnNvrSearchClicked() { sendCommand(LK::COMMAND_DEVICE_SEARCH); }
+void LkToolBarRecorded::btnImgSize_Normal_Cliked() { m_view.sendImageSize(0); }
+void LkToolBarRecorded::btnImgSize_Stretch_Clicked() { m_view.sendImageSize(1); }
+void LkToolBarRecorded::btnimgSize_1X_Clicked() { m_view.sendImageSize(2); }
+void LkToolBarRecorded::btnimgSize_2X_Clicked() { m_view.sendImageSize(3); }
+void LkToolBarRecorded::btnimgSize_3X_Clicked() { m_view.sendImageSize(4); }
+void LkToolBarRecorded::btnSearch_Motion_Clicked() { m_view.sendCommand(LK::COMMAND_SEARCH_MOTION); }
+void LkToolBarRecorded::btnSearch_Bookmarks_Clicked() { m_view.sendCommand(LK::COMMAND_SEARCH_BOOKMARKS); }
+void LkToolBarRecorded::btnSearch_CreateClip_Clicked() { m_view.sendCommand(LK::COMMAND_CREATE_CLIP); }
+void LkToolBarRecorded::btnSnapShot_Capture_Clicked() { m_view.sendCommand(LK::COMMAND_SNAPSHOT); }
+void LkToolBarRecorded::btnNvrSearchClicked() { m_view.sendCommand(LK::COMMAND_DEVICE_SEARCH); }
 
 void LkToolBarRecorded::btnExport_Export_Clicked()
 {
@@ -183,13 +142,10 @@ void LkToolBarRecorded::btnExport_Export_Clicked()
 
 void LkToolBarRecorded::btnFullScreenClicked()
 {
-    int mode = LK::VIEW_MODE_FULL_SCREEN;
-    const LK::_NOTIFY_PARAM param{LK::NOTIFY_VIEW_MODE, &mode};
-    notify(&param);
+    m_view.sendViewMode(LK::VIEW_MODE_FULL_SCREEN);
 }
 
 void LkToolBarRecorded::setImageSizeState(int value)
 {
-    m_normal->setChecked(value == 0);
-    m_stretch->setChecked(value != 0);
+    m_view.setImageSizeState(value);
 }

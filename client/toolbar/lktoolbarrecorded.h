@@ -2,6 +2,7 @@
 #define LKTOOLBARRECORDED_H
 
 #include "iclientuielement.h"
+#include "viewbarcommon.h"
 
 #include <QWidget>
 
@@ -50,12 +51,10 @@ private:
     void buildVideo(QBoxLayout* bar);
     void buildSearch(QBoxLayout* bar);
     void buildAdvanced(QBoxLayout* bar);
-    void sendCommand(int command, int argument = 0, const void* payload = nullptr);
 
+    ViewBarCommon m_view{this, this};
     QDateEdit* m_date = nullptr;
     QTimeEdit* m_time = nullptr;
-    QPushButton* m_normal = nullptr;
-    QPushButton* m_stretch = nullptr;
     QPushButton* m_export = nullptr;
     ExportTaskNumDecorator* m_exportBadge = nullptr;
 };

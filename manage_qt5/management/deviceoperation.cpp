@@ -41,15 +41,6 @@ void logStep(const char* text, int result)
     qDebug().noquote() << text << result;
 }
 
-int logWrite(const char* kind, int count, int result)
-{
-    qDebug().noquote() << QStringLiteral("Configuration write, %1: %2 record(s), result %3")
-                              .arg(QLatin1String(kind))
-                              .arg(count)
-                              .arg(result);
-    return result;
-}
-
 // Owns a list that CSystemInfo handed out and gives it back on every path.
 template <typename List>
 class Held
@@ -714,6 +705,15 @@ int CDeviceOperation::deleteArchiveSteps(__tagZkArchiveinfo* records, int count)
 // Each write once, when it is over, in one line: what, how many records, the
 // result (0, -1 the database refused, -2 the recording server refused). Never
 // a record's contents: they hold passwords.
+
+int CDeviceOperation::logWrite(const char* kind, int count, int result)
+{
+    qDebug().noquote() << QStringLiteral("Configuration write, %1: %2 record(s), result %3")
+                              .arg(QLatin1String(kind))
+                              .arg(count)
+                              .arg(result);
+    return result;
+}
 
 int CDeviceOperation::addDevice(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels, int channelCount)
 {

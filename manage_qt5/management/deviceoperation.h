@@ -54,6 +54,11 @@ public:
     int addArchive(__tagZkArchiveinfo* records, int count);
     int deleteArchive(__tagZkArchiveinfo* records, int count);
 
+    // The one log line of a configuration write: what, how many records, the
+    // result. The writes above write it themselves; a page or dialog that
+    // writes to the configuration library directly calls it. Returns result.
+    static int logWrite(const char* kind, int count, int result);
+
     bool isNameUnused(bool channel, const QString& name);
     QString defaultChannelName();
 

@@ -3,26 +3,15 @@
 #include "cameratexts.h"
 
 CRAModel::CRAModel(const QStringList& headers, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_headers(headers)
+    : CameraRowsModel(headers, parent)
 {
-}
-
-int CRAModel::rowCount(const QModelIndex&) const
-{
-    return m_rows.size();
-}
-
-int CRAModel::columnCount(const QModelIndex&) const
-{
-    return m_headers.size();
 }
 
 QVariant CRAModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    const RecordArchiveRow* row = rowAt(index);
+    if (!row)
         return QVariant();
-    const RecordArchiveRow* row = m_rows.at(index.row());
     if (index.column() == 0)
         return role == Qt::CheckStateRole ? QVariant(row->applyTemplate ? Qt::Checked : Qt::Unchecked) : QVariant();
     if (role != Qt::DisplayRole)
@@ -47,9 +36,9 @@ QVariant CRAModel::data(const QModelIndex& index, int role) const
 
 bool CRAModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    RecordArchiveRow* row = rowAt(index);
+    if (!row)
         return false;
-    RecordArchiveRow* row = m_rows[index.row()];
     if (index.column() == 0) {
         if (role != Qt::CheckStateRole)
             return false;
@@ -85,13 +74,6 @@ bool CRAModel::setData(const QModelIndex& index, const QVariant& value, int role
     return true;
 }
 
-QVariant CRAModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return m_headers.value(section);
-    return QVariant();
-}
-
 Qt::ItemFlags CRAModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
@@ -101,29 +83,4 @@ Qt::ItemFlags CRAModel::flags(const QModelIndex& index) const
     if (index.column() == 1)
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsEditable;
-}
-
-bool CRAModel::insertItem(int row, RecordArchiveRow* item, const QModelIndex& parent)
-{
-    row = qBound(0, row, m_rows.size());
-    beginInsertRows(parent, row, row);
-    m_rows.insert(row, item);
-    endInsertRows();
-    return true;
-}
-
-bool CRAModel::removeAll(const QModelIndex& parent)
-{
-    if (m_rows.isEmpty())
-        return true;
-    beginRemoveRows(parent, 0, m_rows.size() - 1);
-    m_rows.clear();
-    endRemoveRows();
-    return true;
-}
-
-void CRAModel::refresh()
-{
-    beginResetModel();
-    endResetModel();
 }

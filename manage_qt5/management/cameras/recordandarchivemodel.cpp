@@ -3,6 +3,7 @@
 #include "cameratexts.h"
 #include "editbox.h"
 #include "patheditbutton.h"
+#include "templaterows.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,15 +17,7 @@ CRecordAndArchiveModel::CRecordAndArchiveModel(const QString& channelGuid, const
 {
     // The row's widgets live in the table; this object only reads them.
     hide();
-    const int row = table->rowCount();
-    table->setRowCount(row + 1);
-    table->setRowHeight(row, 21);
-    auto* empty = new QTableWidgetItem;
-    empty->setFlags(Qt::ItemIsEnabled);
-    table->setItem(row, 0, empty);
-    auto* name = new QTableWidgetItem(caption);
-    name->setFlags(Qt::ItemIsEnabled);
-    table->setItem(row, 1, name);
+    const int row = TemplateRows::appendRow(table, caption);
 
     m_recordPath = new QPathEditButton(QStringLiteral("%1Orvel/Record").arg(QDir::rootPath()));
     m_archivePath = new QPathEditButton(QStringLiteral("%1Orvel/Archives").arg(QDir::rootPath()));

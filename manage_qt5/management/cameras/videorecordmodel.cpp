@@ -4,6 +4,7 @@
 #include "camerarecords.h"
 #include "cameratexts.h"
 #include "recordfield.h"
+#include "templaterows.h"
 #include "timetable.h"
 
 #include <QCheckBox>
@@ -19,15 +20,7 @@ CVideoRecordModel::CVideoRecordModel(const QString& channelGuid, const QString& 
 {
     // The row's widgets live in the table; this object only drives them.
     hide();
-    const int row = table->rowCount();
-    table->setRowCount(row + 1);
-    table->setRowHeight(row, 21);
-    auto* empty = new QTableWidgetItem;
-    empty->setFlags(Qt::ItemIsEnabled);
-    table->setItem(row, 0, empty);
-    auto* name = new QTableWidgetItem(caption);
-    name->setFlags(Qt::ItemIsEnabled);
-    table->setItem(row, 1, name);
+    const int row = TemplateRows::appendRow(table, caption);
 
     m_mode = new QComboBox;
     m_mode->setStyleSheet(QStringLiteral("QComboBox{border-radius:0;}"));

@@ -4,19 +4,8 @@
 #include "cameratexts.h"
 
 CVRModel::CVRModel(const QStringList& headers, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_headers(headers)
+    : CameraRowsModel(headers, parent)
 {
-}
-
-int CVRModel::rowCount(const QModelIndex&) const
-{
-    return m_rows.size();
-}
-
-int CVRModel::columnCount(const QModelIndex&) const
-{
-    return m_headers.size();
 }
 
 static bool isCheckColumn(int column)
@@ -26,9 +15,9 @@ static bool isCheckColumn(int column)
 
 QVariant CVRModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    const VideoRecordRow* row = rowAt(index);
+    if (!row)
         return QVariant();
-    const VideoRecordRow* row = m_rows.at(index.row());
     const int column = index.column();
     if (isCheckColumn(column)) {
         if (role != Qt::CheckStateRole)
@@ -58,9 +47,9 @@ QVariant CVRModel::data(const QModelIndex& index, int role) const
 
 bool CVRModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    VideoRecordRow* row = rowAt(index);
+    if (!row)
         return false;
-    VideoRecordRow* row = m_rows[index.row()];
     const int column = index.column();
     if (isCheckColumn(column)) {
         if (role != Qt::CheckStateRole)
@@ -104,13 +93,6 @@ bool CVRModel::setData(const QModelIndex& index, const QVariant& value, int role
     return true;
 }
 
-QVariant CVRModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return m_headers.value(section);
-    return QVariant();
-}
-
 Qt::ItemFlags CVRModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
@@ -120,29 +102,4 @@ Qt::ItemFlags CVRModel::flags(const QModelIndex& index) const
     if (index.column() == 1)
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsEditable;
-}
-
-bool CVRModel::insertItem(int row, VideoRecordRow* item, const QModelIndex& parent)
-{
-    row = qBound(0, row, m_rows.size());
-    beginInsertRows(parent, row, row);
-    m_rows.insert(row, item);
-    endInsertRows();
-    return true;
-}
-
-bool CVRModel::removeAll(const QModelIndex& parent)
-{
-    if (m_rows.isEmpty())
-        return true;
-    beginRemoveRows(parent, 0, m_rows.size() - 1);
-    m_rows.clear();
-    endRemoveRows();
-    return true;
-}
-
-void CVRModel::refresh()
-{
-    beginResetModel();
-    endResetModel();
 }

@@ -1,5 +1,6 @@
 #include "serverinfo.h"
 
+#include "deviceoperation.h"
 #include "recordfield.h"
 #include "restartpause.h"
 #include "savetip.h"
@@ -165,7 +166,10 @@ void CServerInfo::saveInfo()
         if (!changed.empty()) {
             // A refused write is not followed by a restart that would only
             // bring the service back with the old values.
-            if (servers.info->SetServerParam(ZK_REQ_SERVER_MODIFY, changed.data(), int(changed.size())) < 0)
+            const int count = int(changed.size());
+            const int result = CDeviceOperation::logWrite(
+                "modify server access", count, servers.info->SetServerParam(ZK_REQ_SERVER_MODIFY, changed.data(), count));
+            if (result < 0)
                 TextMessageBox::information(this, tr("Orvel"), tr("Database error, modify server access failure!"),
                                             {tr("OK")});
             else

@@ -56,8 +56,14 @@ QStringList DebugLines::steps(const QStringList& texts)
 
 bool DebugLines::contains(const QString& part)
 {
+    return !containing(part).isEmpty();
+}
+
+QStringList DebugLines::containing(const QString& part)
+{
+    QStringList out;
     for (const QString& line : all())
         if (line.contains(part))
-            return true;
-    return false;
+            out << line;
+    return out;
 }

@@ -15,6 +15,8 @@ public:
     // reduced to their step text, in the order written.
     static QStringList steps(const QStringList& texts);
     static bool contains(const QString& part);
+    // The lines that contain part, in the order written.
+    static QStringList containing(const QString& part);
 };
 
 #endif

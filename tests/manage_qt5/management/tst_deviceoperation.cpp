@@ -1054,11 +1054,7 @@ void tst_DeviceOperation::names()
 namespace {
 QStringList writeLines()
 {
-    QStringList out;
-    for (const QString& line : DebugLines::all())
-        if (line.contains(QLatin1String("Configuration write")))
-            out << line;
-    return out;
+    return DebugLines::containing(QStringLiteral("Configuration write"));
 }
 } // namespace
 

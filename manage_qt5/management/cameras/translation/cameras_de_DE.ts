@@ -515,28 +515,8 @@ anwenden</translation>
         <translation>Kamera</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>Alle abwählen</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Set all template values on selected cameras:</source>
-        <translation>Alle Vorlagenwerte auf die ausgewählten Kameras übernehmen:</translation>
-    </message>
-    <message>
         <source>Recording</source>
         <translation>Aufnahme</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Vorlage</translation>
     </message>
 </context>
 <context>
@@ -645,28 +625,8 @@ anwenden</translation>
         <translation>Kameraname</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>Alle abwählen</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Set all template values on selected cameras:</source>
-        <translation>Alle Vorlagenwerte auf die ausgewählten Kameras übernehmen:</translation>
-    </message>
-    <message>
         <source>Video recording</source>
         <translation>Videoaufnahme</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Vorlage</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -792,6 +752,29 @@ anwenden</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateRows</name>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Set all template values on selected cameras:</source>
+        <translation>Alle Vorlagenwerte auf die ausgewählten Kameras übernehmen:</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
     </message>
 </context>
 </TS>

@@ -515,28 +515,8 @@ Template</translation>
         <translation>Camera</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Select All</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>Clear All</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Set</translation>
-    </message>
-    <message>
-        <source>Set all template values on selected cameras:</source>
-        <translation>Set all template values on selected cameras:</translation>
-    </message>
-    <message>
         <source>Recording</source>
         <translation>Recording</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Template</translation>
     </message>
 </context>
 <context>
@@ -645,28 +625,8 @@ Template</translation>
         <translation>Camera Name</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Select All</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>Clear All</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Set</translation>
-    </message>
-    <message>
-        <source>Set all template values on selected cameras:</source>
-        <translation>Set all template values on selected cameras:</translation>
-    </message>
-    <message>
         <source>Video recording</source>
         <translation>Video recording</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Template</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -792,6 +752,29 @@ Template</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateRows</name>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set all template values on selected cameras:</source>
+        <translation>Set all template values on selected cameras:</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Template</translation>
     </message>
 </context>
 </TS>

@@ -515,28 +515,8 @@ Template</source>
         <translation>摄像机</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>全部清除</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Set all template values on selected cameras:</source>
-        <translation>将全部模板值应用到所选摄像机：</translation>
-    </message>
-    <message>
         <source>Recording</source>
         <translation>录像</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>模板</translation>
     </message>
 </context>
 <context>
@@ -645,28 +625,8 @@ Template</source>
         <translation>摄像机名称</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>全部清除</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Set all template values on selected cameras:</source>
-        <translation>将全部模板值应用到所选摄像机：</translation>
-    </message>
-    <message>
         <source>Video recording</source>
         <translation>视频录像</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>模板</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -792,6 +752,29 @@ Template</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateRows</name>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Set all template values on selected cameras:</source>
+        <translation>将全部模板值应用到所选摄像机：</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,7 @@ private slots:
     void raModelCells();
     void raDelegate();
     void removeAllOnEmptySignalsNothing();
+    void insertPositionIsKeptInRange();
     void merge_data();
     void merge();
     void mergeRefusesTooLongFolder();
@@ -385,6 +386,31 @@ void StorageTablesTest::removeAllOnEmptySignalsNothing()
     QCOMPARE(vrRemoved.count(), 1);
     QCOMPARE(vr.rowCount(), 0);
     QCOMPARE(row->cameraName, QStringLiteral("Camera A"));   // the row is the page's, not deleted
+}
+
+void StorageTablesTest::insertPositionIsKeptInRange()
+{
+    // Past the end appends, before the start puts first; a refresh keeps the rows.
+    std::vector<std::unique_ptr<RecordArchiveRow>> rows;
+    for (const char* name : { "A", "B", "C", "D" })
+        rows.emplace_back(raRow(storage(QString::fromLatin1(name))));
+    CRAModel model(kRaHeaders);
+    QVERIFY(model.insertItem(7, rows[0].get()));
+    QVERIFY(model.insertItem(-3, rows[1].get()));
+    QVERIFY(model.insertItem(1, rows[2].get()));
+    QVERIFY(model.insertItem(model.rowCount(), rows[3].get()));
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.refresh();
+    QCOMPARE(reset.count(), 1);
+    QStringList names;
+    for (int r = 0; r < model.rowCount(); ++r)
+        names << model.index(r, 1).data().toString();
+    QCOMPARE(names, (QStringList { "Camera B", "Camera C", "Camera A", "Camera D" }));
+    QCOMPARE(model.rows().at(2), rows[0].get());
+    // A row number the model does not hold gives no data and takes none.
+    CRAModel other(kRaHeaders);
+    QVERIFY(!other.data(model.index(3, 1)).isValid());
+    QVERIFY(!other.setData(model.index(3, 1), QStringLiteral("x"), Qt::EditRole));
 }
 
 void StorageTablesTest::merge_data()

@@ -1,5 +1,6 @@
 // The server access page against the test database, the service manager's
 // registry and the real recording server "Orvel Watch" run as the service.
+#include "debuglines.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "restartpause.h"
@@ -57,6 +58,12 @@ QCheckBox* accessBox(QTableWidget* table, int row)
     return qobject_cast<QCheckBox*>(table->cellWidget(row, 2));
 }
 
+// The configuration-write lines of the log so far.
+QStringList writeLines()
+{
+    return DebugLines::containing(QStringLiteral("Configuration write"));
+}
+
 // Types into an edit as a user does: select all, type, Return.
 void retype(QLineEdit* line, const QString& text)
 {
@@ -84,6 +91,7 @@ class TestServerInfo : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { DebugLines::install(); }
     void init();
     void cleanup();
 
@@ -120,6 +128,7 @@ void TestServerInfo::init()
     QVERIFY2(m_fx.setUp(QStringLiteral("serverinfo")), qPrintable(m_fx.error()));
     m_service.reset(new ServiceFixture);
     QVERIFY(m_service->isValid());
+    DebugLines::clear();
 }
 
 void TestServerInfo::cleanup()
@@ -332,8 +341,10 @@ void TestServerInfo::saveWritesChangedRecordsAndRestartsTheService()
     QTest::mouseClick(yes, Qt::LeftButton);
 
     QCOMPARE(answerer.seen().size(), 0);
-    // Only the changed record was written, with every edited field.
+    // Only the changed record was written, with every edited field, and the
+    // write is logged once, as every configuration write is.
     QCOMPARE(writtenGuids(), QStringList{RecordField::text(stored(1).guid)});
+    QCOMPARE(writeLines(), QStringList{"Configuration write, modify server access: 1 record(s), result 0"});
     const __tagZkServerInfo second = stored(1);
     QCOMPARE(RecordField::text(second.name), QStringLiteral("Hall 2"));
     QCOMPARE(second.localPort, 9200);
@@ -386,6 +397,8 @@ void TestServerInfo::saveFromTheMainWindowAsksFirst()
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Orvel"));
     QCOMPARE(stored(0).maxClients, written ? 42 : 100);
     QCOMPARE(m_pause->slices.isEmpty(), !written);
+    QCOMPARE(writeLines(), written ? QStringList{"Configuration write, modify server access: 1 record(s), result 0"}
+                                   : QStringList());
     // "No" keeps the edit on the page.
     QCOMPARE(edit(table, 0, 5)->text(), QStringLiteral("42"));
     // A second save has nothing left to ask about.
@@ -410,6 +423,7 @@ void TestServerInfo::undoneEditWritesNothing()
     m_page->saveConfig(true);
     QCOMPARE(answerer.seen().size(), 0);
     QVERIFY(writtenGuids().isEmpty());
+    QVERIFY(writeLines().isEmpty());
     QVERIFY(m_pause->slices.isEmpty());
     QCOMPARE(m_service->pid(), pidBefore);
     QVERIFY(!m_page->findChild<CSaveTip*>()->isVisible());
@@ -432,6 +446,7 @@ void TestServerInfo::refusedWriteSaysSoAndDoesNotRestart()
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.texts(), QStringList{"Database error, modify server access failure!"});
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Orvel"));
+    QCOMPARE(writeLines(), QStringList{"Configuration write, modify server access: 1 record(s), result -1"});
     QVERIFY(m_pause->slices.isEmpty());
     QCOMPARE(m_service->pid(), pidBefore);
     QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);

@@ -1,0 +1,108 @@
+// What the recording and storage dialog's two editable pages share around
+// their template row: the template row's first two cells, the look of the
+// template and camera tables, the button row under them, loading the camera
+// rows, and what "Select All", "Clear All" and "Set" do to the camera rows.
+// The pages keep their slots and their own columns; the slots call in here.
+#ifndef TEMPLATEROWS_H
+#define TEMPLATEROWS_H
+
+#include "camerarecords.h"
+#include "recordfield.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPushButton>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QAbstractItemDelegate;
+class QAbstractItemModel;
+class QTableView;
+class QTableWidget;
+class QWidget;
+
+class TemplateRows
+{
+    Q_DECLARE_TR_FUNCTIONS(TemplateRows)
+
+public:
+    // Adds the template row to the table: 21 pixels high, an empty cell and
+    // the caption, both only enabled. The caller fills the other cells.
+    static int appendRow(QTableWidget* table, const QString& caption);
+
+    // The one-row template table: no row header, no horizontal scroll bar,
+    // last section stretched, 21-pixel rows, the first columns' widths.
+    static void setUpTemplateTable(QTableWidget* table, const int* widths, int columns);
+
+    // The camera table showing the model through the delegate: no row
+    // header, last section stretched, every edit trigger, 21-pixel rows.
+    static QTableView* cameraTable(QAbstractItemModel* model, QAbstractItemDelegate* delegate, const int* widths,
+                                   int columns, QWidget* page);
+
+    // The page's layout: a group box with the title holding "Template", the
+    // two tables and the row "Select All", "Clear All", "Set", whose clicks
+    // go to the page's SelectSAllItem, ClearSAllItem and ApplySItem.
+    template <class Page>
+    static void layOut(Page* page, const QString& title, QTableWidget* templateTable, QTableView* cameraTable)
+    {
+        const Buttons buttons = buildLayout(page, title, templateTable, cameraTable);
+        QObject::connect(buttons.selectAll, &QPushButton::clicked, page, &Page::SelectSAllItem);
+        QObject::connect(buttons.clearAll, &QPushButton::clicked, page, &Page::ClearSAllItem);
+        QObject::connect(buttons.set, &QPushButton::clicked, page, &Page::ApplySItem);
+    }
+
+    // One camera row per storage row of each channel, in the channels'
+    // order: fill(row, record) sets the page's columns, the rest is common.
+    // The rows go to the end of the model and are owned by the page.
+    template <class Row, class Model, class Fill>
+    static void loadRows(Model* model, std::vector<std::unique_ptr<Row>>& owned,
+                         const std::vector<__tagZkChannelParam>& channels, Fill fill)
+    {
+        const std::vector<std::vector<__tagZkStorageInfo>> storage = CameraRecords::storageRowsOf(channels);
+        for (std::size_t c = 0; c < channels.size(); ++c) {
+            for (const __tagZkStorageInfo& record : storage[c]) {
+                auto row = std::make_unique<Row>();
+                row->cameraName = RecordField::text(channels[c].name);
+                fill(*row, record);
+                row->record = record;
+                model->insertItem(model->rowCount(), row.get());
+                owned.push_back(std::move(row));
+            }
+        }
+        model->refresh();
+    }
+
+    // "Select All" (true) and "Clear All" (false).
+    template <class Model>
+    static void checkAll(Model* model, bool checked)
+    {
+        for (auto* row : model->rows())
+            row->applyTemplate = checked;
+        model->refresh();
+    }
+
+    // "Set": copy(row) on every checked row in row order, then one refresh.
+    // The checks stay; nothing is written to the database.
+    template <class Model, class Copy>
+    static void applyToChecked(Model* model, Copy copy)
+    {
+        for (auto* row : model->rows()) {
+            if (row->applyTemplate)
+                copy(*row);
+        }
+        model->refresh();
+    }
+
+private:
+    struct Buttons {
+        QPushButton* selectAll;
+        QPushButton* clearAll;
+        QPushButton* set;
+    };
+    static Buttons buildLayout(QWidget* page, const QString& title, QTableWidget* templateTable,
+                               QTableView* cameraTable);
+};
+
+#endif
