@@ -7,9 +7,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <numeric>
 
 namespace {
 const int kRowHeight = 21;
@@ -41,14 +44,21 @@ QTableView* CTemplateTables::cameraTable(QWidget* page, QAbstractItemModel* mode
     table->resizeColumnsToContents();
     for (int c = 0; c < widths.size(); ++c)
         table->setColumnWidth(c, widths.at(c));
-    // Several cameras in view at once; the dialog takes its size from its pages.
+    // Several cameras and every column in view at once; the dialog takes its
+    // size from its pages.
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + kRowsInView * kRowHeight + 4);
+    table->setMinimumWidth(std::accumulate(widths.begin(), widths.end(), 0)
+                           + table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth());
     return table;
 }
 
 CTemplateTables::Buttons CTemplateTables::frame(QWidget* page, const QString& intro, const QString& boxTitle,
                                                 QTableWidget* templateRows, QTableView* cameraRows)
 {
+    // The template's cells stand above the camera columns they fill; it has no
+    // scroll bar, so it is as wide as the camera table.
+    templateRows->setMinimumWidth(cameraRows->minimumWidth());
+
     auto* top = new QLabel(intro, page);
     top->setObjectName(QStringLiteral("top"));
 

@@ -26,7 +26,8 @@ CStorageInfo::CStorageInfo(QWidget* parent)
                                                              tr("Pre-recording"), tr("Second(s)"),
                                                              tr("Post-recording"), tr("Second(s)") });
     m_templateTable->resizeColumnsToContents();
-    for (int c = 0; c < 7; ++c)
+    // The last column too: sized to its editor it would push past the table's edge.
+    for (int c = 0; c < 8; ++c)
         m_templateTable->setColumnWidth(c, kWidths[c]);
     m_templateTable->setFixedHeight(60);
     m_template = new CStorageModel(QString(), tr("Template->"), m_templateTable, 0, this);

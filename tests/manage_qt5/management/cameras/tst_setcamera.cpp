@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -68,6 +70,7 @@ private slots:
     void openCellEditorsCommittedAtFinish_data();
     void openCellEditorsCommittedAtFinish();
     void switchedOffCameraShowsInfoText();
+    void everyColumnInView();
     void templateScheduleChoice_data();
     void templateScheduleChoice();
     void scheduleEditorFromCameraRow();
@@ -467,6 +470,33 @@ void SetCameraTest::switchedOffCameraShowsInfoText()
     QCOMPARE(page.innerPages()->currentIndex(), 0);
     QVERIFY(!preview->isPlaying());
     QCOMPARE(preview->infoType(), VideoWnd::INFO_NONE);
+}
+
+// The template tables have no scroll bar: the wizard grows until every
+// column of both tables is in view.
+void SetCameraTest::everyColumnInView()
+{
+    seed(12);
+    CSetCamera wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QStringList cut;
+    for (int page = 2; page <= 3; ++page) {
+        QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+        QTest::qWait(20);
+        QWidget* current = wizard.pages()->currentWidget();
+        auto* templateTable = current->findChild<QTableWidget*>();
+        auto* recording = qobject_cast<CStorageInfo*>(current);
+        auto* paths = qobject_cast<CRecordSet*>(current);
+        QTableView* cameraTable = recording ? recording->cameraTable() : paths ? paths->cameraTable() : nullptr;
+        QVERIFY(templateTable && cameraTable);
+        if (templateTable->horizontalHeader()->length() > templateTable->viewport()->width())
+            cut << QStringLiteral("template %1").arg(page);
+        if (cameraTable->horizontalScrollBar()->maximum() > 0)
+            cut << QStringLiteral("cameras %1").arg(page);
+    }
+    QCOMPARE(cut, QStringList());
 }
 
 // Which schedule a template row shows when its record mode turns to motion
