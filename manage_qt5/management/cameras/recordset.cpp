@@ -1,6 +1,5 @@
 #include "recordset.h"
 
-#include "camerarecords.h"
 #include "radelegate.h"
 #include "ramodel.h"
 #include "recordfield.h"

@@ -73,6 +73,7 @@ private slots:
     void everyColumnInView();
     void templateScheduleChoice_data();
     void templateScheduleChoice();
+    void templateScheduleGone();
     void scheduleEditorFromCameraRow();
     void scheduleEditorFromTemplate_data();
     void scheduleEditorFromTemplate();
@@ -541,6 +542,28 @@ void SetCameraTest::templateScheduleChoice()
     QVERIFY(schedule->isEnabled());
     QCOMPARE(seen, shown);
     QCOMPARE(row->scheduleName(), shown.last());
+}
+
+// The schedule chosen last was deleted and the page read again: motion or
+// timer recording still shows a schedule, the first one.
+void SetCameraTest::templateScheduleGone()
+{
+    const __tagZkSchedulesInfo weekdays = makeSchedule(QStringLiteral("Weekdays"), QStringLiteral("1,28800,64800"));
+    const __tagZkSchedulesInfo night = makeSchedule(QStringLiteral("Night"), QStringLiteral("0,0,21600"));
+    const __tagZkSchedulesInfo schedules[] = { weekdays, night };
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2), 0);
+    CStorageInfo page;
+    auto* table = page.findChild<QTableWidget*>();
+    auto* mode = qobject_cast<QComboBox*>(table->cellWidget(0, 2));
+    auto* schedule = qobject_cast<QComboBox*>(table->cellWidget(0, 3));
+    schedule->setCurrentIndex(schedule->findText(QStringLiteral("Night")));
+    QCOMPARE(schedule->currentText(), QStringLiteral("Night"));
+
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_DELETE, &night, 1), 0);
+    page.initInfo();
+    QCOMPARE(schedule->count(), 2);   // "Edit", "Weekdays"
+    mode->setCurrentIndex(3);
+    QCOMPARE(schedule->currentText(), QStringLiteral("Weekdays"));
 }
 
 // "Edit" in a camera row's schedule cell opens the editor for that camera,
