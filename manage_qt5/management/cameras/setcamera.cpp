@@ -14,12 +14,29 @@
 #include "vrmodel.h"
 #include "wizardstorageinfo.h"
 
+#include <QAbstractItemDelegate>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+// Ends a cell edit, so that what the user typed last is in the rows. Turning
+// the table off and on closes a plain editor; a folder cell's editor keeps its
+// focus inside, so the open editor's value is also taken over directly.
+void commitOpenEditor(QTableView* table)
+{
+    const QModelIndex current = table->currentIndex();
+    if (QWidget* editor = current.isValid() ? table->indexWidget(current) : nullptr)
+        table->itemDelegate(current)->setModelData(editor, table->model(), current);
+    table->setEnabled(false);
+    table->setEnabled(true);
+}
+
+} // namespace
 
 CSetCamera::CSetCamera(QWidget* parent)
     : QDialog(parent)
@@ -108,9 +125,7 @@ void CSetCamera::onBtnClick()
             m_next->setText(tr("Finish"));
             break;
         case 3:
-            // Ends a cell edit, so that what the user typed last is in the rows.
-            m_pathsPage->cameraTable()->setEnabled(false);
-            m_pathsPage->cameraTable()->setEnabled(true);
+            commitOpenEditor(m_pathsPage->cameraTable());
             finish();
             break;
         default:
@@ -135,8 +150,7 @@ void CSetCamera::done(int result)
 
 void CSetCamera::finish()
 {
-    m_recordingPage->cameraTable()->setEnabled(false);
-    m_recordingPage->cameraTable()->setEnabled(true);
+    commitOpenEditor(m_recordingPage->cameraTable());
     const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules();
     CSystemInfo* info = CSystemInfo::GetInstence();
     const auto filter = RecordField::zeroed<__tagZkStorageInfo>();

@@ -12,6 +12,11 @@ class CStorageModel : public CVideoRecordModel
 public:
     // The last argument is kept for the callers' row number; the row ignores it.
     CStorageModel(const QString& channelGuid, const QString& caption, QTableWidget* table, int, QWidget* parent = nullptr);
+
+protected:
+    // Back to the schedule last chosen, whichever of the two modes it was
+    // chosen for; the first schedule when none is.
+    int scheduleIndexFor(int mode) const override;
 };
 
 #endif

@@ -98,10 +98,7 @@ void CVideoRecordModel::stateChange(int index)
                 w->setEnabled(false);
         } else if (index >= 2) {
             m_schedule->setEnabled(true);
-            if (m_rememberedMode == index)
-                m_schedule->setCurrentIndex(m_schedule->findText(m_lastSchedule));
-            else
-                m_schedule->setCurrentIndex(m_schedule->count() > 1 ? 1 : -1);
+            m_schedule->setCurrentIndex(scheduleIndexFor(index));
             m_pre->setEnabled(true);
             m_post->setEnabled(true);
             m_preSeconds->setEnabled(m_pre->isChecked());
@@ -113,6 +110,13 @@ void CVideoRecordModel::stateChange(int index)
     } else if (from == m_post) {
         m_postSeconds->setEnabled(m_post->isChecked());
     }
+}
+
+int CVideoRecordModel::scheduleIndexFor(int mode) const
+{
+    if (m_rememberedMode == mode)
+        return m_schedule->findText(m_lastSchedule);
+    return m_schedule->count() > 1 ? 1 : -1;
 }
 
 void CVideoRecordModel::textCheck()

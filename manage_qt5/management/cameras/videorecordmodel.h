@@ -34,6 +34,14 @@ public slots:
     void textCheck();
     void initInfo();
 
+protected:
+    // The schedule item shown when the record mode turns to 2 or 3; this row
+    // goes back to the last schedule only when that mode was the last one.
+    // Called from the constructor too, where this class's rule answers.
+    virtual int scheduleIndexFor(int mode) const;
+    QComboBox* scheduleCombo() const { return m_schedule; }
+    const QString& lastSchedule() const { return m_lastSchedule; }
+
 private:
     QString m_channelGuid;
     QString m_caption;

@@ -61,22 +61,6 @@ anwenden</translation>
         <translation>Kamera</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>Alle abwählen</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>Apply template on selected cameras:</source>
-        <translation>Vorlage auf ausgewählte Kameras anwenden:</translation>
-    </message>
-    <message>
         <source>Recording and archiving</source>
         <translation>Aufnahme und Archivierung</translation>
     </message>
@@ -197,6 +181,17 @@ recording</source>
 aufnahme</translation>
     </message>
     <message>
+        <source>Live and recording settings</source>
+        <translation>Live- und Aufnahmeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateTables</name>
+    <message>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
@@ -211,14 +206,6 @@ aufnahme</translation>
     <message>
         <source>Apply template on selected cameras:</source>
         <translation>Vorlage auf ausgewählte Kameras anwenden:</translation>
-    </message>
-    <message>
-        <source>Live and recording settings</source>
-        <translation>Live- und Aufnahmeeinstellungen</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
     </message>
 </context>
 </TS>

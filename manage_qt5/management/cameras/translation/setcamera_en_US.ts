@@ -61,22 +61,6 @@ Template</translation>
         <translation>Camera</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Select All</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>Clear All</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Apply template on selected cameras:</source>
-        <translation>Apply template on selected cameras:</translation>
-    </message>
-    <message>
         <source>Recording and archiving</source>
         <translation>Recording and archiving</translation>
     </message>
@@ -197,6 +181,17 @@ recording</source>
 recording</translation>
     </message>
     <message>
+        <source>Live and recording settings</source>
+        <translation>Live and recording settings</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateTables</name>
+    <message>
         <source>Select All</source>
         <translation>Select All</translation>
     </message>
@@ -211,14 +206,6 @@ recording</translation>
     <message>
         <source>Apply template on selected cameras:</source>
         <translation>Apply template on selected cameras:</translation>
-    </message>
-    <message>
-        <source>Live and recording settings</source>
-        <translation>Live and recording settings</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
     </message>
 </context>
 </TS>

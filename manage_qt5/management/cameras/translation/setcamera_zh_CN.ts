@@ -61,22 +61,6 @@ Template</source>
         <translation>摄像机</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>全部清除</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>Apply template on selected cameras:</source>
-        <translation>将模板应用于所选摄像机：</translation>
-    </message>
-    <message>
         <source>Recording and archiving</source>
         <translation>录像和归档</translation>
     </message>
@@ -197,6 +181,17 @@ recording</source>
 录</translation>
     </message>
     <message>
+        <source>Live and recording settings</source>
+        <translation>实时和录像设置</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateTables</name>
+    <message>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
@@ -211,14 +206,6 @@ recording</source>
     <message>
         <source>Apply template on selected cameras:</source>
         <translation>将模板应用于所选摄像机：</translation>
-    </message>
-    <message>
-        <source>Live and recording settings</source>
-        <translation>实时和录像设置</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
     </message>
 </context>
 </TS>

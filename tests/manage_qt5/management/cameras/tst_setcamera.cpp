@@ -8,6 +8,8 @@
 #include "setcamera.h"
 #include "storagemodel.h"
 #include "textinfo.h"
+#include "videorecordmodel.h"
+#include "videownd.h"
 #include "vrmodel.h"
 #include "wizardstorageinfo.h"
 
@@ -15,10 +17,13 @@
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "schedulecalls.h"
+#include "timetable.h"
 #include "zkclientsdk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -62,9 +67,19 @@ private slots:
     void finishWritesChangedRowsOnce();
     void finishFailures_data();
     void finishFailures();
+    void openCellEditorsCommittedAtFinish_data();
+    void openCellEditorsCommittedAtFinish();
+    void switchedOffCameraShowsInfoText();
+    void everyColumnInView();
+    void templateScheduleChoice_data();
+    void templateScheduleChoice();
+    void templateScheduleGone();
+    void scheduleEditorFromCameraRow();
+    void scheduleEditorFromTemplate_data();
+    void scheduleEditorFromTemplate();
 
 private:
-    void seed(int cameras = 3);
+    void seed(int cameras = 3, int disabledCamera = -1);
     __tagZkStorageInfo storedRow(const QString& guid) const;
     void toLastPage(CSetCamera& wizard);
 
@@ -77,14 +92,17 @@ private:
 void SetCameraTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("setcamera")), qPrintable(m_fx.error()));
+    VideoWnd::clearJournal();
     FakeSteward::reset();
     ScheduleCalls::clear();
     ScheduleCalls::setHook(nullptr);
 }
 
-void SetCameraTest::seed(int cameras)
+void SetCameraTest::seed(int cameras, int disabledCamera)
 {
     m_device = makeDevice(QStringLiteral("Recorder"), QStringLiteral("127.0.0.40"), 8000, cameras);
+    if (disabledCamera >= 0)
+        m_device.channels[disabledCamera].disabled = 1;
     QVERIFY(m_fx.storeDevice(m_device));
     m_always = makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400"));
     m_weekdays = makeSchedule(QStringLiteral("Weekdays"), QStringLiteral("1,28800,64800"));
@@ -352,6 +370,312 @@ void SetCameraTest::finishFailures()
     QCOMPARE(FakeSteward::calls(), steward);
     QCOMPARE(journalCalls(m_fx.journal()), QStringList());
     QVERIFY(!wizard.isVisible());
+}
+
+// The cell the user is typing in when Finish is pressed, on the paths page and
+// the one left open on the recording page, is what is written.
+void SetCameraTest::openCellEditorsCommittedAtFinish_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("buttons clicked") << true;
+    // As by the buttons' keys: the focus stays in the cells.
+    QTest::newRow("buttons pressed in place") << false;
+}
+
+void SetCameraTest::openCellEditorsCommittedAtFinish()
+{
+    QFETCH(bool, mouse);
+    const auto press = [mouse](QPushButton* button) {
+        if (mouse)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            button->click();
+    };
+    seed();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QString first = txt(m_device.channels[0].channelGuid);
+    const QString second = txt(m_device.channels[1].channelGuid);
+    CSetCamera wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+
+    auto* recording = qobject_cast<CStorageInfo*>(wizard.pages()->currentWidget());
+    QTableView* recordingView = recording->cameraTable();
+    // Camera 2 records on its timer; its pre-recording is switched on first.
+    recordingView->model()->setData(recordingView->model()->index(1, 4), Qt::Checked, Qt::CheckStateRole);
+    const QModelIndex seconds = recordingView->model()->index(1, 5);
+    recordingView->setCurrentIndex(seconds);
+    auto* secondsField = qobject_cast<QLineEdit*>(recordingView->indexWidget(seconds));
+    QVERIFY(secondsField);
+    QVERIFY(secondsField->isEnabled());
+    secondsField->setFocus();
+    secondsField->selectAll();
+    QTest::keyClicks(secondsField, QStringLiteral("42"));
+    QCOMPARE(recording->model()->rows().at(1)->preRecordSeconds, 5);   // not yet committed
+    press(wizard.nextButton());
+
+    auto* paths = qobject_cast<CRecordSet*>(wizard.pages()->currentWidget());
+    QTableView* pathsView = paths->cameraTable();
+    const QModelIndex folder = pathsView->model()->index(0, 2);
+    pathsView->setCurrentIndex(folder);
+    QWidget* folderEditor = pathsView->indexWidget(folder);
+    QVERIFY(folderEditor);
+    auto* folderField = folderEditor->findChild<QLineEdit*>();
+    QVERIFY(folderField);
+    folderField->setFocus();
+    folderField->selectAll();
+    QTest::keyClicks(folderField, QStringLiteral("/data/typed"));
+    QCOMPARE(paths->model()->rows().at(0)->recordPath, QStringLiteral("/data/rec1"));   // not yet committed
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    press(wizard.nextButton());
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(answerer.seen().isEmpty());
+    const __tagZkStorageInfo secondAfter = storedRow(second);
+    QVERIFY(secondAfter.preRecordEnabled != 0);
+    QCOMPARE(int(secondAfter.preRecordSeconds), 42);
+    QCOMPARE(txt(storedRow(first).recordPath), QStringLiteral("/data/typed"));
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList { "storage 102" });
+}
+
+// A switched-off camera shows the preview's text, not video; a device item
+// stops whatever the preview showed and brings the intro back.
+void SetCameraTest::switchedOffCameraShowsInfoText()
+{
+    seed(3, 1);
+    CCameraInfo page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* preview = page.findChild<VideoWnd*>();
+    QVERIFY(preview);
+    QTreeWidgetItem* device = page.tree()->topLevelItem(0);
+    const QString deviceGuid = txt(m_device.device.deviceGuid);
+
+    page.tree()->setCurrentItem(device->child(1));
+    QCOMPARE(page.innerPages()->currentIndex(), 1);
+    QCOMPARE(preview->infoType(), VideoWnd::INFO_CHANNEL_DISABLED);
+    QVERIFY(!preview->isPlaying());
+    QCOMPARE(preview->shownText(), VideoWnd::infoText(VideoWnd::INFO_CHANNEL_DISABLED));
+    QCOMPARE(preview->calls().filter(QStringLiteral("startRealPlay")), QStringList());
+    QCOMPARE(preview->calls().filter(QStringLiteral("showInfoText")), QStringList { "showInfoText(19)" });
+
+    page.tree()->setCurrentItem(device->child(0));
+    QVERIFY(preview->isPlaying());
+    QCOMPARE(preview->calls().filter(QStringLiteral("startRealPlay")),
+             QStringList { QStringLiteral("startRealPlay(%1, 1, %2, Camera 1)")
+                               .arg(deviceGuid, txt(m_device.channels[0].channelGuid)) });
+
+    page.tree()->setCurrentItem(device);
+    QCOMPARE(page.innerPages()->currentIndex(), 0);
+    QVERIFY(!preview->isPlaying());
+    QCOMPARE(preview->infoType(), VideoWnd::INFO_NONE);
+}
+
+// The template tables have no scroll bar: the wizard grows until every
+// column of both tables is in view.
+void SetCameraTest::everyColumnInView()
+{
+    seed(12);
+    CSetCamera wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QStringList cut;
+    for (int page = 2; page <= 3; ++page) {
+        QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+        QTest::qWait(20);
+        QWidget* current = wizard.pages()->currentWidget();
+        auto* templateTable = current->findChild<QTableWidget*>();
+        auto* recording = qobject_cast<CStorageInfo*>(current);
+        auto* paths = qobject_cast<CRecordSet*>(current);
+        QTableView* cameraTable = recording ? recording->cameraTable() : paths ? paths->cameraTable() : nullptr;
+        QVERIFY(templateTable && cameraTable);
+        if (templateTable->horizontalHeader()->length() > templateTable->viewport()->width())
+            cut << QStringLiteral("template %1").arg(page);
+        if (cameraTable->horizontalScrollBar()->maximum() > 0)
+            cut << QStringLiteral("cameras %1").arg(page);
+    }
+    QCOMPARE(cut, QStringList());
+}
+
+// Which schedule a template row shows when its record mode turns to motion
+// or timer recording: the wizard's goes back to the schedule chosen last, the
+// recording and storage dialog's only when that mode was the last one.
+void SetCameraTest::templateScheduleChoice_data()
+{
+    QTest::addColumn<bool>("wizard");
+    QTest::addColumn<QStringList>("shown");   // after each step below
+    QTest::newRow("wizard") << true << QStringList { "Weekdays", "Weekdays", "Weekdays", "", "ALWAYS" };
+    QTest::newRow("dialog") << false << QStringList { "Weekdays", "ALWAYS", "ALWAYS", "", "ALWAYS" };
+}
+
+void SetCameraTest::templateScheduleChoice()
+{
+    QFETCH(bool, wizard);
+    QFETCH(QStringList, shown);
+    seed();
+    QTableWidget table(0, 8);
+    std::unique_ptr<CVideoRecordModel> row;
+    if (wizard)
+        row = std::make_unique<CStorageModel>(QString(), QStringLiteral("Template->"), &table, 0);
+    else
+        row = std::make_unique<CVideoRecordModel>(QString(), QStringLiteral("Template->"), &table);
+    auto* mode = qobject_cast<QComboBox*>(table.cellWidget(0, 2));
+    auto* schedule = qobject_cast<QComboBox*>(table.cellWidget(0, 3));
+    QCOMPARE(mode->currentIndex(), 2);
+    QCOMPARE(schedule->currentText(), QStringLiteral("ALWAYS"));
+
+    QStringList seen;
+    schedule->setCurrentIndex(schedule->findText(QStringLiteral("Weekdays")));
+    seen << schedule->currentText();
+    mode->setCurrentIndex(3);   // motion -> timer
+    seen << schedule->currentText();
+    mode->setCurrentIndex(2);   // timer -> motion
+    seen << schedule->currentText();
+    mode->setCurrentIndex(1);   // "Never": no schedule
+    seen << schedule->currentText();
+    QVERIFY(!schedule->isEnabled());
+    mode->setCurrentIndex(3);   // none chosen since: the first schedule
+    seen << schedule->currentText();
+    QVERIFY(schedule->isEnabled());
+    QCOMPARE(seen, shown);
+    QCOMPARE(row->scheduleName(), shown.last());
+}
+
+// The schedule chosen last was deleted and the page read again: motion or
+// timer recording still shows a schedule, the first one.
+void SetCameraTest::templateScheduleGone()
+{
+    const __tagZkSchedulesInfo weekdays = makeSchedule(QStringLiteral("Weekdays"), QStringLiteral("1,28800,64800"));
+    const __tagZkSchedulesInfo night = makeSchedule(QStringLiteral("Night"), QStringLiteral("0,0,21600"));
+    const __tagZkSchedulesInfo schedules[] = { weekdays, night };
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2), 0);
+    CStorageInfo page;
+    auto* table = page.findChild<QTableWidget*>();
+    auto* mode = qobject_cast<QComboBox*>(table->cellWidget(0, 2));
+    auto* schedule = qobject_cast<QComboBox*>(table->cellWidget(0, 3));
+    schedule->setCurrentIndex(schedule->findText(QStringLiteral("Night")));
+    QCOMPARE(schedule->currentText(), QStringLiteral("Night"));
+
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_DELETE, &night, 1), 0);
+    page.initInfo();
+    QCOMPARE(schedule->count(), 2);   // "Edit", "Weekdays"
+    mode->setCurrentIndex(3);
+    QCOMPARE(schedule->currentText(), QStringLiteral("Weekdays"));
+}
+
+// "Edit" in a camera row's schedule cell opens the editor for that camera,
+// modal but not blocking; a schedule saved there reaches the camera's row and
+// the page is read again, dropping what was not written.
+void SetCameraTest::scheduleEditorFromCameraRow()
+{
+    seed();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QString second = txt(m_device.channels[1].channelGuid);
+    CStorageInfo page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.model()->setData(page.model()->index(0, 2), 1, Qt::DisplayRole);   // unwritten: camera 1 "Never"
+    QCOMPARE(page.model()->rows().at(0)->recordMode, 1);
+
+    QPointer<CTimetable> shown;
+    ScheduleCalls::setHook([&](CTimetable* editor) { shown = editor; });
+    QTableView* view = page.cameraTable();
+    const QModelIndex cell = view->model()->index(1, 3);
+    view->setCurrentIndex(cell);   // every trigger edits: the cell's editor opens
+    auto* box = qobject_cast<QComboBox*>(view->indexWidget(cell));
+    QVERIFY(box);
+    QCOMPARE(box->currentText(), QStringLiteral("Weekdays"));
+    box->setCurrentIndex(0);   // "Edit"
+    QCOMPARE(ScheduleCalls::calls(), QStringList { QStringLiteral("camera Camera 2|Weekdays|%1|3").arg(second) });
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QVERIFY(shown->isModal());
+    QCOMPARE(shown->parent(), &page);
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Schedule Properties - Camera 2"));
+
+    // The user picks "ALWAYS" in the editor and presses OK.
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    auto* profiles = shown->findChild<QComboBox*>(QStringLiteral("cbSchedule"));
+    QVERIFY(profiles);
+    QCOMPARE(profiles->currentText(), QStringLiteral("Weekdays"));
+    profiles->setCurrentIndex(profiles->findText(QStringLiteral("ALWAYS")));
+    QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    QTRY_VERIFY(!shown || !shown->isVisible());
+    QVERIFY(answerer.seen().isEmpty());
+
+    const __tagZkStorageInfo stored = storedRow(second);
+    QCOMPARE(txt(stored.schedule.name), QStringLiteral("ALWAYS"));
+    QCOMPARE(int(stored.recordMode), 3);
+    QCOMPARE(page.model()->rowCount(), 3);
+    QCOMPARE(page.model()->data(page.model()->index(1, 3)).toString(), QStringLiteral("ALWAYS"));
+    QCOMPARE(page.model()->rows().at(1)->scheduleName, QStringLiteral("ALWAYS"));
+    QCOMPARE(page.model()->rows().at(0)->recordMode, 0);   // read again
+}
+
+void SetCameraTest::scheduleEditorFromTemplate_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("shownAfter");
+    // Closed without a change: the schedule chosen before. Saved: the page and
+    // its template are read again.
+    QTest::newRow("closed") << false << "Weekdays";
+    QTest::newRow("saved") << true << "ALWAYS";
+}
+
+void SetCameraTest::scheduleEditorFromTemplate()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, shownAfter);
+    seed();
+    CStorageInfo page;
+    auto* table = page.findChild<QTableWidget*>();
+    auto* schedule = qobject_cast<QComboBox*>(table->cellWidget(0, 3));
+    schedule->setCurrentIndex(schedule->findText(QStringLiteral("Weekdays")));
+    page.model()->setData(page.model()->index(0, 2), 1, Qt::DisplayRole);   // unwritten
+
+    QString title;
+    bool modal = false;
+    QObject* owner = nullptr;
+    ScheduleCalls::setHook([&](CTimetable* editor) {
+        title = editor->windowTitle();
+        owner = editor->parent();
+        if (save) {
+            const __tagZkSchedulesInfo night = makeSchedule(QStringLiteral("Night"), QStringLiteral("0,0,21600"));
+            m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &night, 1);
+            emit editor->isChange();
+        }
+        QTimer::singleShot(0, editor, [&modal, editor] {
+            modal = editor->isModal() && QApplication::activeModalWidget() == editor;
+            editor->reject();
+        });
+    });
+    schedule->setCurrentIndex(0);   // "Edit"
+    QCOMPARE(ScheduleCalls::calls(), QStringList { "template false" });
+    QCOMPARE(title, QStringLiteral("Schedule Properties"));
+    QCOMPARE(owner, page.templateRow());
+    QVERIFY(modal);
+    QCOMPARE(schedule->currentText(), shownAfter);
+
+    QStringList items;
+    for (int i = 0; i < schedule->count(); ++i)
+        items << schedule->itemText(i);
+    const QStringList expected = save ? QStringList { "Edit", "ALWAYS", "Weekdays", "Night" }
+                                      : QStringList { "Edit", "ALWAYS", "Weekdays" };
+    QCOMPARE(items, expected);
+    // The camera rows offer the same schedules; a save read them again.
+    QTableView* view = page.cameraTable();
+    const QModelIndex cell = view->model()->index(1, 3);
+    view->edit(cell);
+    auto* box = qobject_cast<QComboBox*>(view->indexWidget(cell));
+    QVERIFY(box);
+    QStringList rowItems;
+    for (int i = 0; i < box->count(); ++i)
+        rowItems << box->itemText(i);
+    QCOMPARE(rowItems, expected);
+    QCOMPARE(page.model()->rows().at(0)->recordMode, save ? 0 : 1);
 }
 
 QTEST_MAIN(SetCameraTest)

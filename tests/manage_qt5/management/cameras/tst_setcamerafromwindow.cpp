@@ -2,6 +2,7 @@
 // three pages on a 16-camera installation, the template applied to every
 // camera, Finish. Grabs each page into the "screens" folder on the way.
 #include "camerainfo.h"
+#include "cameraproperties.h"
 #include "management.h"
 #include "ramodel.h"
 #include "recordset.h"
@@ -11,12 +12,14 @@
 #include "fakesteward.h"
 #include "login.h"
 #include "opfixture.h"
+#include "treeprobe.h"
 #include "videownd.h"
 #include "zkclientsdk.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -34,6 +37,7 @@ private slots:
     void cleanup() { m_fx.tearDown(); }
 
     void commandToFinish();
+    void renameInsideTheWizard();
 
 private:
     OpFixture m_fx;
@@ -125,6 +129,96 @@ void SetCameraFromWindowTest::commandToFinish()
         QCOMPARE(RecordField::text(row.recordPath), recordFolder);
         QCOMPARE(row.retentionMinutes, 7200);
     }
+}
+
+// A camera renamed through "Open Settings Dialog..." on the camera page: the
+// wizard's tree shows the new name at once, and the main window's tree once
+// the wizard is closed.
+void SetCameraFromWindowTest::renameInsideTheWizard()
+{
+    TestDevice gate = makeDevice(QStringLiteral("Gate"), QStringLiteral("127.0.0.21"), 8000, 2);
+    QVERIFY(m_fx.storeDevice(gate));
+    std::vector<__tagZkStorageInfo> storage;
+    for (const auto& c : gate.channels)
+        storage.push_back(makeStorage(RecordField::text(c.channelGuid)));
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, storage.data(), 2), 0);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QString guid = RecordField::text(gate.channels[1].channelGuid);
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* mainTree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    QVERIFY(TreeProbe::item(mainTree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QAction* command = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("Configure storage..."))
+            command = action;
+    }
+    QVERIFY(command);
+
+    // Each step waits for the window it drives; a click that opens a modal
+    // dialog is queued, so that this timer keeps running inside it.
+    enum Step { Wizard, Properties, Renamed, Done };
+    Step step = Wizard;
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* wizard = qobject_cast<CSetCamera*>(modal);
+        auto* properties = qobject_cast<CCameraProperties*>(modal);
+        if (step == Wizard && wizard) {
+            QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+            auto* page = qobject_cast<CCameraInfo*>(wizard->pages()->currentWidget());
+            page->tree()->setCurrentItem(page->tree()->topLevelItem(0)->child(1));
+            auto* open = page->findChild<QPushButton*>(QStringLiteral("btnOpenSet"));
+            seen << open->text() << QString::number(page->innerPages()->currentIndex());
+            step = Properties;
+            QMetaObject::invokeMethod(open, "click", Qt::QueuedConnection);
+        } else if (step == Properties && properties) {
+            auto* field = properties->findChild<QLineEdit*>(QStringLiteral("edtGeneral"));
+            seen << field->text();
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("Back door"));
+            field->clearFocus();
+            step = Renamed;
+            for (QPushButton* b : properties->findChildren<QPushButton*>()) {
+                if (b->text() == QLatin1String("OK"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            }
+        } else if (step == Renamed && wizard) {
+            auto* page = qobject_cast<CCameraInfo*>(wizard->pages()->currentWidget());
+            QTreeWidgetItem* device = page->tree()->topLevelItem(0);
+            for (int i = 0; i < device->childCount(); ++i)
+                seen << device->child(i)->text(0);
+            seen << QString::number(page->innerPages()->currentIndex());
+            // The main window has not been told yet.
+            seen << (TreeProbe::item(mainTree, QStringLiteral("Hardware Devices/Gate/Camera 2")) ? "old name"
+                                                                                                 : "new name");
+            step = Done;
+            QTest::mouseClick(wizard->cancelButton(), Qt::LeftButton);
+        }
+    });
+    poll.start();
+    command->trigger();
+    poll.stop();
+    QCOMPARE(step, Done);
+    QCOMPARE(seen, (QStringList { "Open Settings Dialog...", "1", "Camera 2", "Camera 1", "Back door", "0",
+                                  "old name" }));
+
+    QCOMPARE(RecordField::text(recordFrom<__tagZkChannelParam>(m_fx.rows(QStringLiteral("channels"),
+                                   QStringLiteral("guid = '%1'").arg(guid)).value(0)).name),
+             QStringLiteral("Back door"));
+    // The properties dialog wrote; the cancelled wizard did not.
+    QStringList calls;
+    for (const auto& e : m_fx.journal())
+        calls << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
+    QCOMPARE(calls, (QStringList { "storage 102", "device 2" }));
+    QTRY_VERIFY(TreeProbe::item(mainTree, QStringLiteral("Hardware Devices/Gate/Back door")));
+    QVERIFY(!TreeProbe::item(mainTree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
 }
 
 QTEST_MAIN(SetCameraFromWindowTest)
