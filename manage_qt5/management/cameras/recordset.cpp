@@ -4,6 +4,7 @@
 #include "ramodel.h"
 #include "recordfield.h"
 #include "savepathmodel.h"
+#include "templaterows.h"
 #include "templatetables.h"
 
 #include <QTableView>
@@ -48,7 +49,7 @@ CRecordSet::~CRecordSet()
 
 void CRecordSet::loadRows()
 {
-    CTemplateTables::loadRows(m_model, m_rows, [](RecordArchiveRow& row, const __tagZkStorageInfo& record) {
+    TemplateRows::loadRows(m_model, m_rows, CameraRecords::channels(), [](RecordArchiveRow& row, const __tagZkStorageInfo& record) {
         row.recordPath = RecordField::text(record.recordPath);
         row.archivePath = RecordField::text(record.archivePath);
         row.streamIndex = record.streamIndex;
@@ -58,17 +59,17 @@ void CRecordSet::loadRows()
 
 void CRecordSet::SelectSAllItem()
 {
-    CTemplateTables::checkAll(m_model, true);
+    TemplateRows::checkAll(m_model, true);
 }
 
 void CRecordSet::ClearSAllItem()
 {
-    CTemplateTables::checkAll(m_model, false);
+    TemplateRows::checkAll(m_model, false);
 }
 
 void CRecordSet::ApplySItem()
 {
-    CTemplateTables::applyToChecked(m_model, [this](RecordArchiveRow& row) {
+    TemplateRows::applyToChecked(m_model, [this](RecordArchiveRow& row) {
         row.recordPath = m_template->recordPath();
         row.archivePath = m_template->archivePath();
         row.streamIndex = m_template->streamIndex();

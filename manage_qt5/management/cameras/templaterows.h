@@ -3,6 +3,7 @@
 // template and camera tables, the button row under them, loading the camera
 // rows, and what "Select All", "Clear All" and "Set" do to the camera rows.
 // The pages keep their slots and their own columns; the slots call in here.
+// The set-camera wizard's table pages load, check and copy rows here too.
 #ifndef TEMPLATEROWS_H
 #define TEMPLATEROWS_H
 

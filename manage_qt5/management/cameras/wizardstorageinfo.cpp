@@ -3,6 +3,7 @@
 #include "camerarecords.h"
 #include "recordfield.h"
 #include "storagemodel.h"
+#include "templaterows.h"
 #include "templatetables.h"
 #include "timetable.h"
 #include "vrdelegate.h"
@@ -66,7 +67,7 @@ QStringList CStorageInfo::scheduleList() const
 
 void CStorageInfo::loadRows()
 {
-    CTemplateTables::loadRows(m_model, m_rows, [](VideoRecordRow& row, const __tagZkStorageInfo& record) {
+    TemplateRows::loadRows(m_model, m_rows, CameraRecords::channels(), [](VideoRecordRow& row, const __tagZkStorageInfo& record) {
         row.recordMode = record.recordMode;
         row.scheduleName = CameraRecords::shownScheduleName(RecordField::text(record.schedule.name));
         row.preRecordEnabled = record.preRecordEnabled != 0;
@@ -87,12 +88,12 @@ void CStorageInfo::initInfo()
 
 void CStorageInfo::SelectSAllItem()
 {
-    CTemplateTables::checkAll(m_model, true);
+    TemplateRows::checkAll(m_model, true);
 }
 
 void CStorageInfo::ClearSAllItem()
 {
-    CTemplateTables::checkAll(m_model, false);
+    TemplateRows::checkAll(m_model, false);
 }
 
 void CStorageInfo::ApplySItem()
@@ -100,7 +101,7 @@ void CStorageInfo::ApplySItem()
     // Below 3 seconds, empty included, a camera records 3.
     const int pre = qBound(kMinSeconds, m_template->preRecordText().toInt(), kMaxSeconds);
     const int post = qBound(kMinSeconds, m_template->postRecordText().toInt(), kMaxSeconds);
-    CTemplateTables::applyToChecked(m_model, [&](VideoRecordRow& row) {
+    TemplateRows::applyToChecked(m_model, [&](VideoRecordRow& row) {
         row.recordMode = m_template->recordMode();
         row.scheduleName = m_template->scheduleName();
         row.preRecordEnabled = m_template->preRecordEnabled();
