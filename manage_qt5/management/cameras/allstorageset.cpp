@@ -1,19 +1,12 @@
 #include "allstorageset.h"
 
-#include "camerarecords.h"
-#include "deviceoperation.h"
 #include "hardinfo.h"
 #include "ramodel.h"
 #include "recordandarchive.h"
-#include "recordfield.h"
-#include "recordingservice.h"
-#include "storagemerge.h"
-#include "systeminfo.h"
-#include "textmessagebox.h"
+#include "storagesave.h"
 #include "videorecord.h"
 #include "vrmodel.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -107,39 +100,6 @@ void CAllStorageSet::setStorage()
     m_paths->cameraTable()->setEnabled(true);
     m_recording->cameraTable()->setEnabled(true);
 
-    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules();
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
-    __tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 1, false);
-    if (!list) {
-        qWarning().noquote() << "Recording and storage: the storage rows could not be read; nothing written";
+    if (StorageSave::save(this, m_paths->model()->rows(), m_recording->model()->rows()))
         close();
-        return;
-    }
-    const std::vector<__tagZkStorageInfo> stored(list->list, list->list + list->count);
-    info->ReleaseStorageInfoList(list);
-
-    const StorageMerge::Result merged
-        = StorageMerge::merge(stored, m_paths->model()->rows(), m_recording->model()->rows(), schedules);
-    if (!merged.tooLongFolder.isEmpty()) {
-        TextMessageBox::information(this, tr("Orvel"),
-                                    tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
-                                    { tr("OK") });
-        return;
-    }
-    if (!merged.changed.empty()) {
-        std::vector<__tagZkStorageInfo> records = merged.changed;
-        for (const __tagZkStorageInfo& r : records)
-            qDebug().noquote() << "modify storage" << RecordField::text(r.channelGuid) << RecordField::text(r.recordPath);
-        CDeviceOperation operation;
-        const int result = operation.modifyStorage(records.data(), int(records.size()));
-        if (result == -1) {
-            TextMessageBox::information(this, QObject::tr("Orvel"), tr("Database error, modify storage failure!"),
-                                        { tr("OK") });
-        } else if (result == -2) {
-            TextMessageBox::information(this, QObject::tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
-            RecordingService::restart();
-        }
-    }
-    close();
 }

@@ -1,21 +1,14 @@
 #include "setcamera.h"
 
 #include "camerainfo.h"
-#include "camerarecords.h"
-#include "deviceoperation.h"
 #include "ramodel.h"
-#include "recordfield.h"
-#include "recordingservice.h"
 #include "recordset.h"
-#include "storagemerge.h"
-#include "systeminfo.h"
+#include "storagesave.h"
 #include "textinfo.h"
-#include "textmessagebox.h"
 #include "vrmodel.h"
 #include "wizardstorageinfo.h"
 
 #include <QAbstractItemDelegate>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -151,36 +144,6 @@ void CSetCamera::done(int result)
 void CSetCamera::finish()
 {
     commitOpenEditor(m_recordingPage->cameraTable());
-    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules();
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
-    __tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 1, false);
-    if (!list) {
-        TextMessageBox::information(this, tr("Orvel"), tr("Database error, modify storage failure!"), { tr("OK") });
-        return;
-    }
-    const std::vector<__tagZkStorageInfo> stored(list->list, list->list + list->count);
-    info->ReleaseStorageInfoList(list);
-
-    // Rows are matched by channel, so two cameras of one name keep their own settings.
-    const StorageMerge::Result merged
-        = StorageMerge::merge(stored, m_pathsPage->model()->rows(), m_recordingPage->model()->rows(), schedules);
-    if (!merged.tooLongFolder.isEmpty()) {
-        TextMessageBox::information(this, tr("Orvel"),
-                                    tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
-                                    { tr("OK") });
-        return;
-    }
-    if (!merged.changed.empty()) {
-        std::vector<__tagZkStorageInfo> records = merged.changed;
-        CDeviceOperation operation;
-        const int result = operation.modifyStorage(records.data(), int(records.size()));
-        if (result == -1) {
-            TextMessageBox::information(this, tr("Orvel"), tr("Database error, modify storage failure!"), { tr("OK") });
-        } else if (result == -2) {
-            TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
-            RecordingService::restart();
-        }
-    }
-    close();
+    if (StorageSave::save(this, m_pathsPage->model()->rows(), m_recordingPage->model()->rows()))
+        close();
 }

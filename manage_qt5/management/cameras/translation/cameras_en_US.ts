@@ -27,22 +27,6 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>The folder name is too long to be stored: %1</source>
-        <translation>The folder name is too long to be stored: %1</translation>
-    </message>
-    <message>
-        <source>Database error, modify storage failure!</source>
-        <translation>Database error, modify storage failure!</translation>
-    </message>
-    <message>
-        <source>Server error, restart the server!</source>
-        <translation>Server error, restart the server!</translation>
-    </message>
 </context>
 <context>
     <name>CCameraDelegate</name>
@@ -234,10 +218,6 @@ Space</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Orvel</source>
         <translation>Orvel</translation>
     </message>
@@ -300,6 +280,10 @@ Space</translation>
     <message>
         <source>Server error, restart the server!</source>
         <translation>Server error, restart the server!</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -733,13 +717,6 @@ Template</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-</context>
-<context>
     <name>QPathEditButton</name>
     <message>
         <source>Orvel</source>
@@ -752,6 +729,29 @@ Template</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSave</name>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Database error, modify storage failure!</source>
+        <translation>Database error, modify storage failure!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>The folder name is too long to be stored: %1</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>Server error, restart the server!</translation>
     </message>
 </context>
 <context>

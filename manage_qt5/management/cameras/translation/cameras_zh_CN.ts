@@ -27,22 +27,6 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>The folder name is too long to be stored: %1</source>
-        <translation>文件夹名称过长，无法保存：%1</translation>
-    </message>
-    <message>
-        <source>Database error, modify storage failure!</source>
-        <translation>数据库错误，修改存储失败！</translation>
-    </message>
-    <message>
-        <source>Server error, restart the server!</source>
-        <translation>服务器错误，请重启服务器！</translation>
-    </message>
 </context>
 <context>
     <name>CCameraDelegate</name>
@@ -234,10 +218,6 @@ Space</source>
         <translation>删除</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Orvel</source>
         <translation>Orvel</translation>
     </message>
@@ -300,6 +280,10 @@ Space</source>
     <message>
         <source>Server error, restart the server!</source>
         <translation>服务器错误，请重启服务器！</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -733,13 +717,6 @@ Template</source>
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-</context>
-<context>
     <name>QPathEditButton</name>
     <message>
         <source>Orvel</source>
@@ -752,6 +729,29 @@ Template</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSave</name>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Database error, modify storage failure!</source>
+        <translation>数据库错误，修改存储失败！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The folder name is too long to be stored: %1</source>
+        <translation>文件夹名称过长，无法保存：%1</translation>
+    </message>
+    <message>
+        <source>Server error, restart the server!</source>
+        <translation>服务器错误，请重启服务器！</translation>
     </message>
 </context>
 <context>

@@ -107,26 +107,6 @@ anwenden</translation>
         <source>Finish</source>
         <translation>Fertig stellen</translation>
     </message>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>Database error, modify storage failure!</source>
-        <translation>Datenbankfehler, Speichereinstellungen konnten nicht geändert werden!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>The folder name is too long to be stored: %1</source>
-        <translation>Der Ordnername ist zu lang zum Speichern: %1</translation>
-    </message>
-    <message>
-        <source>Server error, restart the server!</source>
-        <translation>Serverfehler, starten Sie den Server neu!</translation>
-    </message>
 </context>
 <context>
     <name>CStorageInfo</name>

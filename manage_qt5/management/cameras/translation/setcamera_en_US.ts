@@ -107,26 +107,6 @@ Template</translation>
         <source>Finish</source>
         <translation>Finish</translation>
     </message>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>Database error, modify storage failure!</source>
-        <translation>Database error, modify storage failure!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>The folder name is too long to be stored: %1</source>
-        <translation>The folder name is too long to be stored: %1</translation>
-    </message>
-    <message>
-        <source>Server error, restart the server!</source>
-        <translation>Server error, restart the server!</translation>
-    </message>
 </context>
 <context>
     <name>CStorageInfo</name>

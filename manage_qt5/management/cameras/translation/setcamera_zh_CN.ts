@@ -107,26 +107,6 @@ Template</source>
         <source>Finish</source>
         <translation>完成</translation>
     </message>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>Database error, modify storage failure!</source>
-        <translation>数据库错误，修改存储失败！</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>The folder name is too long to be stored: %1</source>
-        <translation>文件夹名称太长，无法保存：%1</translation>
-    </message>
-    <message>
-        <source>Server error, restart the server!</source>
-        <translation>服务器错误，请重启服务器！</translation>
-    </message>
 </context>
 <context>
     <name>CStorageInfo</name>

@@ -75,6 +75,7 @@ private slots:
     void okWritesChangedRowsOnce();
     void okFailures_data();
     void okFailures();
+    void okUnreadableStorageKeepsDialogOpen();
     void openFromRow();
     void scheduleEditorFromRow();
     void scheduleEditorFromTemplate();
@@ -341,6 +342,41 @@ void AllStorageSetTest::okFailures()
     QCOMPARE(FakeSteward::calls(), steward);
     QCOMPARE(journalCalls(m_fx.journal()), QStringList());
     QVERIFY(!dialog.isVisible());
+}
+
+// Without the stored rows nothing can be merged: the user is told, and the
+// dialog stays open with the edits, to be written once the database is back.
+void AllStorageSetTest::okUnreadableStorageKeepsDialogOpen()
+{
+    seed();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QString first = txt(m_device.channels[0].channelGuid);
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
+    CAllStorageSet dialog { QString() };
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    CRAModel* paths = dialog.pathsPage()->model();
+    paths->setData(paths->index(0, 5), 60, Qt::DisplayRole);
+    QVERIFY(m_fx.info()->ConnectDatabase("127.0.0.1", 1, "nobody", "", "nothing") < 0);
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { "Database error, modify storage failure!" });
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+
+    QCOMPARE(m_fx.info()->ConnectDatabase(TestDatabase::host(), TestDatabase::port(), TestDatabase::user(),
+                                          TestDatabase::password(), m_fx.database()->schema()),
+             0);
+    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(storedRow(first).retentionMinutes, 60);
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList { "storage 102" });
+    QCOMPARE(answerer.seen().size(), 1);
 }
 
 void AllStorageSetTest::openFromRow()
