@@ -33,21 +33,7 @@ void CHardInfo::build(const QList<DriveInfo>& drives)
     m_size = new QLabel(this);
     m_size->setAlignment(Qt::AlignCenter);
 
-    for (const DriveInfo& drive : drives) {
-        const int row = m_drives->rowCount();
-        m_drives->setRowCount(row + 1);
-        m_drives->setRowHeight(row, 21);
-        const QString cells[] = { drive.root, drive.root, tr("%1 GB").arg(drive.sizeGb), tr("%1 GB").arg(drive.usedGb),
-                                  tr("%1 GB").arg(drive.freeGb) };
-        const quint64 values[] = { 0, 0, drive.sizeGb, drive.usedGb, drive.freeGb };
-        for (int c = 0; c < 5; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setFlags(Qt::ItemIsEnabled);
-            if (c >= 2)
-                item->setData(Qt::UserRole, QVariant::fromValue(values[c]));
-            m_drives->setItem(row, c, item);
-        }
-    }
+    fillDrives(m_drives, drives);
 
     auto* legend = new QVBoxLayout;
     legend->setContentsMargins(20, 0, 20, 0);
@@ -75,6 +61,26 @@ void CHardInfo::build(const QList<DriveInfo>& drives)
     connect(m_drives, &QTableWidget::currentItemChanged, this, &CHardInfo::setPieview);
     if (m_drives->rowCount() > 0)
         setPieview(m_drives->item(0, 0), m_drives->item(0, 1));
+}
+
+void CHardInfo::fillDrives(QTableWidget* table, const QList<DriveInfo>& drives)
+{
+    table->setRowCount(0);
+    for (const DriveInfo& drive : drives) {
+        const int row = table->rowCount();
+        table->setRowCount(row + 1);
+        table->setRowHeight(row, 21);
+        const QString cells[] = { drive.root, drive.root, tr("%1 GB").arg(drive.sizeGb), tr("%1 GB").arg(drive.usedGb),
+                                  tr("%1 GB").arg(drive.freeGb) };
+        const quint64 values[] = { 0, 0, drive.sizeGb, drive.usedGb, drive.freeGb };
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setFlags(Qt::ItemIsEnabled);
+            if (c >= 2)
+                item->setData(Qt::UserRole, QVariant::fromValue(values[c]));
+            table->setItem(row, c, item);
+        }
+    }
 }
 
 QPixmap CHardInfo::pie(quint64 sizeGb, quint64 usedGb, quint64 freeGb, int side)

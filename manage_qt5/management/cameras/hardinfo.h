@@ -21,6 +21,9 @@ public:
     // With a given drive list instead of the mounted file systems.
     CHardInfo(const QList<DriveInfo>& drives, QWidget* parent = nullptr);
 
+    // One row a drive in a five-column table (drive, path, size, other data,
+    // free space), the sizes also as numbers under Qt::UserRole; rows before are dropped.
+    static void fillDrives(QTableWidget* table, const QList<DriveInfo>& drives);
     // The pie of one drive: used space red, free space green, clockwise from
     // three o'clock; no slice for a drive of 0 GB.
     // side: the square pixmap's width; the pie fills it but for 10 pixels each way.

@@ -162,22 +162,7 @@ QLayout* CCameraStorageInfo::createStorageRow()
 
 void CCameraStorageInfo::fillDrives()
 {
-    m_driveTable->setRowCount(0);
-    for (const DriveInfo& drive : DriveList::mounted()) {
-        const int row = m_driveTable->rowCount();
-        m_driveTable->setRowCount(row + 1);
-        m_driveTable->setRowHeight(row, 21);
-        const QString cells[] = { drive.root, drive.root, tr("%1 GB").arg(drive.sizeGb), tr("%1 GB").arg(drive.usedGb),
-                                  tr("%1 GB").arg(drive.freeGb) };
-        const quint64 values[] = { 0, 0, drive.sizeGb, drive.usedGb, drive.freeGb };
-        for (int c = 0; c < 5; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setFlags(Qt::ItemIsEnabled);
-            if (c >= 2)
-                item->setData(Qt::UserRole, QVariant::fromValue(values[c]));
-            m_driveTable->setItem(row, c, item);
-        }
-    }
+    CHardInfo::fillDrives(m_driveTable, DriveList::mounted());
     if (m_driveTable->rowCount() > 0)
         setPieview(m_driveTable->item(0, 1), m_driveTable->item(0, 0));
 }

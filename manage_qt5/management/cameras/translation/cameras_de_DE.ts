@@ -281,10 +281,6 @@ Platz</translation>
         <source>Server error, restart the server!</source>
         <translation>Serverfehler, starten Sie den Server neu!</translation>
     </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
 </context>
 <context>
     <name>CCameraStorageModel</name>

@@ -281,10 +281,6 @@ Space</translation>
         <source>Server error, restart the server!</source>
         <translation>Server error, restart the server!</translation>
     </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
 </context>
 <context>
     <name>CCameraStorageModel</name>

@@ -281,10 +281,6 @@ Space</source>
         <source>Server error, restart the server!</source>
         <translation>服务器错误，请重启服务器！</translation>
     </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
 </context>
 <context>
     <name>CCameraStorageModel</name>
