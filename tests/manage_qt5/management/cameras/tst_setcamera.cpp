@@ -67,6 +67,7 @@ private slots:
     void finishWritesChangedRowsOnce();
     void finishFailures_data();
     void finishFailures();
+    void finishUnreadableStorageKeepsWizardOpen();
     void openCellEditorsCommittedAtFinish_data();
     void openCellEditorsCommittedAtFinish();
     void switchedOffCameraShowsInfoText();
@@ -370,6 +371,29 @@ void SetCameraTest::finishFailures()
     QCOMPARE(FakeSteward::calls(), steward);
     QCOMPARE(journalCalls(m_fx.journal()), QStringList());
     QVERIFY(!wizard.isVisible());
+}
+
+void SetCameraTest::finishUnreadableStorageKeepsWizardOpen()
+{
+    seed();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
+    CSetCamera wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    toLastPage(wizard);
+    auto* paths = qobject_cast<CRecordSet*>(wizard.pages()->currentWidget());
+    paths->model()->setData(paths->model()->index(0, 5), 60, Qt::DisplayRole);
+    QVERIFY(m_fx.info()->ConnectDatabase("127.0.0.1", 1, "nobody", "", "nothing") < 0);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { "Database error, modify storage failure!" });
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(wizard.pages()->currentWidget(), paths);
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
+    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
 }
 
 // The cell the user is typing in when Finish is pressed, on the paths page and
