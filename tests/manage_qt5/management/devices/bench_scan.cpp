@@ -1,15 +1,20 @@
 // Not a test: scans a simulated network of 256 devices into the found-device
-// table, every row checked with three default credentials, and reports the
-// time until the table is complete and the longest time the GUI thread was
-// blocked meanwhile (aim: one 60 Hz frame, 16 ms). Two cases alternate in one
-// run: the working pair tried last (three logins per device) and first (one).
-//   QT_QPA_PLATFORM=offscreen build/tests/bench_scan [samples]
+// table, every row checked with three default credentials, as the scan page's
+// "Scan again" does, and reports the time until the table is complete and the
+// longest time the GUI thread was blocked meanwhile. Two cases in turn in one
+// run, the first of them changing every round, after a warm-up round: the
+// working pair tried last (three logins per device) and first (one). Every
+// scan is checked: 256 rows, each logged in with the working pair.
+// Aim: the GUI thread never blocked longer than one 60 Hz frame, 16 ms.
+//   QT_QPA_PLATFORM=offscreen build/tests/bench_scan [samples]   (default 7)
 #include "autoadddevice.h"
 #include "autocheckthread.h"
 #include "autotablemodel.h"
 #include "defaultcredentials.h"
 #include "devicetable.h"
 
+#include "benchstats.h"
+#include "recordfield.h"
 #include "testworkdir.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
@@ -52,6 +57,7 @@ bool writeNetwork(const QString& path)
 }
 
 struct Sample {
+    bool complete;              // every row there and logged in
     double completeMs;
     double longestBlockMs;      // wall clock between two probe ticks
     double longestBusyMs;       // CPU time the GUI thread spent between two ticks
@@ -96,35 +102,50 @@ Sample scanOnce(CAutoAddDevice& page)
     busiest = std::max(busiest, threadCpuNs() - cpuAtTick);
     cpuAtTick = threadCpuNs();
     sinceTick.restart();
+    // A row whose check has ended but whose result is still on its way to the
+    // GUI thread counts as checking; a row found again checks again.
+    const auto rowsChecking = [&page] {
+        for (int row = 0; row < page.table()->rowCount(); ++row) {
+            if (page.table()->row(row)->checking())
+                return true;
+        }
+        return false;
+    };
     while (page.scanning() || CAutoCheckThread::running() > 0 || CAutoTableModel::pendingResults() > 0
-           || page.checkedCount() < deviceCount) {
+           || page.checkedCount() < deviceCount || rowsChecking()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (clock.elapsed() > 120000)
             break;
     }
     const double complete = clock.nsecsElapsed() / 1e6;
     probe.stop();
+    bool ok = !page.scanning() && page.table()->rowCount() == deviceCount && page.checkedCount() == deviceCount;
+    for (int row = 0; ok && row < page.table()->rowCount(); ++row) {
+        const ZK_DEVICE_PARAM device = page.table()->deviceAt(row);
+        ok = RecordField::text(device.userName) == QLatin1String("admin")
+             && RecordField::text(device.password) == QLatin1String("admin123");
+        if (!ok)
+            std::fprintf(stderr, "row %d: logged in as \"%s\"\n", row, qPrintable(RecordField::text(device.userName)));
+    }
+    if (!ok)
+        std::fprintf(stderr, "scan not complete after %.0f ms: %d rows, %d logged in, %s\n", complete,
+                     page.table()->rowCount(), page.checkedCount(), page.scanning() ? "still scanning" : "scan ended");
     // Less the probe's own 1 ms period.
-    return { complete, std::max(0.0, longest / 1e6 - 1.0), busiest / 1e6 };
+    return { ok, complete, std::max(0.0, longest / 1e6 - 1.0), busiest / 1e6 };
 }
 
-void report(const char* name, std::vector<Sample> samples)
+void report(const char* name, const std::vector<Sample>& samples)
 {
-    auto stats = [&samples](double Sample::*field) {
-        std::vector<double> v;
+    const auto figure = [&samples](double Sample::*field) {
+        QVector<double> v;
         for (const Sample& s : samples)
-            v.push_back(s.*field);
-        std::sort(v.begin(), v.end());
-        return std::vector<double> { v[v.size() / 2], v.front(), v.back() };
+            v << s.*field;
+        return BenchFigure::of(v).text("ms");
     };
-    const auto complete = stats(&Sample::completeMs);
-    const auto block = stats(&Sample::longestBlockMs);
-    const auto busy = stats(&Sample::longestBusyMs);
-    std::printf("%s\n  table complete:                     median %8.1f ms (%.1f..%.1f)\n"
-                "  longest GUI block, wall clock:      median %8.1f ms (%.1f..%.1f)\n"
-                "  longest GUI block, its own CPU time: median %7.1f ms (%.1f..%.1f)\n",
-                name, complete[0], complete[1], complete[2], block[0], block[1], block[2], busy[0], busy[1],
-                busy[2]);
+    std::printf("%s\n", name);
+    std::printf("  table complete:                        %s\n", qPrintable(figure(&Sample::completeMs)));
+    std::printf("  longest GUI block, wall clock:         %s\n", qPrintable(figure(&Sample::longestBlockMs)));
+    std::printf("  longest GUI block, its own CPU time:   %s\n", qPrintable(figure(&Sample::longestBusyMs)));
 }
 
 } // namespace
@@ -150,26 +171,30 @@ int main(int argc, char** argv)
 
     CAutoAddDevice page;
     page.setManufacturers(QStringLiteral("Private,onvif"), false);
+    // Shown, as the user sees its rows come in.
+    page.resize(900, 600);
+    page.show();
     std::vector<Sample> lastSamples;
     std::vector<Sample> firstSamples;
-    for (int i = -1; i < samples; ++i) {    // the first round warms up
-        DefaultCredentials::write(last);
-        const Sample a = scanOnce(page);
-        DefaultCredentials::write(first);
-        const Sample b = scanOnce(page);
-        if (page.table()->rowCount() != deviceCount) {
-            std::fprintf(stderr, "the table holds %d rows, not %d\n", page.table()->rowCount(), deviceCount);
-            return 1;
-        }
-        if (i >= 0) {
-            lastSamples.push_back(a);
-            firstSamples.push_back(b);
+    bool ok = true;
+    for (int i = -1; i < samples && ok; ++i) {    // the first round warms up
+        for (int step = 0; step < 2 && ok; ++step) {
+            const bool workingLast = (step == 0) == (i % 2 == 0);
+            DefaultCredentials::write(workingLast ? last : first);
+            const Sample sample = scanOnce(page);
+            ok = sample.complete;
+            if (ok && i >= 0)
+                (workingLast ? lastSamples : firstSamples).push_back(sample);
         }
     }
-    std::printf("%d devices, %d samples after a warm-up\n", deviceCount, samples);
-    report("working pair tried third", lastSamples);
-    report("working pair tried first", firstSamples);
+    if (ok) {
+        std::printf("%d devices, %d samples after a warm-up; every scan gave 256 rows logged in with the working pair\n"
+                    "(aim: the GUI thread never blocked longer than 16 ms)\n",
+                    deviceCount, samples);
+        report("working pair tried third", lastSamples);
+        report("working pair tried first", firstSamples);
+    }
     CAutoCheckThread::waitForAll(5000);
     ZkClientSDKCleanup();
-    return 0;
+    return ok ? 0 : 1;
 }
