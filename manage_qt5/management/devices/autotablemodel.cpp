@@ -45,7 +45,7 @@ private:
     {
         QElapsedTimer slice;
         slice.start();
-        while (!m_results.isEmpty() && slice.elapsed() < 4) {
+        while (!m_results.isEmpty() && slice.elapsed() < 3) {
             const auto result = m_results.takeFirst();
             if (result.first)
                 result.first->applyStatus(result.second);
