@@ -625,6 +625,10 @@ void tst_AddWizard::check_foundAgain_notAddedWithoutCredentials()
         verifyingShown = verifyingShown
                          || (label->isVisible() && label->text() == QLatin1String("  Verifying the default user"));
     QVERIFY(verifyingShown);
+    if (secondLoginWorks) {
+        const QString problem = ScreenGrab::save(&wizard, QStringLiteral("add-hardware-scan-found-again.png"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
 
     if (!secondLoginWorks)
         QCOMPARE(ZkSimSetReachable("127.0.10.11", 0), 0);
