@@ -241,9 +241,11 @@ void CAutoAddDevice::queueReport(const ZK_DEVICE_PARAM& device, const ZK_DEVICE_
 
 void CAutoAddDevice::handleQueued()
 {
+    // Short: the new rows' showing and the check results may take their own
+    // slices before the next frame.
     QElapsedTimer slice;
     slice.start();
-    while (!m_queued.isEmpty() && slice.elapsed() < 6) {
+    while (!m_queued.isEmpty() && slice.elapsed() < 3) {
         const auto report = m_queued.takeFirst();
         deviceSearch(report.first, report.second);
     }

@@ -45,7 +45,7 @@ private:
     {
         QElapsedTimer slice;
         slice.start();
-        while (!m_results.isEmpty() && slice.elapsed() < 4) {
+        while (!m_results.isEmpty() && slice.elapsed() < 3) {
             const auto result = m_results.takeFirst();
             if (result.first)
                 result.first->applyStatus(result.second);
@@ -225,8 +225,27 @@ void CAutoTableModel::updateDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM s
     m_device = device;
     m_search = searchRecord;
     showTexts();
+    // The new record comes without credentials, and those of the earlier
+    // login were not tried on it: until its own check passes, the row is
+    // verifying again and cannot be added.
+    showVerifying();
     // A fresh check on the new record; a running one is no longer listened to.
     startCheck();
+}
+
+void CAutoTableModel::showVerifying()
+{
+    if (m_checkBox->isChecked())
+        emit changeSelCount(-1);
+    m_checkBox->setChecked(false);
+    m_checkBox->setEnabled(false);
+    m_userEdit->show();
+    m_passwordEdit->show();
+    m_goButton->show();
+    m_goButton->setEnabled(false);
+    m_statusLabel->setStyleSheet(QString());
+    m_statusLabel->setText(tr("  Verifying the default user"));
+    m_statusLabel->show();
 }
 
 void CAutoTableModel::mouseDoubleClickEvent(QMouseEvent*)

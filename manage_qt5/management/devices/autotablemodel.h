@@ -50,6 +50,7 @@ private:
     friend class CheckResultQueue;
     void applyStatus(const ZK_DEVICE_PARAM& device);
     void showTexts();
+    void showVerifying();
     void startCheck();
 
     ZK_DEVICE_PARAM m_device;

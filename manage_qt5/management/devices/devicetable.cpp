@@ -75,8 +75,31 @@ void CDeviceTable::addDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchR
     connect(row, &CAutoTableModel::changeSelCount, this, &CDeviceTable::changeCount);
     row->userEdit()->installEventFilter(this);
     row->goButton()->installEventFilter(this);
+    // Showing a row lays out the whole table: rows arriving together are
+    // shown together, with one layout pass.
+    row->hide();
     m_rowsLayout->insertWidget(m_rows.size(), row);
     m_rows.append(row);
+    m_unshown.append(row);
+    if (m_unshown.size() == 1)
+        QTimer::singleShot(0, this, &CDeviceTable::showNewRows);
+}
+
+void CDeviceTable::showNewRows()
+{
+    QElapsedTimer slice;
+    slice.start();
+    m_rowsLayout->setEnabled(false);
+    while (!m_unshown.isEmpty() && slice.elapsed() < 2) {
+        if (CAutoTableModel* row = m_unshown.takeFirst())
+            row->show();
+    }
+    m_rowsLayout->setEnabled(true);
+    // Off screen the table is laid out when it is shown.
+    if (m_content->isVisible())
+        m_rowsLayout->activate();
+    if (!m_unshown.isEmpty())
+        QTimer::singleShot(0, this, &CDeviceTable::showNewRows);
 }
 
 void CDeviceTable::updateDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchRecord, int row)
@@ -119,6 +142,7 @@ void CDeviceTable::clearRows()
         disconnect(row, nullptr, this, nullptr);
     }
     m_rows.clear();
+    m_unshown.clear();
     QWidget* old = m_scroll->takeWidget();
     old->setParent(this);
     old->hide();

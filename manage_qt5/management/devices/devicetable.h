@@ -6,6 +6,7 @@
 #include "deviceoperation.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class CAutoTableModel;
@@ -48,12 +49,15 @@ private:
     QWidget* makeContent();
     // Deletes the rows of an earlier scan a few at a time.
     void buryRows();
+    // Shows the rows added since, with one layout pass for all of them.
+    void showNewRows();
 
     QList<CAutoTableModel*> m_rows;
     QWidget* m_content;
     QVBoxLayout* m_rowsLayout;
     class QScrollArea* m_scroll;
     QList<QWidget*> m_graveyard;    // cleared contents, deleted in slices
+    QList<QPointer<CAutoTableModel>> m_unshown;
     QCheckBox* m_selectAll;
     QList<QLabel*> m_sortLabels;
 };

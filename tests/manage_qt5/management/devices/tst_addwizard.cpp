@@ -73,6 +73,18 @@ QStringList rowAddresses(const CDeviceTable* table)
     return out;
 }
 
+// A row the user could add must carry the credentials it logged in with.
+QString rowsTickedWithoutCredentials(const CDeviceTable* table)
+{
+    QStringList out;
+    for (int i = 0; i < table->rowCount(); ++i) {
+        const ZK_DEVICE_PARAM device = table->deviceAt(i);
+        if (table->isChecked(i) && (RecordField::empty(device.userName) || RecordField::empty(device.password)))
+            out << txt(device.address);
+    }
+    return out.join(QLatin1String(", "));
+}
+
 bool waitChecks(int timeoutMs = 10000)
 {
     QElapsedTimer clock;
@@ -111,6 +123,8 @@ private slots:
     void check_triesCredentialsInOrder();
     void check_typedCredentials();
     void check_updateWhileRunning_takesOnlyTheNewResult();
+    void check_foundAgain_notAddedWithoutCredentials_data();
+    void check_foundAgain_notAddedWithoutCredentials();
     void scan_progress();
     void table_sortAndSelectAll();
     void scanAgain_whileChecksRun_returnsAtOnce();
@@ -523,6 +537,119 @@ void tst_AddWizard::check_updateWhileRunning_takesOnlyTheNewResult()
     QCOMPARE(table.deviceAt(0).port, 37777);
     QCOMPARE(txt(table.deviceAt(0).password), QStringLiteral("admin123"));
     QCOMPARE(changes.count(), 1);
+}
+
+void tst_AddWizard::check_foundAgain_notAddedWithoutCredentials_data()
+{
+    QTest::addColumn<bool>("secondLoginWorks");
+    QTest::newRow("second login works") << true;
+    QTest::newRow("second login fails") << false;
+}
+
+void tst_AddWizard::check_foundAgain_notAddedWithoutCredentials()
+{
+    QFETCH(bool, secondLoginWorks);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    std::vector<__tagZkUserInfo> users { makeUser("ann") };
+    QVERIFY(m_fx.addUsers(users));
+    QVERIFY(useNetwork({ simDevice("Both", "127.0.10.11", { 13, 14 }, 2) }));
+
+    // The device's reports over both protocols, as the searches give them.
+    qRegisterMetaType<ZK_DEVICE_PARAM>("ZK_DEVICE_PARAM");
+    qRegisterMetaType<ZK_DEVICE_NET_PARAM>("ZK_DEVICE_NET_PARAM");
+    QMap<int, QPair<ZK_DEVICE_PARAM, ZK_DEVICE_NET_PARAM>> reports;
+    int ended = 0;
+    {
+        CDeviceOperation search;
+        connect(&search, &CDeviceOperation::deviceInfo, this, [&](ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM net) {
+            if (txt(device.name).startsWith(QLatin1String(ZK_SEARCH_END_NAME)))
+                ++ended;
+            else
+                reports.insert(device.protocol, { device, net });
+        });
+        const int onvifSearch = search.openSearchDevice(ZK_KIND_IPC, ZK_PROTOCOL_ONVIF, 0);
+        const int ownSearch = search.openSearchDevice(ZK_KIND_IPC, ZK_PROTOCOL_PRIVATE, 0);
+        QVERIFY(onvifSearch >= 0 && ownSearch >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ended, 2, 10000);
+        ZkSdkCloseSearchDevice(onvifSearch);
+        ZkSdkCloseSearchDevice(ownSearch);
+    }
+    QCOMPARE(reports.keys(), QList<int>({ ZK_PROTOCOL_PRIVATE, ZK_PROTOCOL_ONVIF }));
+
+    CAddHardware wizard(nullptr);
+    wizard.show();
+    auto* pages = wizard.findChild<QStackedWidget*>();
+    QPushButton* next = button(&wizard, "btnNext");
+    ZkSimCloseGate(ZK_SIM_GATE_SEARCH);
+    QTest::mouseClick(wizard.findChild<QLabel*>(QStringLiteral("lbAuto")), Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);    // ranges: none
+    QTest::mouseClick(next, Qt::LeftButton);    // both protocols
+    auto* scan = qobject_cast<CAutoAddDevice*>(pages->currentWidget());
+    QVERIFY(scan);
+    QVERIFY(scan->scanning());
+    QCOMPARE(ZkSimWaitHeld(ZK_SIM_GATE_SEARCH, 2, 5000), 0);
+
+    // Found over ONVIF first and logged in with the default pair.
+    scan->deviceSearch(reports.value(ZK_PROTOCOL_ONVIF).first, reports.value(ZK_PROTOCOL_ONVIF).second);
+    CDeviceTable* table = scan->table();
+    QCOMPARE(table->rowCount(), 1);
+    CAutoTableModel* row = table->row(0);
+    const auto settled = [row] { return !row->checking() && CAutoTableModel::pendingResults() == 0; };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+    QVERIFY(table->isChecked(0));
+    QCOMPARE(txt(table->deviceAt(0).password), QStringLiteral("admin123"));
+    QCOMPARE(scan->checkedCount(), 1);
+
+    // Found again over the maker's own protocol: its login is held in the connect
+    // while both searches end, so the scan is over and Next can be pressed.
+    ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+    scan->deviceSearch(reports.value(ZK_PROTOCOL_PRIVATE).first, reports.value(ZK_PROTOCOL_PRIVATE).second);
+    QCOMPARE(ZkSimWaitHeld(ZK_SIM_GATE_CONNECT, 1, 5000), 0);
+    ZkSimOpenGate(ZK_SIM_GATE_SEARCH);
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->scanning(), 10000);
+    QVERIFY(next->isEnabled());
+    QCOMPARE(table->row(0), row);
+    QVERIFY(row->checking());
+    QCOMPARE(table->deviceAt(0).protocol, int(ZK_PROTOCOL_PRIVATE));
+    // Next reads the ticked rows: none may lack the credentials it is added with.
+    QCOMPARE(rowsTickedWithoutCredentials(table), QString());
+    // The row shows it is being verified again, and cannot be ticked meanwhile.
+    QVERIFY(!table->isChecked(0));
+    QVERIFY(!row->checkBox()->isEnabled());
+    QVERIFY(!row->goButton()->isEnabled());
+    QCOMPARE(scan->checkedCount(), 0);
+    QCOMPARE(scan->findChild<QLabel*>(QStringLiteral("lbSelected"))->text(),
+             QStringLiteral("0 of 1 device(s) will be added to your system."));
+    bool verifyingShown = false;
+    for (const QLabel* label : row->findChildren<QLabel*>())
+        verifyingShown = verifyingShown
+                         || (label->isVisible() && label->text() == QLatin1String("  Verifying the default user"));
+    QVERIFY(verifyingShown);
+    if (secondLoginWorks) {
+        const QString problem = ScreenGrab::save(&wizard, QStringLiteral("add-hardware-scan-found-again.png"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    if (!secondLoginWorks)
+        QCOMPARE(ZkSimSetReachable("127.0.10.11", 0), 0);
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+    QCOMPARE(rowsTickedWithoutCredentials(table), QString());
+    QCOMPARE(table->isChecked(0), secondLoginWorks);
+    QCOMPARE(row->checkBox()->isEnabled(), secondLoginWorks);
+    QCOMPARE(row->goButton()->isEnabled(), !secondLoginWorks);
+    QCOMPARE(scan->checkedCount(), secondLoginWorks ? 1 : 0);
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QVERIFY(qobject_cast<CAddComplete*>(pages->currentWidget()));
+    const QList<QByteArray> stored = m_fx.rows("devices");
+    QCOMPARE(stored.size(), secondLoginWorks ? 1 : 0);
+    if (secondLoginWorks) {
+        const auto device = recordFrom<__tagZkDeviceParam>(stored.at(0));
+        QCOMPARE(device.protocol, int(ZK_PROTOCOL_PRIVATE));
+        QCOMPARE(txt(device.userName), QStringLiteral("admin"));
+        QCOMPARE(txt(device.password), QStringLiteral("admin123"));
+    }
 }
 
 void tst_AddWizard::scan_progress()
