@@ -160,6 +160,13 @@ bool OpFixture::pointAtDeadPort()
     return setServerPorts({ port });
 }
 
+bool OpFixture::failStorageWrite(const QString& failure)
+{
+    if (failure == QLatin1String("database"))
+        return startServer() && refuse(QStringLiteral("storage"), QStringLiteral("UPDATE"));
+    return pointAtDeadPort();
+}
+
 bool OpFixture::setServerPorts(const QList<int>& ports)
 {
     // The seeded record first, then any further ones in the order given.

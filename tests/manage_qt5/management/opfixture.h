@@ -80,6 +80,10 @@ public:
 
     // Makes the database refuse one kind of statement on a table.
     bool refuse(const QString& table, const QString& event);
+    // Makes the next storage write fail: "database" refuses the storage
+    // update (the recording server runs), anything else leaves the database
+    // working and points the recording server record at a dead port.
+    bool failStorageWrite(const QString& failure);
     // Records every deleted row of the given tables, even when the deleting
     // transaction is rolled back; undoOrder() gives the tables in the order
     // their rows were deleted, runs collapsed.

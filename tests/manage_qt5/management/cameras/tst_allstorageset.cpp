@@ -321,12 +321,7 @@ void AllStorageSetTest::okFailures()
     QFETCH(QStringList, steward);
 
     seed();
-    if (failure == QLatin1String("database")) {
-        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
-        QVERIFY(m_fx.refuse(QStringLiteral("storage"), QStringLiteral("UPDATE")));
-    } else {
-        QVERIFY(m_fx.pointAtDeadPort());
-    }
+    QVERIFY2(m_fx.failStorageWrite(failure), qPrintable(m_fx.error()));
     FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
     CAllStorageSet dialog { QString() };
     dialog.show();

@@ -534,12 +534,7 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures()
     QFETCH(QString, box);
     QFETCH(QStringList, steward);
     seedScheduledGate();
-    if (failure == QLatin1String("database")) {
-        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
-        QVERIFY(m_fx.refuse(QStringLiteral("storage"), QStringLiteral("UPDATE")));
-    } else {
-        QVERIFY(m_fx.pointAtDeadPort());
-    }
+    QVERIFY2(m_fx.failStorageWrite(failure), qPrintable(m_fx.error()));
     FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
 
     Management window;

@@ -349,12 +349,7 @@ void SetCameraTest::finishFailures()
     QFETCH(QString, box);
     QFETCH(QStringList, steward);
     seed();
-    if (failure == QLatin1String("database")) {
-        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
-        QVERIFY(m_fx.refuse(QStringLiteral("storage"), QStringLiteral("UPDATE")));
-    } else {
-        QVERIFY(m_fx.pointAtDeadPort());
-    }
+    QVERIFY2(m_fx.failStorageWrite(failure), qPrintable(m_fx.error()));
     FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
     CSetCamera wizard;
     wizard.show();
