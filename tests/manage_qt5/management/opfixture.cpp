@@ -160,6 +160,20 @@ bool OpFixture::pointAtDeadPort()
     return setServerPorts({ port });
 }
 
+bool OpFixture::storeDeviceWithStorage(TestDevice& device)
+{
+    if (!storeDevice(device))
+        return false;
+    std::vector<__tagZkStorageInfo> storage;
+    for (const auto& c : device.channels)
+        storage.push_back(makeStorage(RecordField::text(c.channelGuid)));
+    if (info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, storage.data(), int(storage.size())) != 0) {
+        m_error = QStringLiteral("the storage rows were refused");
+        return false;
+    }
+    return true;
+}
+
 bool OpFixture::failStorageWrite(const QString& failure)
 {
     if (failure == QLatin1String("database"))

@@ -96,6 +96,8 @@ public:
 
     bool addUsers(std::vector<__tagZkUserInfo>& users);
     bool storeDevice(TestDevice& device);
+    // The device as storeDevice stores it, and a makeStorage row for each of its channels.
+    bool storeDeviceWithStorage(TestDevice& device);
 
 private:
     std::unique_ptr<TestDatabase> m_db;

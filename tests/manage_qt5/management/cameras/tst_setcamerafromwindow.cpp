@@ -137,11 +137,7 @@ void SetCameraFromWindowTest::commandToFinish()
 void SetCameraFromWindowTest::renameInsideTheWizard()
 {
     TestDevice gate = makeDevice(QStringLiteral("Gate"), QStringLiteral("127.0.0.21"), 8000, 2);
-    QVERIFY(m_fx.storeDevice(gate));
-    std::vector<__tagZkStorageInfo> storage;
-    for (const auto& c : gate.channels)
-        storage.push_back(makeStorage(RecordField::text(c.channelGuid)));
-    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, storage.data(), 2), 0);
+    QVERIFY2(m_fx.storeDeviceWithStorage(gate), qPrintable(m_fx.error()));
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     const QString guid = RecordField::text(gate.channels[1].channelGuid);
 
