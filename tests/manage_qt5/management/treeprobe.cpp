@@ -168,3 +168,14 @@ QStringList TreeProbe::rightClick(QTreeWidget* tree, const QPoint& atViewport, c
     poll.stop();
     return opened ? entries : QStringList { QStringLiteral("no menu") };
 }
+
+bool TreeProbe::open(const Management& window, const QString& taskButton, const QString& path)
+{
+    clickTaskButton(window, taskButton);
+    QTreeWidget* view = tree(window);
+    QTreeWidgetItem* chosen = view ? item(view, path) : nullptr;
+    if (!chosen)
+        return false;
+    click(view, chosen);
+    return true;
+}

@@ -18,6 +18,9 @@ QTreeWidget* tree(const Management& window);
 // The class of the page in front; "QWidget" is the welcome page.
 QString pageInFront(const Management& window);
 void clickTaskButton(const Management& window, const QString& objectName);
+// The task button's group shown, then the item at path clicked, as a user
+// reaches a page; false when the item is not in the tree.
+bool open(const Management& window, const QString& taskButton, const QString& path);
 
 // One line per item, depth-first: two blanks per level, then
 // "text | type | role 33 | role 34 | icon file" and " [open]" when expanded.

@@ -125,8 +125,7 @@ void CameraDialogFromTreeTest::renameFromTheTree()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
-    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 2")));
     QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraSet"));
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("CameraTable"));
     QVERIFY(table);
@@ -188,8 +187,7 @@ void CameraDialogFromTreeTest::cameraPageSave()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
-    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
     auto* page = window.findChild<CCameraSet*>();
     auto* tip = page->findChild<CSaveTip*>();
     QVERIFY(!tip->isVisible());
@@ -241,9 +239,7 @@ void CameraDialogFromTreeTest::storageDialogFromTheTree()
     Management window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnStorageInfo"));
-    TreeProbe::click(tree, TreeProbe::item(tree, item));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), item));
     QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraStorageInfo"));
     QTableView* table = nullptr;
     for (QTableView* view : window.findChildren<QTableView*>()) {
@@ -296,9 +292,7 @@ void CameraDialogFromTreeTest::storageScheduleEditor()
     Management window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnStorageInfo"));
-    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Storage Information")));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), QStringLiteral("Storage Information")));
     QTableView* table = storageTable(window);
     QVERIFY(table);
     auto* page = window.findChild<CCameraStorageInfo*>();
@@ -365,8 +359,7 @@ void CameraDialogFromTreeTest::storagePageLeftWithChanges()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnStorageInfo"));
-    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Storage Information")));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), QStringLiteral("Storage Information")));
     QTableView* table = storageTable(window);
     QVERIFY(table);
     auto* tip = window.findChild<CCameraStorageInfo*>()->findChild<CSaveTip*>();
@@ -415,8 +408,7 @@ void CameraDialogFromTreeTest::cameraScheduleEditor()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
-    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 2")));
     auto* page = window.findChild<CCameraSet*>();
     auto* table = page->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
     auto* schedules = qobject_cast<QComboBox*>(table->cellWidget(0, 2));
@@ -471,8 +463,7 @@ void CameraDialogFromTreeTest::cameraPageBarNo()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
-    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
     auto* page = window.findChild<CCameraSet*>();
     auto* tip = page->findChild<CSaveTip*>();
     auto* table = page->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
@@ -528,9 +519,7 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures()
     Management window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
-    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 2")));
     auto* page = window.findChild<CCameraSet*>();
     auto* table = page->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
     const QStringList stewardBefore = FakeSteward::calls();
