@@ -110,15 +110,21 @@ void CCameraSet::saveInfo()
         return;
     m_saveTip->hide();
     CSystemInfo* info = CSystemInfo::GetInstence();
-    std::vector<__tagZkStorageInfo> stored;
+    bool read = false;
+    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules(&read);
     const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
-    if (__tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 1, false)) {
-        stored.assign(list->list, list->list + list->count);
-        info->ReleaseStorageInfoList(list);
+    __tagZkStorageInfoList* list = read ? info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 1, false) : nullptr;
+    if (!list) {
+        // Nothing to compare the row with: a failed save, not one without changes.
+        TextMessageBox::information(this, tr("Orvel"), tr("Database error modify storage failure!"), { tr("OK") });
+        createRow();
+        return;
     }
+    const std::vector<__tagZkStorageInfo> stored(list->list, list->list + list->count);
+    info->ReleaseStorageInfoList(list);
     const CameraStorageRow row = m_row->edited();
     // Only a row that differs from what is stored is written.
-    const StorageMerge::Result merged = StorageMerge::merge(stored, { &row }, CameraRecords::recordingSchedules());
+    const StorageMerge::Result merged = StorageMerge::merge(stored, { &row }, schedules);
     if (!merged.tooLongFolder.isEmpty()) {
         TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
                                     { tr("OK") });

@@ -298,23 +298,27 @@ void CCameraStorageInfo::saveInfo(bool)
 
     CDeviceOperation operation;
     CSystemInfo* info = CSystemInfo::GetInstence();
-    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules();
+    bool read = false;
+    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules(&read);
     std::vector<__tagZkStorageInfo> stored;
     const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
-    if (__tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false)) {
+    __tagZkStorageInfoList* list = read ? info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false) : nullptr;
+    if (list) {
         stored.assign(list->list, list->list + list->count);
         info->ReleaseStorageInfoList(list);
     }
     QVector<const CameraStorageRow*> rows;
     for (int i = 0; i < m_cameraModel->rowCount(); ++i)
         rows << m_cameraModel->row(i);
-    const StorageMerge::Result merged = StorageMerge::merge(stored, rows, schedules);
+    // Without what is stored nothing can be compared: that is a failed save,
+    // not one without changes.
+    const StorageMerge::Result merged = list ? StorageMerge::merge(stored, rows, schedules) : StorageMerge::Result();
     if (!merged.tooLongFolder.isEmpty()) {
         TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
                                     { tr("OK") });
         return;
     }
-    int storageResult = 0;
+    int storageResult = list ? 0 : -1;
     if (!merged.changed.empty()) {
         std::vector<__tagZkStorageInfo> records = merged.changed;
         storageResult = operation.modifyStorage(records.data(), int(records.size()));
@@ -328,13 +332,16 @@ void CCameraStorageInfo::saveInfo(bool)
     int deleteResult = 0;
     int addResult = 0;
     const auto archiveFilter = RecordField::zeroed<__tagZkArchiveinfo>();
-    if (__tagZkArchiveInfoList* list = info->GetArchiveParam(ZK_REQ_ARCHIVE_GET_ALL, &archiveFilter, 0, false)) {
-        std::vector<__tagZkArchiveinfo> old(list->list, list->list + list->count);
-        info->ReleaseArchiveParamList(list);
+    if (__tagZkArchiveInfoList* archives = info->GetArchiveParam(ZK_REQ_ARCHIVE_GET_ALL, &archiveFilter, 0, false)) {
+        std::vector<__tagZkArchiveinfo> old(archives->list, archives->list + archives->count);
+        info->ReleaseArchiveParamList(archives);
         if (!old.empty()) {
             qDebug().noquote() << "DELETE Archive";
             deleteResult = operation.deleteArchive(old.data(), int(old.size()));
         }
+    } else {
+        // Times that could not be read cannot be replaced without doubling them.
+        deleteResult = -1;
     }
     if (deleteResult != -1 && m_archiveTable->rowCount() > 0) {
         std::vector<__tagZkArchiveinfo> fresh;

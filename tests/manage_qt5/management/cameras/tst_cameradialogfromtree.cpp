@@ -502,6 +502,8 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures_data()
     QTest::newRow("server down") << "server" << 1 << "Server error, restart the server!" << QStringList { stop, start };
     QTest::newRow("server down, stop fails") << "server" << 0 << "Server error, restart the server!"
                                              << QStringList { stop };
+    QTest::newRow("stored rows unreadable") << "unreadable" << 1 << "Database error modify storage failure!"
+                                            << QStringList();
 }
 
 // A refused save of the camera page is reported, the service restarted for a
@@ -513,7 +515,9 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures()
     QFETCH(QString, box);
     QFETCH(QStringList, steward);
     seedScheduledGate();
-    QVERIFY2(m_fx.failStorageWrite(failure), qPrintable(m_fx.error()));
+    const bool unreadable = failure == QLatin1String("unreadable");
+    if (!unreadable)
+        QVERIFY2(m_fx.failStorageWrite(failure), qPrintable(m_fx.error()));
     FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
 
     Management window;
@@ -527,17 +531,27 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures()
     number->setFocus();
     number->selectAll();
     QTest::keyClicks(number, QStringLiteral("5"));
+    // What is stored cannot be read when the save compares with it.
+    if (unreadable)
+        QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE storage TO storage_away")));
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(page->findChild<CSaveTip*>()->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QTest::qWait(50);
+    if (unreadable) {
+        QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE storage_away TO storage")));
+        TreeProbe::click(TreeProbe::tree(window), TreeProbe::item(TreeProbe::tree(window),
+                                                                  QStringLiteral("Hardware Devices/Gate/Camera 1")));
+        QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 2")));
+        table = window.findChild<CCameraSet*>()->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+    }
     QCOMPARE(answerer.texts(), QStringList { box });
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
     QCOMPARE(FakeSteward::calls().mid(stewardBefore.size()), steward);
     const int stored = storedRow(1).retentionMinutes;
-    QCOMPARE(stored, failure == QLatin1String("database") ? 60 : 300);
+    QCOMPARE(stored, failure == QLatin1String("server") ? 300 : 60);
     QCOMPARE(qobject_cast<QEditBox*>(table->cellWidget(0, 3))->text(), QString::number(stored));
     QCOMPARE(storedRow(0).retentionMinutes, 60);
 }

@@ -60,6 +60,8 @@ private slots:
     void leavingWithChangesAsks();
     void saveFailures_data();
     void saveFailures();
+    void unreadableRowsAreReported_data();
+    void unreadableRowsAreReported();
 
 private:
     void seed();
@@ -253,6 +255,41 @@ void StorageInfoTest::saveFailures()
     QCOMPARE(FakeSteward::calls(), steward);
     // The archiving times are still there, once each.
     QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
+}
+
+void StorageInfoTest::unreadableRowsAreReported_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("storage rows") << "storage" << "Database error, modify storage failure!";
+    // Times that were not read cannot be deleted; adding the page's times
+    // anyway would double them.
+    QTest::newRow("archiving times") << "archive_times" << "Database error, ,delete Archive failure!";
+}
+
+// A save that cannot read what is stored says so instead of looking like one
+// without changes, and adds no archiving time.
+void StorageInfoTest::unreadableRowsAreReported()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, box);
+    seed();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> storageBefore = m_fx.rows(QStringLiteral("storage"));
+    CCameraStorageInfo page;
+    page.loadInfo(QString());
+    auto* model = page.findChild<CCameraModel*>();
+    model->setData(model->index(0, 1), 1, Qt::DisplayRole);
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE %1 TO hidden_away").arg(table)));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    page.saveConfig(true);
+    QVERIFY(answerer.waitAllAnswered());
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE hidden_away TO %1").arg(table)));
+    QCOMPARE(answerer.texts(), QStringList { box });
+    QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
+    if (table == QLatin1String("storage"))
+        QCOMPARE(m_fx.rows(QStringLiteral("storage")), storageBefore);
 }
 
 QTEST_MAIN(StorageInfoTest)
