@@ -5,14 +5,21 @@
 //  - one device of 4 channels out of installations of 16, 64, 256 and 1024
 //    channels with 100 users, the sizes taken in turn in every round; the
 //    device is added back (not timed) after each sample.
+// Beside "delete all", in turn with it: the database's own floor, the same
+// reads and deletes sent as plain statements by the mysql client, one at a
+// time in one transaction, timed by the server itself (no recording server).
 // Not a test; run by hand:  bench_devicedelete [samples]   (default 9)
 #include "benchstats.h"
 #include "deviceoperation.h"
+#include "mysqlclient.h"
 #include "opfixture.h"
 #include "zkclientsdk.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <memory>
@@ -133,6 +140,114 @@ double deleteAll(Installation& inst, QTextStream& out)
     return ms;
 }
 
+
+// A key pasted into the floor's statements; only the identifiers this
+// benchmark made, which never need quoting.
+bool plainKey(const QString& key)
+{
+    static const QRegularExpression plain(QStringLiteral("^[{}0-9A-Za-z-]+$"));
+    return plain.match(key).hasMatch();
+}
+
+QString keyList(const QStringList& keys)
+{
+    return QLatin1Char('\'') + keys.join(QStringLiteral("','")) + QLatin1Char('\'');
+}
+
+// The statements the delete-all command makes the library send, in its order,
+// as one script; empty when a key is not plain.
+QString floorScript(CSystemInfo* info)
+{
+    QString sql;
+    QTextStream script(&sql);
+    const QString server = QStringLiteral(ZK_LOCAL_SERVER_GUID);
+    script << "SET @t0 = NOW(6);\n"
+           << "SELECT rec FROM devices WHERE server_guid = '" << server << "' ORDER BY seq;\n"
+           << "START TRANSACTION;\n";
+    auto filter = zeroed<__tagZkDeviceParam>();
+    RecordField::setText(filter.serverGuid, server);
+    __tagZkDeviceParamList* devices = info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
+    if (!devices)
+        return QString();
+    QStringList deviceKeys, channelKeys, rightsKeys;
+    for (int d = 0; d < devices->count; ++d)
+        deviceKeys << RecordField::text(devices->list[d].deviceGuid);
+    info->ReleaseDeviceParamList(devices);
+    for (const QString& device : deviceKeys) {
+        script << "SELECT rec FROM channels WHERE device_guid = '" << device << "' ORDER BY seq;\n";
+        auto key = zeroed<__tagZkChannelParam>();
+        RecordField::setText(key.deviceGuid, device);
+        __tagZkChannelParamList* channels = info->GetChannelParam(ZK_REQ_DEVICE_GET, &key, 1, false);
+        if (!channels)
+            return QString();
+        for (int c = 0; c < channels->count; ++c)
+            channelKeys << RecordField::text(channels->list[c].channelGuid);
+        info->ReleaseChannelParamList(channels);
+    }
+    for (const QString& channel : channelKeys) {
+        script << "SELECT rec FROM storage WHERE channel_guid = '" << channel << "' ORDER BY seq;\n"
+               << "SELECT rec FROM channel_rights WHERE channel_guid = '" << channel << "' ORDER BY seq;\n";
+        auto key = zeroed<__tagZkUserChannelRights>();
+        RecordField::setText(key.channelGuid, channel);
+        __tagZkUserChannelRightsList* rights = info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, &key, 1, false);
+        if (!rights)
+            return QString();
+        for (int r = 0; r < rights->count; ++r)
+            rightsKeys << RecordField::text(rights->list[r].guid);
+        info->ReleaseChannelRightsList(rights);
+    }
+    for (const QStringList* keys : { &deviceKeys, &channelKeys, &rightsKeys })
+        for (const QString& key : *keys)
+            if (!plainKey(key))
+                return QString();
+    script << "SET @t1 = NOW(6);\n"
+           << "DELETE FROM channels WHERE device_guid IN (" << keyList(deviceKeys) << ");\n"
+           << "DELETE FROM devices WHERE guid IN (" << keyList(deviceKeys) << ");\n"
+           << "DELETE FROM storage WHERE channel_guid IN (" << keyList(channelKeys) << ");\n";
+    // As many rows per statement as the library deletes.
+    for (int start = 0; start < rightsKeys.size(); start += 500)
+        script << "DELETE FROM channel_rights WHERE guid IN (" << keyList(rightsKeys.mid(start, 500)) << ");\n";
+    script << "COMMIT;\n"
+           << "SELECT CONCAT('floor_us=', TIMESTAMPDIFF(MICROSECOND, @t0, NOW(6)), ' ',"
+              " TIMESTAMPDIFF(MICROSECOND, @t1, NOW(6)));\n";
+    return sql;
+}
+
+// Milliseconds the server took for the floor script, or -1; *deletes gets
+// the part from the first delete to the commit.
+double floorAll(Installation& inst, const MysqlClient& client, const QTemporaryDir& dir, double* deletes,
+                QTextStream& out)
+{
+    if (!build(inst, 256, out))
+        return -1;
+    const QString script = floorScript(inst.fx->info());
+    const QString in = dir.filePath(QStringLiteral("floor.sql")), answer = dir.filePath(QStringLiteral("floor.out"));
+    QFile file(in);
+    if (script.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script.toUtf8()) < 0) {
+        out << "cannot write the floor's statements\n";
+        return -1;
+    }
+    file.close();
+    if (client.run(QStringLiteral("mysql"), { QStringLiteral("--batch"), QStringLiteral("--skip-column-names"),
+                                              QString::fromUtf8(inst.fx->database()->schema()) },
+                   in, answer) != 0) {
+        out << "the mysql client failed on the floor's statements\n";
+        return -1;
+    }
+    QFile result(answer);
+    const QByteArray all = result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
+    const int at = all.lastIndexOf("floor_us=");
+    const QList<QByteArray> figures = at < 0 ? QList<QByteArray>() : all.mid(at + 9).trimmed().split(' ');
+    bool ok = figures.size() == 2, deletesOk = false;
+    const double us = ok ? figures.at(0).toDouble(&ok) : 0;
+    *deletes = figures.size() == 2 ? figures.at(1).toDouble(&deletesOk) / 1000.0 : 0;
+    if (!ok || !deletesOk || inst.fx->count("devices") != 0 || !rowsAre(*inst.fx, 0)) {
+        out << "the floor's statements did not delete everything\n";
+        return -1;
+    }
+    return us / 1000.0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -184,18 +299,36 @@ int main(int argc, char* argv[])
         }
     }
     if (status == 0) {
-        QVector<double> all;
+        QVector<double> all, floor, floorDeletes;
         Installation inst;
+        QTemporaryDir dir;
+        MysqlClient client;
+        if (!dir.isValid() || !client.prepare(dir)) {
+            out << "cannot write the mysql client's option file\n";
+            status = 1;
+        }
+        // The first round is the warm-up; the two take turns going first.
         for (int i = 0; i < qMax(3, samples / 2) + 1 && status == 0; ++i) {
-            const double ms = deleteAll(inst, out);
-            if (ms < 0)
-                status = 1;
-            else if (i > 0)   // the first is the warm-up
-                all.append(ms);
+            for (int turn = 0; turn < 2 && status == 0; ++turn) {
+                const bool program = (turn + i) % 2 == 0;
+                double deletes = 0;
+                const double ms = program ? deleteAll(inst, out) : floorAll(inst, client, dir, &deletes, out);
+                if (ms < 0) {
+                    status = 1;
+                } else if (i > 0) {
+                    (program ? all : floor).append(ms);
+                    if (!program)
+                        floorDeletes.append(deletes);
+                }
+            }
         }
         if (status == 0)
             out << "delete all of 256 channels x 100 users (25600 rights rows), aim under 250 ms:\n  "
-                << BenchFigure::of(all).text("ms") << "\n";
+                << BenchFigure::of(all).text("ms") << "\n"
+                << "  the database's floor, the same statements from the mysql client:\n  "
+                << BenchFigure::of(floor).text("ms") << "\n"
+                << "  of which the deletes alone, first to commit:\n  "
+                << BenchFigure::of(floorDeletes).text("ms") << "\n";
     }
     ZkClientSDKCleanup();
     return status;

@@ -6,6 +6,7 @@
 // Aim: the library's write within 2x of the client's load.
 // Not a test; run by hand:  bench_systeminfo [samples]   (default 7)
 #include "benchstats.h"
+#include "mysqlclient.h"
 #include "recordfield.h"
 #include "systeminfo.h"
 #include "testdatabase.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -30,23 +30,6 @@ QString newGuid()
     char buffer[ZK_GUID_LEN];
     CSystemInfo::GetGuid(buffer, ZK_GUID_LEN);
     return RecordField::readText(buffer, sizeof buffer);
-}
-
-// Runs a client tool with the password in a private option file.
-int runTool(const QString& tool, QStringList args, const QString& optionFile, const QString& in, const QString& out)
-{
-    QProcess p;
-    args.prepend(QStringLiteral("--defaults-extra-file=") + optionFile);
-    if (!in.isEmpty())
-        p.setStandardInputFile(in);
-    if (!out.isEmpty())
-        p.setStandardOutputFile(out);
-    p.start(tool, args);
-    if (!p.waitForFinished(600000))
-        return -1;
-    if (p.exitCode() != 0)
-        QTextStream(stderr) << p.readAllStandardError();
-    return p.exitCode();
 }
 
 struct Installation {
@@ -191,7 +174,7 @@ bool throughLibrary(Installation& inst, const TestDatabase& db, double* writeMs,
 }
 
 struct ClientRoad {
-    QString options;       // option file with the password
+    MysqlClient client;
     QString load;          // the dump in one transaction
     QStringList tables;    // every table the dump fills
 };
@@ -199,20 +182,14 @@ struct ClientRoad {
 // Makes the client's load file from the rows the library wrote.
 bool prepareClient(ClientRoad& road, const QTemporaryDir& dir, const TestDatabase& from, QTextStream& out)
 {
-    road.options = dir.filePath(QStringLiteral("client.cnf"));
-    {
-        QFile f(road.options);
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        f.write("[client]\nuser=" + TestDatabase::user() + "\npassword=" + TestDatabase::password() + "\nhost="
-                + TestDatabase::host() + "\nport=" + QByteArray::number(TestDatabase::port()) + "\n");
-    }
+    if (!road.client.prepare(dir))
+        return false;
     const QString dump = dir.filePath(QStringLiteral("rows.sql"));
     road.load = dir.filePath(QStringLiteral("load.sql"));
-    if (runTool(QStringLiteral("mysqldump"), { QStringLiteral("--no-create-info"), QStringLiteral("--skip-add-locks"),
-                                               QStringLiteral("--skip-disable-keys"), QString::fromUtf8(from.schema()) },
-                road.options, QString(), dump) != 0) {
+    if (road.client.run(QStringLiteral("mysqldump"),
+                        { QStringLiteral("--no-create-info"), QStringLiteral("--skip-add-locks"),
+                          QStringLiteral("--skip-disable-keys"), QString::fromUtf8(from.schema()) },
+                        QString(), dump) != 0) {
         out << "mysqldump failed\n";
         return false;
     }
@@ -245,7 +222,7 @@ bool throughClient(const ClientRoad& road, const Installation& inst, const TestD
         return false;
     QElapsedTimer clock;
     clock.start();
-    if (runTool(QStringLiteral("mysql"), { QString::fromUtf8(db.schema()) }, road.options, road.load, QString()) != 0) {
+    if (road.client.run(QStringLiteral("mysql"), { QString::fromUtf8(db.schema()) }, road.load) != 0) {
         out << "mysql failed\n";
         return false;
     }
