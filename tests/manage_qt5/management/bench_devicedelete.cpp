@@ -140,7 +140,6 @@ double deleteAll(Installation& inst, QTextStream& out)
     return ms;
 }
 
-
 // A key pasted into the floor's statements; only the identifiers this
 // benchmark made, which never need quoting.
 bool plainKey(const QString& key)
