@@ -139,22 +139,6 @@ void CUserEdit::loadUserList()
     info->ReleaseUserInfo(users);
 }
 
-bool CUserEdit::nameExists(const QString& name)
-{
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info)
-        return false;
-    const auto filter = RecordField::zeroed<__tagZkUserInfo>();
-    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false);
-    if (!users)
-        return false;
-    bool exists = false;
-    for (int u = 0; u < users->count && users->list && !exists; ++u)
-        exists = RecordField::text(users->list[u].name) == name;
-    info->ReleaseUserInfo(users);
-    return exists;
-}
-
 void CUserEdit::clearEdits()
 {
     m_name->clear();
@@ -181,10 +165,16 @@ void CUserEdit::addBasicUser()
     case UserRules::NoProblem:
         break;
     }
-    if (nameExists(m_name->text())) {
+    switch (UserRules::nameUse(m_name->text())) {
+    case UserRules::NameTaken:
         warn(tr("The user already exists!"));
         clearEdits();
         return;
+    case UserRules::UsersUnreadable:
+        warn(tr("Database error, the changes were not saved!"));
+        return;
+    case UserRules::NameFree:
+        break;
     }
 
     __tagZkUserInfo user;

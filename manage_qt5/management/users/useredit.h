@@ -37,7 +37,6 @@ public slots:
 private:
     void deleteRow(int row);
     void clearEdits();
-    bool nameExists(const QString& name);
 
     QLineEdit* m_name;
     QLineEdit* m_password;

@@ -1,6 +1,7 @@
 #include "userrules.h"
 
 #include "recordfield.h"
+#include "systeminfo.h"
 
 #include <cstring>
 
@@ -46,6 +47,23 @@ bool UserRules::newUser(__tagZkUserInfo* record, const QString& name, const QStr
     RecordField::setText(record->password, password);
     record->userType = administrator ? Administrator : BasicUser;
     return true;
+}
+
+UserRules::NameUse UserRules::nameUse(const QString& name)
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return UsersUnreadable;
+    const auto filter = RecordField::zeroed<__tagZkUserInfo>();
+    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false);
+    if (!users)
+        return UsersUnreadable;
+    NameUse use = NameFree;
+    for (int u = 0; u < users->count && users->list && use == NameFree; ++u)
+        if (RecordField::text(users->list[u].name) == name)
+            use = NameTaken;
+    info->ReleaseUserInfo(users);
+    return use;
 }
 
 void UserRules::wipePassword(__tagZkUserInfo* record)

@@ -1,5 +1,6 @@
 // The rules of the user screens without a window: who sees whom, who may
-// delete whom, what an add needs, and the user record a new user starts from.
+// delete whom, what an add needs, whether a name is in use, and the user
+// record a new user starts from.
 #ifndef USERRULES_H
 #define USERRULES_H
 
@@ -36,6 +37,11 @@ public:
     // A zeroed record with the name, the password and the type (2 for an
     // administrator, else 5); false when a text does not fit its field.
     static bool newUser(__tagZkUserInfo* record, const QString& name, const QString& password, bool administrator);
+
+    enum NameUse { NameFree, NameTaken, UsersUnreadable };
+    // Whether a stored user has exactly that name; when the users cannot be
+    // read nobody knows, and nothing may be saved under the name.
+    static NameUse nameUse(const QString& name);
 
     // Overwrites the password bytes of a record that no longer needs them.
     static void wipePassword(__tagZkUserInfo* record);

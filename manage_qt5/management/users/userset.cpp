@@ -101,22 +101,6 @@ void CUserSet::showSelItem(QTreeWidgetItem* current, QTreeWidgetItem*)
         m_stack->setCurrentIndex(current->data(0, Qt::UserRole).toInt());
 }
 
-bool CUserSet::nameTaken(const QString& name)
-{
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info)
-        return false;
-    const auto filter = RecordField::zeroed<__tagZkUserInfo>();
-    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false);
-    if (!users)
-        return false;
-    bool taken = false;
-    for (int u = 0; u < users->count && users->list && !taken; ++u)
-        taken = RecordField::text(users->list[u].name) == name;
-    info->ReleaseUserInfo(users);
-    return taken;
-}
-
 void CUserSet::setInfo()
 {
     const QString name = m_basic->userNameEdit()->text();
@@ -137,9 +121,15 @@ void CUserSet::setInfo()
         tell(tr("Password mismatch!"));
         return;
     }
-    if (name != RecordField::text(m_user.name) && nameTaken(name)) {
-        TextMessageBox::warning(this, tr("Orvel"), tr("The user already exists!"), { tr("Ok") });
-        return;
+    if (name != RecordField::text(m_user.name)) {
+        const UserRules::NameUse use = UserRules::nameUse(name);
+        if (use != UserRules::NameFree) {
+            TextMessageBox::warning(this, tr("Orvel"),
+                                    use == UserRules::NameTaken ? tr("The user already exists!")
+                                                                : tr("Database error, the changes were not saved!"),
+                                    { tr("Ok") });
+            return;
+        }
     }
 
     __tagZkUserInfo record = m_user;

@@ -36,7 +36,6 @@ public slots:
 
 private:
     void readUser(const QString& userGuid);
-    bool nameTaken(const QString& name);
 
     __tagZkUserInfo m_user;   // the working copy, written back whole
     QString m_userName;

@@ -204,6 +204,10 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Database error, the changes were not saved!</source>
+        <translation>Datenbankfehler, die Änderungen wurden nicht gespeichert!</translation>
+    </message>
 </context>
 <context>
     <name>CUserInfo</name>
@@ -384,6 +388,10 @@ abonnieren</translation>
     <message>
         <source>Modify the user fails!</source>
         <translation>Der Benutzer konnte nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Database error, the changes were not saved!</source>
+        <translation>Datenbankfehler, die Änderungen wurden nicht gespeichert!</translation>
     </message>
 </context>
 <context>

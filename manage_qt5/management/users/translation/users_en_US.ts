@@ -204,6 +204,10 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Database error, the changes were not saved!</source>
+        <translation>Database error, the changes were not saved!</translation>
+    </message>
 </context>
 <context>
     <name>CUserInfo</name>
@@ -383,6 +387,10 @@ Alarm</translation>
     <message>
         <source>Modify the user fails!</source>
         <translation>Modify the user fails!</translation>
+    </message>
+    <message>
+        <source>Database error, the changes were not saved!</source>
+        <translation>Database error, the changes were not saved!</translation>
     </message>
 </context>
 <context>

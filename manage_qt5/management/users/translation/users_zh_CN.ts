@@ -204,6 +204,10 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>Database error, the changes were not saved!</source>
+        <translation>数据库错误，更改未保存！</translation>
+    </message>
 </context>
 <context>
     <name>CUserInfo</name>
@@ -383,6 +387,10 @@ Alarm</source>
     <message>
         <source>Modify the user fails!</source>
         <translation>修改用户失败！</translation>
+    </message>
+    <message>
+        <source>Database error, the changes were not saved!</source>
+        <translation>数据库错误，更改未保存！</translation>
     </message>
 </context>
 <context>

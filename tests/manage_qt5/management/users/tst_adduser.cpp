@@ -70,6 +70,7 @@ private slots:
     void addChecks_data();
     void addChecks();
     void refusedAdd();
+    void unreadableUsersAddNothing();
     void editsRefuseBlanksAndLength();
     void listPerAccount_data();
     void listPerAccount();
@@ -261,6 +262,25 @@ void AddUserTest::refusedAdd()
     QCOMPARE(boxes(answerer), QStringList { "Orvel|Add user failure|OK" });
     QCOMPARE(listed(page.userTable()), QStringList { "root" });
     QVERIFY(page.nameEdit()->text().isEmpty());
+    QCOMPARE(m_fx.count(QStringLiteral("channel_rights")), 4);
+}
+
+void AddUserTest::unreadableUsersAddNothing()
+{
+    // Without the stored names nobody knows whether the name is taken.
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE users TO users_away")));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    CUserEdit page;
+    page.nameEdit()->setText(QStringLiteral("bob"));
+    page.passwordEdit()->setText(QStringLiteral("pw"));
+    page.confirmEdit()->setText(QStringLiteral("pw"));
+    answerer.answer(QStringLiteral("OK"));
+    page.addBasicUser();
+    QVERIFY(answerer.waitAllAnswered());
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE users_away TO users")));
+    QCOMPARE(boxes(answerer), QStringList { "Orvel|Database error, the changes were not saved!|OK" });
+    QCOMPARE(page.nameEdit()->text(), QStringLiteral("bob"));
+    QCOMPARE(m_fx.count(QStringLiteral("users")), 1);
     QCOMPARE(m_fx.count(QStringLiteral("channel_rights")), 4);
 }
 

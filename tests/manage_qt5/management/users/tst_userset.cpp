@@ -60,6 +60,8 @@ private slots:
     void checks_data();
     void checks();
     void unknownUser();
+    void nameGuard_data();
+    void nameGuard();
     void refused();
 
 private:
@@ -263,6 +265,42 @@ void UserSetTest::checks()
     QVERIFY(dialog.isVisible());
     QCOMPARE(changes.count(), 0);
     QCOMPARE(RecordField::text(m_fx.user(guid).password), QStringLiteral("pw"));
+}
+
+void UserSetTest::nameGuard_data()
+{
+    QTest::addColumn<bool>("usersReadable");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("taken") << true << "The user already exists!";
+    QTest::newRow("users unreadable") << false << "Database error, the changes were not saved!";
+}
+
+void UserSetTest::nameGuard()
+{
+    // The field is locked in the dialog; the guard keeps a name change that
+    // gets past it from writing a second user of the same name.
+    QFETCH(bool, usersReadable);
+    QFETCH(QString, message);
+    const QString guid = seedBob(QStringLiteral("111111"));
+    const __tagZkUserInfo stored = m_fx.user(guid);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    CUserSet dialog(guid);
+    QSignalSpy changes(&dialog, &CUserSet::dataChange);
+    dialog.show();
+    dialog.basicPage()->userNameEdit()->setText(QStringLiteral("root"));
+    if (!usersReadable)
+        QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE users TO users_away")));
+    answerer.answer(QStringLiteral("Ok"));
+    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    if (!usersReadable)
+        QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE users_away TO users")));
+    QCOMPARE(boxes(answerer), QStringList { "Orvel|" + message + "|Ok" });
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(changes.count(), 0);
+    const __tagZkUserInfo after = m_fx.user(guid);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&after), sizeof after),
+             QByteArray(reinterpret_cast<const char*>(&stored), sizeof stored));
 }
 
 void UserSetTest::unknownUser()
