@@ -270,14 +270,7 @@ void CAutoAddDevice::countChanged(int delta)
 
 bool CAutoAddDevice::checkChannelLimit()
 {
-    int total = 0;
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    const auto filter = RecordField::zeroed<__tagZkChannelParam>();
-    if (__tagZkChannelParamList* list = info ? info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false)
-                                             : nullptr) {
-        total = list->count;
-        info->ReleaseChannelParamList(list);
-    }
+    int total = ChannelLimit::countStored();
     for (int i = 0; i < m_table->rowCount() && total <= ChannelLimit::maximum; ++i) {
         if (m_table->isChecked(i))
             ++total;

@@ -34,3 +34,15 @@ int ChannelLimit::countEnabled()
     info->ReleaseChannelParamList(list);
     return enabled;
 }
+
+int ChannelLimit::countStored()
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    const auto filter = RecordField::zeroed<__tagZkChannelParam>();
+    __tagZkChannelParamList* list = info ? info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false) : nullptr;
+    if (!list)
+        return 0;
+    const int count = list->count;
+    info->ReleaseChannelParamList(list);
+    return count;
+}

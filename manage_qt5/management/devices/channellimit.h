@@ -17,6 +17,10 @@ public:
     // Enabled channels of the whole installation, as the database holds them;
     // -1 when it cannot be read.
     static int countEnabled();
+    // Channel records of the whole installation, enabled or not, for the
+    // wizard's check before adding; 0 when they cannot be read, as that
+    // check has always taken it (the add reports its own failure).
+    static int countStored();
 
 private:
     int m_enabled;

@@ -4,8 +4,6 @@
 #include "manualdevicetable.h"
 #include "p2pchecktable.h"
 #include "p2ptable.h"
-#include "recordfield.h"
-#include "systeminfo.h"
 #include "textmessagebox.h"
 
 #include <QGroupBox>
@@ -140,14 +138,7 @@ void CManualCheckDevice::btnState(bool state)
 
 bool CManualCheckDevice::checkChannelLimit()
 {
-    int total = 0;
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    const auto filter = RecordField::zeroed<__tagZkChannelParam>();
-    if (__tagZkChannelParamList* list = info ? info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false)
-                                             : nullptr) {
-        total = list->count;
-        info->ReleaseChannelParamList(list);
-    }
+    int total = ChannelLimit::countStored();
     for (int i = 0; i < m_p2pTable->rowCount() && total <= ChannelLimit::maximum; ++i)
         if (m_p2pTable->isChecked(i))
             ++total;
