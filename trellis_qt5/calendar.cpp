@@ -248,19 +248,19 @@ void Calendar::showSwitchText()
 
 void Calendar::btnLeftArrowClicked()
 {
-    if (!m_rules.left())
-        return;
-    if (m_rules.view() == CalendarRules::DayView)
-        updateDayView();
-    else
-        updateYearView();
-    showSwitchText();
+    if (m_rules.left())
+        showStep();
 }
 
 void Calendar::btnRightArrowClicked()
 {
-    if (!m_rules.right())
-        return;
+    if (m_rules.right())
+        showStep();
+}
+
+void Calendar::showStep()
+{
+    // An arrow moves the month in the day view, the years otherwise.
     if (m_rules.view() == CalendarRules::DayView)
         updateDayView();
     else

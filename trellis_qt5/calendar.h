@@ -53,6 +53,7 @@ private:
     QTableWidget* createTable(const char* objectName, int rows, int columns);
     // The switch button's text for the current view.
     void showSwitchText();
+    void showStep();
 
     bool m_withTime;
     QPushButton* m_leftArrow = nullptr;
