@@ -174,6 +174,46 @@ bool OpFixture::storeDeviceWithStorage(TestDevice& device)
     return true;
 }
 
+bool OpFixture::storeRecorder(int cameras, int disabledCamera, TestDevice* device, __tagZkSchedulesInfo* always,
+                              __tagZkSchedulesInfo* weekdays)
+{
+    *device = makeDevice(QStringLiteral("Recorder"), QStringLiteral("127.0.0.40"), 8000, cameras);
+    if (disabledCamera >= 0)
+        device->channels[std::size_t(disabledCamera)].disabled = 1;
+    *always = makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400"));
+    *weekdays = makeSchedule(QStringLiteral("Weekdays"), QStringLiteral("1,28800,64800"));
+    const __tagZkSchedulesInfo schedules[] = { *always, *weekdays };
+    std::vector<__tagZkStorageInfo> rows;
+    for (int i = 0; i < cameras; ++i) {
+        auto row = makeStorage(RecordField::text(device->channels[std::size_t(i)].channelGuid),
+                               QStringLiteral("/data/rec%1").arg(i + 1));
+        row.retentionMinutes = 7200;
+        row.preRecordSeconds = 5;
+        row.postRecordSeconds = 5;
+        if (i == 1) {
+            row.recordMode = 3;
+            row.schedule = *weekdays;
+        }
+        rows.push_back(row);
+    }
+    if (!storeDevice(*device) || info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2) != 0
+        || info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), cameras) != 0) {
+        m_error = QStringLiteral("the recorder, its schedules or its storage rows were refused");
+        return false;
+    }
+    return true;
+}
+
+__tagZkStorageInfo OpFixture::storageRow(const QString& channelGuid) const
+{
+    for (const QByteArray& bytes : rows(QStringLiteral("storage"))) {
+        const auto row = recordFrom<__tagZkStorageInfo>(bytes);
+        if (RecordField::text(row.channelGuid) == channelGuid)
+            return row;
+    }
+    return RecordField::zeroed<__tagZkStorageInfo>();
+}
+
 bool OpFixture::failStorageWrite(const QString& failure)
 {
     if (failure == QLatin1String("database"))

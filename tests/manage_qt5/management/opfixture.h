@@ -98,6 +98,14 @@ public:
     bool storeDevice(TestDevice& device);
     // The device as storeDevice stores it, and a makeStorage row for each of its channels.
     bool storeDeviceWithStorage(TestDevice& device);
+    // "Recorder" (127.0.0.40) with that many cameras, one of them disabled
+    // unless -1; the record schedules ALWAYS and Weekdays; a storage row per
+    // camera recording to /data/recN, kept 7200 minutes, 5 s before and
+    // after, the second camera in mode 3 on Weekdays.
+    bool storeRecorder(int cameras, int disabledCamera, TestDevice* device, __tagZkSchedulesInfo* always,
+                       __tagZkSchedulesInfo* weekdays);
+    // The stored storage row of a channel; zeroed when there is none.
+    __tagZkStorageInfo storageRow(const QString& channelGuid) const;
 
 private:
     std::unique_ptr<TestDatabase> m_db;

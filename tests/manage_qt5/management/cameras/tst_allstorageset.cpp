@@ -82,7 +82,6 @@ private slots:
 
 private:
     void seed(int cameras = 3);
-    __tagZkStorageInfo storedRow(const QString& guid) const;
 
     OpFixture m_fx;
     TestDevice m_device;
@@ -100,35 +99,7 @@ void AllStorageSetTest::init()
 
 void AllStorageSetTest::seed(int cameras)
 {
-    m_device = makeDevice(QStringLiteral("Recorder"), QStringLiteral("127.0.0.40"), 8000, cameras);
-    QVERIFY(m_fx.storeDevice(m_device));
-    m_always = makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400"));
-    m_weekdays = makeSchedule(QStringLiteral("Weekdays"), QStringLiteral("1,28800,64800"));
-    const __tagZkSchedulesInfo schedules[] = { m_always, m_weekdays };
-    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2), 0);
-    std::vector<__tagZkStorageInfo> rows;
-    for (int i = 0; i < cameras; ++i) {
-        auto row = makeStorage(txt(m_device.channels[i].channelGuid), QStringLiteral("/data/rec%1").arg(i + 1));
-        row.retentionMinutes = 7200;
-        row.preRecordSeconds = 5;
-        row.postRecordSeconds = 5;
-        if (i == 1) {
-            row.recordMode = 3;
-            row.schedule = m_weekdays;
-        }
-        rows.push_back(row);
-    }
-    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), cameras), 0);
-}
-
-__tagZkStorageInfo AllStorageSetTest::storedRow(const QString& guid) const
-{
-    for (const QByteArray& bytes : m_fx.rows(QStringLiteral("storage"))) {
-        const auto row = recordFrom<__tagZkStorageInfo>(bytes);
-        if (txt(row.channelGuid) == guid)
-            return row;
-    }
-    return zeroed<__tagZkStorageInfo>();
+    QVERIFY2(m_fx.storeRecorder(cameras, -1, &m_device, &m_always, &m_weekdays), qPrintable(m_fx.error()));
 }
 
 void AllStorageSetTest::rowsOfAllCamerasOrOne()
@@ -271,9 +242,9 @@ void AllStorageSetTest::okWritesChangedRowsOnce()
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     const QString second = txt(m_device.channels[1].channelGuid);
     const QString third = txt(m_device.channels[2].channelGuid);
-    const __tagZkStorageInfo secondBefore = storedRow(second);
-    const __tagZkStorageInfo thirdBefore = storedRow(third);
-    const __tagZkStorageInfo firstBefore = storedRow(txt(m_device.channels[0].channelGuid));
+    const __tagZkStorageInfo secondBefore = m_fx.storageRow(second);
+    const __tagZkStorageInfo thirdBefore = m_fx.storageRow(third);
+    const __tagZkStorageInfo firstBefore = m_fx.storageRow(txt(m_device.channels[0].channelGuid));
 
     CAllStorageSet dialog { QString() };
     dialog.show();
@@ -292,9 +263,9 @@ void AllStorageSetTest::okWritesChangedRowsOnce()
     secondAfter.schedule = zeroed<__tagZkSchedulesInfo>();
     __tagZkStorageInfo thirdAfter = thirdBefore;
     thirdAfter.retentionMinutes = 60;
-    QCOMPARE(bytesOf(storedRow(second)), bytesOf(secondAfter));
-    QCOMPARE(bytesOf(storedRow(third)), bytesOf(thirdAfter));
-    QCOMPARE(bytesOf(storedRow(txt(m_device.channels[0].channelGuid))), bytesOf(firstBefore));
+    QCOMPARE(bytesOf(m_fx.storageRow(second)), bytesOf(secondAfter));
+    QCOMPARE(bytesOf(m_fx.storageRow(third)), bytesOf(thirdAfter));
+    QCOMPARE(bytesOf(m_fx.storageRow(txt(m_device.channels[0].channelGuid))), bytesOf(firstBefore));
     const auto journal = m_fx.journal();
     QCOMPARE(journalCalls(journal), QStringList { "storage 102" });
     QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("storage")),
@@ -369,7 +340,7 @@ void AllStorageSetTest::okUnreadableStorageKeepsDialogOpen()
              0);
     QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(storedRow(first).retentionMinutes, 60);
+    QCOMPARE(m_fx.storageRow(first).retentionMinutes, 60);
     QCOMPARE(journalCalls(m_fx.journal()), QStringList { "storage 102" });
     QCOMPARE(answerer.seen().size(), 1);
 }

@@ -172,7 +172,6 @@ private:
     // "Gate" with "Camera 1" and "Camera 2", each with a storage row;
     // schedules "ALWAYS" and "Weekdays"; Camera 1 records on "Weekdays".
     void seed(bool withStorage = true);
-    __tagZkStorageInfo storedRow(const QString& channelGuid) const;
     __tagZkChannelParam storedChannel(const QString& channelGuid) const;
 
     OpFixture m_fx;
@@ -229,16 +228,6 @@ void CameraPropertiesTest::seed(bool withStorage)
     rows[0].retentionMinutes = 10080;
     rows[0].streamIndex = 1;
     QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows, 2), 0);
-}
-
-__tagZkStorageInfo CameraPropertiesTest::storedRow(const QString& channelGuid) const
-{
-    for (const QByteArray& bytes : m_fx.rows(QStringLiteral("storage"))) {
-        const auto row = recordFrom<__tagZkStorageInfo>(bytes);
-        if (txt(row.channelGuid) == channelGuid)
-            return row;
-    }
-    return zeroed<__tagZkStorageInfo>();
 }
 
 __tagZkChannelParam CameraPropertiesTest::storedChannel(const QString& channelGuid) const
@@ -460,7 +449,7 @@ void CameraPropertiesTest::recordModes()
     seed();
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     const QString guid = camera == QLatin1String("Camera 1") ? m_camera1 : m_camera2;
-    const __tagZkStorageInfo before = storedRow(guid);
+    const __tagZkStorageInfo before = m_fx.storageRow(guid);
 
     CCameraProperties dialog(camera);
     dialog.show();
@@ -487,7 +476,7 @@ void CameraPropertiesTest::recordModes()
         expected.schedule = zeroed<__tagZkSchedulesInfo>();
     else
         expected.schedule = schedule == QLatin1String("ALWAYS") ? m_always : m_weekdays;
-    const __tagZkStorageInfo after = storedRow(guid);
+    const __tagZkStorageInfo after = m_fx.storageRow(guid);
     QCOMPARE(after.recordMode, mode);
     QCOMPARE(txt(after.schedule.name), schedule);
     QCOMPARE(bytesOf(after), bytesOf(expected));
@@ -520,7 +509,7 @@ void CameraPropertiesTest::secondsBelowThreeBecomeThree()
     retype(p.seconds().at(0), typed);
     QCOMPARE(p.seconds().at(0)->text(), shown);
     QTest::mouseClick(p.ok, Qt::LeftButton);
-    QCOMPARE(storedRow(m_camera1).preRecordSeconds, qMax(3, shown.toInt()));
+    QCOMPARE(m_fx.storageRow(m_camera1).preRecordSeconds, qMax(3, shown.toInt()));
 }
 
 void CameraPropertiesTest::scheduleEditor()
@@ -562,7 +551,7 @@ void CameraPropertiesTest::okWritesEveryPage()
 {
     seed();
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
-    const __tagZkStorageInfo before = storedRow(m_camera1);
+    const __tagZkStorageInfo before = m_fx.storageRow(m_camera1);
     const __tagZkChannelParam channelBefore = storedChannel(m_camera1);
 
     CCameraProperties dialog(QStringLiteral("Camera 1"));
@@ -597,9 +586,9 @@ void CameraPropertiesTest::okWritesEveryPage()
     RecordField::setText(storage.recordPath, QStringLiteral("/mnt/big/Record"));
     RecordField::setText(storage.archivePath, QStringLiteral("/mnt/big/Archives"));
     storage.retentionMinutes = 36 * 60;
-    QCOMPARE(storageText(storedRow(m_camera1)), storageText(storage));
-    QCOMPARE(bytesOf(storedRow(m_camera1)), bytesOf(storage));
-    QCOMPARE(bytesOf(storedRow(m_camera2)), bytesOf(makeStorage(m_camera2)));
+    QCOMPARE(storageText(m_fx.storageRow(m_camera1)), storageText(storage));
+    QCOMPARE(bytesOf(m_fx.storageRow(m_camera1)), bytesOf(storage));
+    QCOMPARE(bytesOf(m_fx.storageRow(m_camera2)), bytesOf(makeStorage(m_camera2)));
 
     __tagZkChannelParam channel = channelBefore;
     RecordField::setText(channel.name, QStringLiteral("Lobby"));
@@ -753,7 +742,7 @@ void CameraPropertiesTest::tooLongFolderIsRefused()
 
     p.pathFields().at(1)->setText(fits);
     QTest::mouseClick(p.ok, Qt::LeftButton);
-    QCOMPARE(txt(storedRow(m_camera1).archivePath), fits);
+    QCOMPARE(txt(m_fx.storageRow(m_camera1).archivePath), fits);
 }
 
 void CameraPropertiesTest::chosenFolderShowsForwardSlashes()

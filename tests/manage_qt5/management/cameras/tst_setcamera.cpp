@@ -81,7 +81,6 @@ private slots:
 
 private:
     void seed(int cameras = 3, int disabledCamera = -1);
-    __tagZkStorageInfo storedRow(const QString& guid) const;
     void toLastPage(CSetCamera& wizard);
 
     OpFixture m_fx;
@@ -101,37 +100,8 @@ void SetCameraTest::init()
 
 void SetCameraTest::seed(int cameras, int disabledCamera)
 {
-    m_device = makeDevice(QStringLiteral("Recorder"), QStringLiteral("127.0.0.40"), 8000, cameras);
-    if (disabledCamera >= 0)
-        m_device.channels[disabledCamera].disabled = 1;
-    QVERIFY(m_fx.storeDevice(m_device));
-    m_always = makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400"));
-    m_weekdays = makeSchedule(QStringLiteral("Weekdays"), QStringLiteral("1,28800,64800"));
-    const __tagZkSchedulesInfo schedules[] = { m_always, m_weekdays };
-    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2), 0);
-    std::vector<__tagZkStorageInfo> rows;
-    for (int i = 0; i < cameras; ++i) {
-        auto row = makeStorage(txt(m_device.channels[i].channelGuid), QStringLiteral("/data/rec%1").arg(i + 1));
-        row.retentionMinutes = 7200;
-        row.preRecordSeconds = 5;
-        row.postRecordSeconds = 5;
-        if (i == 1) {
-            row.recordMode = 3;
-            row.schedule = m_weekdays;
-        }
-        rows.push_back(row);
-    }
-    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), cameras), 0);
-}
-
-__tagZkStorageInfo SetCameraTest::storedRow(const QString& guid) const
-{
-    for (const QByteArray& bytes : m_fx.rows(QStringLiteral("storage"))) {
-        const auto row = recordFrom<__tagZkStorageInfo>(bytes);
-        if (txt(row.channelGuid) == guid)
-            return row;
-    }
-    return zeroed<__tagZkStorageInfo>();
+    QVERIFY2(m_fx.storeRecorder(cameras, disabledCamera, &m_device, &m_always, &m_weekdays),
+             qPrintable(m_fx.error()));
 }
 
 void SetCameraTest::toLastPage(CSetCamera& wizard)
@@ -294,9 +264,9 @@ void SetCameraTest::finishWritesChangedRowsOnce()
     const QString first = txt(m_device.channels[0].channelGuid);
     const QString second = txt(m_device.channels[1].channelGuid);
     const QString third = txt(m_device.channels[2].channelGuid);
-    const __tagZkStorageInfo firstBefore = storedRow(first);
-    const __tagZkStorageInfo secondBefore = storedRow(second);
-    const __tagZkStorageInfo thirdBefore = storedRow(third);
+    const __tagZkStorageInfo firstBefore = m_fx.storageRow(first);
+    const __tagZkStorageInfo secondBefore = m_fx.storageRow(second);
+    const __tagZkStorageInfo thirdBefore = m_fx.storageRow(third);
 
     CSetCamera wizard;
     QSignalSpy changed(&wizard, &CSetCamera::dataChange);
@@ -318,9 +288,9 @@ void SetCameraTest::finishWritesChangedRowsOnce()
     secondAfter.schedule = zeroed<__tagZkSchedulesInfo>();
     __tagZkStorageInfo thirdAfter = thirdBefore;
     thirdAfter.retentionMinutes = 60;
-    QCOMPARE(bytesOf(storedRow(first)), bytesOf(firstBefore));
-    QCOMPARE(bytesOf(storedRow(second)), bytesOf(secondAfter));
-    QCOMPARE(bytesOf(storedRow(third)), bytesOf(thirdAfter));
+    QCOMPARE(bytesOf(m_fx.storageRow(first)), bytesOf(firstBefore));
+    QCOMPARE(bytesOf(m_fx.storageRow(second)), bytesOf(secondAfter));
+    QCOMPARE(bytesOf(m_fx.storageRow(third)), bytesOf(thirdAfter));
     const auto journal = m_fx.journal();
     QCOMPARE(journalCalls(journal), QStringList { "storage 102" });
     QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("storage")),
@@ -452,10 +422,10 @@ void SetCameraTest::openCellEditorsCommittedAtFinish()
     press(wizard.nextButton());
     QVERIFY(!wizard.isVisible());
     QVERIFY(answerer.seen().isEmpty());
-    const __tagZkStorageInfo secondAfter = storedRow(second);
+    const __tagZkStorageInfo secondAfter = m_fx.storageRow(second);
     QVERIFY(secondAfter.preRecordEnabled != 0);
     QCOMPARE(int(secondAfter.preRecordSeconds), 42);
-    QCOMPARE(txt(storedRow(first).recordPath), QStringLiteral("/data/typed"));
+    QCOMPARE(txt(m_fx.storageRow(first).recordPath), QStringLiteral("/data/typed"));
     QCOMPARE(journalCalls(m_fx.journal()), QStringList { "storage 102" });
 }
 
@@ -625,7 +595,7 @@ void SetCameraTest::scheduleEditorFromCameraRow()
     QTRY_VERIFY(!shown || !shown->isVisible());
     QVERIFY(answerer.seen().isEmpty());
 
-    const __tagZkStorageInfo stored = storedRow(second);
+    const __tagZkStorageInfo stored = m_fx.storageRow(second);
     QCOMPARE(txt(stored.schedule.name), QStringLiteral("ALWAYS"));
     QCOMPARE(int(stored.recordMode), 3);
     QCOMPARE(page.model()->rowCount(), 3);
