@@ -78,3 +78,11 @@ QList<ServerJournal::Entry> ServerJournal::load(const QString& stateDir)
         return {};
     return journal.entries();
 }
+
+QStringList ServerJournal::calls(const QList<Entry>& entries)
+{
+    QStringList out;
+    for (const auto& e : entries)
+        out << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
+    return out;
+}

@@ -35,6 +35,8 @@ public:
 
     // Convenience: read() and the entries, or an empty list on failure.
     static QList<Entry> load(const QString& stateDir);
+    // "call code" per entry, in order: "device 3", "storage 102".
+    static QStringList calls(const QList<Entry>& entries);
 
 private:
     QString m_stateDir;

@@ -41,6 +41,13 @@ T recordFrom(const QByteArray& bytes)
 
 QString newGuidText();
 
+// A record's text field as the program reads it.
+template <std::size_t N>
+QString txt(const char (&field)[N])
+{
+    return RecordField::text(field);
+}
+
 struct TestDevice {
     __tagZkDeviceParam device;
     std::vector<__tagZkChannelParam> channels;

@@ -31,14 +31,6 @@ QStringList channelGuids(const std::vector<__tagZkChannelParam>& channels)
     return out;
 }
 
-QStringList journalCalls(const QList<ServerJournal::Entry>& entries)
-{
-    QStringList out;
-    for (const auto& e : entries)
-        out << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
-    return out;
-}
-
 // The storage row a new channel gets, written out field by field.
 __tagZkStorageInfo expectedDefaultStorage(const QString& channelGuid)
 {
@@ -195,7 +187,7 @@ void tst_DeviceOperation::addDevice_writesEverythingAndPushesDevicesThenStorage(
 
     // The server gets the devices, then the same storage rows; never rights.
     const auto journal = m_fx.journal();
-    QCOMPARE(journalCalls(journal), (QStringList{ "device 1", "storage 101" }));
+    QCOMPARE(ServerJournal::calls(journal), (QStringList{ "device 1", "storage 101" }));
     QCOMPARE(journal.at(0).recordsOfType("device"), QList<QByteArray>{ bytesOf(dev.device) });
     QCOMPARE(journal.at(0).recordsOfType("channel"), channels);
     QCOMPARE(journal.at(1).records, storage);
@@ -264,7 +256,7 @@ void tst_DeviceOperation::addDevice_refusals()
     QCOMPARE(m_fx.count("channels"), perChannel);
     QCOMPARE(m_fx.count("devices"), rowsLeft ? 1 : 0);
     QCOMPARE(DebugLines::contains(" LINK SERVER "), serverContacted);
-    QCOMPARE(journalCalls(m_fx.journal()), journal);
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), journal);
 }
 
 // ---- deleting devices ---------------------------------------------------------------
@@ -321,7 +313,7 @@ void tst_DeviceOperation::deleteDevice()
 
     // The server hears of the device with the channels that were stored.
     const auto journal = m_fx.journal();
-    QCOMPARE(journalCalls(journal), QStringList{ "device 3" });
+    QCOMPARE(ServerJournal::calls(journal), QStringList{ "device 3" });
     QCOMPARE(journal.at(0).recordsOfType("device"), QList<QByteArray>{ bytesOf(gone.device) });
     QList<QByteArray> channels;
     for (const auto& c : gone.channels)
@@ -354,7 +346,7 @@ void tst_DeviceOperation::deleteDevice_refusedLeavesEverything()
     QCOMPARE(m_fx.count("storage"), 2);
     QCOMPARE(m_fx.count("channel_rights"), 2);
     QVERIFY(!DebugLines::contains(" LINK SERVER "));
-    QCOMPARE(journalCalls(m_fx.journal()), (QStringList{ "device 1", "storage 101" }));
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), (QStringList{ "device 1", "storage 101" }));
 }
 
 // ---- the other writes that reach the server -------------------------------------------
@@ -546,7 +538,7 @@ void tst_DeviceOperation::storageToSql_selection()
     QStringList sentKeys;
     const auto journal = m_fx.journal();
     if (!collected.isEmpty()) {
-        QCOMPARE(journalCalls(journal), QStringList{ "storage 102" });
+        QCOMPARE(ServerJournal::calls(journal), QStringList{ "storage 102" });
         for (const QByteArray& bytes : journal.at(0).records)
             sentKeys << scene.guidOf.key(txt(recordFrom<__tagZkStorageInfo>(bytes).channelGuid));
     } else {

@@ -33,12 +33,6 @@ const QString kOtherServer = QStringLiteral("0D3C61B2-5E7A-4F0B-9C11-7A2B44E0C9D
 const QString kStop = QStringLiteral("stop Orvel_Server");
 const QString kStart = QStringLiteral("start Orvel_Server");
 
-template <std::size_t N>
-QString txt(const char (&field)[N])
-{
-    return RecordField::text(field);
-}
-
 QAction* menuAction(const Management& window, const QString& text)
 {
     for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>()) {
@@ -46,14 +40,6 @@ QAction* menuAction(const Management& window, const QString& text)
             return action;
     }
     return nullptr;
-}
-
-QStringList journalCalls(const QList<ServerJournal::Entry>& entries)
-{
-    QStringList out;
-    for (const auto& e : entries)
-        out << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
-    return out;
 }
 
 QStringList seenBoxes(const ModalAnswerer& answerer)
@@ -273,10 +259,10 @@ void ManagementCommandsTest::deleteDevice()
     QCOMPARE(m_fx.count(QStringLiteral("devices")), goneFromDatabase ? 1 : 2);
     const auto journal = m_fx.journal();
     if (journalled) {
-        QCOMPARE(journalCalls(journal), QStringList { "device 3" });
+        QCOMPARE(ServerJournal::calls(journal), QStringList { "device 3" });
         QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("device")), QList<QByteArray> { bytesOf(gate.device) });
     } else {
-        QCOMPARE(journalCalls(journal), QStringList());
+        QCOMPARE(ServerJournal::calls(journal), QStringList());
     }
 
     // The hardware group is built again from what the database holds; the
@@ -345,7 +331,7 @@ void ManagementCommandsTest::deleteAllDevices()
     QCOMPARE(m_fx.count(QStringLiteral("storage")), deleted ? 1 : storageBefore);
     // One delete with all of this server's devices; nothing at all for none.
     const auto journal = m_fx.journal();
-    QCOMPARE(journalCalls(journal), deleted ? QStringList { "device 3" } : QStringList());
+    QCOMPARE(ServerJournal::calls(journal), deleted ? QStringList { "device 3" } : QStringList());
     if (deleted)
         QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("device")), ours);
 
@@ -398,7 +384,7 @@ void ManagementCommandsTest::deleteUser()
     QCOMPARE(m_fx.count(QStringLiteral("users"), bob), databaseRefuses ? 1 : 0);
     QCOMPARE(m_fx.count(QStringLiteral("users")), databaseRefuses ? 3 : 2);
     // User writes never touch the recording server or its service.
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     QCOMPARE(FakeSteward::calls(), QStringList());
     // The users group is rebuilt at once: a deleted user leaves the tree and
     // the group's summary comes forward; a refused one stays chosen.
@@ -456,7 +442,7 @@ void ManagementCommandsTest::answeringNoChangesNothing()
     QCOMPARE(m_fx.count(QStringLiteral("devices")), 1);
     QCOMPARE(m_fx.count(QStringLiteral("channels")), 2);
     QCOMPARE(m_fx.count(QStringLiteral("users")), 2);
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     QCOMPARE(FakeSteward::calls(), QStringList());
     // Not even the tree: the same items, the same current item.
     QCOMPARE(TreeProbe::lines(tree), before);
@@ -508,7 +494,7 @@ void ManagementCommandsTest::commandsNeedTheirItem()
     QCOMPARE(m_fx.count(QStringLiteral("devices")), 1);
     QCOMPARE(m_fx.count(QStringLiteral("channels")), 2);
     QCOMPARE(m_fx.count(QStringLiteral("users")), 2);
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
 }
 
 // ---- restart, help ----------------------------------------------------------------------

@@ -23,12 +23,6 @@ namespace {
 
 const QString kOtherServer = QStringLiteral("0D3C61B2-5E7A-4F0B-9C11-7A2B44E0C9D1");
 
-template <std::size_t N>
-QString txt(const char (&field)[N])
-{
-    return RecordField::text(field);
-}
-
 void logIn(const QString& name, int type)
 {
     currentUserName = name;

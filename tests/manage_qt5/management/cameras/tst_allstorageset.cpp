@@ -9,6 +9,7 @@
 #include "videorecord.h"
 #include "videorecordmodel.h"
 #include "vrmodel.h"
+#include "findwidgets.h"
 
 #include "fakesteward.h"
 #include "modalanswerer.h"
@@ -32,29 +33,6 @@ namespace {
 
 const QString kStop = QStringLiteral("stop Orvel_Server");
 const QString kStart = QStringLiteral("start Orvel_Server");
-
-template <std::size_t N>
-QString txt(const char (&field)[N])
-{
-    return RecordField::text(field);
-}
-
-QStringList journalCalls(const QList<ServerJournal::Entry>& entries)
-{
-    QStringList out;
-    for (const auto& e : entries)
-        out << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
-    return out;
-}
-
-QPushButton* button(QWidget* page, const QString& text)
-{
-    for (QPushButton* b : page->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -144,14 +122,14 @@ void AllStorageSetTest::pathsTemplate()
     QCOMPARE(t->retentionMinutes(), QStringLiteral("7200"));
 
     const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
-    QTest::mouseClick(button(page, QStringLiteral("Select All")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Select All")), Qt::LeftButton);
     for (const RecordArchiveRow* row : page->model()->rows())
         QVERIFY(row->applyTemplate);
-    QTest::mouseClick(button(page, QStringLiteral("Clear All")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Clear All")), Qt::LeftButton);
     for (const RecordArchiveRow* row : page->model()->rows())
         QVERIFY(!row->applyTemplate);
     // Nothing checked: "Set" changes nothing.
-    QTest::mouseClick(button(page, QStringLiteral("Set")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Set")), Qt::LeftButton);
     QCOMPARE(page->model()->rows().at(0)->recordPath, QStringLiteral("/data/rec1"));
 
     CRAModel* model = page->model();
@@ -159,7 +137,7 @@ void AllStorageSetTest::pathsTemplate()
     model->setData(model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
     auto* table = page->findChildren<QTableWidget*>().value(0);
     static_cast<QComboBox*>(table->cellWidget(0, 4))->setCurrentIndex(1);
-    QTest::mouseClick(button(page, QStringLiteral("Set")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Set")), Qt::LeftButton);
     QStringList rows;
     for (const RecordArchiveRow* row : model->rows())
         rows << QStringLiteral("%1|%2|%3|%4|%5").arg(row->applyTemplate).arg(row->recordPath, row->archivePath)
@@ -205,7 +183,7 @@ void AllStorageSetTest::recordingTemplate()
     CVRModel* model = page->model();
     model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
     model->setData(model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
-    QTest::mouseClick(button(page, QStringLiteral("Set")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Set")), Qt::LeftButton);
     QStringList rows;
     for (const VideoRecordRow* row : model->rows())
         rows << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(row->recordMode).arg(row->scheduleName).arg(row->preRecordEnabled)
@@ -214,7 +192,7 @@ void AllStorageSetTest::recordingTemplate()
 
     // "Never" in the template gives the checked rows an empty schedule.
     mode->setCurrentIndex(1);
-    QTest::mouseClick(button(page, QStringLiteral("Set")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Set")), Qt::LeftButton);
     QCOMPARE(model->rows().at(1)->recordMode, 1);
     QCOMPARE(model->rows().at(1)->scheduleName, QString());
 }
@@ -228,11 +206,11 @@ void AllStorageSetTest::okWithoutEditWritesNothing()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QTest::qWait(50);
     QVERIFY(answerer.seen().isEmpty());
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
 }
 
@@ -255,7 +233,7 @@ void AllStorageSetTest::okWritesChangedRowsOnce()
     CVRModel* recording = dialog.recordingPage()->model();
     recording->setData(recording->index(1, 2), 1, Qt::DisplayRole);
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
 
     __tagZkStorageInfo secondAfter = secondBefore;
@@ -267,7 +245,7 @@ void AllStorageSetTest::okWritesChangedRowsOnce()
     QCOMPARE(bytesOf(m_fx.storageRow(third)), bytesOf(thirdAfter));
     QCOMPARE(bytesOf(m_fx.storageRow(txt(m_device.channels[0].channelGuid))), bytesOf(firstBefore));
     const auto journal = m_fx.journal();
-    QCOMPARE(journalCalls(journal), QStringList { "storage 102" });
+    QCOMPARE(ServerJournal::calls(journal), QStringList { "storage 102" });
     QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("storage")),
              (QList<QByteArray> { bytesOf(secondAfter), bytesOf(thirdAfter) }));
     QVERIFY(answerer.seen().isEmpty());
@@ -301,12 +279,12 @@ void AllStorageSetTest::okFailures()
     paths->setData(paths->index(0, 4), 2, Qt::DisplayRole);
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.answer(QStringLiteral("OK"));
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.texts(), QStringList { box });
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
     QCOMPARE(FakeSteward::calls(), steward);
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     QVERIFY(!dialog.isVisible());
 }
 
@@ -327,21 +305,21 @@ void AllStorageSetTest::okUnreadableStorageKeepsDialogOpen()
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.answer(QStringLiteral("OK"));
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.texts(), QStringList { "Database error, modify storage failure!" });
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
 
     QCOMPARE(m_fx.info()->ConnectDatabase(TestDatabase::host(), TestDatabase::port(), TestDatabase::user(),
                                           TestDatabase::password(), m_fx.database()->schema()),
              0);
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(m_fx.storageRow(first).retentionMinutes, 60);
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList { "storage 102" });
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList { "storage 102" });
     QCOMPARE(answerer.seen().size(), 1);
 }
 

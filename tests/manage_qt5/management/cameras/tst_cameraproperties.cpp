@@ -7,6 +7,7 @@
 #include "general.h"
 #include "rapathset.h"
 #include "recordproperties.h"
+#include "findwidgets.h"
 
 #include "fakesteward.h"
 #include "modalanswerer.h"
@@ -36,20 +37,6 @@ namespace {
 const QString kStop = QStringLiteral("stop Orvel_Server");
 const QString kStart = QStringLiteral("start Orvel_Server");
 
-template <std::size_t N>
-QString txt(const char (&field)[N])
-{
-    return RecordField::text(field);
-}
-
-QStringList journalCalls(const QList<ServerJournal::Entry>& entries)
-{
-    QStringList out;
-    for (const auto& e : entries)
-        out << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
-    return out;
-}
-
 QStringList seenBoxes(const ModalAnswerer& answerer)
 {
     QStringList out;
@@ -71,15 +58,6 @@ QRadioButton* radio(QWidget* page, const QString& text)
     for (QRadioButton* r : page->findChildren<QRadioButton*>()) {
         if (r->text() == text)
             return r;
-    }
-    return nullptr;
-}
-
-QPushButton* button(QWidget* page, const QString& text)
-{
-    for (QPushButton* b : page->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
     }
     return nullptr;
 }
@@ -116,7 +94,7 @@ struct Pages {
         , record(dialog.findChild<CRecordProperties*>())
         , paths(dialog.findChild<CRAPathSet*>())
         , tree(dialog.findChild<QTreeWidget*>())
-        , ok(button(&dialog, QStringLiteral("OK")))
+        , ok(buttonByText(&dialog, QStringLiteral("OK")))
     {
     }
     QLineEdit* name() const { return general->findChild<QLineEdit*>(QStringLiteral("edtGeneral")); }
@@ -597,7 +575,7 @@ void CameraPropertiesTest::okWritesEveryPage()
     QCOMPARE(m_fx.rows(QStringLiteral("devices")), QList<QByteArray> { bytesOf(m_gate.device) });
 
     const auto journal = m_fx.journal();
-    QCOMPARE(journalCalls(journal), (QStringList { "storage 102", "device 2" }));
+    QCOMPARE(ServerJournal::calls(journal), (QStringList { "storage 102", "device 2" }));
     QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("storage")), QList<QByteArray> { bytesOf(storage) });
     QCOMPARE(journal.at(1).recordsOfType(QStringLiteral("device")), QList<QByteArray> { bytesOf(m_gate.device) });
     QCOMPARE(journal.at(1).recordsOfType(QStringLiteral("channel")), QList<QByteArray> { bytesOf(channel) });
@@ -613,7 +591,7 @@ void CameraPropertiesTest::okWithoutChangesWritesBoth()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(Pages(dialog).ok, Qt::LeftButton);
-    QCOMPARE(journalCalls(m_fx.journal()), (QStringList { "storage 102", "device 2" }));
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), (QStringList { "storage 102", "device 2" }));
     QCOMPARE(m_fx.rows(QStringLiteral("storage")), storageBefore);
     QCOMPARE(m_fx.rows(QStringLiteral("channels")), channelsBefore);
 }
@@ -677,7 +655,7 @@ void CameraPropertiesTest::writeFailures()
         expected << QStringLiteral("Orvel|%1|OK").arg(text);
     QCOMPARE(seenBoxes(answerer), expected);
     QCOMPARE(FakeSteward::calls(), steward);
-    QCOMPARE(journalCalls(m_fx.journal()), journal);
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), journal);
     QCOMPARE(changed.count(), 1);
     QVERIFY(!dialog.isVisible());
 }
@@ -699,7 +677,7 @@ void CameraPropertiesTest::recordNotLoadedIsNotWritten()
         QCOMPARE(answerer.texts(), (QStringList { "Database error modify storage failure!",
                                                   "Database error ,modify storage failure!" }));
         QCOMPARE(m_fx.count(QStringLiteral("storage")), 0);
-        QCOMPARE(journalCalls(m_fx.journal()), QStringList { "device 2" });
+        QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList { "device 2" });
     }
     {
         // No camera of that name: nothing is written at all.
@@ -716,7 +694,7 @@ void CameraPropertiesTest::recordNotLoadedIsNotWritten()
                                                   "Database error ,modify storage,modify device device failure!" }));
         QCOMPARE(m_fx.rows(QStringLiteral("channels")), channels);
         QCOMPARE(m_fx.count(QStringLiteral("storage")), 0);
-        QCOMPARE(journalCalls(m_fx.journal()), QStringList { "device 2" });
+        QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList { "device 2" });
     }
 }
 
@@ -738,7 +716,7 @@ void CameraPropertiesTest::tooLongFolderIsRefused()
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.texts(), QStringList { QStringLiteral("The folder name is too long to be stored: %1").arg(tooLong) });
     QVERIFY(dialog.isVisible());
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
 
     p.pathFields().at(1)->setText(fits);
     QTest::mouseClick(p.ok, Qt::LeftButton);
@@ -817,7 +795,7 @@ void CameraPropertiesTest::deleteRecordings()
     const bool failure = answer == QLatin1String("Yes") && !gone;
     if (failure)
         answerer.answer(QStringLiteral("Ok"));
-    QTest::mouseClick(button(p.paths, which), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(p.paths, which), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
 
     QStringList boxes { QStringLiteral("%1|This operation is not reversible, confirm the deletion?|%2").arg(which, answer) };
@@ -832,7 +810,7 @@ void CameraPropertiesTest::deleteRecordings()
     QVERIFY(QFileInfo::exists(other + QStringLiteral("/01.mp4")));
     QVERIFY(QFileInfo::exists(base + QStringLiteral("/loose.mp4")));
     // Deleting writes nothing.
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
 }
 
 QTEST_MAIN(CameraPropertiesTest)

@@ -33,24 +33,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-namespace {
-
-template <std::size_t N>
-QString txt(const char (&field)[N])
-{
-    return RecordField::text(field);
-}
-
-QStringList journalCalls(const QList<ServerJournal::Entry>& entries)
-{
-    QStringList out;
-    for (const auto& e : entries)
-        out << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
-    return out;
-}
-
-} // namespace
-
 class SetCameraTest : public QObject
 {
     Q_OBJECT
@@ -166,7 +148,7 @@ void SetCameraTest::pageOrderAndButtons()
 
     QTest::mouseClick(wizard.cancelButton(), Qt::LeftButton);
     QVERIFY(!wizard.isVisible());
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
 }
 
@@ -292,7 +274,7 @@ void SetCameraTest::finishWritesChangedRowsOnce()
     QCOMPARE(bytesOf(m_fx.storageRow(second)), bytesOf(secondAfter));
     QCOMPARE(bytesOf(m_fx.storageRow(third)), bytesOf(thirdAfter));
     const auto journal = m_fx.journal();
-    QCOMPARE(journalCalls(journal), QStringList { "storage 102" });
+    QCOMPARE(ServerJournal::calls(journal), QStringList { "storage 102" });
     QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("storage")),
              (QList<QByteArray> { bytesOf(secondAfter), bytesOf(thirdAfter) }));
     QVERIFY(answerer.seen().isEmpty());
@@ -334,7 +316,7 @@ void SetCameraTest::finishFailures()
     QCOMPARE(answerer.texts(), QStringList { box });
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
     QCOMPARE(FakeSteward::calls(), steward);
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     QVERIFY(!wizard.isVisible());
 }
 
@@ -358,7 +340,7 @@ void SetCameraTest::finishUnreadableStorageKeepsWizardOpen()
     QVERIFY(wizard.isVisible());
     QCOMPARE(wizard.pages()->currentWidget(), paths);
     QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
 }
 
 // The cell the user is typing in when Finish is pressed, on the paths page and
@@ -426,7 +408,7 @@ void SetCameraTest::openCellEditorsCommittedAtFinish()
     QVERIFY(secondAfter.preRecordEnabled != 0);
     QCOMPARE(int(secondAfter.preRecordSeconds), 42);
     QCOMPARE(txt(m_fx.storageRow(first).recordPath), QStringLiteral("/data/typed"));
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList { "storage 102" });
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList { "storage 102" });
 }
 
 // A switched-off camera shows the preview's text, not video; a device item

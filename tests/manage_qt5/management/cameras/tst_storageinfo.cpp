@@ -4,6 +4,7 @@
 // refused deletion of archiving times, and the reports.
 #include "cameramodel.h"
 #include "storageinfo.h"
+#include "findwidgets.h"
 
 #include "fakesteward.h"
 #include "modalanswerer.h"
@@ -16,33 +17,6 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QtTest>
-
-namespace {
-
-template <std::size_t N>
-QString txt(const char (&field)[N])
-{
-    return RecordField::text(field);
-}
-
-QStringList journalCalls(const QList<ServerJournal::Entry>& entries)
-{
-    QStringList out;
-    for (const auto& e : entries)
-        out << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
-    return out;
-}
-
-QPushButton* button(QWidget* page, const QString& text)
-{
-    for (QPushButton* b : page->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class StorageInfoTest : public QObject
 {
@@ -123,7 +97,7 @@ void StorageInfoTest::saveWritesChangesAndArchives()
     QTest::qWait(50);
     QVERIFY(answerer.seen().isEmpty());
     const auto journal = m_fx.journal();
-    QCOMPARE(journalCalls(journal), (QStringList { "storage 102", "archive 1003", "archive 1001" }));
+    QCOMPARE(ServerJournal::calls(journal), (QStringList { "storage 102", "archive 1003", "archive 1001" }));
     QCOMPARE(journal.at(0).records.size(), 1);
     QCOMPARE(recordFrom<__tagZkStorageInfo>(journal.at(0).records.at(0)).retentionMinutes, 120);
     QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
@@ -150,7 +124,7 @@ void StorageInfoTest::archiveRulesOnThePage()
     time->setTime(QTime(10, 59, 59));
     answerer.answer(QStringLiteral("Yes"));
     answerer.answer(QStringLiteral("Ok"));
-    QTest::mouseClick(button(&page, QStringLiteral("Add")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&page, QStringLiteral("Add")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.texts(), (QStringList { "This operation will consume a lot of computer resources, please exercise caution",
                                               "The minimum interval of 3 hours" }));
@@ -160,13 +134,13 @@ void StorageInfoTest::archiveRulesOnThePage()
     for (const QTime& t : { QTime(11, 0), QTime(14, 0), QTime(17, 0) }) {
         time->setTime(t);
         answerer.answer(QStringLiteral("Yes"));
-        QTest::mouseClick(button(&page, QStringLiteral("Add")), Qt::LeftButton);
+        QTest::mouseClick(buttonByText(&page, QStringLiteral("Add")), Qt::LeftButton);
         QVERIFY(answerer.waitAllAnswered());
     }
     QCOMPARE(table->rowCount(), 5);
     answerer.clear();
     answerer.answer(QStringLiteral("OK"));
-    QTest::mouseClick(button(&page, QStringLiteral("Add")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&page, QStringLiteral("Add")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.texts(), QStringList { "You can only set maximum 5!" });
     QCOMPARE(table->rowCount(), 5);
@@ -183,14 +157,14 @@ void StorageInfoTest::refusedArchiveDeletionAddsNothing()
     page.loadInfo(QString());
     auto* table = page.findChildren<QTableWidget*>().value(1);
     table->setCurrentCell(1, 0);
-    QTest::mouseClick(button(&page, QStringLiteral("Delete")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&page, QStringLiteral("Delete")), Qt::LeftButton);
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(page.findChild<CSaveTip*>()->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.texts(), QStringList { "Database error, ,delete Archive failure!" });
     QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     QCOMPARE(FakeSteward::calls(), QStringList());
 }
 
@@ -211,7 +185,7 @@ void StorageInfoTest::leavingWithChangesAsks()
     QCOMPARE(answerer.texts(),
              QStringList { "You have made changes to the configuration. Save the changes to apply them to the system?" });
     QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
-    QCOMPARE(journalCalls(m_fx.journal()), QStringList());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     // Nothing left to ask about.
     page.saveInfo(false);
     QTest::qWait(50);

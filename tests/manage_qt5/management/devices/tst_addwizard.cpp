@@ -43,12 +43,6 @@
 
 namespace {
 
-template <std::size_t N>
-QString txt(const char (&field)[N])
-{
-    return RecordField::text(field);
-}
-
 QJsonObject simDevice(const QString& name, const QString& address, const QJsonArray& protocols, int channels,
                       const QString& password = QStringLiteral("admin123"))
 {

@@ -24,12 +24,6 @@
 
 namespace {
 
-template <std::size_t N>
-QString txt(const char (&field)[N])
-{
-    return RecordField::text(field);
-}
-
 // One line per row: the cell texts joined by " | ".
 QStringList rows(const QTableWidget* table)
 {

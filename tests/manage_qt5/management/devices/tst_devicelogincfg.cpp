@@ -4,6 +4,7 @@
 #include "loginconfigdelegate.h"
 #include "loginconfigmodel.h"
 #include "settingsarray.h"
+#include "findwidgets.h"
 
 #include "screengrab.h"
 #include "testworkdir.h"
@@ -16,14 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-QPushButton* button(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
 
 QStringList fileLines()
 {
@@ -97,7 +90,7 @@ void tst_DeviceLoginCfg::emptyFile_okWritesSizeZero()
     QVERIFY(table);
     QCOMPARE(table->model()->rowCount(), 0);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Default User Names and Passwords"));
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QCOMPARE(fileLines(), QStringList({ "[DefaultUserInfo]", "size=0" }));
     QVERIFY(!dialog.isVisible());
 }
@@ -140,11 +133,11 @@ void tst_DeviceLoginCfg::addThenOk_storesAnEmptyPair()
 {
     writeFile("[DefaultUserInfo]\n1\\Username=admin\n1\\Password=12345\nsize=1\n");
     CDevLoginCfg dialog;
-    QTest::mouseClick(button(&dialog, QStringLiteral("Add")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("Add")), Qt::LeftButton);
     auto* table = dialog.findChild<QTableView*>(QStringLiteral("tbDefault"));
     QVERIFY(table->isEnabled());
     QCOMPARE(shown(table), QStringList({ "admin/12345", "/" }));
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QCOMPARE(fileLines(), QStringList({ "[DefaultUserInfo]", "1\\Password=12345", "1\\Username=admin",
                                         "2\\Password=", "2\\Username=", "size=2" }));
 }
@@ -157,9 +150,9 @@ void tst_DeviceLoginCfg::removeSecondOfThree_keepsOrder()
     dialog.show();
     auto* table = dialog.findChild<QTableView*>(QStringLiteral("tbDefault"));
     table->setCurrentIndex(table->model()->index(1, 0));
-    QTest::mouseClick(button(&dialog, QStringLiteral("Remove")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("Remove")), Qt::LeftButton);
     QCOMPARE(shown(table), QStringList({ "a/1", "c/3" }));
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     // The third pair moved up; no key of the old third pair is left behind.
     QCOMPARE(fileLines(), QStringList({ "[DefaultUserInfo]", "1\\Password=1", "1\\Username=a", "2\\Password=3",
                                         "2\\Username=c", "size=2" }));
@@ -171,7 +164,7 @@ void tst_DeviceLoginCfg::removeWithoutCurrentCell_doesNothing()
     CDevLoginCfg dialog;
     auto* table = dialog.findChild<QTableView*>(QStringLiteral("tbDefault"));
     table->setCurrentIndex(QModelIndex());
-    QTest::mouseClick(button(&dialog, QStringLiteral("Remove")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("Remove")), Qt::LeftButton);
     QCOMPARE(shown(table), QStringList({ "a/1" }));
 }
 
@@ -182,14 +175,14 @@ void tst_DeviceLoginCfg::cancel_writesNothing()
     {
         CDevLoginCfg dialog;
         dialog.show();
-        QTest::mouseClick(button(&dialog, QStringLiteral("Add")), Qt::LeftButton);
-        QTest::mouseClick(button(&dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+        QTest::mouseClick(buttonByText(&dialog, QStringLiteral("Add")), Qt::LeftButton);
+        QTest::mouseClick(buttonByText(&dialog, QStringLiteral("Cancel")), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
     }
     {
         CDevLoginCfg dialog;
         dialog.show();
-        QTest::mouseClick(button(&dialog, QStringLiteral("Add")), Qt::LeftButton);
+        QTest::mouseClick(buttonByText(&dialog, QStringLiteral("Add")), Qt::LeftButton);
         dialog.close();
     }
     QFile file(DefaultCredentials::settingsFile());
@@ -202,7 +195,7 @@ void tst_DeviceLoginCfg::typedValues_areWrittenExactly()
     CDevLoginCfg dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(button(&dialog, QStringLiteral("Add")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("Add")), Qt::LeftButton);
     auto* table = dialog.findChild<QTableView*>(QStringLiteral("tbDefault"));
     // Typing into a cell as a user does: the editor opens on the current cell.
     table->setCurrentIndex(table->model()->index(0, 0));
@@ -214,7 +207,7 @@ void tst_DeviceLoginCfg::typedValues_areWrittenExactly()
     QVERIFY(editor);
     QTest::keyClicks(editor, QStringLiteral("Pa55word"));
     // "OK" while the password editor is still open takes its text too.
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     const QVector<LoginConfigEntry> stored = DefaultCredentials::read();
     QCOMPARE(stored.size(), 1);
     QCOMPARE(DefaultCredentials::userName(stored.at(0)), QStringLiteral("operator"));
@@ -278,7 +271,7 @@ void tst_DeviceLoginCfg::reader_roundTrip()
         entries.append(DefaultCredentials::entry(pairs.at(i), pairs.at(i + 1)));
     DefaultCredentials::write(entries);
     CDevLoginCfg dialog;
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     const QVector<LoginConfigEntry> back = DefaultCredentials::read();
     QStringList got;
     for (const LoginConfigEntry& e : back)

@@ -23,12 +23,6 @@
 
 namespace {
 
-template <std::size_t N>
-QString txt(const char (&field)[N])
-{
-    return RecordField::text(field);
-}
-
 QLineEdit* edit(QWidget* dialog, const char* name)
 {
     return dialog->findChild<QLineEdit*>(QLatin1String(name));

@@ -41,12 +41,6 @@
 
 namespace {
 
-template <std::size_t N>
-QString txt(const char (&field)[N])
-{
-    return RecordField::text(field);
-}
-
 QJsonObject simDevice(const QString& serial, int kind, const QJsonArray& protocols, const QString& address,
                       int channels)
 {

@@ -7,6 +7,7 @@
 #include "useredit.h"
 #include "usersfixture.h"
 #include "userset.h"
+#include "findwidgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,15 +33,6 @@ QStringList listed(const QTableWidget* table)
     for (int row = 0; row < table->rowCount(); ++row)
         out << table->item(row, 0)->text();
     return out;
-}
-
-QPushButton* button(QWidget* parent, const QString& text)
-{
-    for (QPushButton* b : parent->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
 }
 
 void clickCell(QTableWidget* table, int row, int column)
@@ -109,9 +101,9 @@ void AddUserTest::wizardPages()
     QVERIFY(qobject_cast<CTextInfo*>(pages->widget(0)));
     QCOMPARE(pages->widget(1), static_cast<QWidget*>(wizard.userPage()));
     QVERIFY(wizard.findChild<QWidget*>(QStringLiteral("bottomwg")));
-    QPushButton* back = button(&wizard, QStringLiteral("Back"));
-    QPushButton* next = button(&wizard, QStringLiteral("Next"));
-    QVERIFY(back && next && button(&wizard, QStringLiteral("Cancel")));
+    QPushButton* back = buttonByText(&wizard, QStringLiteral("Back"));
+    QPushButton* next = buttonByText(&wizard, QStringLiteral("Next"));
+    QVERIFY(back && next && buttonByText(&wizard, QStringLiteral("Cancel")));
     QVERIFY(!back->isEnabled());
 
     QSignalSpy changes(&wizard, &CAddUser::dataChange);
@@ -145,7 +137,7 @@ void AddUserTest::cancelKeepsAddedUsers()
     answerer.answer(QStringLiteral("OK"));
     page->addBasicUser();
     QVERIFY(answerer.waitAllAnswered());
-    QTest::mouseClick(button(&wizard, QStringLiteral("Cancel")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&wizard, QStringLiteral("Cancel")), Qt::LeftButton);
     QVERIFY(!wizard.isVisible());
     QCOMPARE(changes.count(), 1);
     QVERIFY(m_fx.hasUser(QStringLiteral("bob")));

@@ -6,6 +6,7 @@
 #include "userbasicinfo.h"
 #include "usersfixture.h"
 #include "userset.h"
+#include "findwidgets.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,15 +24,6 @@ QStringList boxes(const ModalAnswerer& answerer)
     for (const auto& seen : answerer.seen())
         out << QStringLiteral("%1|%2|%3").arg(seen.title, seen.text, seen.answer);
     return out;
-}
-
-QPushButton* button(QWidget* parent, const QString& text)
-{
-    for (QPushButton* b : parent->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
 }
 
 // The six access flags from editSharedViews on, as digits.
@@ -201,7 +193,7 @@ void UserSetTest::save()
                                                              : access->editViewsBox();
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
     }
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QCOMPARE(answerer.seen().size(), 0);
     QCOMPARE(changes.count(), 1);
     QVERIFY(!dialog.isVisible());
@@ -228,7 +220,7 @@ void UserSetTest::untouchedPasswordKept()
     dialog.show();
     QTest::mouseClick(dialog.accessPage()->liveBox(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(5, dialog.accessPage()->liveBox()->height() / 2));
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     const __tagZkUserInfo written = m_fx.user(guid);
     QCOMPARE(int(written.liveAccess), 0);
     QCOMPARE(RecordField::text(written.password), longPassword);
@@ -259,7 +251,7 @@ void UserSetTest::checks()
     QTest::keyClicks(dialog.basicPage()->passwordEdit(), password);
     QTest::keyClicks(dialog.basicPage()->repeatEdit(), repeat);
     answerer.answer(QStringLiteral("OK"));
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(boxes(answerer), QStringList { "Orvel|" + message + "|OK" });
     QVERIFY(dialog.isVisible());
@@ -291,7 +283,7 @@ void UserSetTest::nameGuard()
     if (!usersReadable)
         QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE users TO users_away")));
     answerer.answer(QStringLiteral("Ok"));
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     if (!usersReadable)
         QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE users_away TO users")));
@@ -313,7 +305,7 @@ void UserSetTest::unknownUser()
     QVERIFY(!dialog.accessPage()->administratorBox()->isChecked());
     dialog.show();
     answerer.answer(QStringLiteral("OK"));
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(boxes(answerer), QStringList { "Orvel|Please input user name!|OK" });
     QCOMPARE(m_fx.count(QStringLiteral("users")), 1);
@@ -330,7 +322,7 @@ void UserSetTest::refused()
     QTest::mouseClick(dialog.accessPage()->liveBox(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(5, dialog.accessPage()->liveBox()->height() / 2));
     answerer.answer(QStringLiteral("Ok"));
-    QTest::mouseClick(button(&dialog, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(boxes(answerer), QStringList { "Orvel|Modify the user fails!|Ok" });
     QVERIFY(dialog.isVisible());

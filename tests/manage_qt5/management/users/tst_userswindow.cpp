@@ -13,6 +13,7 @@
 #include "userinfo.h"
 #include "usersfixture.h"
 #include "userset.h"
+#include "findwidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,15 +31,6 @@
 #include <functional>
 
 namespace {
-
-QPushButton* button(QWidget* parent, const QString& text)
-{
-    for (QPushButton* b : parent->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
-}
 
 // Runs drive on the modal dialog of type T as soon as it shows.
 template <typename T>
@@ -160,13 +152,13 @@ void UsersWindowTest::wizardFromTheTree()
     answerer.answer(QStringLiteral("OK"));
     bool driven = false;
     whenShown<CAddUser>([&driven](CAddUser* wizard) {
-        QTest::mouseClick(button(wizard, QStringLiteral("Next")), Qt::LeftButton);
+        QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
         CUserEdit* page = wizard->userPage();
         QTest::keyClicks(page->nameEdit(), QStringLiteral("carol"));
         QTest::keyClicks(page->passwordEdit(), QStringLiteral("c4rol"));
         QTest::keyClicks(page->confirmEdit(), QStringLiteral("c4rol"));
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnAddBasicUser")), Qt::LeftButton);
-        QTest::mouseClick(button(wizard, QStringLiteral("Finish")), Qt::LeftButton);
+        QTest::mouseClick(buttonByText(wizard, QStringLiteral("Finish")), Qt::LeftButton);
         driven = true;
     });
     const QStringList menu = TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, TreeProbe::item(tree, QStringLiteral("Users"))),
@@ -201,7 +193,7 @@ void UsersWindowTest::propertiesFromTheTree()
         dialog->navigation()->setCurrentItem(dialog->navigation()->topLevelItem(1));
         QCheckBox* live = dialog->accessPage()->liveBox();
         QTest::mouseClick(live, Qt::LeftButton, Qt::NoModifier, QPoint(5, live->height() / 2));
-        QTest::mouseClick(button(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
         driven = true;
     });
     TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, bob), QStringLiteral("Change User"));
@@ -240,7 +232,7 @@ void UsersWindowTest::screens()
     CAddUser wizard;
     QString problem = save(&wizard, QStringLiteral("users-wizard-intro.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QTest::mouseClick(button(&wizard, QStringLiteral("Next")), Qt::LeftButton);
+    QTest::mouseClick(buttonByText(&wizard, QStringLiteral("Next")), Qt::LeftButton);
     problem = save(&wizard, QStringLiteral("users-wizard-users.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
