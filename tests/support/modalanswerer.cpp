@@ -146,3 +146,11 @@ void ModalAnswerer::poll()
     // The answer does not fit the window: close it so the test cannot hang.
     closeWindow(modal);
 }
+
+QStringList ModalAnswerer::boxes() const
+{
+    QStringList out;
+    for (const Seen& seen : m_seen)
+        out << QStringLiteral("%1|%2|%3").arg(seen.title, seen.text, seen.answer);
+    return out;
+}

@@ -42,6 +42,8 @@ public:
 
     int pending() const { return m_steps.size(); }
     const QList<Seen>& seen() const { return m_seen; }
+    // "title|text|answer" of each window seen, in order.
+    QStringList boxes() const;
     QStringList texts() const;                 // the text of every window seen, in order
     void clear() { m_seen.clear(); }
     // Waits (processing events) until every queued answer was given.

@@ -8,6 +8,7 @@
 #include "recordfield.h"
 #include "serverjournal.h"
 #include "systeminfo.h"
+#include "testfiles.h"
 #include "testdatabase.h"
 #include "testworkdir.h"
 #include "watchprocess.h"
@@ -23,12 +24,6 @@
 #include <vector>
 
 using RecordField::zeroed;
-
-template <typename T>
-QByteArray bytesOf(const T& record)
-{
-    return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof record));
-}
 
 template <typename T>
 T recordFrom(const QByteArray& bytes)

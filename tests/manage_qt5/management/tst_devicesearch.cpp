@@ -5,6 +5,7 @@
 #include "zksdksim.h"
 #include "debuglines.h"
 #include "recordfield.h"
+#include "testfiles.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -22,12 +23,6 @@
 namespace {
 
 using RecordField::zeroed;
-
-template <typename T>
-QByteArray bytesOf(const T& record)
-{
-    return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof record));
-}
 
 ZK_DEVICE_NET_PARAM searchRecord(const QString& name, const QString& address, int httpPort)
 {

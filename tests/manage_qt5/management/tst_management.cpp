@@ -1,4 +1,5 @@
 #include "management.h"
+#include "findwidgets.h"
 
 #include "modalanswerer.h"
 #include "testworkdir.h"
@@ -35,15 +36,6 @@ QString pageInFront(const Management& window)
 {
     QWidget* page = window.findChild<QStackedWidget*>()->currentWidget();
     return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
-}
-
-QAction* actionByText(const Management& window, const QString& text)
-{
-    for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
 }
 
 // Runs the event loop until it ends, doing first; a loop that does not end
@@ -246,7 +238,7 @@ void ManagementTest::logoutEndsWithRestartCode()
     window.show();
     const int code = runEventLoop([&] {
         if (fromMenu)
-            actionByText(window, QStringLiteral("log Out"))->trigger();
+            menuAction(window, QStringLiteral("log Out"))->trigger();
         else
             window.findChild<QPushButton*>(QStringLiteral("m_BtnLogout"))->click();
     });
@@ -258,7 +250,7 @@ void ManagementTest::exitEndsWithoutRestart()
     Management window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const int code = runEventLoop([&] { actionByText(window, QStringLiteral("Exit"))->trigger(); });
+    const int code = runEventLoop([&] { menuAction(window, QStringLiteral("Exit"))->trigger(); });
     QCOMPARE(code, 0);
     QVERIFY(!window.isVisible());
 }
@@ -269,7 +261,7 @@ void ManagementTest::resetLayoutMaximizes()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!window.isMaximized());
-    actionByText(window, QStringLiteral("Reset Application Layout"))->trigger();
+    menuAction(window, QStringLiteral("Reset Application Layout"))->trigger();
     QTRY_VERIFY(window.isMaximized());
 }
 
@@ -292,7 +284,7 @@ void ManagementTest::menuEntriesOpenTheirDialogs()
 
     Management window;
     window.show();
-    QAction* action = actionByText(window, entry);
+    QAction* action = menuAction(window, entry);
     QVERIFY(action);
 
     ModalAnswerer answerer;

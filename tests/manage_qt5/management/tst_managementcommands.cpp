@@ -4,6 +4,8 @@
 // delete, the help, and export/import. The service manager is scripted
 // (fakesteward), so every stop and start and its result can be seen.
 #include "management.h"
+#include "testfiles.h"
+#include "findwidgets.h"
 
 #include "debuglines.h"
 #include "fakesteward.h"
@@ -33,34 +35,12 @@ const QString kOtherServer = QStringLiteral("0D3C61B2-5E7A-4F0B-9C11-7A2B44E0C9D
 const QString kStop = QStringLiteral("stop Orvel_Server");
 const QString kStart = QStringLiteral("start Orvel_Server");
 
-QAction* menuAction(const Management& window, const QString& text)
-{
-    for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 QStringList seenBoxes(const ModalAnswerer& answerer)
 {
     QStringList out;
     for (const auto& seen : answerer.seen())
         out << QStringLiteral("%1|%2|%3").arg(seen.title, seen.text, seen.answer);
     return out;
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Runs the event loop until it ends, doing first; the loop ends with -1

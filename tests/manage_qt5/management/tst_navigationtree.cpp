@@ -3,6 +3,7 @@
 // brings forward and asks the page being left, the refresh of the hardware
 // group, the context menu, and the collapse toggle.
 #include "management.h"
+#include "findwidgets.h"
 
 #include "cameraset.h"
 #include "configwizard.h"
@@ -27,15 +28,6 @@ void logIn(const QString& name, int type)
 {
     currentUserName = name;
     currentUserType = type;
-}
-
-QAction* menuAction(const Management& window, const QString& text)
-{
-    for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
 }
 
 } // namespace

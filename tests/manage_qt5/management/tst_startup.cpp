@@ -8,6 +8,7 @@
 #include "testworkdir.h"
 #include "vacapplication.h"
 #include "zksdksim.h"
+#include "testfiles.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -23,19 +24,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 bool answers(const QString& key)
 {

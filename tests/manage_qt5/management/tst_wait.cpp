@@ -10,6 +10,7 @@
 #include "testworkdir.h"
 #include "wait.h"
 #include "watchprocess.h"
+#include "testfiles.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -25,19 +26,6 @@
 #include <csignal>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 QString realTool(const QString& name, const QString& other)
 {

@@ -1,6 +1,7 @@
 #include "recordfield.h"
 #include "serverjournal.h"
 #include "steward.h"
+#include "testfiles.h"
 #include "watchprocess.h"
 #include "zksdksim.h"
 
@@ -45,12 +46,6 @@ std::vector<T> patterned(int count, int seed)
     for (size_t i = 0; i < records.size() * sizeof(T); ++i)
         bytes[i] = static_cast<unsigned char>((i * 131 + size_t(seed) * 17 + (i >> 8)) & 0xff);
     return records;
-}
-
-template <typename T>
-QByteArray bytesOf(const T& record)
-{
-    return QByteArray(reinterpret_cast<const char*>(&record), sizeof(T));
 }
 
 QByteArray le32(quint32 v)

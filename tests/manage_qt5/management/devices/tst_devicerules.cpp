@@ -8,6 +8,7 @@
 #include "netsettingsform.h"
 #include "portvalidator.h"
 #include "recordfield.h"
+#include "testfiles.h"
 
 #include "devlogincfg.h"
 #include "hardwareproperties.h"
@@ -20,12 +21,6 @@
 using RecordField::zeroed;
 
 namespace {
-
-template <typename T>
-QByteArray bytesOf(const T& record)
-{
-    return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof record));
-}
 
 __tagZkDeviceParam device(int protocol, int kind)
 {

@@ -19,14 +19,6 @@
 
 namespace {
 
-QStringList boxes(const ModalAnswerer& answerer)
-{
-    QStringList out;
-    for (const auto& seen : answerer.seen())
-        out << QStringLiteral("%1|%2|%3").arg(seen.title, seen.text, seen.answer);
-    return out;
-}
-
 QStringList listed(const QTableWidget* table)
 {
     QStringList out;
@@ -166,7 +158,7 @@ void AddUserTest::addUser()
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("btnAddBasicUser")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(boxes(answerer), QStringList { "Orvel|Add user successfully|OK" });
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|Add user successfully|OK" });
 
     QCOMPARE(listed(page.userTable()), (QStringList { "root", "Bob" }));
     QTableWidgetItem* item = page.userTable()->item(1, 0);
@@ -232,7 +224,7 @@ void AddUserTest::addChecks()
     answerer.answer(QStringLiteral("OK"));
     page.addBasicUser();
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(boxes(answerer), QStringList { "Orvel|" + message + "|OK" });
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|" + message + "|OK" });
     QCOMPARE(answerer.seen().at(0).className, QStringLiteral("QMessageBox"));
     QCOMPARE(m_fx.count(QStringLiteral("users")), 1);
     QCOMPARE(m_fx.count(QStringLiteral("channel_rights")), 4);
@@ -251,7 +243,7 @@ void AddUserTest::refusedAdd()
     answerer.answer(QStringLiteral("OK"));
     page.addBasicUser();
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(boxes(answerer), QStringList { "Orvel|Add user failure|OK" });
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|Add user failure|OK" });
     QCOMPARE(listed(page.userTable()), QStringList { "root" });
     QVERIFY(page.nameEdit()->text().isEmpty());
     QCOMPARE(m_fx.count(QStringLiteral("channel_rights")), 4);
@@ -270,7 +262,7 @@ void AddUserTest::unreadableUsersAddNothing()
     page.addBasicUser();
     QVERIFY(answerer.waitAllAnswered());
     QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE users_away TO users")));
-    QCOMPARE(boxes(answerer), QStringList { "Orvel|Database error, the changes were not saved!|OK" });
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|Database error, the changes were not saved!|OK" });
     QCOMPARE(page.nameEdit()->text(), QStringLiteral("bob"));
     QCOMPARE(m_fx.count(QStringLiteral("users")), 1);
     QCOMPARE(m_fx.count(QStringLiteral("channel_rights")), 4);
@@ -363,7 +355,7 @@ void AddUserTest::deleteRules()
     answerer.answer(answer.isEmpty() ? QStringLiteral("Ok") : answer);
     clickCell(page.userTable(), row, 2);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(::boxes(answerer), boxes);
+    QCOMPARE(answerer.boxes(), boxes);
     QCOMPARE(m_fx.hasUser(target), !deleted);
     QCOMPARE(rowOf(page.userTable(), target) < 0, deleted);
     // The user goes with his rights and views.
@@ -387,7 +379,7 @@ void AddUserTest::deleteRefused()
     answerer.answer(QStringLiteral("OK"));
     clickCell(page.userTable(), rowOf(page.userTable(), QStringLiteral("bob")), 2);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(boxes(answerer), (QStringList { "Orvel|Delete this user?|Yes", "Orvel|Remove user failed!|OK" }));
+    QCOMPARE(answerer.boxes(), (QStringList { "Orvel|Delete this user?|Yes", "Orvel|Remove user failed!|OK" }));
     QVERIFY(m_fx.hasUser(QStringLiteral("bob")));
     QCOMPARE(m_fx.rights(bob).size(), 4);
     QCOMPARE(listed(page.userTable()), (QStringList { "root", "bob" }));

@@ -15,14 +15,6 @@
 
 namespace {
 
-QStringList boxes(const ModalAnswerer& answerer)
-{
-    QStringList out;
-    for (const auto& seen : answerer.seen())
-        out << QStringLiteral("%1|%2|%3").arg(seen.title, seen.text, seen.answer);
-    return out;
-}
-
 // One line per row: the texts, then each check column as 1 or 0.
 QStringList table(const QTableView* view)
 {
@@ -342,7 +334,7 @@ void UserInfoTest::leavingAsks()
     answerer.answer(answer);
     m_page->saveInfo(false);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(boxes(answerer), QStringList { "Orvel|You have made changes to the configuration. Save the changes to "
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|You have made changes to the configuration. Save the changes to "
                                             "apply them to the system?|" + answer });
     QCOMPARE(updatedRows().size(), written);
     QCOMPARE(int(m_fx.user(m_guids.value(QStringLiteral("adm"))).playbackAccess), written ? 0 : 1);
@@ -388,7 +380,7 @@ void UserInfoTest::refusedSaveIsReportedAndReloaded()
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(bar()->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(boxes(answerer), QStringList { "Orvel|Database error, the changes were not saved!|OK" });
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|Database error, the changes were not saved!|OK" });
     // All or nothing, and the page shows what the database holds.
     QCOMPARE(bytesOf(m_fx.user(bob)), bytesOf(userBefore));
     const QVector<__tagZkUserChannelRights> rightsAfter = m_fx.rights(bob);
@@ -426,7 +418,7 @@ void UserInfoTest::staleTables()
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(bar()->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(boxes(answerer),
+    QCOMPARE(answerer.boxes(),
              QStringList { "Orvel|The user was changed or removed elsewhere, the changes were not saved!|OK" });
     QVERIFY(updatedRows().isEmpty());
     QCOMPARE(table(cameraTable()), QStringList());

@@ -18,14 +18,6 @@
 
 namespace {
 
-QStringList boxes(const ModalAnswerer& answerer)
-{
-    QStringList out;
-    for (const auto& seen : answerer.seen())
-        out << QStringLiteral("%1|%2|%3").arg(seen.title, seen.text, seen.answer);
-    return out;
-}
-
 // The six access flags from editSharedViews on, as digits.
 QString flags(const __tagZkUserInfo& user)
 {
@@ -253,7 +245,7 @@ void UserSetTest::checks()
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(boxes(answerer), QStringList { "Orvel|" + message + "|OK" });
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|" + message + "|OK" });
     QVERIFY(dialog.isVisible());
     QCOMPARE(changes.count(), 0);
     QCOMPARE(RecordField::text(m_fx.user(guid).password), QStringLiteral("pw"));
@@ -287,7 +279,7 @@ void UserSetTest::nameGuard()
     QVERIFY(answerer.waitAllAnswered());
     if (!usersReadable)
         QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE users_away TO users")));
-    QCOMPARE(boxes(answerer), QStringList { "Orvel|" + message + "|Ok" });
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|" + message + "|Ok" });
     QVERIFY(dialog.isVisible());
     QCOMPARE(changes.count(), 0);
     const __tagZkUserInfo after = m_fx.user(guid);
@@ -307,7 +299,7 @@ void UserSetTest::unknownUser()
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(boxes(answerer), QStringList { "Orvel|Please input user name!|OK" });
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|Please input user name!|OK" });
     QCOMPARE(m_fx.count(QStringLiteral("users")), 1);
 }
 
@@ -324,7 +316,7 @@ void UserSetTest::refused()
     answerer.answer(QStringLiteral("Ok"));
     QTest::mouseClick(buttonByText(&dialog, QStringLiteral("OK")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(boxes(answerer), QStringList { "Orvel|Modify the user fails!|Ok" });
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|Modify the user fails!|Ok" });
     QVERIFY(dialog.isVisible());
     QVERIFY(!dialog.accessPage()->liveBox()->isChecked());
     QCOMPARE(changes.count(), 0);
