@@ -11,6 +11,7 @@
 #include "systeminfo.h"
 #include "steward.h"
 #include "textmessagebox.h"
+#include "wizardheading.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -23,8 +24,7 @@ const char* const recordingService = "Orvel_Server";
 CAddComplete::CAddComplete(QWidget* parent)
     : QWidget(parent)
 {
-    m_title = new QLabel(QStringLiteral("<p style=\"font-size: 18px; color:#3E6C8C;\">%1</p>")
-                             .arg(tr("Configuring your system...")),
+    m_title = new QLabel(WizardHeading::text(tr("Configuring your system...")),
                          this);
     m_text = new QLabel(tr("Setting up storage and adding cameras..."), this);
     m_text->setContentsMargins(0, 10, 0, 15);
@@ -142,8 +142,7 @@ void CAddComplete::showResult()
 {
     m_layout->insertStretch(1, 5);
     m_progress->hide();
-    m_title->setText(QStringLiteral("<p style=\"font-size: 18px; color:#3E6C8C;\">%1</p>")
-                         .arg(tr("Your devices are ready to use")));
+    m_title->setText(WizardHeading::text(tr("Your devices are ready to use")));
     m_text->setText(tr("You have now successfully added %1 device(s) %2 channel(s) to your system. "
                        "Maximum %3 channels can be added.")
                         .arg(m_deviceCount)

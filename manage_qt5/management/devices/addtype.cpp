@@ -1,5 +1,7 @@
 #include "addtype.h"
 
+#include "wizardheading.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -25,8 +27,7 @@ QLabel* choice(const QString& heading, const QString& body, const char* objectNa
 CAddType::CAddType(QWidget* parent)
     : QWidget(parent)
 {
-    auto* heading = new QLabel(QStringLiteral("<p style=\"font-size: 18px; color:#3E6C8C;\">%1</p>")
-                                   .arg(tr("How do you want to add new hardware?")),
+    auto* heading = new QLabel(WizardHeading::text(tr("How do you want to add new hardware?")),
                                this);
     m_lbAuto = choice(tr("Scan for hardware"),
                       tr("Orvel will Scan your network for available hardware. You can extend the scan to include "

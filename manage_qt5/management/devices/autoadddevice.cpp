@@ -7,6 +7,7 @@
 #include "recordfield.h"
 #include "systeminfo.h"
 #include "textmessagebox.h"
+#include "wizardheading.h"
 #include "zkclientsdk.h"
 
 #include <QCoreApplication>
@@ -20,15 +21,6 @@
 #include <QtDebug>
 
 #include <cstring>
-
-namespace {
-
-QString headingText(const QString& text)
-{
-    return QStringLiteral("<p style=\"font-size: 18px; color:#3E6C8C;\">%1</p>").arg(text);
-}
-
-} // namespace
 
 CAutoAddDevice::CAutoAddDevice(QWidget* parent)
     : QWidget(parent)
@@ -58,7 +50,7 @@ CAutoAddDevice::~CAutoAddDevice()
 
 void CAutoAddDevice::buildWidgets()
 {
-    m_heading = new QLabel(headingText(tr("Scanning for hardware devices...")), this);
+    m_heading = new QLabel(WizardHeading::text(tr("Scanning for hardware devices...")), this);
     m_subtitle = new QLabel(tr("This may take several minutes."), this);
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 100);
@@ -132,7 +124,7 @@ void CAutoAddDevice::beginSearch()
     m_progress->setValue(5);
     m_scanAgain->hide();
     m_stopScan->show();
-    m_heading->setText(headingText(tr("Scanning for hardware devices...")));
+    m_heading->setText(WizardHeading::text(tr("Scanning for hardware devices...")));
     m_subtitle->setText(tr("This may take several minutes."));
     m_scanning = true;
 
@@ -184,7 +176,7 @@ void CAutoAddDevice::finishScan()
 {
     m_scanning = false;
     showCounts();
-    m_heading->setText(headingText(tr("Scan completed")));
+    m_heading->setText(WizardHeading::text(tr("Scan completed")));
     m_subtitle->setText(tr("You need to provide a user name and password for one or more of the cameras found"));
     m_scanAgain->show();
     m_stopScan->hide();

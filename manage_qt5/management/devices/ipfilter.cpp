@@ -1,6 +1,7 @@
 #include "ipfilter.h"
 
 #include "ipfiltermodel.h"
+#include "wizardheading.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,8 +11,7 @@
 CIPFilter::CIPFilter(QWidget* parent)
     : QWidget(parent)
 {
-    auto* heading = new QLabel(QStringLiteral("<p style=\"font-size: 18px; color:#3E6C8C;\">%1</p>")
-                                   .arg(tr("Where do you want Orvel to scan for hardware devices?")),
+    auto* heading = new QLabel(WizardHeading::text(tr("Where do you want Orvel to scan for hardware devices?")),
                                this);
     auto* explanation = new QLabel(tr("If you want to use cameras or other devices outside your local network,"
                                       "you can add additional IP addresses or IP ranges to be scanned."),

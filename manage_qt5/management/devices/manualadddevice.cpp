@@ -2,6 +2,7 @@
 
 #include "manualdevicetable.h"
 #include "p2ptable.h"
+#include "wizardheading.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,8 +11,7 @@
 CManualAddDevice::CManualAddDevice(QWidget* parent)
     : QWidget(parent)
 {
-    auto* title = new QLabel(QStringLiteral("<p style=\"font-size: 18px; color:#3E6C8C;\">%1</p>")
-                                 .arg(tr("Type IP addresses")),
+    auto* title = new QLabel(WizardHeading::text(tr("Type IP addresses")),
                              this);
     auto* description = new QLabel(
         tr("<p>Type the IP addresses of the hardware you want to add to your system or\t\t\t\t\t\t\t\t"

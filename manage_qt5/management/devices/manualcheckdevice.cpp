@@ -5,19 +5,11 @@
 #include "p2pchecktable.h"
 #include "p2ptable.h"
 #include "textmessagebox.h"
+#include "wizardheading.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-QString heading(const QString& text)
-{
-    return QStringLiteral("<p style=\"font-size: 18px; color:#3E6C8C;\">%1</p>").arg(text);
-}
-
-} // namespace
 
 CManualCheckDevice::CManualCheckDevice(QWidget* parent)
     : QWidget(parent)
@@ -58,13 +50,13 @@ CManualCheckDevice::CManualCheckDevice(QWidget* parent)
 
 void CManualCheckDevice::showTesting()
 {
-    m_title->setText(heading(tr("Verifying connection to hardware...")));
+    m_title->setText(WizardHeading::text(tr("Verifying connection to hardware...")));
     m_description->setText(tr("<p>Orvel is searching for compatible hardware on the specified IP addresses.</p>"));
 }
 
 void CManualCheckDevice::showCompleted()
 {
-    m_title->setText(heading(tr("Verifying process completed.")));
+    m_title->setText(WizardHeading::text(tr("Verifying process completed.")));
     m_description->clear();
 }
 
@@ -100,7 +92,7 @@ void CManualCheckDevice::loadDevices(CManualDeviceTable* entryTable, CP2PTable* 
     showCount();
     if (m_total == 0) {
         // Nothing was ready to test: say so instead of waiting for tests that never run.
-        m_title->setText(heading(tr("Nothing to verify.")));
+        m_title->setText(WizardHeading::text(tr("Nothing to verify.")));
         m_description->setText(tr("No complete device was typed. Go back to complete or correct the rows."));
         emit stateChange(false, false);
     }

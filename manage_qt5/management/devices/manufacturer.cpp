@@ -1,6 +1,7 @@
 #include "manufacturer.h"
 
 #include "devlogincfg.h"
+#include "wizardheading.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +13,7 @@
 CManufacturer::CManufacturer(QWidget* parent)
     : QWidget(parent)
 {
-    auto* heading = new QLabel(QStringLiteral("<p style=\"font-size: 18px; color:#3E6C8C;\">%1</p>")
-                                   .arg(tr("Scan only for hardware from certain manufacturers")),
+    auto* heading = new QLabel(WizardHeading::text(tr("Scan only for hardware from certain manufacturers")),
                                this);
     auto* explanation = new QLabel(tr("Scanning for hardware devices may take several minutes. You can reduce the "
                                       "time by only selecting the manufactures(s) of the devices you want to add."),
