@@ -77,6 +77,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void treeShowsThePages();
+    void wizardFromTheTree_data();
     void wizardFromTheTree();
     void propertiesFromTheTree();
     void screens();
@@ -139,8 +140,22 @@ void UsersWindowTest::treeShowsThePages()
     QCOMPARE(cameraRows(window), 0);
 }
 
+void UsersWindowTest::wizardFromTheTree_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("usersReadable");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("new user") << "carol" << true << "Add user successfully";
+    QTest::newRow("name taken") << "bob" << true << "The user already exists!";
+    // Without the stored names nobody knows whether the name is taken.
+    QTest::newRow("users unreadable") << "carol" << false << "Database error, the changes were not saved!";
+}
+
 void UsersWindowTest::wizardFromTheTree()
 {
+    QFETCH(QString, name);
+    QFETCH(bool, usersReadable);
+    QFETCH(QString, message);
     Management window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -151,13 +166,18 @@ void UsersWindowTest::wizardFromTheTree()
     answerer.ignore(QStringLiteral("CAddUser"));
     answerer.answer(QStringLiteral("OK"));
     bool driven = false;
-    whenShown<CAddUser>([&driven](CAddUser* wizard) {
+    TestDatabase* db = m_fx.database();
+    whenShown<CAddUser>([&driven, db, name, usersReadable](CAddUser* wizard) {
         QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
         CUserEdit* page = wizard->userPage();
-        QTest::keyClicks(page->nameEdit(), QStringLiteral("carol"));
+        QTest::keyClicks(page->nameEdit(), name);
         QTest::keyClicks(page->passwordEdit(), QStringLiteral("c4rol"));
         QTest::keyClicks(page->confirmEdit(), QStringLiteral("c4rol"));
+        if (!usersReadable)
+            db->exec(QStringLiteral("RENAME TABLE users TO users_away"));
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnAddBasicUser")), Qt::LeftButton);
+        if (!usersReadable)
+            db->exec(QStringLiteral("RENAME TABLE users_away TO users"));
         QTest::mouseClick(buttonByText(wizard, QStringLiteral("Finish")), Qt::LeftButton);
         driven = true;
     });
@@ -166,13 +186,18 @@ void UsersWindowTest::wizardFromTheTree()
     QVERIFY2(menu.join(QLatin1Char(',')).contains(QLatin1String("Add New User")), qPrintable(menu.join(QLatin1Char(','))));
     QTRY_VERIFY(driven);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(answerer.texts(), QStringList { "Add user successfully" });
+    QCOMPARE(answerer.texts(), QStringList { message });
 
-    // The new user shows in the tree and on the page at once.
-    QVERIFY(TreeProbe::item(tree, QStringLiteral("Users/carol")));
+    // A new user shows in the tree and on the page at once; otherwise nothing changed.
+    const bool added = message == QLatin1String("Add user successfully");
+    QCOMPARE(bool(TreeProbe::item(tree, QStringLiteral("Users/carol"))), added);
     QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
-    QCOMPARE(userRows(window), (QStringList { "root live", "bob live", "carol live" }));
-    QVERIFY(m_fx.hasUser(QStringLiteral("carol")));
+    QStringList rows { "root live", "bob live" };
+    if (added)
+        rows << QStringLiteral("carol live");
+    QCOMPARE(userRows(window), rows);
+    QCOMPARE(m_fx.hasUser(QStringLiteral("carol")), added);
+    QCOMPARE(m_fx.count(QStringLiteral("users")), added ? 3 : 2);
 }
 
 void UsersWindowTest::propertiesFromTheTree()
