@@ -2,6 +2,7 @@
 
 #include "recordfield.h"
 #include "systeminfo.h"
+#include "writetransaction.h"
 #include "zkclientsdk.h"
 
 #include <QCoreApplication>
@@ -64,33 +65,6 @@ private:
     CSystemInfo* m_info;
     List* m_list;
     Release m_release;
-};
-
-// The steps of one operation as one database transaction: whatever happens
-// before commit() (a refused step, a broken connection, an early return) is
-// taken back as a whole.
-class WriteTransaction
-{
-public:
-    explicit WriteTransaction(CSystemInfo* info) : m_info(info), m_open(info && info->BeginTransaction() == 0) {}
-    ~WriteTransaction()
-    {
-        if (m_open)
-            m_info->RollbackTransaction();
-    }
-    WriteTransaction(const WriteTransaction&) = delete;
-    WriteTransaction& operator=(const WriteTransaction&) = delete;
-
-    bool isOpen() const { return m_open; }
-    bool commit()
-    {
-        m_open = false;
-        return m_info->CommitTransaction() == 0;
-    }
-
-private:
-    CSystemInfo* m_info;
-    bool m_open;
 };
 
 Held<__tagZkDeviceParamList> localServerDevices(CSystemInfo* info)
@@ -190,6 +164,14 @@ QStringList CDeviceOperation::results() const
 int CDeviceOperation::pushDevices(int operation, __tagZkDeviceParam* devices, int deviceCount,
                                   __tagZkChannelParam* channels, int channelCount)
 {
+    if (deviceCount >= 0 && channelCount >= 0) {
+        std::vector<__tagZkDeviceParam> d(devices, devices + (devices ? deviceCount : 0));
+        std::vector<__tagZkChannelParam> c(channels, channels + (channels ? channelCount : 0));
+        if (WriteTransaction::defer([operation, d, c](CDeviceOperation& op) mutable {
+                return op.pushDevices(operation, d.data(), int(d.size()), c.data(), int(c.size()));
+            }))
+            return 0;
+    }
     const int handle = connectServer();
     if (handle < 0)
         return -2;
@@ -202,6 +184,13 @@ int CDeviceOperation::pushDevices(int operation, __tagZkDeviceParam* devices, in
 
 int CDeviceOperation::pushStorage(int operation, __tagZkStorageInfo* rows, int count, const char* connectText)
 {
+    if (count >= 0) {
+        std::vector<__tagZkStorageInfo> r(rows, rows + (rows ? count : 0));
+        if (WriteTransaction::defer([operation, r, connectText](CDeviceOperation& op) mutable {
+                return op.pushStorage(operation, r.data(), int(r.size()), connectText);
+            }))
+            return 0;
+    }
     const int handle = connectServer();
     if (connectText)
         logStep(connectText, handle);
@@ -215,6 +204,13 @@ int CDeviceOperation::pushStorage(int operation, __tagZkStorageInfo* rows, int c
 
 int CDeviceOperation::pushArchive(int operation, __tagZkArchiveinfo* rows, int count)
 {
+    if (count >= 0) {
+        std::vector<__tagZkArchiveinfo> r(rows, rows + (rows ? count : 0));
+        if (WriteTransaction::defer([operation, r](CDeviceOperation& op) mutable {
+                return op.pushArchive(operation, r.data(), int(r.size()));
+            }))
+            return 0;
+    }
     const int handle = connectServer();
     if (handle < 0)
         return -2;
@@ -281,9 +277,22 @@ int CDeviceOperation::addDeviceSteps(__tagZkDeviceParam* devices, int deviceCoun
         info->SetDeviceParam(ZK_REQ_DEVICE_DELETE, devices, deviceCount, channels, channelCount);
         return -1;
     }
-    if (!transaction.commit())
+    if (transaction.commit() != 0)
         return -1;
 
+    if (WriteTransaction::defer([d = std::vector<__tagZkDeviceParam>(devices, devices + deviceCount),
+                                 c = std::vector<__tagZkChannelParam>(channels, channels + channelCount),
+                                 storage](CDeviceOperation& op) mutable {
+            return op.sendAddedDevices(d.data(), int(d.size()), c.data(), int(c.size()), storage);
+        }))
+        return 0;
+    return sendAddedDevices(devices, deviceCount, channels, channelCount, storage);
+}
+
+int CDeviceOperation::sendAddedDevices(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels,
+                                       int channelCount, std::vector<__tagZkStorageInfo>& storage)
+{
+    const int storageCount = int(storage.size());
     const int handle = connectServer();
     if (handle < 0)
         return -2;
@@ -368,7 +377,7 @@ int CDeviceOperation::deleteDeviceSteps(__tagZkDeviceParam* devices, int deviceC
         return -1;
     result = info->SetChannelRightsParam(ZK_REQ_RIGHTS_DELETE, rights.data(), int(rights.size()));
     logStep("SetChannelRightsParam: ", result);
-    if (result < 0 || !transaction.commit())
+    if (result < 0 || transaction.commit() != 0)
         return -1;
 
     std::vector<__tagZkChannelParam> sentChannels;
@@ -616,7 +625,7 @@ int CDeviceOperation::addUserSteps(__tagZkUserInfo* user)
         info->DeleteViewGroupData(&owned);
         return -1;
     }
-    return transaction.commit() ? 0 : -1;
+    return transaction.commit() == 0 ? 0 : -1;
 }
 
 int CDeviceOperation::modifyUserSteps(__tagZkUserInfo* users, int count)
@@ -661,7 +670,7 @@ int CDeviceOperation::deleteUserSteps(const QString& userGuid)
     logStep("SetViewGroupData: ", result);
     if (result < 0)
         return -1;
-    return transaction.commit() ? 0 : -1;
+    return transaction.commit() == 0 ? 0 : -1;
 }
 
 int CDeviceOperation::modifyChannelRightsSteps(__tagZkUserChannelRights* rows, int count)

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 // What the schedule dialog hands over when saved recording schedules are to
 // be applied to the storage rows that use them.
 struct ScheduleApplyInfo {
@@ -91,6 +93,9 @@ private:
                     __tagZkChannelParam* channels, int channelCount);
     int pushStorage(int operation, __tagZkStorageInfo* rows, int count, const char* connectText = nullptr);
     int pushArchive(int operation, __tagZkArchiveinfo* rows, int count);
+    // Added devices and their storage rows reach the server on one connection.
+    int sendAddedDevices(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels,
+                         int channelCount, std::vector<__tagZkStorageInfo>& storage);
 
     // The writes themselves; the public ones above log them.
     int addDeviceSteps(__tagZkDeviceParam* devices, int deviceCount, __tagZkChannelParam* channels, int channelCount);
