@@ -237,7 +237,7 @@ int CSystemInfo::CommitTransaction()
     const bool committed = m_store->commit();
     s_storeMutex.unlock();   // the hold taken by BeginTransaction
     if (!committed) {
-        qWarning().noquote() << "Almanac: the transaction was refused at commit:" << m_store->lastError();
+        qWarning().noquote() << "Almanac: the transaction failed at commit:" << m_store->lastError();
         return -1;
     }
     return 0;
@@ -560,7 +560,7 @@ int transaction(SystemStore* store, const char* call, const std::function<bool()
         return -1;
     }
     if (!store->commit()) {
-        qWarning().noquote() << "Almanac:" << call << "refused at commit:" << store->lastError();
+        qWarning().noquote() << "Almanac:" << call << "failed at commit:" << store->lastError();
         return -1;
     }
     return 0;

@@ -61,6 +61,10 @@ public:
     void ReleaseArchiveParamList(__tagZkArchiveInfoList* list);
 
     // Each write is one transaction: all its records or none. Below 0: refused.
+    // When the connection breaks during a commit, a fresh connection finds
+    // out whether the server kept the transaction: kept gives 0; when the
+    // server cannot tell within a few seconds the result is below 0 and the
+    // log says that the outcome is unknown.
     int SetDeviceParam(__enumZkDeviceReqType type, const __tagZkDeviceParam* devices, int deviceCount,
                        const __tagZkChannelParam* channels, int channelCount);
     int SetStorageInfo(__enumZkDeviceReqType type, const __tagZkStorageInfo* records, int count);
@@ -76,7 +80,8 @@ public:
     // nothing on its own), and RollbackTransaction takes all of them back.
     // A broken connection fails every call up to the rollback; nothing is
     // ever committed on a new connection. Other threads wait meanwhile.
-    // 0 done, below 0 refused (a refused commit has kept nothing).
+    // 0 done, below 0 refused (a refused commit has kept nothing; for a
+    // commit whose outcome stayed unknown, see the Set calls above).
     int BeginTransaction();
     int CommitTransaction();
     int RollbackTransaction();

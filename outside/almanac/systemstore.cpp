@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QUuid>
+#include <QtDebug>
 
 static QAtomicInt s_connectionSerial;
 
@@ -15,6 +17,10 @@ namespace {
 // After a failed connect, calls fail at once for this long instead of each
 // waiting for the server again.
 const qint64 reconnectPauseMs = 3000;
+
+// One row per store: the token of its latest outermost transaction, written
+// inside that transaction. Rows of stores gone for a day are pruned on load.
+const char* const kCommitMarks = "commit_marks";
 
 // Client errors that mean the connection itself is gone.
 bool connectionLost(const QSqlError& error)
@@ -31,6 +37,7 @@ bool connectionLost(const QSqlError& error)
 
 SystemStore::SystemStore()
     : m_connection(QStringLiteral("almanac_%1").arg(s_connectionSerial.fetchAndAddRelaxed(1)))
+    , m_markOwner(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
 
@@ -58,19 +65,11 @@ bool SystemStore::connect(const QString& host, int port, const QString& user,
     return open();
 }
 
-bool SystemStore::open()
+bool SystemStore::openConnection(const QString& name, int readTimeout, QString* error) const
 {
-    {
-        QSqlDatabase old = QSqlDatabase::database(m_connection, false);
-        if (old.isValid())
-            old.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
-    m_broken = true;
-
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_connection);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
     if (!db.isValid()) {
-        m_lastError = QStringLiteral("the MySQL driver of QtSql is missing");
+        *error = QStringLiteral("the MySQL driver of QtSql is missing");
         return false;
     }
     db.setHostName(m_host);
@@ -83,22 +82,38 @@ bool SystemStore::open()
     // that is down or hangs must not hold the GUI thread for long.
     db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
                                         "MYSQL_OPT_WRITE_TIMEOUT=%3;MYSQL_OPT_RECONNECT=0")
-                             .arg(connectTimeoutSeconds).arg(readTimeoutSeconds).arg(writeTimeoutSeconds));
+                             .arg(connectTimeoutSeconds).arg(readTimeout).arg(writeTimeoutSeconds));
     if (!db.open()) {
-        m_lastError = db.lastError().text();
-        m_nextAttempt = QDateTime::currentMSecsSinceEpoch() + reconnectPauseMs;
+        *error = db.lastError().text();
         return false;
     }
     // Without server-side prepared statements Qt would paste the values into
     // the statement text; the records are binary, so never allow that.
     if (!db.driver()->hasFeature(QSqlDriver::PreparedQueries)) {
-        m_lastError = QStringLiteral("the server offers no prepared statements");
+        *error = QStringLiteral("the server offers no prepared statements");
         db.close();
+        return false;
+    }
+    return true;
+}
+
+bool SystemStore::open()
+{
+    {
+        QSqlDatabase old = QSqlDatabase::database(m_connection, false);
+        if (old.isValid())
+            old.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    m_broken = true;
+
+    if (!openConnection(m_connection, readTimeoutSeconds, &m_lastError)) {
+        m_nextAttempt = QDateTime::currentMSecsSinceEpoch() + reconnectPauseMs;
         return false;
     }
     m_broken = false;
     if (!execText(QStringLiteral("SET NAMES utf8mb4"))) {
-        db.close();
+        QSqlDatabase::database(m_connection, false).close();
         m_broken = true;
         return false;
     }
@@ -107,8 +122,8 @@ bool SystemStore::open()
 
 bool SystemStore::usable()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!m_broken && db.isOpen())
+    // No handle may be held here: open() removes the connection.
+    if (!m_broken && QSqlDatabase::database(m_connection, false).isOpen())
         return true;
     if (m_depth > 0) {
         // The server has rolled the transaction back already; going on with a
@@ -202,7 +217,14 @@ bool SystemStore::createTables()
                 return false;
         }
     }
-    return true;
+    const QString marks = QLatin1String(kCommitMarks);
+    QSqlQuery table(db), prune(db);
+    return prepare(table, QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (owner CHAR(36) NOT NULL PRIMARY KEY, "
+                                         "token CHAR(36) NOT NULL, made DATETIME NOT NULL) "
+                                         "ENGINE=InnoDB DEFAULT CHARSET=ascii").arg(marks))
+        && exec(table)
+        && prepare(prune, QStringLiteral("DELETE FROM `%1` WHERE made < NOW() - INTERVAL 1 DAY").arg(marks))
+        && exec(prune);
 }
 
 static QString whereClause(const StoreFilter& filter)
@@ -296,12 +318,82 @@ bool SystemStore::commit()
     }
     m_depth = 0;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!m_broken && db.commit())
-        return true;
-    if (!m_broken)
+    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // A refused mark is a refused commit: committing without it could not be
+    // checked, and a mark lost to a deadlock has taken the transaction along.
+    if (!m_broken && markCommit(token)) {
+        if (db.commit())
+            return true;
         noteError(db.lastError());
-    db.rollback();
+        if (m_broken)
+            return commitAnswerLost(token);
+    }
+    if (!m_broken)
+        db.rollback();
     return false;
+}
+
+bool SystemStore::markCommit(const QString& token)
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!prepare(q, QStringLiteral("INSERT INTO `%1` (owner, token, made) VALUES (?, ?, NOW()) "
+                                   "ON DUPLICATE KEY UPDATE token = VALUES(token), made = VALUES(made)")
+                        .arg(QLatin1String(kCommitMarks))))
+        return false;
+    q.addBindValue(m_markOwner);
+    q.addBindValue(token);
+    return exec(q);
+}
+
+bool SystemStore::commitAnswerLost(const QString& token)
+{
+    const QString lost = m_lastError;
+    QString why;
+    switch (lookUpCommit(token, &why)) {
+    case Outcome::Kept:
+        qWarning().noquote() << QStringLiteral("Almanac: the connection broke before the server's answer to a commit "
+                                               "arrived (%1); a fresh connection found the transaction kept").arg(lost);
+        return true;
+    case Outcome::NotKept:
+        m_lastError = QStringLiteral("the connection broke during the commit (%1); a fresh connection found "
+                                     "nothing kept").arg(lost);
+        return false;
+    case Outcome::Unknown:
+        break;
+    }
+    m_lastError = QStringLiteral("the connection broke during the commit (%1); whether the transaction was kept "
+                                 "is unknown: %2").arg(lost, why);
+    return false;
+}
+
+SystemStore::Outcome SystemStore::lookUpCommit(const QString& token, QString* why) const
+{
+    const QString name = m_connection + QStringLiteral("_check");
+    Outcome outcome = Outcome::Unknown;
+    {
+        if (openConnection(name, commitCheckSeconds + readTimeoutSeconds, why)) {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            QSqlQuery q(db);
+            // The locking read waits while the server still commits or rolls
+            // back the cut transaction, and then sees what it left.
+            if (!q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(commitCheckSeconds))
+                || !q.prepare(QStringLiteral("SELECT token FROM `%1` WHERE owner = ? LOCK IN SHARE MODE")
+                                  .arg(QLatin1String(kCommitMarks)))) {
+                *why = q.lastError().text();
+            } else {
+                q.addBindValue(m_markOwner);
+                if (!q.exec())
+                    *why = q.lastError().text();
+                else
+                    outcome = q.next() && q.value(0).toString() == token ? Outcome::Kept : Outcome::NotKept;
+            }
+        }
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return outcome;
 }
 
 void SystemStore::rollback()

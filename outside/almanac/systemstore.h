@@ -44,6 +44,10 @@ public:
     static constexpr int connectTimeoutSeconds = 2;
     static constexpr int readTimeoutSeconds = 4;
     static constexpr int writeTimeoutSeconds = 4;
+    // How long a fresh connection waits for the server to finish a
+    // transaction whose COMMIT lost its answer before the outcome counts as
+    // unknown.
+    static constexpr int commitCheckSeconds = 3;
 
     // Reads the records matching the filter, in the order they were added.
     bool select(const StoreTable& table, const StoreFilter& filter, QVector<QByteArray>* out);
@@ -52,6 +56,10 @@ public:
     // an inner one is a savepoint of the outer, so it still stands or falls
     // as a whole, and the outer decides whether anything stays.
     bool begin();
+    // When the connection breaks while the outermost COMMIT is under way, a
+    // fresh connection finds out whether the server kept the transaction:
+    // true when it did, false when it did not or cannot tell (lastError says
+    // which).
     bool commit();
     void rollback();
     int depth() const { return m_depth; }
@@ -68,7 +76,11 @@ public:
     void setError(const QString& error) { m_lastError = error; }
 
 private:
+    enum class Outcome { Kept, NotKept, Unknown };
+
     bool open();
+    // A connection with the given name to the server and schema given to connect().
+    bool openConnection(const QString& name, int readTimeout, QString* error) const;
     // Connects again when the connection broke and no transaction runs on it.
     bool usable();
     bool prepare(class QSqlQuery& query, const QString& sql);
@@ -76,8 +88,13 @@ private:
     bool readRows(class QSqlQuery& query, const StoreTable& table, QVector<QByteArray>* out);
     bool execText(const QString& sql);
     void noteError(const class QSqlError& error);
+    // Stores token as this store's latest transaction, inside that transaction.
+    bool markCommit(const QString& token);
+    bool commitAnswerLost(const QString& token);
+    Outcome lookUpCommit(const QString& token, QString* why) const;
 
     QString m_connection;
+    QString m_markOwner;   // this store's row in the commit marks
     QString m_lastError;
     QString m_host, m_user, m_password, m_database;
     int m_port = 0;

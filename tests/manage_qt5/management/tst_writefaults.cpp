@@ -2,6 +2,7 @@
 // between two steps, the server stopped or hanging, a server that refuses
 // prepared statements. Whatever fails, the rows after equal the rows before
 // and the result is the one the operation promises.
+#include "commitcutproxy.h"
 #include "deviceoperation.h"
 #include "opfixture.h"
 #include "zkclientsdk.h"
@@ -20,6 +21,8 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+
+Q_DECLARE_METATYPE(CommitCutProxy::Cut)
 
 namespace {
 
@@ -176,6 +179,8 @@ private slots:
 
     void connectionKilledBetweenSteps_data();
     void connectionKilledBetweenSteps();
+    void addDeviceWhoseCommitAnswerIsLost_data();
+    void addDeviceWhoseCommitAnswerIsLost();
     void deletesRefused_data();
     void deletesRefused();
     void retryAfterServerFailureKeepsFirstRows();
@@ -281,6 +286,54 @@ void tst_WriteFaults::connectionKilledBetweenSteps()
     QCOMPARE(snapshot(m_fx.database()), before);
     QCOMPARE(m_fx.journal().size(), journalBefore);
     QVERIFY(!StepHook::lines.join('\n').contains(" LINK SERVER "));
+}
+
+void tst_WriteFaults::addDeviceWhoseCommitAnswerIsLost_data()
+{
+    using Cut = CommitCutProxy::Cut;
+    QTest::addColumn<Cut>("cut");
+    QTest::addColumn<int>("result");
+    QTest::newRow("cut after the server committed") << Cut::AfterCommit << 0;
+    QTest::newRow("cut before the server got the commit") << Cut::BeforeCommit << -1;
+    QTest::newRow("commit refused") << Cut::RefuseCommit << -1;
+}
+
+// The connection breaks while the server commits an added device: the call
+// tells what the server kept, the recording server hears of the device
+// exactly when it was kept, and adding it again is refused exactly then.
+void tst_WriteFaults::addDeviceWhoseCommitAnswerIsLost()
+{
+    QFETCH(CommitCutProxy::Cut, cut);
+    QFETCH(int, result);
+    seed();
+    CommitCutProxy proxy(TestDatabase::port());
+    QVERIFY(proxy.start());
+    QCOMPARE(m_fx.info()->ConnectDatabase(TestDatabase::host(), proxy.port(), TestDatabase::user(),
+                                          TestDatabase::password(), m_fx.database()->schema()), 0);
+    const QStringList before = snapshot(m_fx.database());
+    const QStringList journalBefore = ServerJournal::calls(m_fx.journal());
+
+    TestDevice dev = makeDevice("Door", "127.0.0.32", 8000, 3, 3);
+    proxy.arm(cut);
+    CDeviceOperation op;
+    QCOMPARE(op.addDevice(&dev.device, 1, dev.channels.data(), 3), result);
+    QVERIFY2(proxy.fired(), "the connection was never cut");
+    if (result == 0) {
+        const QString guid = txt(dev.device.deviceGuid);
+        QCOMPARE(m_fx.count("devices", QStringLiteral("guid = '%1'").arg(guid)), 1);
+        QCOMPARE(m_fx.count("channels", QStringLiteral("device_guid = '%1'").arg(guid)), 3);
+        QStringList channels;
+        for (const auto& c : dev.channels)
+            channels << QStringLiteral("'%1'").arg(txt(c.channelGuid));
+        const QString ofChannels = QStringLiteral("channel_guid IN (%1)").arg(channels.join(','));
+        QCOMPARE(m_fx.count("storage", ofChannels), 3);
+        QCOMPARE(m_fx.count("channel_rights", ofChannels), 6);
+        QCOMPARE(ServerJournal::calls(m_fx.journal()), journalBefore + QStringList({ "device 1", "storage 101" }));
+    } else {
+        QCOMPARE(snapshot(m_fx.database()), before);
+        QCOMPARE(ServerJournal::calls(m_fx.journal()), journalBefore);
+    }
+    QCOMPARE(op.addDevice(&dev.device, 1, dev.channels.data(), 3), result == 0 ? -1 : 0);
 }
 
 void tst_WriteFaults::deletesRefused_data()

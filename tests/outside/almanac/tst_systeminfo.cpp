@@ -1,5 +1,7 @@
+#include "commitcutproxy.h"
 #include "recordfield.h"
 #include "systeminfo.h"
+#include "systemstore.h"
 #include "testdatabase.h"
 
 #include <QElapsedTimer>
@@ -11,6 +13,8 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+Q_DECLARE_METATYPE(CommitCutProxy::Cut)
 
 namespace {
 
@@ -518,6 +522,105 @@ private slots:
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM group_views")), QStringLiteral("0"));
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM view_layouts")), QStringLiteral("0"));
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM layout_windows")), QStringLiteral("0"));
+    }
+
+    void commitWhoseAnswerIsLost_data()
+    {
+        using Cut = CommitCutProxy::Cut;
+        QTest::addColumn<bool>("several");
+        QTest::addColumn<Cut>("cut");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("log");
+        const struct {
+            const char* name;
+            Cut cut;
+            int result;
+            bool kept;
+            const char* log;
+        } cuts[] = {
+            { "cut after the server committed", Cut::AfterCommit, 0, true, "found the transaction kept" },
+            { "cut before the server got it", Cut::BeforeCommit, -1, false, "found nothing kept" },
+            { "refused by the server", Cut::RefuseCommit, -1, false, "failed at commit: .*Got error during COMMIT" },
+            { "server side left open", Cut::HoldServerSide, -1, false, "whether the transaction was kept is unknown" },
+        };
+        for (bool several : { false, true }) {
+            for (const auto& c : cuts)
+                QTest::addRow("%s, %s", several ? "CommitTransaction" : "SetUserInfo", c.name)
+                    << several << c.cut << c.result << c.kept << QString::fromLatin1(c.log);
+        }
+    }
+
+    // The connection breaks while the server commits: the result says what
+    // the server kept, found out on a fresh connection.
+    void commitWhoseAnswerIsLost()
+    {
+        QFETCH(bool, several);
+        QFETCH(CommitCutProxy::Cut, cut);
+        QFETCH(int, result);
+        QFETCH(bool, kept);
+        QFETCH(QString, log);
+        CommitCutProxy proxy(TestDatabase::port());
+        QVERIFY(proxy.start());
+        QCOMPARE(m_info->ConnectDatabase(TestDatabase::host(), proxy.port(), TestDatabase::user(),
+                                         TestDatabase::password(), m_db->schema()), 0);
+        auto user = zeroed<__tagZkUserInfo>();
+        RecordField::setText(user.guid, QStringLiteral("U1"));
+        RecordField::setText(user.name, QStringLiteral("ann"));
+        auto row = zeroed<__tagZkStorageInfo>();
+        RecordField::setText(row.channelGuid, QStringLiteral("C1"));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
+        QElapsedTimer clock;
+        clock.start();
+        int answer = 0;
+        if (several) {
+            QCOMPARE(m_info->BeginTransaction(), 0);
+            QCOMPARE(m_info->SetUserInfo(ZK_REQ_USER_ADD, &user, 1), 0);
+            QCOMPARE(m_info->SetStorageInfo(ZK_REQ_STORAGE_ADD, &row, 1), 0);
+            proxy.arm(cut);
+            answer = m_info->CommitTransaction();
+        } else {
+            proxy.arm(cut);
+            answer = m_info->SetUserInfo(ZK_REQ_USER_ADD, &user, 1);
+        }
+        const qint64 tookMs = clock.elapsed();
+        QVERIFY2(proxy.fired(), "the connection was never cut");
+        QCOMPARE(answer, result);
+        QVERIFY2(tookMs < (SystemStore::commitCheckSeconds + SystemStore::connectTimeoutSeconds + 2) * 1000,
+                 qPrintable(QString::number(tookMs)));
+        proxy.releaseHeld();
+        const QString rows = kept ? QStringLiteral("1") : QStringLiteral("0");
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM users")), rows);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM storage")),
+                 several ? rows : QStringLiteral("0"));
+
+        // The next write connects anew: the same user again is a duplicate
+        // exactly when the first one was kept.
+        QCOMPARE(m_info->SetUserInfo(ZK_REQ_USER_ADD, &user, 1) == 0, !kept);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM users")), QStringLiteral("1"));
+    }
+
+    // Every write leaves one mark per connected program, and marks of
+    // programs gone for a day are pruned when the tables are loaded.
+    void commitMarksStaySmall()
+    {
+        auto user = zeroed<__tagZkUserInfo>();
+        for (int i = 0; i < 5; ++i) {
+            RecordField::setText(user.guid, QStringLiteral("U%1").arg(i));
+            QCOMPARE(m_info->SetUserInfo(ZK_REQ_USER_ADD, &user, 1), 0);
+        }
+        QCOMPARE(m_info->BeginTransaction(), 0);
+        QCOMPARE(m_info->SetUserInfo(ZK_REQ_USER_DELETE, &user, 1), 0);
+        QCOMPARE(m_info->CommitTransaction(), 0);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM commit_marks")), QStringLiteral("1"));
+
+        QVERIFY(m_db->exec(QStringLiteral("INSERT INTO commit_marks VALUES ('old', 'x', NOW() - INTERVAL 25 HOUR), "
+                                          "('recent', 'y', NOW() - INTERVAL 23 HOUR)")));
+        QCOMPARE(m_info->LoadSystemInfo(), 0);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT GROUP_CONCAT(owner ORDER BY owner) FROM commit_marks "
+                                             "WHERE owner IN ('old', 'recent')")),
+                 QStringLiteral("recent"));
     }
 
     void guidsAreUniqueFromAnyThread()
