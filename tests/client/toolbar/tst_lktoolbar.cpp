@@ -51,6 +51,7 @@ private slots:
     void ptzCarriesTheSpeed();
     void closeAllTogglesItsText();
     void goCarriesDateAndTimeTheLogicOwns();
+    void goSendsTheTimeTheEditorShows();
     void exportShowsTheBadgeWithACount();
     void adminAndHelpBarsHaveTheirButtons();
     void tabImagesFollowHoverAndSelection();
@@ -422,6 +423,28 @@ void TestLkToolBar::goCarriesDateAndTimeTheLogicOwns()
         QCOMPARE(s.when, QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)));
     }
     QVERIFY(m_seen.at(0).command.payload != m_seen.at(1).command.payload);
+}
+
+void TestLkToolBar::goSendsTheTimeTheEditorShows()
+{
+    m_toolBar->tabBar()->setCurrentIndex(1);
+    LkToolBarRecorded* bar = m_toolBar->playbackBar();
+    // The editor holds milliseconds it does not show (as a time taken from
+    // the clock does); the operator types a time over it.
+    bar->dateEdit()->setDate(QDate(2026, 12, 13));
+    bar->timeEdit()->setTime(QTime(10, 0, 0, 510));
+    QApplication::setActiveWindow(m_toolBar);
+    bar->timeEdit()->setFocus();
+    bar->timeEdit()->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(bar->timeEdit(), "041534");
+    QCOMPARE(bar->timeEdit()->text(), QString("04:15:34"));
+    m_seen.clear();
+    QTest::mouseClick(button("playback", "gtt_Go"), Qt::LeftButton);
+    QCOMPARE(m_seen.size(), 1);
+    QCOMPARE(m_seen.first().when, QDateTime(QDate(2026, 12, 13), QTime(4, 15, 34)));
+    // A new bar starts at the time of day, with no hidden fraction of a second.
+    LkToolBarRecorded fresh;
+    QCOMPARE(fresh.timeEdit()->time().msec(), 0);
 }
 
 void TestLkToolBar::exportShowsTheBadgeWithACount()
