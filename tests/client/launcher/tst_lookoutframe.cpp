@@ -145,7 +145,7 @@ void TestLookoutFrame::administrationTabShowsTheAlarms()
     AlarmDataManager* store = AlarmDataManager::instance();
     QCOMPARE(page->model()->rowCount(), store->count());
     m_window->alarmSource()->emitAlarms(3);
-    QCOMPARE(page->model()->rowCount(), before + 3);
+    QTRY_COMPARE(page->model()->rowCount(), before + 3);
     QCOMPARE(page->model()->data(page->model()->index(0, 0)).toInt(), 1);
     const QString problem = save("lookout-administration.png");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
