@@ -1,3 +1,4 @@
+#include "artbank.h"
 #include "exporttasknumdecorator.h"
 #include "lklogic.h"
 #include "lknotifyrecords.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QSlider>
 #include <QTimeEdit>
+#include <QTranslator>
 #include <QtTest>
 
 // What one notification carried, copied while its data lived.
@@ -48,6 +50,8 @@ private slots:
     void imageSizeStateReachesBothBars();
     void treeNodeSetsTheLayout();
     void layoutButtonsCheckOneAtATime();
+    void layoutToolTipsCountCameras_data();
+    void layoutToolTipsCountCameras();
     void ptzCarriesTheSpeed();
     void closeAllTogglesItsText();
     void goCarriesDateAndTimeTheLogicOwns();
@@ -366,9 +370,33 @@ void TestLkToolBar::layoutButtonsCheckOneAtATime()
     button("live", "camView_1")->setEnabled(false);
     QTest::mouseClick(button("live", "camView_1"), Qt::LeftButton);
     QVERIFY(m_seen.isEmpty());
-    // Tool tips: a count and "Camera" or "Cameras".
-    QCOMPARE(button("live", "camView_1")->toolTip(), QString("1Camera"));
-    QCOMPARE(button("live", "camView_2and18")->toolTip(), QString("20Cameras"));
+}
+
+// The layout buttons' tool tips count the cameras in each shipped language.
+void TestLkToolBar::layoutToolTipsCountCameras_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("twenty");
+    QTest::newRow("English") << "en_US" << "1 camera" << "20 cameras";
+    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("1个摄像机") << QString::fromUtf8("20个摄像机");
+}
+
+void TestLkToolBar::layoutToolTipsCountCameras()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, one);
+    QFETCH(QString, twenty);
+    const Artbank resources;
+    Q_UNUSED(resources);
+    QTranslator translator;
+    QVERIFY(translator.load(":/Resources/translation/" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    LkToolBarLive bar;
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(bar.findChild<QPushButton*>("camView_1")->toolTip(), one);
+    QCOMPARE(bar.findChild<QPushButton*>("camView_2and18")->toolTip(), twenty);
+    QCOMPARE(bar.findChild<QPushButton*>("camView_3x2")->toolTip(), twenty.replace("20", "6"));
 }
 
 void TestLkToolBar::ptzCarriesTheSpeed()
