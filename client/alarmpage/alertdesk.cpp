@@ -64,6 +64,15 @@ Alertdesk::Alertdesk(QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
 
+    // The table follows new alarms while it shows the newest and nothing is
+    // selected, also when its size changes, as on the first showing.
+    QScrollBar* bar = m_table->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_atNewest = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (m_atNewest && !m_table->selectionModel()->hasSelection())
+            bar->setValue(maximum);
+    });
+
     m_refresh = new QTimer(this);
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(RefreshDelayMs);
@@ -133,8 +142,7 @@ void Alertdesk::refresh()
 {
     if (!isVisible())
         return;
-    QScrollBar* bar = m_table->verticalScrollBar();
-    const bool following = bar->value() == bar->maximum() && !m_table->selectionModel()->hasSelection();
+    const bool following = m_atNewest && !m_table->selectionModel()->hasSelection();
     const QPersistentModelIndex top = m_table->indexAt(QPoint(0, 0));
     AlarmDataManager* store = AlarmDataManager::instance();
     m_model->followAlarms(*store->alarmDatas(), store->received());

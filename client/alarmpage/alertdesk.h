@@ -54,6 +54,7 @@ private:
     AlarmProcessWidget* m_process = nullptr;
     QTimer* m_refresh = nullptr;
     bool m_columnsFitted = false;
+    bool m_atNewest = true;
 };
 
 #endif

@@ -366,11 +366,12 @@ void TestAlertdesk::tableAtItsNewestFollowsNewAlarms()
 {
     Alertdesk page;
     page.resize(900, 500);
+    addAlarms(1, 200); // before the page is first shown
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    addAlarms(1, 200);
-    QTRY_COMPARE(page.model()->rowCount(), 200);
+    QCOMPARE(page.model()->rowCount(), 200);
     QTableView* table = page.table();
+    QTRY_VERIFY(table->verticalScrollBar()->maximum() > 0);
     QCOMPARE(table->verticalScrollBar()->value(), table->verticalScrollBar()->maximum());
     addAlarms(201, 203);
     QTRY_COMPARE(idAt(page.model(), 199), 203);
