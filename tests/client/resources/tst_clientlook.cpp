@@ -7,6 +7,8 @@
 #include "artbank.h"
 #include "calendar.h"
 #include "calendarpicker.h"
+#include "lklogic.h"
+#include "lktoolbar.h"
 #include "tabwidget.h"
 #include "timeline.h"
 
@@ -82,6 +84,8 @@ private slots:
     void labelsStandOutFromTheirBackground();
     void weekdayNamesFitTheirColumns_data();
     void weekdayNamesFitTheirColumns();
+    void toolBarButtonTextsFit_data();
+    void toolBarButtonTextsFit();
 
 private:
     QWidget* m_host = nullptr;
@@ -240,6 +244,39 @@ void TestClientLook::weekdayNamesFitTheirColumns()
         QVERIFY2(room.width() >= needed,
                  qPrintable(QString("%1: %2 of %3 pixels").arg(name).arg(room.width()).arg(needed)));
     }
+}
+
+void TestClientLook::toolBarButtonTextsFit_data()
+{
+    weekdayNamesFitTheirColumns_data();
+}
+
+// The captions under the tool bars' 64-pixel pictures, in the sheet's font.
+void TestClientLook::toolBarButtonTextsFit()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(":/Resources/translation/" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    auto* toolBar = new LkToolBar(m_host);
+    QCoreApplication::removeTranslator(&translator);
+    m_host->layout()->addWidget(toolBar);
+    m_host->resize(1400, 300);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    QStringList cut;
+    int checked = 0;
+    for (QPushButton* button : toolBar->findChildren<QPushButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        button->ensurePolished();
+        const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        if (needed > button->width())
+            cut << QString("%1 \"%2\" %3 of %4").arg(button->objectName(), button->text()).arg(button->width()).arg(needed);
+        ++checked;
+    }
+    QVERIFY(checked > 15);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
 QTEST_MAIN(TestClientLook)
