@@ -44,7 +44,7 @@ void AlarmModel::setAlarmData(QVector<__tagZkAlarmData>* alarms)
     endResetModel();
 }
 
-int AlarmModel::followAlarms(const QVector<__tagZkAlarmData>& stored, quint64 received)
+void AlarmModel::followAlarms(const QVector<__tagZkAlarmData>& stored, quint64 received)
 {
     const Step step = m_following ? stepTowards(m_rows.size(), m_shown, stored.size(), received) : Step{true, 0, 0};
     if (step.reset) {
@@ -53,7 +53,7 @@ int AlarmModel::followAlarms(const QVector<__tagZkAlarmData>& stored, quint64 re
         m_shown = received;
         m_following = true;
         endResetModel();
-        return 0;
+        return;
     }
     if (step.drop > 0) {
         beginRemoveRows(QModelIndex(), 0, step.drop - 1);
@@ -67,7 +67,6 @@ int AlarmModel::followAlarms(const QVector<__tagZkAlarmData>& stored, quint64 re
         endInsertRows();
     }
     m_shown = received;
-    return step.drop;
 }
 
 void AlarmModel::clearAlarmData()

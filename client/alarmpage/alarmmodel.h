@@ -36,8 +36,7 @@ public:
     void setAlarmData(QVector<__tagZkAlarmData>* alarms);
     // Brings the rows level with the store's newest alarms by removing and
     // inserting rows, so that selections and the scroll position survive.
-    // Returns the number of rows removed at the top.
-    int followAlarms(const QVector<__tagZkAlarmData>& stored, quint64 received);
+    void followAlarms(const QVector<__tagZkAlarmData>& stored, quint64 received);
     // Empties the model, for when its store goes away.
     void clearAlarmData();
     // Rows whose processing status is the given one.

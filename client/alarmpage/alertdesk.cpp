@@ -80,7 +80,7 @@ Alertdesk::Alertdesk(QWidget* parent)
 
     AlarmDataManager* store = AlarmDataManager::instance();
     connect(store, &AlarmDataManager::alarmDataChanged, this, &Alertdesk::onAlarmDataChanged);
-    // The model never points into a store that is gone.
+    // A store that goes away takes its alarms with it.
     connect(store, &QObject::destroyed, m_model, &AlarmModel::clearAlarmData);
 }
 
