@@ -11,7 +11,7 @@ packages=(
   libqt5sql5-mysql libqt5svg5-dev qttranslations5-l10n
   mariadb-server mariadb-client
   libspdlog-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core fonts-wqy-microhei
   clang libclang-rt-14-dev
 )
 

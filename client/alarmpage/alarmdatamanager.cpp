@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <cstring>
 
+Q_LOGGING_CATEGORY(lcAlarmStore, "orvel.alarms", QtInfoMsg)
+
 namespace {
 AlarmDataManager* g_instance = nullptr;
 
@@ -41,8 +43,8 @@ void AlarmDataManager::addAlarm(const __tagZkAlarmData* alarm)
 {
     if (!alarm)
         return;
-    qDebug("addAlarm(),size:%d,guid:%s,type:%d", int(m_alarms.size()), guidText(*alarm).constData(),
-           alarm->alarmType);
+    qCDebug(lcAlarmStore, "addAlarm(),size:%d,guid:%s,type:%d", int(m_alarms.size()), guidText(*alarm).constData(),
+            alarm->alarmType);
     if (int(m_alarms.size()) >= MaxAlarms) {
         m_alarms.pop_front();
         m_alarmVector.removeFirst();
@@ -50,6 +52,7 @@ void AlarmDataManager::addAlarm(const __tagZkAlarmData* alarm)
     m_alarms.push_back(*alarm);
     // The page reads the vector: it follows the list, in the list's order.
     m_alarmVector.append(*alarm);
+    ++m_received;
     emit alarmDataChanged();
 }
 

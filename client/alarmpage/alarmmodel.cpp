@@ -18,27 +18,77 @@ AlarmModel::AlarmModel(QObject* parent)
 
 AlarmModel::~AlarmModel() = default;
 
+AlarmModel::Step AlarmModel::stepTowards(int rows, quint64 shown, int stored, quint64 received)
+{
+    Step step;
+    if (received < shown || quint64(rows) > shown || received < quint64(stored)) {
+        // Not the store these rows came from.
+        step.reset = true;
+        return step;
+    }
+    const quint64 fresh = received - shown;
+    // The rows that stay are the store's oldest alarms that the model shows already.
+    const int kept = fresh >= quint64(stored) ? 0 : qMin(rows, stored - int(fresh));
+    step.drop = rows - kept;
+    step.append = stored - kept;
+    return step;
+}
+
 void AlarmModel::setAlarmData(QVector<__tagZkAlarmData>* alarms)
 {
     if (!alarms)
         return;
     beginResetModel();
-    m_alarms = alarms;
+    m_rows = *alarms;
+    m_following = false;
     endResetModel();
+}
+
+void AlarmModel::followAlarms(const QVector<__tagZkAlarmData>& stored, quint64 received)
+{
+    const Step step = m_following ? stepTowards(m_rows.size(), m_shown, stored.size(), received) : Step{true, 0, 0};
+    if (step.reset) {
+        beginResetModel();
+        m_rows = stored;
+        m_shown = received;
+        m_following = true;
+        endResetModel();
+        return;
+    }
+    if (step.drop > 0) {
+        beginRemoveRows(QModelIndex(), 0, step.drop - 1);
+        m_rows.erase(m_rows.begin(), m_rows.begin() + step.drop);
+        endRemoveRows();
+    }
+    if (step.append > 0) {
+        const int first = m_rows.size();
+        beginInsertRows(QModelIndex(), first, first + step.append - 1);
+        m_rows.append(stored.mid(stored.size() - step.append));
+        endInsertRows();
+    }
+    m_shown = received;
 }
 
 void AlarmModel::clearAlarmData()
 {
     beginResetModel();
-    m_alarms = nullptr;
+    m_rows.clear();
+    m_shown = 0;
+    m_following = true;
     endResetModel();
+}
+
+int AlarmModel::countWithStatus(int status) const
+{
+    int count = 0;
+    for (const __tagZkAlarmData& alarm : m_rows)
+        count += alarm.status == status ? 1 : 0;
+    return count;
 }
 
 int AlarmModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_alarms)
-        return 0;
-    return m_alarms->size();
+    return parent.isValid() ? 0 : m_rows.size();
 }
 
 int AlarmModel::columnCount(const QModelIndex& parent) const
@@ -46,9 +96,10 @@ int AlarmModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_titles.size();
 }
 
-Qt::ItemFlags AlarmModel::flags(const QModelIndex&) const
+Qt::ItemFlags AlarmModel::flags(const QModelIndex& index) const
 {
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    // The root is no cell: views and proxies take its flags for the table's.
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
 QVariant AlarmModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -88,13 +139,13 @@ QString AlarmModel::statusText(int status)
 
 QVariant AlarmModel::data(const QModelIndex& index, int role) const
 {
-    if (!m_alarms || !index.isValid() || index.row() >= m_alarms->size())
+    if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
         return QVariant();
-    const __tagZkAlarmData& alarm = m_alarms->at(index.row());
+    const __tagZkAlarmData& alarm = m_rows.at(index.row());
     switch (index.column()) {
     case 0: return alarm.id;
     case 1: return statusText(alarm.status);

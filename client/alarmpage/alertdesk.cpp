@@ -9,9 +9,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPixmap>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QTableView>
+#include <QTimer>
 
 static void initAlertdeskResources()
 {
@@ -22,15 +24,17 @@ Alertdesk::Alertdesk(QWidget* parent)
     : QWidget(parent)
 {
     initAlertdeskResources();
-    m_unsettled = counter(":/Resources/Unsettled.png");
-    m_settled = counter(":/Resources/Settled.png");
+    m_unsettled = counter("unsettledCounter");
+    m_settled = counter("settledCounter");
     m_linkage = new QCheckBox(tr("Show Linkage Window"), this);
     m_suspension = new QCheckBox(tr("Show Suspension Window"), this);
     m_pause = new QCheckBox(tr("Pause Refreshing"), this);
 
     auto* status = new QHBoxLayout;
     status->setSpacing(0);
-    status->addWidget(new QLabel(tr("Unsettled/Settled"), this));
+    auto* counters = new QLabel(tr("Unsettled/Settled"), this);
+    counters->setObjectName("countersLabel");
+    status->addWidget(counters);
     status->addItem(new QSpacerItem(60, 1));
     status->addWidget(m_unsettled);
     status->addWidget(m_settled);
@@ -43,6 +47,8 @@ Alertdesk::Alertdesk(QWidget* parent)
     m_model = new AlarmModel;
     m_table->setModel(m_model);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* tableBox = new QHBoxLayout;
     tableBox->addWidget(m_table);
 
@@ -58,9 +64,23 @@ Alertdesk::Alertdesk(QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
 
+    // The table follows new alarms while it shows the newest and nothing is
+    // selected, also when its size changes, as on the first showing.
+    QScrollBar* bar = m_table->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_atNewest = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (m_atNewest && !m_table->selectionModel()->hasSelection())
+            bar->setValue(maximum);
+    });
+
+    m_refresh = new QTimer(this);
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(RefreshDelayMs);
+    connect(m_refresh, &QTimer::timeout, this, &Alertdesk::refresh);
+
     AlarmDataManager* store = AlarmDataManager::instance();
     connect(store, &AlarmDataManager::alarmDataChanged, this, &Alertdesk::onAlarmDataChanged);
-    // The model never points into a store that is gone.
+    // A store that goes away takes its alarms with it.
     connect(store, &QObject::destroyed, m_model, &AlarmModel::clearAlarmData);
 }
 
@@ -70,28 +90,79 @@ Alertdesk::~Alertdesk()
     delete m_model;
 }
 
-QLabel* Alertdesk::counter(const QString& image)
+// The counter's picture is its background; its number is drawn over the
+// picture's plain right part.
+QLabel* Alertdesk::counter(const char* objectName)
 {
     auto* label = new QLabel("0", this);
+    label->setObjectName(objectName);
     label->setFixedSize(58, 23);
     label->setAlignment(Qt::AlignCenter);
-    const QPixmap pixmap(image);
-    if (!pixmap.isNull())
-        label->setPixmap(pixmap.copy(0, 0, 58, 23));
+    const QString image = label->objectName() == "unsettledCounter" ? ":/Resources/Unsettled.png"
+                                                                     : ":/Resources/Settled.png";
+    label->setStyleSheet(QString("QLabel#%1 { background-image: url(%2); background-repeat: no-repeat;"
+                                 " background-position: top left; color: white; font-weight: bold;"
+                                 " padding-left: 18px; }")
+                             .arg(label->objectName(), image));
     return label;
+}
+
+// Columns as wide as their titles and the widest texts they hold, so that
+// nothing is elided; measured once, since the rows change all the time.
+void Alertdesk::fitColumns()
+{
+    QHeaderView* header = m_table->horizontalHeader();
+    header->ensurePolished();
+    m_table->ensurePolished();
+    const QFontMetrics titles = header->fontMetrics();
+    const QFontMetrics cells = m_table->fontMetrics();
+    QStringList statuses;
+    for (int status = 0; status <= 4; ++status)
+        statuses << AlarmModel::statusText(status);
+    QStringList types;
+    for (int type = 1; type <= 4; ++type)
+        types << AlarmModel::typeText(type);
+    types << AlarmModel::typeText(99);
+    const QList<QStringList> samples{{"0000000"}, statuses, types, {"0000-00-00 00:00:00"}, {}, {}};
+    for (int column = 0; column + 1 < m_model->columnCount(); ++column) {
+        int width = titles.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()) + 24;
+        for (const QString& text : samples.value(column))
+            width = qMax(width, cells.horizontalAdvance(text) + 16);
+        header->resizeSection(column, qMax(width, header->sectionSizeHint(column)));
+    }
 }
 
 void Alertdesk::onAlarmDataChanged()
 {
+    if (isVisible() && !m_refresh->isActive())
+        m_refresh->start();
+}
+
+void Alertdesk::refresh()
+{
     if (!isVisible())
         return;
-    m_model->setAlarmData(AlarmDataManager::instance()->alarmDatas());
-    m_table->scrollToBottom();
+    const bool following = m_atNewest && !m_table->selectionModel()->hasSelection();
+    const QPersistentModelIndex top = m_table->indexAt(QPoint(0, 0));
+    AlarmDataManager* store = AlarmDataManager::instance();
+    m_model->followAlarms(*store->alarmDatas(), store->received());
+    if (following)
+        m_table->scrollToBottom();
+    else if (top.isValid())
+        m_table->scrollTo(top, QAbstractItemView::PositionAtTop);
+    m_unsettled->setText(QString::number(m_model->countWithStatus(0)));
+    m_settled->setText(QString::number(m_model->countWithStatus(1)));
 }
 
 void Alertdesk::showEvent(QShowEvent* event)
 {
     // Changes that came while hidden show now.
     QWidget::showEvent(event);
-    onAlarmDataChanged();
+    if (!m_columnsFitted) {
+        // Measured with the fonts the host's style sheet gives, which apply once shown.
+        fitColumns();
+        m_columnsFitted = true;
+    }
+    m_refresh->stop();
+    refresh();
 }

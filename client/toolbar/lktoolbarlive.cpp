@@ -105,7 +105,7 @@ void LkToolBarLive::buildLayout(QBoxLayout* bar)
         QPushButton* button = iconButton(l.name, QString(), this);
         button->setFixedSize(30, 30);
         button->setCheckable(true);
-        button->setToolTip(QString::number(l.cameras) + (l.cameras == 1 ? tr("Camera") : tr("Cameras")));
+        button->setToolTip(tr("%n camera(s)", nullptr, l.cameras));
         button->setProperty("layoutCode", l.code);
         grid->addWidget(button, l.row, l.column);
         m_layoutButtons.append(button);

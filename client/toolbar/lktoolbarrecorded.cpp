@@ -17,6 +17,14 @@
 
 using ToolBarParts::iconButton;
 
+namespace {
+// The editor shows seconds; a time it holds below that would be sent unseen.
+QTime wholeSeconds(const QTime& time)
+{
+    return QTime(time.hour(), time.minute(), time.second());
+}
+} // namespace
+
 LkToolBarRecorded::LkToolBarRecorded(QWidget* parent)
     : QWidget(parent, Qt::WindowFlags())
 {
@@ -48,7 +56,7 @@ void LkToolBarRecorded::buildPosition(QBoxLayout* bar)
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat("yyyy/MM/dd");
     m_date->setFocusPolicy(Qt::NoFocus);
-    m_time = new QTimeEdit(QTime::currentTime(), this);
+    m_time = new QTimeEdit(wholeSeconds(QTime::currentTime()), this);
     m_time->setDisplayFormat("HH:mm:ss");
     m_time->setFocusPolicy(Qt::NoFocus);
     auto* am = new QRadioButton(tr("AM"), this);
@@ -120,7 +128,7 @@ void LkToolBarRecorded::btn_GTT_Go_Clicked()
     // The receiver owns the date-time.
     auto* when = new QDateTime;
     when->setDate(m_date->date());
-    when->setTime(m_time->time());
+    when->setTime(wholeSeconds(m_time->time()));
     m_view.sendCommand(LK::COMMAND_GO_TO_TIME, 0, 0, when);
 }
 

@@ -7,12 +7,14 @@
 #include "lktoolbar.h"
 #include "simulatedalarms.h"
 #include "simulatedrecords.h"
+#include "tabwidget.h"
 #include "timeline.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QLocale>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -83,15 +85,31 @@ void MainWindow::buildAreas()
     box->addWidget(m_toolBar);
     box->addWidget(m_areas, 1);
 
-    m_liveNotice = new QLabel(tr("No notification yet."), m_areas);
+    // Live: the views as tabs, the last notification under them.
+    auto* live = new QWidget(m_areas);
+    auto* liveBox = new QVBoxLayout(live);
+    m_views = new TabWidget(live);
+    m_views->setObjectName("views");
+    connect(m_views, &TabWidget::tabAddRequested, this, &MainWindow::addView);
+    connect(m_views, &QTabWidget::tabCloseRequested, this, &MainWindow::closeView);
+    connect(m_views, &TabWidget::tabIndependentRequested, this, &MainWindow::detachView);
+    addView();
+    m_liveNotice = new QLabel(tr("No notification yet."), live);
     m_liveNotice->setObjectName("liveNotice");
     m_liveNotice->setAlignment(Qt::AlignCenter);
+    liveBox->addWidget(m_views, 1);
+    liveBox->addWidget(m_liveNotice);
 
     auto* playback = new QWidget(m_areas);
     auto* playbackBox = new QVBoxLayout(playback);
     m_timeLine = new TimeLine(playback);
     m_timeLine->setTimeLineDataMgr(new SimulatedRecords(m_timeLine));
     m_timeLine->setMiddleDateTime(QDateTime::currentDateTime());
+    // The style sheet gives the time line its colours, but cannot give a gradient.
+    QLinearGradient middle(0, 5, 0, 60);
+    middle.setColorAt(0, QColor(255, 200, 90));
+    middle.setColorAt(1, QColor(255, 140, 20));
+    m_timeLine->setMiddleLineGradient(middle);
     playbackBox->addStretch();
     playbackBox->addWidget(m_timeLine);
 
@@ -101,7 +119,7 @@ void MainWindow::buildAreas()
     m_helpNotice->setObjectName("helpNotice");
     m_helpNotice->setAlignment(Qt::AlignCenter);
 
-    m_areas->addWidget(m_liveNotice);
+    m_areas->addWidget(live);
     m_areas->addWidget(playback);
     m_areas->addWidget(m_alarmPage);
     m_areas->addWidget(m_helpNotice);
@@ -119,6 +137,37 @@ void MainWindow::buildMenu()
     QAction* quit = client->addAction(tr("E&xit"));
     quit->setObjectName("exitAction");
     connect(quit, &QAction::triggered, this, &MainWindow::close);
+}
+
+void MainWindow::addView()
+{
+    ++m_viewsMade;
+    auto* page = new QLabel(tr("View %1: no camera").arg(m_viewsMade), m_views);
+    page->setObjectName("viewPage");
+    page->setAlignment(Qt::AlignCenter);
+    m_views->setCurrentIndex(m_views->addTab(page, tr("View %1").arg(m_viewsMade)));
+}
+
+void MainWindow::closeView(int index)
+{
+    QWidget* page = m_views->widget(index);
+    m_views->removeTab(index);
+    delete page;
+}
+
+// A view torn out of the tabs becomes a window of its own, which the
+// frame still owns.
+void MainWindow::detachView(int index)
+{
+    QWidget* page = m_views->widget(index);
+    if (!page)
+        return;
+    const QString title = m_views->tabText(index);
+    m_views->removeTab(index);
+    page->setParent(this, Qt::Window);
+    page->setWindowTitle(title);
+    page->resize(480, 320);
+    page->show();
 }
 
 int MainWindow::login(const QString& argument)

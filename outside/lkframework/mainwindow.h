@@ -13,12 +13,14 @@ class QLabel;
 class QStackedWidget;
 class QTranslator;
 class SimulatedAlarms;
+class TabWidget;
 class TimeLine;
 
 // The client's main frame. This stand-in asks for no account: login takes
 // the start argument as it is and names it in the title. It hosts the tool
-// bar and under it one area per tab: Live and Help name the last
-// notification the logic received, Playback shows a time line over made-up
+// bar and under it one area per tab: Live holds the views as tabs (each a
+// placeholder) over the last notification the logic received, Help names
+// that notification too, Playback shows a time line over made-up
 // records, Administration the alarm page fed with made-up alarms. Its menu
 // ends the client or asks for a restart (exit code 773).
 class LKMAINFRAME_EXPORT MainWindow : public QMainWindow
@@ -47,6 +49,9 @@ public:
 
 private slots:
     void restartClient();
+    void addView();
+    void closeView(int index);
+    void detachView(int index);
     void onNotified(IClientUiElement* element, const LK::_NOTIFY_PARAM& param);
 
 private:
@@ -60,6 +65,8 @@ private:
     QTranslator* m_qtTranslator = nullptr;
     LkToolBar* m_toolBar = nullptr;
     QStackedWidget* m_areas = nullptr;
+    TabWidget* m_views = nullptr;
+    int m_viewsMade = 0;
     QLabel* m_liveNotice = nullptr;
     QLabel* m_helpNotice = nullptr;
     TimeLine* m_timeLine = nullptr;

@@ -542,21 +542,25 @@ bool drawOthers()
 bool drawAlertdesk()
 {
     bool ok = true;
+    // A badge with its mark at the left; the page writes the count over the
+    // plain part to the right of it.
     auto counter = [](const QColor& fill, const QString& mark) {
         return [fill, mark](QPainter& p, const QRectF& r, const QColor&) {
             p.setPen(Qt::NoPen);
             p.setBrush(fill);
             p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
+            p.setBrush(fill.darker(140));
+            p.drawRoundedRect(QRectF(r.left() + 1, r.top() + 1, 17, r.height() - 2), 5, 5);
             p.setPen(Qt::white);
             QFont f("DejaVu Sans");
-            f.setPixelSize(13);
+            f.setPixelSize(12);
             f.setBold(true);
             p.setFont(f);
-            p.drawText(r, Qt::AlignCenter, mark);
+            p.drawText(QRectF(r.left() + 1, r.top(), 17, r.height()), Qt::AlignCenter, mark);
         };
     };
     ok = drawSymbol("Resources/Unsettled.png", 58, 23, counter(QColor(200, 50, 40), "!")) && ok;
-    ok = drawSymbol("Resources/Settled.png", 58, 23, counter(QColor(60, 150, 80), "OK")) && ok;
+    ok = drawSymbol("Resources/Settled.png", 58, 23, counter(QColor(60, 150, 80), QString(QChar(0x2713)))) && ok;
     auto chevron = [](bool up) {
         return [up](QPainter& p, const QRectF& r, const QColor& c) {
             p.setPen(QPen(c, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="en_US">
 <context>
     <name>AlarmModel</name>
     <message>
@@ -229,13 +229,12 @@
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
-    <message>
-        <source>Camera</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>Cameras</source>
-        <translation>Cameras</translation>
+    <message numerus="yes">
+        <source>%n camera(s)</source>
+        <translation>
+            <numerusform>%n camera</numerusform>
+            <numerusform>%n cameras</numerusform>
+        </translation>
     </message>
     <message>
         <source>Video</source>
@@ -386,6 +385,14 @@
     <message>
         <source>Orvel Lookout</source>
         <translation>Orvel Lookout</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <translation>View %1</translation>
+    </message>
+    <message>
+        <source>View %1: no camera</source>
+        <translation>View %1: no camera</translation>
     </message>
     <message>
         <source>No notification yet.</source>

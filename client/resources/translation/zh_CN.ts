@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN">
 <context>
     <name>AlarmModel</name>
     <message>
@@ -229,13 +229,11 @@
         <source>Layout</source>
         <translation>布局</translation>
     </message>
-    <message>
-        <source>Camera</source>
-        <translation>个摄像机</translation>
-    </message>
-    <message>
-        <source>Cameras</source>
-        <translation>个摄像机</translation>
+    <message numerus="yes">
+        <source>%n camera(s)</source>
+        <translation>
+            <numerusform>%n个摄像机</numerusform>
+        </translation>
     </message>
     <message>
         <source>Video</source>
@@ -386,6 +384,14 @@
     <message>
         <source>Orvel Lookout</source>
         <translation>Orvel Lookout</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <translation>视图 %1</translation>
+    </message>
+    <message>
+        <source>View %1: no camera</source>
+        <translation>视图 %1：无摄像机</translation>
     </message>
     <message>
         <source>No notification yet.</source>

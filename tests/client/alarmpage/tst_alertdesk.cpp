@@ -3,9 +3,13 @@
 #include "alarmprocesswidget.h"
 #include "alertdesk.h"
 
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -25,15 +29,29 @@ void keepDebug(QtMsgType type, const QMessageLogContext& context, const QString&
         g_previous(type, context, text);
 }
 
-__tagZkAlarmData alarm(int id, int type = 1)
+__tagZkAlarmData alarm(int id, int type = 1, int status = 0)
 {
     __tagZkAlarmData a;
     std::memset(&a, 0, sizeof a);
     a.id = id;
     a.alarmType = type;
+    a.status = status;
     const QByteArray guid = QString("GUID-%1").arg(id).toLatin1();
     std::memcpy(a.guid, guid.constData(), size_t(guid.size()));
     return a;
+}
+
+void addAlarms(int first, int last, int status = 0)
+{
+    for (int id = first; id <= last; ++id) {
+        const auto a = alarm(id, 1, status);
+        AlarmDataManager::instance()->addAlarm(&a);
+    }
+}
+
+int idAt(const QAbstractItemModel* model, int row)
+{
+    return model->data(model->index(row, 0)).toInt();
 }
 
 } // namespace
@@ -52,9 +70,18 @@ private slots:
     void nullAlarmDoesNothing();
     void guidIsReadWithinItsField();
     void releaseTwiceIsHarmless();
+    void noLinePerAlarmUnlessAskedFor();
     void modelHeadersAndRows();
+    void modelStepsTowardsTheStore_data();
+    void modelStepsTowardsTheStore();
     void modelForgetsAStoreThatIsGone();
     void pageRefreshesOnlyWhenShown();
+    void hiddenPageRowsChangeOnlyWithSignals();
+    void burstOfAlarmsIsOneRefresh();
+    void selectionAndPlaceSurviveNewAlarms();
+    void tableAtItsNewestFollowsNewAlarms();
+    void countersShowTheirNumbers();
+    void columnsHoldTheirTexts();
     void pageLayout();
     void processPanelStartsCollapsed();
 };
@@ -62,6 +89,7 @@ private slots:
 void TestAlertdesk::initTestCase()
 {
     g_previous = qInstallMessageHandler(keepDebug);
+    QLoggingCategory::setFilterRules("orvel.alarms.debug=true");
 }
 
 void TestAlertdesk::cleanupTestCase()
@@ -135,6 +163,15 @@ void TestAlertdesk::releaseTwiceIsHarmless()
     QVERIFY(AlarmDataManager::instance()->alarmDatas()->isEmpty());
 }
 
+void TestAlertdesk::noLinePerAlarmUnlessAskedFor()
+{
+    QLoggingCategory::setFilterRules(QString());
+    addAlarms(1, 50);
+    QLoggingCategory::setFilterRules("orvel.alarms.debug=true");
+    QCOMPARE(AlarmDataManager::instance()->count(), 50);
+    QVERIFY(g_debugLines.isEmpty());
+}
+
 void TestAlertdesk::modelHeadersAndRows()
 {
     AlarmModel model;
@@ -159,12 +196,56 @@ void TestAlertdesk::modelHeadersAndRows()
     model.setAlarmData(&alarms);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(model.rowCount(), 1);
+    alarms.append(alarm(8)); // a copy: the vector may change behind it
+    QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.data(model.index(0, 0)).toInt(), 7);
     QCOMPARE(model.data(model.index(0, 2)).toString(), QString("Video loss"));
     QCOMPARE(model.data(model.index(0, 4)).toString(), QString("Gate"));
     QCOMPARE(model.data(model.index(0, 5)).toString(), QString(64, 'C'));
     QCOMPARE(model.flags(model.index(0, 1)), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     QVERIFY(!model.setData(model.index(0, 0), 1));
+}
+
+// rows and the last alarm shown, the store's count and alarms received:
+// rows dropped at the top, alarms appended, or a reset.
+void TestAlertdesk::modelStepsTowardsTheStore_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<qulonglong>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<qulonglong>("received");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<int>("drop");
+    QTest::addColumn<int>("append");
+    QTest::newRow("empty, store empty") << 0 << 0ull << 0 << 0ull << false << 0 << 0;
+    QTest::newRow("empty, first alarms") << 0 << 0ull << 12 << 12ull << false << 0 << 12;
+    QTest::newRow("level") << 12 << 12ull << 12 << 12ull << false << 0 << 0;
+    QTest::newRow("three new, room left") << 12 << 12ull << 15 << 15ull << false << 0 << 3;
+    QTest::newRow("full, one new") << 200 << 200ull << 200 << 201ull << false << 1 << 1;
+    QTest::newRow("full, a burst of 50") << 200 << 1000ull << 200 << 1050ull << false << 50 << 50;
+    QTest::newRow("filling up past full") << 190 << 190ull << 200 << 230ull << false << 30 << 40;
+    QTest::newRow("all 200 replaced") << 200 << 200ull << 200 << 400ull << false << 200 << 200;
+    QTest::newRow("more than 200 missed") << 200 << 200ull << 200 << 5000ull << false << 200 << 200;
+    QTest::newRow("hidden long, few rows") << 5 << 5ull << 200 << 900ull << false << 5 << 200;
+    QTest::newRow("a new store") << 200 << 900ull << 3 << 3ull << true << 0 << 0;
+    QTest::newRow("more rows than alarms") << 5 << 2ull << 5 << 5ull << true << 0 << 0;
+}
+
+void TestAlertdesk::modelStepsTowardsTheStore()
+{
+    QFETCH(int, rows);
+    QFETCH(qulonglong, shown);
+    QFETCH(int, stored);
+    QFETCH(qulonglong, received);
+    QFETCH(bool, reset);
+    QFETCH(int, drop);
+    QFETCH(int, append);
+    const AlarmModel::Step step = AlarmModel::stepTowards(rows, shown, stored, received);
+    QCOMPARE(step.reset, reset);
+    QCOMPARE(step.drop, drop);
+    QCOMPARE(step.append, append);
+    if (!reset)
+        QCOMPARE(rows - drop + append, stored);
 }
 
 void TestAlertdesk::modelForgetsAStoreThatIsGone()
@@ -174,7 +255,7 @@ void TestAlertdesk::modelForgetsAStoreThatIsGone()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const auto a = alarm(1);
     AlarmDataManager::instance()->addAlarm(&a);
-    QCOMPARE(page.model()->rowCount(), 1);
+    QTRY_COMPARE(page.model()->rowCount(), 1);
     AlarmDataManager::ReleaseInstance();
     QCOMPARE(page.model()->rowCount(), 0);
     QVERIFY(!page.model()->data(page.model()->index(0, 0)).isValid());
@@ -183,24 +264,175 @@ void TestAlertdesk::modelForgetsAStoreThatIsGone()
 void TestAlertdesk::pageRefreshesOnlyWhenShown()
 {
     Alertdesk page;
-    QSignalSpy reset(page.model(), &QAbstractItemModel::modelReset);
-    const auto first = alarm(1);
-    AlarmDataManager::instance()->addAlarm(&first);
-    QCOMPARE(reset.count(), 0); // hidden: the model is left alone
+    QSignalSpy inserted(page.model(), &QAbstractItemModel::rowsInserted);
+    addAlarms(1, 1);
+    QTest::qWait(2 * Alertdesk::RefreshDelayMs);
+    QCOMPARE(inserted.count(), 0); // hidden: the model is left alone
     QCOMPARE(page.model()->rowCount(), 0);
 
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    const int afterShow = reset.count();
-    const auto second = alarm(2);
-    AlarmDataManager::instance()->addAlarm(&second);
-    QCOMPARE(reset.count(), afterShow + 1);
-    QCOMPARE(page.model()->rowCount(), 2);
+    QCOMPARE(page.model()->rowCount(), 1); // at once on showing
+    addAlarms(2, 2);
+    QTRY_COMPARE(page.model()->rowCount(), 2);
+    QCOMPARE(idAt(page.model(), 1), 2);
 
     page.hide();
-    const auto third = alarm(3);
-    AlarmDataManager::instance()->addAlarm(&third);
-    QCOMPARE(reset.count(), afterShow + 1);
+    const int before = inserted.count();
+    addAlarms(3, 3);
+    QTest::qWait(2 * Alertdesk::RefreshDelayMs);
+    QCOMPARE(inserted.count(), before);
+}
+
+// Shown once and hidden, the page's model must not change under its view:
+// the rows it reports stay those it announced.
+void TestAlertdesk::hiddenPageRowsChangeOnlyWithSignals()
+{
+    Alertdesk page;
+    QAbstractItemModelTester tester(page.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    addAlarms(1, 200);
+    QTRY_COMPARE(page.model()->rowCount(), 200);
+    page.hide();
+    QSignalSpy inserted(page.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(page.model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(page.model(), &QAbstractItemModel::modelReset);
+    addAlarms(201, 230);
+    QTest::qWait(2 * Alertdesk::RefreshDelayMs);
+    QCOMPARE(inserted.count() + removed.count() + reset.count(), 0);
+    QCOMPARE(page.model()->rowCount(), 200);
+    QCOMPARE(idAt(page.model(), 0), 1);
+    QCOMPARE(idAt(page.model(), 199), 200);
+    // Shown again: the newest 200, by removing and inserting rows.
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(page.model()->rowCount(), 200);
+    QCOMPARE(idAt(page.model(), 0), 31);
+    QCOMPARE(idAt(page.model(), 199), 230);
+}
+
+void TestAlertdesk::burstOfAlarmsIsOneRefresh()
+{
+    Alertdesk page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    addAlarms(1, 200);
+    QTRY_COMPARE(page.model()->rowCount(), 200);
+    QSignalSpy inserted(page.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(page.model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(page.model(), &QAbstractItemModel::modelReset);
+    addAlarms(201, 700);
+    QTRY_COMPARE(idAt(page.model(), 199), 700);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(idAt(page.model(), 0), 501);
+}
+
+void TestAlertdesk::selectionAndPlaceSurviveNewAlarms()
+{
+    Alertdesk page;
+    page.resize(900, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    addAlarms(1, 200);
+    QTRY_COMPARE(page.model()->rowCount(), 200);
+    QTableView* table = page.table();
+    // The operator scrolls up to alarm 60 and selects alarm 64.
+    table->scrollTo(page.model()->index(59, 0), QAbstractItemView::PositionAtTop);
+    QCOMPARE(idAt(page.model(), table->indexAt(QPoint(0, 0)).row()), 60);
+    table->selectRow(63);
+    QSignalSpy reset(page.model(), &QAbstractItemModel::modelReset);
+    addAlarms(201, 205);
+    QTRY_COMPARE(idAt(page.model(), 199), 205);
+    QCOMPARE(reset.count(), 0);
+    const QModelIndexList selected = table->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(idAt(page.model(), selected.first().row()), 64);
+    QCOMPARE(idAt(page.model(), table->currentIndex().row()), 64);
+    QCOMPARE(idAt(page.model(), table->indexAt(QPoint(0, 0)).row()), 60);
+    // Even when the table stood at its newest alarm: a selection holds it still.
+    table->scrollToBottom();
+    const int topId = idAt(page.model(), table->indexAt(QPoint(0, 0)).row());
+    addAlarms(206, 208);
+    QTRY_COMPARE(idAt(page.model(), 199), 208);
+    QCOMPARE(idAt(page.model(), table->indexAt(QPoint(0, 0)).row()), topId);
+    QCOMPARE(idAt(page.model(), table->selectionModel()->selectedRows().value(0).row()), 64);
+}
+
+void TestAlertdesk::tableAtItsNewestFollowsNewAlarms()
+{
+    Alertdesk page;
+    page.resize(900, 500);
+    addAlarms(1, 200); // before the page is first shown
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.model()->rowCount(), 200);
+    QTableView* table = page.table();
+    QTRY_VERIFY(table->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(table->verticalScrollBar()->value(), table->verticalScrollBar()->maximum());
+    addAlarms(201, 203);
+    QTRY_COMPARE(idAt(page.model(), 199), 203);
+    QCoreApplication::processEvents();
+    QCOMPARE(table->verticalScrollBar()->value(), table->verticalScrollBar()->maximum());
+    const QRect last = table->visualRect(page.model()->index(199, 0));
+    QVERIFY(table->viewport()->rect().contains(last.center()));
+}
+
+void TestAlertdesk::countersShowTheirNumbers()
+{
+    Alertdesk page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* unsettled = page.findChild<QLabel*>("unsettledCounter");
+    auto* settled = page.findChild<QLabel*>("settledCounter");
+    QVERIFY(unsettled && settled);
+    QCOMPARE(unsettled->text(), QString("0"));
+    addAlarms(1, 7, 0);
+    addAlarms(8, 10, 1);
+    addAlarms(11, 11, 2);
+    QTRY_COMPARE(unsettled->text(), QString("7"));
+    QCOMPARE(settled->text(), QString("3"));
+    for (QLabel* counter : {unsettled, settled}) {
+        QCOMPARE(counter->size(), QSize(58, 23));
+        QVERIFY(counter->pixmap(Qt::ReturnByValue).isNull()); // a picture would hide the number
+        // The number is drawn in a colour that stands out from the picture under it.
+        const QImage shot = counter->grab().toImage();
+        const QRect digits = counter->contentsRect().adjusted(18, 0, 0, 0);
+        QSet<QRgb> colours;
+        for (int y = digits.top(); y <= digits.bottom(); ++y)
+            for (int x = digits.left(); x <= digits.right(); ++x)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY2(colours.contains(qRgb(255, 255, 255)), qPrintable(counter->objectName()));
+    }
+    // A store that drops its oldest alarms counts only the ones it keeps.
+    addAlarms(12, 210, 1);
+    QTRY_COMPARE(settled->text(), QString("199"));
+    QCOMPARE(unsettled->text(), QString("0"));
+}
+
+void TestAlertdesk::columnsHoldTheirTexts()
+{
+    Alertdesk page;
+    page.resize(1000, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto a = alarm(123456, 1, 2);
+    std::memcpy(a.deviceName, "Gate recorder", 14);
+    std::memcpy(a.channelName, "Channel 1", 10);
+    a.time = QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59)).toSecsSinceEpoch();
+    AlarmDataManager::instance()->addAlarm(&a);
+    QTRY_COMPARE(page.model()->rowCount(), 1);
+    QHeaderView* header = page.table()->horizontalHeader();
+    for (int column = 0; column < page.model()->columnCount(); ++column) {
+        const QString title = page.model()->headerData(column, Qt::Horizontal).toString();
+        const QString cell = page.model()->data(page.model()->index(0, column)).toString();
+        QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(title) + 8, qPrintable(title));
+        QVERIFY2(header->sectionSize(column) >= page.table()->fontMetrics().horizontalAdvance(cell) + 8,
+                 qPrintable(cell));
+    }
 }
 
 void TestAlertdesk::pageLayout()
@@ -212,16 +444,13 @@ void TestAlertdesk::pageLayout()
     for (QCheckBox* box : page.findChildren<QCheckBox*>())
         boxes << box->text();
     QCOMPARE(boxes, (QStringList{"Show Linkage Window", "Show Suspension Window", "Pause Refreshing"}));
-    // The two counters show their images, cut to 58 x 23.
-    int counters = 0;
-    for (QLabel* label : page.findChildren<QLabel*>()) {
-        const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
-        if (label->size() == QSize(58, 23) && !pixmap.isNull()) {
-            QCOMPARE(pixmap.size(), QSize(58, 23));
-            ++counters;
-        }
+    // The two counters, 58 x 23, over their pictures.
+    for (const char* name : {"unsettledCounter", "settledCounter"}) {
+        auto* counter = page.findChild<QLabel*>(name);
+        QVERIFY2(counter, name);
+        QCOMPARE(counter->size(), QSize(58, 23));
+        QVERIFY(counter->styleSheet().contains(QString(":/Resources/%1.png").arg(name[0] == 'u' ? "Unsettled" : "Settled")));
     }
-    QCOMPARE(counters, 2);
     QCOMPARE(page.table()->model(), static_cast<QAbstractItemModel*>(page.model()));
     for (const char* image : {":/Resources/Unsettled.png", ":/Resources/Settled.png", ":/Resources/down-arrow.png",
                               ":/Resources/down-arrow_hover.png", ":/Resources/up-arrow.png", ":/Resources/up-arrow_hover.png"})

@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "messageiconwidget.h"
 #include "simulatedalarms.h"
+#include "tabwidget.h"
 #include "timeline.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void liveTab();
+    void liveViewsAreTabs();
     void playbackTab();
     void administrationTabShowsTheAlarms();
     void helpTab();
@@ -114,6 +116,37 @@ void TestLookoutFrame::liveTab()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
+// The views stand in tabs that the operator adds, closes and tears out.
+void TestLookoutFrame::liveViewsAreTabs()
+{
+    auto* views = m_window->findChild<TabWidget*>("views");
+    QVERIFY(views && views->isVisible());
+    QCOMPARE(views->count(), 1);
+    auto* add = views->findChild<QPushButton*>("addNewTabBtn");
+    QVERIFY(add);
+    QTRY_VERIFY(add->isVisible());
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(views->count(), 3);
+    QCOMPARE(views->tabText(2), QString("View 3"));
+    QCOMPARE(views->currentIndex(), 2);
+    auto tabButton = [views](int index, const char* name) {
+        return views->tabBar()->tabButton(index, QTabBar::RightSide)->findChild<QPushButton*>(name);
+    };
+    QWidget* second = views->widget(1);
+    QTest::mousePress(tabButton(1, "independentBtn"), Qt::LeftButton);
+    QCOMPARE(views->count(), 2);
+    QVERIFY(second->isWindow() && second->isVisible());
+    QCOMPARE(second->windowTitle(), QString("View 2"));
+    QCOMPARE(second->parent(), static_cast<QObject*>(m_window));
+    second->close();
+    QTest::mousePress(tabButton(1, "closeTabBtn"), Qt::LeftButton);
+    QCOMPARE(views->count(), 1);
+    QCOMPARE(views->tabText(0), QString("View 1"));
+    const QString problem = save("lookout-live-views.png");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
 void TestLookoutFrame::playbackTab()
 {
     chooseTab(1);
@@ -145,7 +178,7 @@ void TestLookoutFrame::administrationTabShowsTheAlarms()
     AlarmDataManager* store = AlarmDataManager::instance();
     QCOMPARE(page->model()->rowCount(), store->count());
     m_window->alarmSource()->emitAlarms(3);
-    QCOMPARE(page->model()->rowCount(), before + 3);
+    QTRY_COMPARE(page->model()->rowCount(), before + 3);
     QCOMPARE(page->model()->data(page->model()->index(0, 0)).toInt(), 1);
     const QString problem = save("lookout-administration.png");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

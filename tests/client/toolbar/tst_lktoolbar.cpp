@@ -1,3 +1,4 @@
+#include "artbank.h"
 #include "exporttasknumdecorator.h"
 #include "lklogic.h"
 #include "lknotifyrecords.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QSlider>
 #include <QTimeEdit>
+#include <QTranslator>
 #include <QtTest>
 
 // What one notification carried, copied while its data lived.
@@ -48,9 +50,12 @@ private slots:
     void imageSizeStateReachesBothBars();
     void treeNodeSetsTheLayout();
     void layoutButtonsCheckOneAtATime();
+    void layoutToolTipsCountCameras_data();
+    void layoutToolTipsCountCameras();
     void ptzCarriesTheSpeed();
     void closeAllTogglesItsText();
     void goCarriesDateAndTimeTheLogicOwns();
+    void goSendsTheTimeTheEditorShows();
     void exportShowsTheBadgeWithACount();
     void adminAndHelpBarsHaveTheirButtons();
     void tabImagesFollowHoverAndSelection();
@@ -365,9 +370,33 @@ void TestLkToolBar::layoutButtonsCheckOneAtATime()
     button("live", "camView_1")->setEnabled(false);
     QTest::mouseClick(button("live", "camView_1"), Qt::LeftButton);
     QVERIFY(m_seen.isEmpty());
-    // Tool tips: a count and "Camera" or "Cameras".
-    QCOMPARE(button("live", "camView_1")->toolTip(), QString("1Camera"));
-    QCOMPARE(button("live", "camView_2and18")->toolTip(), QString("20Cameras"));
+}
+
+// The layout buttons' tool tips count the cameras in each shipped language.
+void TestLkToolBar::layoutToolTipsCountCameras_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("twenty");
+    QTest::newRow("English") << "en_US" << "1 camera" << "20 cameras";
+    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("1个摄像机") << QString::fromUtf8("20个摄像机");
+}
+
+void TestLkToolBar::layoutToolTipsCountCameras()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, one);
+    QFETCH(QString, twenty);
+    const Artbank resources;
+    Q_UNUSED(resources);
+    QTranslator translator;
+    QVERIFY(translator.load(":/Resources/translation/" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    LkToolBarLive bar;
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(bar.findChild<QPushButton*>("camView_1")->toolTip(), one);
+    QCOMPARE(bar.findChild<QPushButton*>("camView_2and18")->toolTip(), twenty);
+    QCOMPARE(bar.findChild<QPushButton*>("camView_3x2")->toolTip(), twenty.replace("20", "6"));
 }
 
 void TestLkToolBar::ptzCarriesTheSpeed()
@@ -422,6 +451,28 @@ void TestLkToolBar::goCarriesDateAndTimeTheLogicOwns()
         QCOMPARE(s.when, QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)));
     }
     QVERIFY(m_seen.at(0).command.payload != m_seen.at(1).command.payload);
+}
+
+void TestLkToolBar::goSendsTheTimeTheEditorShows()
+{
+    m_toolBar->tabBar()->setCurrentIndex(1);
+    LkToolBarRecorded* bar = m_toolBar->playbackBar();
+    // The editor holds milliseconds it does not show (as a time taken from
+    // the clock does); the operator types a time over it.
+    bar->dateEdit()->setDate(QDate(2026, 12, 13));
+    bar->timeEdit()->setTime(QTime(10, 0, 0, 510));
+    QApplication::setActiveWindow(m_toolBar);
+    bar->timeEdit()->setFocus();
+    bar->timeEdit()->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(bar->timeEdit(), "041534");
+    QCOMPARE(bar->timeEdit()->text(), QString("04:15:34"));
+    m_seen.clear();
+    QTest::mouseClick(button("playback", "gtt_Go"), Qt::LeftButton);
+    QCOMPARE(m_seen.size(), 1);
+    QCOMPARE(m_seen.first().when, QDateTime(QDate(2026, 12, 13), QTime(4, 15, 34)));
+    // A new bar starts at the time of day, with no hidden fraction of a second.
+    LkToolBarRecorded fresh;
+    QCOMPARE(fresh.timeEdit()->time().msec(), 0);
 }
 
 void TestLkToolBar::exportShowsTheBadgeWithACount()
