@@ -338,7 +338,8 @@ void TimeLine::drawMiddleDateTime(QPainter& painter)
 
 QPen TimeLine::groovePen(const QColor& colour)
 {
-    return QPen(QBrush(visible(colour)), 8, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return QPen(QBrush(visible(colour)), RecordPointStyle::GrooveWidth, Qt::SolidLine, Qt::SquareCap,
+                Qt::BevelJoin);
 }
 
 QPen TimeLine::recordPen()
@@ -348,10 +349,14 @@ QPen TimeLine::recordPen()
 
 void TimeLine::drawRecordData(const QRect& rect, QPainter& painter)
 {
-    painter.save();
-    QPen record = recordPen();
     const int w = width();
     const int y0 = rect.top() + 4;
+    const bool upper = RecordPointStyle::grooveShows(rect, y0);
+    const bool lower = RecordPointStyle::grooveShows(rect, y0 + 16);
+    if (!upper && !lower)
+        return;
+    painter.save();
+    QPen record = recordPen();
     painter.setPen(groovePen(m_dataGrooveBkColor));
     painter.drawLine(0, y0, w, y0);
     painter.drawLine(0, y0 + 16, w, y0 + 16);
@@ -370,7 +375,10 @@ void TimeLine::drawRecordData(const QRect& rect, QPainter& painter)
                 __enumZkRecordType type = ZK_RECORD_TYPE_NONE;
                 __enumZkRecordMode mode = ZK_RECORD_MODE_NONE;
                 m_dataMgr->recordTypeAtThisTime(type, mode, t, true);
-                drawRecordDataPoint(x, y0, type, mode, record, painter);
+                if (upper)
+                    drawRecordDataPoint(x, y0, type, mode, record, painter);
+                if (!lower)
+                    continue;
                 if (type == ZK_RECORD_TYPE_NONE && mode == ZK_RECORD_MODE_NONE)
                     m_dataMgr->recordTypeAtThisTime(type, mode, t, false);
                 drawRecordDataPoint(x, y0 + 16, type, mode, record, painter);
