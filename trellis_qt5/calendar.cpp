@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -128,6 +129,9 @@ void Calendar::InitViews()
     updateYearView();
 
     connect(m_dayTable, &QTableWidget::cellClicked, this, &Calendar::dayViewClicked);
+    // The keys move the highlighted day without a click; it is still the
+    // day that is chosen.
+    connect(m_dayTable, &QTableWidget::currentCellChanged, this, &Calendar::dayCellMoved);
     connect(m_monthTable, &QTableWidget::cellClicked, this, &Calendar::monthViewClicked);
     connect(m_yearTable, &QTableWidget::cellClicked, this, &Calendar::yearViewClicked);
 
@@ -150,6 +154,9 @@ void Calendar::updateDayView()
         item->setText(d > 0 ? QString::number(d) : QString());
         item->setFlags(d > 0 ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags);
     }
+    // Showing the chosen day is no new choice: a day the shown month lacks
+    // stays chosen for the next month.
+    const QSignalBlocker quiet(m_dayTable);
     const int current = m_rules.currentCell();
     if (current < 0) {
         m_dayTable->setCurrentCell(-1, -1);
@@ -297,7 +304,14 @@ void Calendar::dayViewClicked(int row, int column)
 {
     m_rules.clickDay(row, column);
     if (m_rules.currentCell() < 0) {
+        const QSignalBlocker quiet(m_dayTable);
         m_dayTable->setCurrentCell(-1, -1);
         m_dayTable->clearSelection();
     }
+}
+
+void Calendar::dayCellMoved(int row, int column)
+{
+    if (row >= 0 && column >= 0)
+        m_rules.clickDay(row, column);
 }

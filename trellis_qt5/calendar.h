@@ -54,6 +54,8 @@ private:
     // The switch button's text for the current view.
     void showSwitchText();
     void showStep();
+    // The highlighted day moved, by key or by mouse.
+    void dayCellMoved(int row, int column);
 
     bool m_withTime;
     QPushButton* m_leftArrow = nullptr;

@@ -11,6 +11,12 @@ MemBufferTimeLine::MemBufferTimeLine(QWidget* parent)
 
 void MemBufferTimeLine::drawRecordData(const QRect& rect, QPainter& painter)
 {
+    // A strip no taller than its tick band has no room for grooves: no
+    // pixmap to paint on, and no turn of the shared count taken.
+    if (rect.isEmpty()) {
+        m_recordPixmap = QPixmap();
+        return;
+    }
     if (!isPlayTimerActive()) {
         drawMemRecrodDataPixmap(rect);
     } else {

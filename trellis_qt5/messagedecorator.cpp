@@ -3,7 +3,7 @@
 #include "messageiconwidget.h"
 
 namespace {
-const int kBadgeSize = 16;
+const int kBadgeSize = MessageIconWidget::BadgeSize;
 } // namespace
 
 MessageDecorator::MessageDecorator(QWidget* decorated, QWidget* parent)
@@ -31,7 +31,12 @@ void MessageDecorator::setMessage(const QString& text)
 
 void MessageDecorator::setMessage(int n)
 {
-    m_icon->setMessage(QString("%1").arg(n));
+    // A count is never cut to a smaller number: one the badge cannot show
+    // whole reads "more than 9".
+    QString text = QString("%1").arg(n);
+    if (n > 9 && !m_icon->showsLegibly(text))
+        text = QStringLiteral("9+");
+    m_icon->setMessage(text);
     m_messageValid = n > 0;
     updateIconVisibility();
 }

@@ -20,7 +20,8 @@ public:
     QWidget* decoratedObject();
 
     void setMessage(const QString& text);
-    // Counts of 0 and below hide the badge; their text is kept.
+    // Counts of 0 and below hide the badge; their text is kept. A count the
+    // badge cannot show whole at a readable size shows as "9+".
     void setMessage(int n);
     void showMessage(bool show);
     void setMessageValid(bool valid);

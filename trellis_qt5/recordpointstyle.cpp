@@ -26,3 +26,11 @@ bool RecordPointStyle::lookup(int type, int mode, QColor& colour, int& dy)
         return false;
     }
 }
+
+bool RecordPointStyle::grooveShows(const QRect& area, int y)
+{
+    // An 8-px line on row y covers rows y - 4 .. y + 3.
+    const int first = y - GrooveWidth / 2;
+    const int last = y + GrooveWidth / 2 - 1;
+    return area.width() > 0 && area.height() > 0 && last >= area.top() && first <= area.bottom();
+}

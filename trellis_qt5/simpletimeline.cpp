@@ -1,5 +1,6 @@
 #include "simpletimeline.h"
 
+#include "recordpointstyle.h"
 #include "timelinedatamgrbase.h"
 
 #include <QPainter>
@@ -40,10 +41,10 @@ void SimpleTimeLine::drawMemRecrodDataPixmap(const QRect& rect)
 void SimpleTimeLine::myDrawRecordData(const QRect& rect, QPainter& painter)
 {
     TimeLineDataMgrBase* mgr = timeLineDataMgr();
-    if (!mgr)
+    const int y0 = rect.top() + 4;
+    if (!mgr || !RecordPointStyle::grooveShows(rect, y0))
         return;
     const int w = width();
-    const int y0 = rect.top() + 4;
     mgr->lock();
     painter.save();
     QPen record = recordPen();

@@ -31,10 +31,18 @@ void TabWidget::setTabBarVisible(bool visible)
 
 void TabWidget::onTabLayoutChanged()
 {
-    const QRect bar = tabBar()->geometry();
+    QRect bar = tabBar()->geometry();
     const int side = bar.height();
+    // With more tabs than fit, the bar would reach the widget's right edge
+    // and push the button out; it gives up the button's room instead and
+    // scrolls its tabs. Its new width lays it out again, and back here.
+    const int overflow = bar.right() + NewTabGap + side - width();
+    if (overflow > 0 && !tabBar()->isHidden()) {
+        bar.setWidth(qMax(0, bar.width() - overflow));
+        tabBar()->setGeometry(bar);
+    }
     m_addBtn->setFixedSize(side, side);
-    m_addBtn->move(bar.right() + 5, bar.top());
+    m_addBtn->move(bar.right() + NewTabGap, bar.top());
     // A bar the host has hidden keeps its button hidden through re-layouts.
     m_addBtn->setVisible(!tabBar()->isHidden());
     m_addBtn->raise();

@@ -15,6 +15,9 @@ class TRELLIS_QT5_EXPORT TabWidget : public QTabWidget
     Q_OBJECT
 
 public:
+    // Gap between the last tab and the "New Tab" button.
+    static constexpr int NewTabGap = 5;
+
     explicit TabWidget(QWidget* parent = nullptr);
 
     // Shows or hides the tab bar and the new-tab button together.

@@ -1,10 +1,14 @@
-// A progress bar with a caller's caption drawn in white over it.
+// A progress bar with a caller's caption over it. While a caption is set the
+// bar's own text (its percentage) is not drawn, and the caption is white
+// wherever white reads on what the style drew beneath it, black elsewhere.
 #ifndef TEXTPROGRESSBAR_H
 #define TEXTPROGRESSBAR_H
 
 #include "trellis_qt5_global.h"
 
 #include <QProgressBar>
+
+class QStyleOptionProgressBar;
 
 class TRELLIS_QT5_EXPORT TextProgressBar : public QProgressBar
 {
@@ -16,11 +20,14 @@ public:
     void setMyText(const QString& text);
 
 protected:
-    // The caption; the bar's own text (its percentage) is drawn as usual.
+    // The caption.
     QString text();
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The filled part of the bar as the style draws it.
+    QRect filledRect(const QStyleOptionProgressBar& option) const;
+
     QString m_caption;
 };
 

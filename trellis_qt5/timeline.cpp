@@ -19,6 +19,8 @@
 #include <QTextOption>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 const long long TimeLine::TimeRangeMiliseconds[16] = {
@@ -69,6 +71,31 @@ QString clockText(const QDateTime& dt)
     return QStringLiteral("%1:%2:%3").arg(t.hour()).arg(t.minute()).arg(t.second());
 }
 
+// Width a label needs for its text with every digit at the font's widest,
+// so that no date or time of the same form is ever cut or moves the label.
+int labelWidthNeeded(const QLabel* label)
+{
+    const QFontMetricsF fm(label->font());
+    QChar widest = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c) {
+        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(widest))
+            widest = QLatin1Char(c);
+    }
+    QString form = label->text();
+    for (QChar& c : form) {
+        if (c.isDigit())
+            c = widest;
+    }
+    // As the label lays out its text: its contents margins (which hold its
+    // frame), the margin on both sides and the indent a framed label adds.
+    int indent = label->indent();
+    if (indent < 0)
+        indent = label->frameWidth() > 0 ? QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const QMargins around = label->contentsMargins();
+    return static_cast<int>(std::ceil(fm.horizontalAdvance(form))) + 2 * label->margin() + indent
+           + around.left() + around.right();
+}
+
 } // namespace
 
 TimeLine::TimeLine(QWidget* parent)
@@ -89,13 +116,13 @@ TimeLine::TimeLine(QWidget* parent)
 
     m_dateLabel = new QLabel(this);
     m_dateLabel->setObjectName(QStringLiteral("dateLabel"));
-    m_dateLabel->setFixedWidth(80);
+    m_dateLabel->setFixedWidth(DateLabelWidth);
     m_dateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_dateLabel->setMargin(5);
     m_dateLabel->installEventFilter(this);
     m_timeLabel = new QLabel(this);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    m_timeLabel->setFixedWidth(110);
+    m_timeLabel->setFixedWidth(TimeLabelWidth);
     m_timeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_timeLabel->setMargin(5);
     m_timeLabel->installEventFilter(this);
@@ -237,10 +264,26 @@ bool TimeLine::nextTickMarkPos(int& dx, long long& dms, const int& x, const QDat
 
 void TimeLine::resizeEvent(QResizeEvent*)
 {
-    const int m = width() / 2;
-    m_dateLabel->setGeometry(m - 82, 4, 80, 25);
-    m_timeLabel->setGeometry(m + 2, 4, 110, 25);
+    placeLabels();
     setPixelPrecision_helper();
+}
+
+void TimeLine::placeLabels()
+{
+    // The date ends 3 px left of the centre line and the time starts 2 px
+    // right of it; each grows away from the line when its font needs more
+    // than the usual width.
+    if (!m_dateLabel || !m_timeLabel)
+        return;
+    const int m = width() / 2;
+    const int dateWidth = qMax(DateLabelWidth, labelWidthNeeded(m_dateLabel));
+    const int timeWidth = qMax(TimeLabelWidth, labelWidthNeeded(m_timeLabel));
+    const int height = std::max({LabelHeight, QFontMetrics(m_dateLabel->font()).height(),
+                                 QFontMetrics(m_timeLabel->font()).height()});
+    m_dateLabel->setFixedWidth(dateWidth);
+    m_timeLabel->setFixedWidth(timeWidth);
+    m_dateLabel->setGeometry(m - 2 - dateWidth, 4, dateWidth, height);
+    m_timeLabel->setGeometry(m + 2, 4, timeWidth, height);
 }
 
 // ---- drawing
@@ -295,7 +338,8 @@ void TimeLine::drawMiddleDateTime(QPainter& painter)
 
 QPen TimeLine::groovePen(const QColor& colour)
 {
-    return QPen(QBrush(visible(colour)), 8, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return QPen(QBrush(visible(colour)), RecordPointStyle::GrooveWidth, Qt::SolidLine, Qt::SquareCap,
+                Qt::BevelJoin);
 }
 
 QPen TimeLine::recordPen()
@@ -305,10 +349,14 @@ QPen TimeLine::recordPen()
 
 void TimeLine::drawRecordData(const QRect& rect, QPainter& painter)
 {
-    painter.save();
-    QPen record = recordPen();
     const int w = width();
     const int y0 = rect.top() + 4;
+    const bool upper = RecordPointStyle::grooveShows(rect, y0);
+    const bool lower = RecordPointStyle::grooveShows(rect, y0 + 16);
+    if (!upper && !lower)
+        return;
+    painter.save();
+    QPen record = recordPen();
     painter.setPen(groovePen(m_dataGrooveBkColor));
     painter.drawLine(0, y0, w, y0);
     painter.drawLine(0, y0 + 16, w, y0 + 16);
@@ -327,7 +375,10 @@ void TimeLine::drawRecordData(const QRect& rect, QPainter& painter)
                 __enumZkRecordType type = ZK_RECORD_TYPE_NONE;
                 __enumZkRecordMode mode = ZK_RECORD_MODE_NONE;
                 m_dataMgr->recordTypeAtThisTime(type, mode, t, true);
-                drawRecordDataPoint(x, y0, type, mode, record, painter);
+                if (upper)
+                    drawRecordDataPoint(x, y0, type, mode, record, painter);
+                if (!lower)
+                    continue;
                 if (type == ZK_RECORD_TYPE_NONE && mode == ZK_RECORD_MODE_NONE)
                     m_dataMgr->recordTypeAtThisTime(type, mode, t, false);
                 drawRecordDataPoint(x, y0 + 16, type, mode, record, painter);
@@ -437,7 +488,10 @@ void TimeLine::setLabelTexts()
 bool TimeLine::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_dateLabel || watched == m_timeLabel) {
-        if (event->type() == QEvent::Enter)
+        // A style sheet may give the labels another font.
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            placeLabels();
+        else if (event->type() == QEvent::Enter)
             setCursor(Qt::PointingHandCursor);
         else if (event->type() == QEvent::Leave)
             setCursor(Qt::ArrowCursor);

@@ -55,6 +55,11 @@ public:
         ControlForward = 4
     };
 
+    // The labels' usual size; a larger font widens them.
+    static constexpr int DateLabelWidth = 80;
+    static constexpr int TimeLabelWidth = 110;
+    static constexpr int LabelHeight = 25;
+
     static const long long TimeRangeMiliseconds[16];
     static const long long TimePrecision[16];
 
@@ -161,6 +166,9 @@ private:
     // Opens the calendar picker at a global position, above it when the
     // screen ends below.
     void openCalendar(const QPoint& globalPos);
+    // Puts the date and time labels beside the centre line, wide enough for
+    // their texts in their fonts.
+    void placeLabels();
     void drawHandlePanels(QPainter& painter, const TimeSelectHandle* handle);
     int handleLeftColumn() const;
     int handleRightEdgeColumn() const;

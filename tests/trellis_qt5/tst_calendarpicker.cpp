@@ -24,6 +24,8 @@ private slots:
     void goToHandsOnTheChosenMoment();
     void goToWithoutADayStaysOpen_data();
     void goToWithoutADayStaysOpen();
+    void goToCommitsTheHighlightedDay_data();
+    void goToCommitsTheHighlightedDay();
     void twoPickerConstructed();
     void twoPickerPassesTheRangeOnAsItIs();
     void twoPickerNeedsBothDays();
@@ -130,6 +132,45 @@ void TestCalendarPicker::goToWithoutADayStaysOpen()
     QVERIFY(picker.isVisible());
     QCOMPARE(committed.count(), 0);
     QCOMPARE(hidden.count(), 0);
+}
+
+void TestCalendarPicker::goToCommitsTheHighlightedDay_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QDate>("committed");
+    // May 2023: the 10th is a Wednesday in the second row.
+    QTest::newRow("right") << QList<int>{Qt::Key_Right} << QDate(2023, 5, 11);
+    QTest::newRow("left twice") << QList<int>{Qt::Key_Left, Qt::Key_Left} << QDate(2023, 5, 8);
+    QTest::newRow("down") << QList<int>{Qt::Key_Down} << QDate(2023, 5, 17);
+    QTest::newRow("up") << QList<int>{Qt::Key_Up} << QDate(2023, 5, 3);
+    // Up again from the 3rd: the row above is empty there, the 3rd stays.
+    QTest::newRow("up past the month") << QList<int>{Qt::Key_Up, Qt::Key_Up} << QDate(2023, 5, 3);
+    QTest::newRow("no key") << QList<int>{} << QDate(2023, 5, 10);
+}
+
+void TestCalendarPicker::goToCommitsTheHighlightedDay()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QDate, committed);
+    CalendarPicker picker(nullptr);
+    QSignalSpy spy(&picker, &CalendarPicker::dateTimeCommited);
+    QDateTime dt(QDate(2023, 5, 20), QTime(14, 30, 15));
+    picker.setDateTime(dt);
+    QVERIFY(showAndWait(picker));
+
+    auto* days = picker.findChild<QTableWidget*>(QStringLiteral("dayTableWidget"));
+    clickCell(days, 1, 3); // the 10th
+    for (int key : keys)
+        QTest::keyClick(days, Qt::Key(key));
+    // What the table shows is what "Go to" hands on.
+    QTableWidgetItem* shown = days->currentItem();
+    QVERIFY(shown);
+    QVERIFY(shown->isSelected());
+    QCOMPARE(shown->text(), QString::number(committed.day()));
+
+    QTest::mouseClick(goButton(picker), Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDateTime(), QDateTime(committed, QTime(14, 30, 15)));
 }
 
 void TestCalendarPicker::twoPickerConstructed()

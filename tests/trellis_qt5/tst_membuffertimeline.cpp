@@ -67,6 +67,8 @@ private slots:
     void simpleLineAsksForItsChannel();
     void simpleLineWithoutChannelAsksWithNull();
     void simpleLineCentreLineAndLabels();
+    void simpleLineAtAnyHeight_data();
+    void simpleLineAtAnyHeight();
 };
 
 void TestMemBufferTimeLine::rebuildsOnEveryPaintWhileStill()
@@ -260,6 +262,66 @@ void TestMemBufferTimeLine::simpleLineCentreLineAndLabels()
     line.setPlayControlType(TimeLine::ControlForward);
     line.onTimerPlay();
     QCOMPARE(line.middleDateTime(), at(7, 6, 5, 44));
+    line.setPlayControlType(TimeLine::ControlStop);
+}
+
+namespace {
+
+int g_warnings = 0;
+QtMessageHandler g_previousHandler = nullptr;
+
+void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        ++g_warnings;
+    g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void TestMemBufferTimeLine::simpleLineAtAnyHeight_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("grooveShows");
+    // The groove band starts below the 30-px tick band.
+    for (int h : {25, 26, 29, 30})
+        QTest::addRow("%d px", h) << h << false;
+    for (int h : {31, 33, 37, 38, 45, 60})
+        QTest::addRow("%d px", h) << h << true;
+}
+
+void TestMemBufferTimeLine::simpleLineAtAnyHeight()
+{
+    QFETCH(int, height);
+    QFETCH(bool, grooveShows);
+    RecordingDataSource source;
+    source.spans.append({0, 0xffffffffu, 0, 2, false, QByteArray()}); // red, upper half
+    SimpleTimeLine line;
+    paintDistinctly(line);
+    line.setTimeLineDataMgr(&source);
+    QVERIFY(show(line, 400, height));
+    QCOMPARE(line.height(), height);
+
+    for (bool playing : {false, true}) {
+        line.setPlayControlType(playing ? TimeLine::ControlForward : TimeLine::ControlStop);
+        source.clearLog();
+        g_warnings = 0;
+        g_previousHandler = qInstallMessageHandler(countWarnings);
+        QImage image;
+        for (int i = 0; i < MemBufferTimeLine::PlayRebuildEvery; ++i)
+            image = line.grab().toImage();
+        qInstallMessageHandler(g_previousHandler);
+        QCOMPARE(g_warnings, 0);
+        if (grooveShows) {
+            QVERIFY(!source.queries.isEmpty());
+            QVERIFY(source.queries.size() <= (playing ? 1 : MemBufferTimeLine::PlayRebuildEvery) * 2 * (400 / 2 + 1));
+            QCOMPARE(pixel(image, 100, 30), QColor(255, 0, 0));
+        } else {
+            QVERIFY2(source.events.isEmpty(), qPrintable(source.events.mid(0, 5).join(',')));
+            QCOMPARE(pixel(image, 100, height - 1), Background);
+        }
+        QCOMPARE(source.lockDepth, 0);
+    }
     line.setPlayControlType(TimeLine::ControlStop);
 }
 

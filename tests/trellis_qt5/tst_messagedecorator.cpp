@@ -14,6 +14,8 @@ private slots:
     void layoutCentresTheWidgetAndPinsTheBadge_data();
     void layoutCentresTheWidgetAndPinsTheBadge();
     void badgePaintsARedDiscWithWhiteText();
+    void countsAreNeverShownSmaller_data();
+    void countsAreNeverShownSmaller();
 };
 
 // Steps: "t:<text>" setMessage(text), "n:<count>" setMessage(count),
@@ -35,7 +37,8 @@ void TestMessageDecorator::badgeFollowsMessageAndFlags_data()
     QTest::newRow("message while not shown") << QStringList{"show:0", "n:5"} << false << "5";
     QTest::newRow("invalid whatever the text") << QStringList{"t:new", "valid:0"} << false << "new";
     QTest::newRow("valid with empty text") << QStringList{"valid:1"} << true << QString();
-    QTest::newRow("long count kept whole") << QStringList{"n:123"} << true << "123";
+    QTest::newRow("two digits kept whole") << QStringList{"n:42"} << true << "42";
+    QTest::newRow("a count too long to read whole") << QStringList{"n:123"} << true << "9+";
 }
 
 void TestMessageDecorator::badgeFollowsMessageAndFlags()
@@ -135,6 +138,59 @@ void TestMessageDecorator::badgePaintsARedDiscWithWhiteText()
     const QImage digit = badge.grab().toImage();
     QVERIFY(whitePixels() > 0);
     QCOMPARE(QColor(digit.pixel(2, 8)), QColor(255, 0, 0)); // left of the text
+}
+
+void TestMessageDecorator::countsAreNeverShownSmaller_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("font");
+    for (const char* font : {"", "font-size: 16px;", "font: bold 11px;"}) {
+        for (int n : {1, 9, 10, 42, 99, 100, 1000, 2147483647})
+            QTest::addRow("%d %s", n, font) << n << QString::fromLatin1(font);
+    }
+}
+
+void TestMessageDecorator::countsAreNeverShownSmaller()
+{
+    QFETCH(int, count);
+    QFETCH(QString, font);
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QWidget { %1 }").arg(font));
+    auto* decorator = new MessageDecorator(new QWidget, &window);
+    decorator->resize(40, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    decorator->setMessage(count);
+    MessageIconWidget* badge = decorator->messageIcon();
+    QVERIFY(badge->isVisible());
+
+    // The count whole, or "9+": never a number smaller than the count.
+    const QString text = badge->message();
+    if (text != QString::number(count)) {
+        QCOMPARE(text, QStringLiteral("9+"));
+        QVERIFY(count > 9);
+    }
+    // Readable: not drawn smaller than 8 px (or the badge's own font).
+    const int own = QFontInfo(badge->font()).pixelSize();
+    QVERIFY(QFontInfo(badge->fittingFont(text)).pixelSize() >= qMin(own, 8));
+    // Nothing of it is cut at the badge's edges: the text stays inside.
+    const QImage image = badge->grab().toImage();
+    badge->setMessage(QString());
+    const QImage disc = badge->grab().toImage();
+    badge->setMessage(text);
+    QRect white;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != disc.pixel(x, y))
+                white |= QRect(x, y, 1, 1);
+    QVERIFY(!white.isEmpty());
+    QVERIFY2(QRect(1, 1, 14, 14).contains(white),
+             qPrintable(QStringLiteral("%1 painted over %2,%3 .. %4,%5")
+                            .arg(text)
+                            .arg(white.left())
+                            .arg(white.top())
+                            .arg(white.right())
+                            .arg(white.bottom())));
 }
 
 QTEST_MAIN(TestMessageDecorator)

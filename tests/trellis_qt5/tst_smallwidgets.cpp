@@ -11,6 +11,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // Pure white pixels of an image, as a bounding box.
@@ -26,6 +28,22 @@ QRect whiteBox(const QImage& image)
     return box;
 }
 
+double luminance(QRgb p)
+{
+    const auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(p)) + 0.7152 * channel(qGreen(p)) + 0.0722 * channel(qBlue(p));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 } // namespace
 
 class TestSmallWidgets : public QObject
@@ -38,6 +56,9 @@ private slots:
     void delegateRowsInAView();
     void delegateEditorOpensEmpty();
     void captionDrawnCentredInWhite();
+    void captionReplacesTheBarsOwnText();
+    void captionReadsOverBothParts_data();
+    void captionReadsOverBothParts();
     void treeComboChoosesANestedItem();
     void treeComboPopupOpensOnTheChoice();
     void treeComboSurvivesAModelReset();
@@ -136,6 +157,87 @@ void TestSmallWidgets::captionDrawnCentredInWhite()
     QVERIFY2(qAbs(box.center().y() - 15) <= 3, qPrintable(QString::number(box.center().y())));
     bar.setMyText(QString());
     QVERIFY(whiteBox(bar.grab().toImage()).isEmpty());
+}
+
+void TestSmallWidgets::captionReplacesTheBarsOwnText()
+{
+    QWidget parent;
+    TextProgressBar captioned(&parent);
+    TextProgressBar silent(&parent);
+    QProgressBar plain(&parent);
+    for (QProgressBar* bar : {static_cast<QProgressBar*>(&captioned), static_cast<QProgressBar*>(&silent), &plain}) {
+        bar->setRange(0, 100);
+        bar->setValue(40);
+        bar->setFixedSize(240, 24);
+    }
+    captioned.setTextVisible(true);
+    silent.setTextVisible(false);
+    plain.setTextVisible(true);
+    const QString caption = QStringLiteral("Export 4 of 10");
+    captioned.setMyText(caption);
+    silent.setMyText(caption);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    // With a caption the percentage is not drawn beneath it ...
+    QCOMPARE(captioned.grab().toImage(), silent.grab().toImage());
+    // ... and the caller's choice is kept for when the caption goes.
+    QVERIFY(captioned.isTextVisible());
+    captioned.setMyText(QString());
+    QCOMPARE(captioned.grab().toImage(), plain.grab().toImage());
+    QVERIFY(captioned.grab().toImage() != silent.grab().toImage());
+}
+
+void TestSmallWidgets::captionReadsOverBothParts_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("value");
+    QTest::newRow("the style's own colours") << QString() << 50;
+    QTest::newRow("light chunk, dark groove")
+        << QStringLiteral("QProgressBar { background: rgb(40, 40, 40); border: none; }"
+                          "QProgressBar::chunk { background: rgb(235, 235, 235); }")
+        << 50;
+    QTest::newRow("dark chunk, light groove")
+        << QStringLiteral("QProgressBar { background: rgb(245, 245, 245); border: none; }"
+                          "QProgressBar::chunk { background: rgb(20, 60, 120); }")
+        << 50;
+}
+
+void TestSmallWidgets::captionReadsOverBothParts()
+{
+    QFETCH(QString, sheet);
+    QFETCH(int, value);
+    QWidget parent;
+    parent.setStyleSheet(sheet);
+    TextProgressBar bar(&parent);
+    bar.setTextVisible(false);
+    bar.setRange(0, 100);
+    bar.setValue(value);
+    bar.setGeometry(10, 10, 300, 24);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    const QImage under = bar.grab().toImage();
+    bar.setMyText(QStringLiteral("Exporting camera 12 of 24"));
+    const QImage over = bar.grab().toImage();
+    // The caption's strongest pixels on either side of the fill's edge
+    // (near column 150), against what lies beneath them.
+    double best[2] = {1, 1};
+    int count[2] = {0, 0};
+    for (int y = 0; y < over.height(); ++y) {
+        for (int x = 0; x < over.width(); ++x) {
+            if (qAbs(x - 150) < 6 || over.pixel(x, y) == under.pixel(x, y))
+                continue;
+            const int part = x < 150 ? 0 : 1;
+            ++count[part];
+            best[part] = qMax(best[part], contrast(over.pixel(x, y), under.pixel(x, y)));
+        }
+    }
+    for (int part : {0, 1}) {
+        const char* name = part == 0 ? "filled" : "empty";
+        QVERIFY2(count[part] > 20, name);
+        QVERIFY2(best[part] >= 3.0, qPrintable(QStringLiteral("%1 part: contrast %2").arg(name).arg(best[part])));
+    }
 }
 
 namespace {

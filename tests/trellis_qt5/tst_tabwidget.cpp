@@ -21,6 +21,8 @@ private slots:
     void buttonPressesRequest_data();
     void buttonPressesRequest();
     void newTabButtonFollowsTheLastTab();
+    void newTabButtonStaysInsideWithManyTabs_data();
+    void newTabButtonStaysInsideWithManyTabs();
     void hidingTheBarHidesTheButton();
     void screenshot();
 
@@ -149,6 +151,62 @@ void TestTabWidget::newTabButtonFollowsTheLastTab()
     QCoreApplication::processEvents();
     QCOMPARE(add->x(), w.tabBar()->geometry().right() + 5);
     QVERIFY(add->x() < lastRight);
+}
+
+void TestTabWidget::newTabButtonStaysInsideWithManyTabs_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("tabs");
+    QTest::newRow("500 px, 12 tabs") << 500 << 12;
+    QTest::newRow("300 px, 30 tabs") << 300 << 30;
+    QTest::newRow("just too many for 700 px") << 700 << 6;
+}
+
+void TestTabWidget::newTabButtonStaysInsideWithManyTabs()
+{
+    QFETCH(int, width);
+    QFETCH(int, tabs);
+    TabWidget w;
+    w.resize(width, 200);
+    addTabs(w, tabs);
+    QVERIFY(showAndWait(w));
+    QCoreApplication::processEvents();
+    QPushButton* add = addButton(w);
+    // The bar gives up the room once, and then rests.
+    QSignalSpy relayouts(qobject_cast<TabBar*>(w.tabBar()), &TabBar::tabLayoutChanged);
+    QTest::qWait(50);
+    QCOMPARE(relayouts.count(), 0);
+    const QRect bar = w.tabBar()->geometry();
+    // More tabs than fit: the bar scrolls them.
+    QVERIFY(w.tabBar()->tabRect(tabs - 1).right() > bar.width());
+
+    QVERIFY(add->isVisible());
+    QVERIFY2(w.rect().contains(add->geometry()), qPrintable(QStringLiteral("button at %1..%2 in %3 px")
+                                                               .arg(add->x())
+                                                               .arg(add->geometry().right())
+                                                               .arg(w.width())));
+    QCOMPARE(add->pos(), QPoint(bar.right() + 5, bar.top()));
+    QCOMPARE(add->size(), QSize(bar.height(), bar.height()));
+    // Nothing covers it: a click there lands on it.
+    const QPoint centre = add->geometry().center();
+    QCOMPARE(w.childAt(centre), add);
+    QSignalSpy requested(&w, &TabWidget::tabAddRequested);
+    QTest::mouseClick(w.childAt(centre), Qt::LeftButton);
+    QCOMPARE(requested.count(), 1);
+
+    // Once the tabs fit again, the button follows the last tab once more.
+    while (w.count() > 2)
+        w.removeTab(w.count() - 1);
+    QCoreApplication::processEvents();
+    const QRect fitted = w.tabBar()->geometry();
+    QCOMPARE(fitted.width(), w.tabBar()->sizeHint().width());
+    QCOMPARE(add->x(), fitted.right() + 5);
+    // And a widget made narrow again keeps it inside.
+    addTabs(w, tabs);
+    w.resize(width - 50, 200);
+    QCoreApplication::processEvents();
+    QVERIFY(w.rect().contains(add->geometry()));
+    QCOMPARE(add->x(), w.tabBar()->geometry().right() + 5);
 }
 
 void TestTabWidget::hidingTheBarHidesTheButton()

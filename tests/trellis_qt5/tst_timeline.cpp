@@ -1,9 +1,13 @@
 #include "probetimeline.h"
 #include "recordingdatasource.h"
 #include "recordingpaintdevice.h"
+#include "simpletimeline.h"
 #include "timelinetesting.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -30,6 +34,8 @@ private slots:
     void dateLabels_data();
     void dateLabels();
     void labelsShowTheMiddle();
+    void labelsHoldTheirTextsInTheClientsFonts_data();
+    void labelsHoldTheirTextsInTheClientsFonts();
     void pixels();
     void screenshotWithRecordData();
 };
@@ -84,6 +90,10 @@ void TestTimeLine::constructedAsTheHostExpects()
 void TestTimeLine::labelsStayAroundTheCentre()
 {
     TimeLine t;
+    // A font in which the texts fit the labels' usual widths.
+    QFont small = t.font();
+    small.setPixelSize(11);
+    t.setFont(small);
     for (int width : {1000, 641}) {
         QVERIFY(show(t, width, 60));
         const int m = width / 2;
@@ -304,6 +314,93 @@ void TestTimeLine::labelsShowTheMiddle()
     t.grab();
     QCOMPARE(t.findChild<QLabel*>(QStringLiteral("dateLabel"))->text(), QStringLiteral("2023-05-10"));
     QCOMPARE(t.findChild<QLabel*>(QStringLiteral("timeLabel"))->text(), QStringLiteral("09:08:07.065"));
+}
+
+// Every font size, family and weight the client's style sheet sets, in every
+// language the client ships, on the date and time labels of both kinds of
+// time line.
+void TestTimeLine::labelsHoldTheirTextsInTheClientsFonts_data()
+{
+    QFile file(qEnvironmentVariable("ORVEL_SOURCE_DIR") + QStringLiteral("/client/resources/qss/stylesheet.css"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    QStringList sizes{QString()}; // the inherited size
+    QRegularExpression sizeRule(QStringLiteral("font(?:-size)?\\s*:[^;}]*?(\\d+(?:\\.\\d+)?(?:px|pt))"));
+    for (auto m = sizeRule.globalMatch(sheet); m.hasNext();)
+        sizes << m.next().captured(1);
+    QStringList families{QString()};
+    QRegularExpression familyRule(QStringLiteral("font-family\\s*:\\s*([^;}]+)"));
+    for (auto m = familyRule.globalMatch(sheet); m.hasNext();)
+        families << m.next().captured(1).trimmed();
+    sizes.removeDuplicates();
+    families.removeDuplicates();
+    QVERIFY2(sizes.size() > 1, "the client's style sheet sets font sizes");
+
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("slim");
+    for (const char* language : {"en_US", "zh_CN"})
+        for (const QString& size : sizes)
+            for (const QString& family : families)
+                for (const char* weight : {"normal", "bold"})
+                    for (bool slim : {false, true}) {
+                        QString rule;
+                        if (!size.isEmpty())
+                            rule += QStringLiteral("font-size: %1; ").arg(size);
+                        if (!family.isEmpty())
+                            rule += QStringLiteral("font-family: %1; ").arg(family);
+                        rule += QStringLiteral("font-weight: %1;").arg(QLatin1String(weight));
+                        QTest::addRow("%s %s%s", language, qPrintable(rule), slim ? " slim" : "")
+                            << QString::fromLatin1(language) << rule << slim;
+                    }
+}
+
+void TestTimeLine::labelsHoldTheirTextsInTheClientsFonts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, rule);
+    QFETCH(bool, slim);
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("TRELLIS_QM_DIR") + QStringLiteral("/trellis_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("TimeLine QLabel { %1 }").arg(rule));
+    TimeLine* t = slim ? new SimpleTimeLine(&host) : new TimeLine(&host);
+    t->resize(600, 60);
+    t->setMiddleDateTime(QDateTime(QDate(2026, 12, 13), QTime(4, 15, 34, 510)));
+    host.resize(600, 60);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    t->grab();
+
+    auto* date = t->findChild<QLabel*>(QStringLiteral("dateLabel"));
+    auto* time = t->findChild<QLabel*>(QStringLiteral("timeLabel"));
+    QCOMPARE(date->text(), QStringLiteral("2026-12-13"));
+    QCOMPARE(time->text(), QStringLiteral("04:15:34.510"));
+    for (QLabel* label : {date, time}) {
+        const QFontMetrics fm(label->font());
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        QVERIFY2(fm.horizontalAdvance(label->text()) <= room,
+                 qPrintable(QStringLiteral("%1 needs %2 px, has %3 (font %4 px)")
+                                .arg(label->text())
+                                .arg(fm.horizontalAdvance(label->text()))
+                                .arg(room)
+                                .arg(QFontInfo(label->font()).pixelSize())));
+        QVERIFY(fm.height() <= label->height());
+        QVERIFY(t->rect().contains(label->geometry()));
+    }
+    // Still either side of the centre line, the date ending 3 px before it.
+    const int m = t->width() / 2;
+    QCOMPARE(date->geometry().right(), m - 3);
+    QCOMPARE(time->geometry().left(), m + 2);
+    QVERIFY(date->minimumWidth() >= 80);
+    QVERIFY(time->minimumWidth() >= 110);
+
+    QLocale::setDefault(before);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestTimeLine::pixels()

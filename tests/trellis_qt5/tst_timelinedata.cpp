@@ -41,6 +41,8 @@ private slots:
     void upperGrooveFirstAnswerLowerGrooveCombined();
     void undrawnCombinationsLeaveTheGroovesEmpty();
     void paintingKeepsLockAndUnlockPaired();
+    void groovesOutsideTheAreaAreNotAskedFor_data();
+    void groovesOutsideTheAreaAreNotAskedFor();
 
 private:
     const QDateTime m_middle = at(10, 0, 0, 500);
@@ -268,6 +270,46 @@ void TestTimeLineData::paintingKeepsLockAndUnlockPaired()
         QCOMPARE(source.events.count(QStringLiteral("unlock")), 1);
         QCOMPARE(source.lockDepth, 0);
     }
+}
+
+void TestTimeLineData::groovesOutsideTheAreaAreNotAskedFor_data()
+{
+    QTest::addColumn<int>("areaHeight");
+    QTest::addColumn<bool>("upperAsked");
+    QTest::addColumn<bool>("lowerAsked");
+    // Grooves on rows 30..37 and 46..53 for an area from row 30.
+    QTest::newRow("none") << 0 << false << false;
+    QTest::newRow("negative") << -5 << false << false;
+    QTest::newRow("first row of the upper groove") << 1 << true << false;
+    QTest::newRow("upper groove only") << 16 << true << false;
+    QTest::newRow("first row of the lower groove") << 17 << true << true;
+    QTest::newRow("both") << 30 << true << true;
+}
+
+void TestTimeLineData::groovesOutsideTheAreaAreNotAskedFor()
+{
+    QFETCH(int, areaHeight);
+    QFETCH(bool, upperAsked);
+    QFETCH(bool, lowerAsked);
+    RecordingDataSource source; // nothing recorded: the second query is due everywhere
+    ProbeTimeLine t;
+    t.setTimeLineDataMgr(&source);
+    QVERIFY(show(t, 1000, 60));
+    source.clearLog();
+    RecordingPaintDevice device(1000, 60);
+    {
+        QPainter painter(&device);
+        t.drawRecordData(QRect(0, 30, 1000, areaHeight), painter);
+    }
+    int first = 0;
+    int second = 0;
+    for (const RecordingDataSource::Query& q : source.queries)
+        ++(q.flag ? first : second);
+    QCOMPARE(first, upperAsked || lowerAsked ? 2 * (1000 / 2 + 1) : 0);
+    QCOMPARE(second, lowerAsked ? 2 * (1000 / 2 + 1) : 0);
+    if (!upperAsked && !lowerAsked)
+        QVERIFY(source.events.isEmpty());
+    QCOMPARE(source.lockDepth, 0);
 }
 
 QTEST_MAIN(TestTimeLineData)
