@@ -6,6 +6,7 @@
 #include "scheduletext.h"
 #include "steward.h"
 #include "systeminfo.h"
+#include "writetransaction.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -34,6 +35,9 @@ const char kAlways[] = "ALWAYS";
 const char kServerService[] = "Orvel_Server";
 
 enum Operation { Add = 1, Modify = 2, Delete = 3, ReadAll = 5 };
+
+// The stored schedules could not be read: nothing was written.
+const int kUnread = -3;
 
 using RecordField::zeroed;
 
@@ -465,23 +469,54 @@ void CTimetable::renameCurrentSchedule()
 
     __tagZkSchedulesInfo renamed = *record;
     RecordField::setText(renamed.name, name);
-    // The database gets the new name with the periods it holds: edits wait for "OK".
-    __tagZkSchedulesInfo written = renamed;
-    const auto stored = m_storedTexts.constFind(guidOf(renamed));
-    if (stored != m_storedTexts.constEnd())
-        RecordField::setText(written.scheduleText, QString::fromLatin1(*stored));
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info
-        || CDeviceOperation::logWrite("rename schedule", 1, info->SetSchedulesInfo(requestType(Modify), &written, 1))
-               < 0) {
+    const int result = writeRename(renamed);
+    if (result == -1) {
         warn(tr("Rename the schedule failed!"), tr("OK"));
         return;
     }
     *record = renamed;
     m_profiles->setItemText(m_profiles->currentIndex(), name);
-    if (__tagZkStorageInfoList* storage = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, nullptr, 0, true))
-        info->ReleaseStorageInfoList(storage);
+    if (result == -2)
+        restartServer();
     emit isChange();
+}
+
+int CTimetable::writeRename(const __tagZkSchedulesInfo& renamed)
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return -1;
+    // The database gets the new name with the periods it holds: edits wait for "OK".
+    __tagZkSchedulesInfo written = renamed;
+    const QString guid = guidOf(renamed);
+    const auto stored = m_storedTexts.constFind(guid);
+    if (stored != m_storedTexts.constEnd())
+        RecordField::setText(written.scheduleText, QString::fromLatin1(*stored));
+
+    // The schedule and the cameras' copies of it are renamed together or not
+    // at all; the recording server hears of the copies after the commit.
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen()
+        || CDeviceOperation::logWrite("rename schedule", 1, info->SetSchedulesInfo(requestType(Modify), &written, 1))
+               < 0)
+        return -1;
+    if (!m_online) {
+        const __tagZkStorageInfo filter = zeroed<__tagZkStorageInfo>();
+        __tagZkStorageInfoList* storage = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, true);
+        if (!storage)
+            return -1;
+        std::vector<__tagZkStorageInfo> copies;
+        for (int i = 0; i < storage->count; ++i)
+            if (RecordField::text(storage->list[i].schedule.guid) == guid) {
+                copies.push_back(storage->list[i]);
+                RecordField::setText(copies.back().schedule.name, nameOf(renamed));
+            }
+        info->ReleaseStorageInfoList(storage);
+        CDeviceOperation operation;
+        if (!copies.empty() && operation.modifyStorage(copies.data(), int(copies.size())) < 0)
+            return -1;
+    }
+    return transaction.commit();
 }
 
 void CTimetable::deleteCurrentSchedule()
@@ -545,13 +580,43 @@ bool CTimetable::saveCurrentSchedule()
         return false;
     }
 
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    const __tagZkSchedulesInfo filter = zeroed<__tagZkSchedulesInfo>();
-    __tagZkSchedulesInfoList* stored = info ? info->GetSchedulesInfo(requestType(ReadAll), &filter, 0, false) : nullptr;
-    if (!stored) {
+    std::vector<__tagZkSchedulesInfo> written;
+    const int result = writeSchedules(written);
+    if (result == kUnread) {
         warn(tr("Invalid modify,Connect to the database fails!"), tr("Ok"));
         return false;
     }
+    // Nothing was kept: what the dialog holds as stored stays as it was, and
+    // the user's edits stay on screen to be saved again.
+    if (result == -1) {
+        warn(tr("Database error modify Schedule failure!"), tr("OK"));
+        return false;
+    }
+    for (const __tagZkSchedulesInfo& record : written)
+        m_storedTexts.insert(guidOf(record), textOf(record));
+    const __tagZkSchedulesInfo* current = recordAt(m_profiles->currentIndex());
+    if (!m_online && current && !m_channelId.isEmpty())
+        m_scheduleName = nameOf(*current);
+    if (result == -2)
+        restartServer();
+    emit isChange();
+    return true;
+}
+
+int CTimetable::writeSchedules(std::vector<__tagZkSchedulesInfo>& written)
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return kUnread;
+    // The schedules and the storage rows that carry copies of them are kept
+    // together or not at all; the recording server hears after the commit.
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
+        return kUnread;
+    const __tagZkSchedulesInfo filter = zeroed<__tagZkSchedulesInfo>();
+    __tagZkSchedulesInfoList* stored = info->GetSchedulesInfo(requestType(ReadAll), &filter, 0, false);
+    if (!stored)
+        return kUnread;
     std::vector<__tagZkSchedulesInfo> changed;
     std::vector<__tagZkSchedulesInfo> added;
     for (const __tagZkSchedulesInfo& record : m_schedules) {
@@ -566,37 +631,32 @@ bool CTimetable::saveCurrentSchedule()
     }
     info->ReleaseSchedulesInfoList(stored);
 
-    // A refused write leaves the cameras alone: they would point at a
-    // schedule the database does not hold.
     if (!changed.empty()
         && CDeviceOperation::logWrite("modify schedules", int(changed.size()),
                                       info->SetSchedulesInfo(requestType(Modify), changed.data(), int(changed.size())))
-               < 0) {
-        warn(tr("Database error modify Schedule failure!"), tr("OK"));
-        return false;
-    }
+               < 0)
+        return -1;
     if (!added.empty()
         && CDeviceOperation::logWrite("add schedules", int(added.size()),
                                       info->SetSchedulesInfo(requestType(Add), added.data(), int(added.size())))
-               < 0) {
-        warn(tr("Database error modify Schedule failure!"), tr("OK"));
-        return false;
+               < 0)
+        return -1;
+    if (!m_online && applyToStorage(changed) < 0)
+        return -1;
+    const int result = transaction.commit();
+    if (result != -1) {
+        written = changed;
+        written.insert(written.end(), added.begin(), added.end());
     }
-    for (const auto* written : { &changed, &added })
-        for (const __tagZkSchedulesInfo& record : *written)
-            m_storedTexts.insert(guidOf(record), textOf(record));
-
-    if (!m_online)
-        applyToStorage(changed);
-    emit isChange();
-    return true;
+    return result;
 }
 
-void CTimetable::applyToStorage(const std::vector<__tagZkSchedulesInfo>& changedSchedules)
+// Inside the save's transaction: 0, or -1 when the database refused.
+int CTimetable::applyToStorage(const std::vector<__tagZkSchedulesInfo>& changedSchedules)
 {
     const __tagZkSchedulesInfo* current = recordAt(m_profiles->currentIndex());
     if (!current)
-        return;
+        return 0;
     std::vector<__tagZkSchedulesInfo> changed = changedSchedules;
     const QString currentGuid = guidOf(*current);
     const auto holdsCurrent = [&changed, &currentGuid] {
@@ -615,23 +675,21 @@ void CTimetable::applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed
     apply.schedules = changed.data();
     apply.scheduleCount = int(changed.size());
     CDeviceOperation operation;
-    const int result = operation.storageToSql(apply);
-    if (result == -1) {
-        warn(tr("Database error modify Schedule failure!"), tr("OK"));
-    } else if (result == -2) {
-        warn(tr("Server error, restart the server!"), tr("OK"));
-        // Success stays silent; a failure names the service.
-        const QString name = QString::fromLatin1(kServerService);
-        if (!StopSevice(kServerService)) {
-            qWarning().noquote() << "Service" << name << "stop: failed";
-            warn(tr("The service %1 could not be stopped, so it was not started again.").arg(name), tr("OK"));
-        } else if (!StartSevice(kServerService)) {
-            qWarning().noquote() << "Service" << name << "start: failed";
-            warn(tr("The service %1 was stopped but could not be started again.").arg(name), tr("OK"));
-        } else {
-            qDebug().noquote() << "Service" << name << "restarted after the recording server refused a schedule";
-        }
-    } else if (!m_channelId.isEmpty()) {
-        m_scheduleName = nameOf(*current);
+    return operation.storageToSql(apply);
+}
+
+void CTimetable::restartServer()
+{
+    warn(tr("Server error, restart the server!"), tr("OK"));
+    // Success stays silent; a failure names the service.
+    const QString name = QString::fromLatin1(kServerService);
+    if (!StopSevice(kServerService)) {
+        qWarning().noquote() << "Service" << name << "stop: failed";
+        warn(tr("The service %1 could not be stopped, so it was not started again.").arg(name), tr("OK"));
+    } else if (!StartSevice(kServerService)) {
+        qWarning().noquote() << "Service" << name << "start: failed";
+        warn(tr("The service %1 was stopped but could not be started again.").arg(name), tr("OK"));
+    } else {
+        qDebug().noquote() << "Service" << name << "restarted after the recording server refused a schedule";
     }
 }

@@ -62,7 +62,10 @@ private:
     void reselect(int index, bool quietly);
     void warn(const QString& text, const QString& button);
     bool askYesNo(const QString& text);
-    void applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed);
+    int writeSchedules(std::vector<__tagZkSchedulesInfo>& written);
+    int applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed);
+    int writeRename(const __tagZkSchedulesInfo& renamed);
+    void restartServer();
 
     std::vector<__tagZkSchedulesInfo> m_schedules;
     int m_previousIndex = -1;

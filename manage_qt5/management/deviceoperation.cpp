@@ -405,9 +405,17 @@ int CDeviceOperation::storageToSqlSteps(const ScheduleApplyInfo& apply)
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
         return -1;
+    if (apply.scheduleCount <= 0 || !apply.schedules)
+        return 0;
+
+    // The rows are read and written in one transaction; inside a caller's
+    // (the schedule dialog's) it stands or falls with the schedules.
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
+        return -1;
 
     std::vector<__tagZkStorageInfo> collected;
-    for (int s = 0; s < apply.scheduleCount && apply.schedules; ++s) {
+    for (int s = 0; s < apply.scheduleCount; ++s) {
         const __tagZkSchedulesInfo& schedule = apply.schedules[s];
         const QString scheduleGuid = RecordField::text(schedule.guid);
         const bool isCurrent = scheduleGuid == apply.scheduleGuid;
@@ -415,6 +423,10 @@ int CDeviceOperation::storageToSqlSteps(const ScheduleApplyInfo& apply)
         const __tagZkStorageInfo filter = zeroed<__tagZkStorageInfo>();
         Held<__tagZkStorageInfoList> rows(info, info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false),
                                           &CSystemInfo::ReleaseStorageInfoList);
+        // Unread rows are not "no rows": the cameras on the schedule would
+        // keep the old copy while the schedule itself changes.
+        if (!rows.answered())
+            return -1;
         for (int r = 0; r < rows.count(); ++r) {
             const __tagZkStorageInfo& row = rows.at(r);
             const QString channelGuid = RecordField::text(row.channelGuid);
@@ -444,7 +456,8 @@ int CDeviceOperation::storageToSqlSteps(const ScheduleApplyInfo& apply)
     logStep("SetStorageInfo", result);
     if (result < 0)
         return -1;
-    return pushStorage(ZK_REQ_STORAGE_MODIFY, collected.data(), int(collected.size()), "connectionServer: ");
+    pushStorage(ZK_REQ_STORAGE_MODIFY, collected.data(), int(collected.size()), "connectionServer: ");
+    return transaction.commit();
 }
 
 int CDeviceOperation::storageToServerSteps(const QString& scheduleName, const QString& channelGuid, int recordMode,
@@ -454,11 +467,19 @@ int CDeviceOperation::storageToServerSteps(const QString& scheduleName, const QS
     if (!info)
         return -1;
 
+    // All rows or none, and the server hears after the commit: a refused
+    // row takes the rows before it back with it.
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
+        return -1;
+
     __tagZkSchedulesInfo schedule = zeroed<__tagZkSchedulesInfo>();
     {
         const __tagZkSchedulesInfo filter = zeroed<__tagZkSchedulesInfo>();
         Held<__tagZkSchedulesInfoList> schedules(info, info->GetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_GET_ALL, &filter, 0, false),
                                                  &CSystemInfo::ReleaseSchedulesInfoList);
+        if (!schedules.answered())
+            return -1;
         int found = -1;
         for (int s = 0; s < schedules.count() && found < 0; ++s)
             if (RecordField::text(schedules.at(s).name) == scheduleName)
@@ -473,16 +494,19 @@ int CDeviceOperation::storageToServerSteps(const QString& scheduleName, const QS
         RecordField::setText(key.channelGuid, channelGuid);
         Held<__tagZkStorageInfoList> rows(info, info->GetStorageInfo(ZK_REQ_STORAGE_GET, &key, 1, false),
                                           &CSystemInfo::ReleaseStorageInfoList);
-        int result = 0;
+        if (!rows.answered())
+            return -1;
         for (int r = 0; r < rows.count(); ++r) {
             __tagZkStorageInfo row = rows.at(r);
             row.schedule = schedule;
             row.recordMode = recordMode;
             const int written = info->SetStorageInfo(ZK_REQ_STORAGE_MODIFY, &row, 1);
             logStep("SetStorageInfo", written);
-            result = written < 0 ? -1 : pushStorage(ZK_REQ_STORAGE_MODIFY, &row, 1);
+            if (written < 0)
+                return -1;
+            pushStorage(ZK_REQ_STORAGE_MODIFY, &row, 1);
         }
-        return result;
+        return transaction.commit();
     }
 
     std::vector<__tagZkStorageInfo> collected;
@@ -490,6 +514,8 @@ int CDeviceOperation::storageToServerSteps(const QString& scheduleName, const QS
         const __tagZkStorageInfo filter = zeroed<__tagZkStorageInfo>();
         Held<__tagZkStorageInfoList> rows(info, info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false),
                                           &CSystemInfo::ReleaseStorageInfoList);
+        if (!rows.answered())
+            return -1;
         for (int r = 0; r < rows.count(); ++r) {
             const __tagZkStorageInfo& row = rows.at(r);
             const bool ownChannel = RecordField::text(row.channelGuid) == channelGuid;
@@ -508,7 +534,8 @@ int CDeviceOperation::storageToServerSteps(const QString& scheduleName, const QS
     logStep("SetStorageInfo", result);
     if (result < 0)
         return -1;
-    return pushStorage(ZK_REQ_STORAGE_MODIFY, collected.data(), int(collected.size()), "connectionServer");
+    pushStorage(ZK_REQ_STORAGE_MODIFY, collected.data(), int(collected.size()), "connectionServer");
+    return transaction.commit();
 }
 
 int CDeviceOperation::setChannelScheduleSteps(const QString& channelGuid)

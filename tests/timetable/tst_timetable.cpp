@@ -7,6 +7,7 @@
 #include "scale.h"
 #include "scheduleset.h"
 #include "serverjournal.h"
+#include "stepfaults.h"
 #include "steward.h"
 #include "systeminfo.h"
 #include "testdatabase.h"
@@ -29,6 +30,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -122,6 +124,19 @@ struct Parts
     QComboBox* day;
 };
 
+// The faults of a write between the schedule and the storage rows: none, the
+// storage rows refusing an update, the storage table gone, and the program's
+// connection ended when it writes the debug line scheduleStep.
+void addFaultRows(const QString& scheduleStep)
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("no fault") << "none" << QString();
+    QTest::newRow("storage refuses the rows") << "refused" << QString();
+    QTest::newRow("storage unreadable") << "unreadable" << QString();
+    QTest::newRow("killed after the schedule write") << "killed" << scheduleStep;
+}
+
 } // namespace
 
 class TestTimetable : public QObject
@@ -151,6 +166,8 @@ private slots:
     void deletingShowsTheProfileAbove();
     void deletingTheFirstAndLastProfiles();
     void renameStoresTheNameOnly();
+    void renameReachesTheCameras_data();
+    void renameReachesTheCameras();
     void refusedWritesChangeNothing_data();
     void refusedWritesChangeNothing();
     void refusedScheduleWriteAppliesNothing();
@@ -159,6 +176,8 @@ private slots:
     void applyingSwitchesTheCamera();
     void changedScheduleFollowsOtherCameras();
     void serverRefusalRestartsTheServer();
+    void saveIsKeptWholeOrNotAtAll_data();
+    void saveIsKeptWholeOrNotAtAll();
     void styleSheetSizes();
     void modalAndWindowUse();
     void drawSaveAndReadBack();
@@ -172,6 +191,12 @@ private:
     QString storedText(const QString& table, const QString& guid) const;
     QString storedName(const QString& table, const QString& guid) const;
     __tagZkStorageInfo storageRow(const QString& channel) const;
+    QStringList digests() const;
+    QStringList pushedChannels(const ServerJournal::Entry& entry) const;
+    std::unique_ptr<WatchProcess> serverFor(const QString& name);
+    void noteStoredWhenSent(const QString& channel, const QString& text, bool* stored);
+    bool injectFault(const QString& fault, const QString& step);
+    bool clearFault(const QString& fault);
 
     std::unique_ptr<TestDatabase> m_db;
     std::unique_ptr<TestWorkDir> m_work;
@@ -326,6 +351,84 @@ __tagZkStorageInfo TestTimetable::storageRow(const QString& channel) const
         row = list->list[0];
     info->ReleaseStorageInfoList(list);
     return row;
+}
+
+// The stored schedules and storage rows, to tell "unchanged" from "changed".
+QStringList TestTimetable::digests() const
+{
+    return { tableDigest(m_db.get(), QStringLiteral("record_schedules")),
+             tableDigest(m_db.get(), QStringLiteral("storage")) };
+}
+
+// The channels of one storage push, sorted; a record that is not the row the
+// database now holds is marked.
+QStringList TestTimetable::pushedChannels(const ServerJournal::Entry& entry) const
+{
+    QStringList channels;
+    for (const QByteArray& bytes : entry.records) {
+        __tagZkStorageInfo pushed = zeroed<__tagZkStorageInfo>();
+        std::memcpy(&pushed, bytes.constData(), std::min(sizeof pushed, std::size_t(bytes.size())));
+        const QString channel = RecordField::text(pushed.channelGuid);
+        const __tagZkStorageInfo stored = storageRow(channel);
+        const bool same = bytes == QByteArray(reinterpret_cast<const char*>(&stored), int(sizeof stored));
+        channels << (same ? channel : channel + QStringLiteral(" (not as stored)"));
+    }
+    channels.sort();
+    return channels;
+}
+
+// A recording server for this test row, with the server record pointing at it;
+// null when it does not start.
+std::unique_ptr<WatchProcess> TestTimetable::serverFor(const QString& name)
+{
+    std::unique_ptr<WatchProcess> watch(new WatchProcess(
+        m_state.path() + QLatin1Char('/') + name + QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag())));
+    if (!watch->start()) {
+        qWarning().noquote() << watch->errorText();
+        return nullptr;
+    }
+    return pointServerAt(watch->port()) ? std::move(watch) : nullptr;
+}
+
+// When the program connects to the recording server, notes whether the
+// database already holds text in the storage row of channel, as any other
+// connection sees it.
+void TestTimetable::noteStoredWhenSent(const QString& channel, const QString& text, bool* stored)
+{
+    const TestDatabase* db = m_db.get();
+    StepHook::arm(QStringLiteral(" LINK SERVER "), [db, channel, text, stored] {
+        *stored = db->scalar(QStringLiteral("SELECT COUNT(*) FROM storage WHERE channel_guid = '%1' "
+                                            "AND LOCATE('%2', rec) > 0").arg(channel, text))
+                  == QLatin1String("1");
+    });
+}
+
+// A fault between the dialog's writes: "refused" (the storage rows refuse an
+// update), "unreadable" (the storage table is gone), "killed" (the program's
+// connection ends when it writes the debug line step) or "none".
+bool TestTimetable::injectFault(const QString& fault, const QString& step)
+{
+    if (fault == QLatin1String("refused"))
+        return m_db->exec(QStringLiteral("CREATE TRIGGER refuse_storage BEFORE UPDATE ON storage FOR EACH ROW "
+                                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused by the test'"));
+    if (fault == QLatin1String("unreadable"))
+        return m_db->exec(QStringLiteral("RENAME TABLE storage TO storage_away"));
+    if (fault == QLatin1String("killed")) {
+        const TestDatabase* db = m_db.get();
+        StepHook::arm(step, [db] { killConnections(db); });
+        return true;
+    }
+    return fault == QLatin1String("none");
+}
+
+bool TestTimetable::clearFault(const QString& fault)
+{
+    StepHook::arm(QString(), nullptr);
+    if (fault == QLatin1String("refused"))
+        return m_db->exec(QStringLiteral("DROP TRIGGER refuse_storage"));
+    if (fault == QLatin1String("unreadable"))
+        return m_db->exec(QStringLiteral("RENAME TABLE storage_away TO storage"));
+    return true;
 }
 
 void TestTimetable::framesByKind_data()
@@ -716,6 +819,8 @@ void TestTimetable::deletingTheFirstAndLastProfiles()
 
 void TestTimetable::renameStoresTheNameOnly()
 {
+    const std::unique_ptr<WatchProcess> watch = serverFor(QStringLiteral("rename-only"));
+    QVERIFY(watch);
     ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 3);
@@ -744,6 +849,71 @@ void TestTimetable::renameStoresTheNameOnly()
     QTest::mouseClick(parts.cancel, Qt::LeftButton);
     QCOMPARE(storedText(QStringLiteral("record"), kWorkdays), kWorkdaysText);
     QCOMPARE(requests().size(), 1);
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestTimetable::renameReachesTheCameras_data()
+{
+    addFaultRows(QStringLiteral("Configuration write, rename schedule"));
+}
+
+// Every camera on a schedule keeps a copy of it, name included: a rename
+// renames the copies with the schedule, or nothing at all, and the recording
+// server hears of exactly the renamed rows once they are stored.
+void TestTimetable::renameReachesTheCameras()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, step);
+    const std::unique_ptr<WatchProcess> watch = serverFor(QStringLiteral("rename"));
+    QVERIFY(watch);
+    StepHook::Installed hook;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
+    CTimetable dialog(false);
+    dialog.setInfo(true);
+    dialog.show();
+    Parts parts(dialog);
+    QSignalSpy changes(&dialog, &CTimetable::isChange);
+    parts.choose(QStringLiteral("Workdays"));
+    const QStringList before = digests();
+    const __tagZkStorageInfo unused = storageRow(kChannelC);
+
+    QVERIFY(injectFault(fault, step));
+    bool storedWhenSent = false;
+    if (fault == QLatin1String("none"))
+        noteStoredWhenSent(kChannelB, QStringLiteral("Office hours"), &storedWhenSent);
+    script.type(QStringLiteral("Office hours"));
+    if (fault != QLatin1String("none"))
+        script.answer(QStringLiteral("OK"));
+    QTest::mouseClick(parts.rename, Qt::LeftButton);
+    if (fault == QLatin1String("killed"))
+        QVERIFY2(StepHook::step.isEmpty(), "the fault never ran");
+    QVERIFY(clearFault(fault));
+
+    const QList<ServerJournal::Entry> journal = ServerJournal::load(watch->stateDir());
+    if (fault != QLatin1String("none")) {
+        QCOMPARE(script.texts(), (QStringList { "Name:", "Rename the schedule failed!" }));
+        QCOMPARE(parts.entries(), (QStringList { "Add new...", "ALWAYS", "Nights", "Workdays" }));
+        QCOMPARE(digests(), before);
+        QVERIFY(journal.isEmpty());
+        QCOMPARE(changes.count(), 0);
+        return;
+    }
+    QCOMPARE(script.texts(), QStringList { "Name:" });
+    QCOMPARE(parts.entries(), (QStringList { "Add new...", "ALWAYS", "Nights", "Office hours" }));
+    QCOMPARE(storedName(QStringLiteral("record"), kWorkdays), QStringLiteral("Office hours"));
+    for (const QString& channel : { kChannelA, kChannelB }) {
+        const __tagZkStorageInfo row = storageRow(channel);
+        QCOMPARE(RecordField::text(row.schedule.name), QStringLiteral("Office hours"));
+        QCOMPARE(RecordField::text(row.schedule.guid), kWorkdays);
+        QCOMPARE(RecordField::text(row.schedule.scheduleText), kWorkdaysText);
+        QCOMPARE(row.recordMode, 3);
+    }
+    const __tagZkStorageInfo untouched = storageRow(kChannelC);
+    QVERIFY(std::memcmp(&untouched, &unused, sizeof unused) == 0);
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal.first().code, 102);
+    QCOMPARE(pushedChannels(journal.first()), (QStringList { kChannelA, kChannelB }));
+    QVERIFY2(storedWhenSent, "the recording server heard before the rows were stored");
     QCOMPARE(changes.count(), 1);
 }
 
@@ -984,6 +1154,82 @@ void TestTimetable::serverRefusalRestartsTheServer()
     // The database took the row before the server refused it.
     QCOMPARE(RecordField::text(storageRow(kChannelC).schedule.guid), kNights);
     QVERIFY(StopSevice("Orvel_Server"));
+}
+
+void TestTimetable::saveIsKeptWholeOrNotAtAll_data()
+{
+    addFaultRows(QStringLiteral("Configuration write, modify schedules"));
+    QTest::newRow("killed before the storage write") << "killed" << "SetStorageInfo to SQL ";
+}
+
+// "OK" stores the schedules and the cameras' copies of them together: a fault
+// between the writes leaves the database as it was and the recording server
+// untold, says so, and keeps the dialog open with the edits, which are not
+// taken as stored. Without the fault the same "OK" stores everything, and the
+// server hears exactly the changed rows once they are stored.
+void TestTimetable::saveIsKeptWholeOrNotAtAll()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, step);
+    const std::unique_ptr<WatchProcess> watch = serverFor(QStringLiteral("save"));
+    QVERIFY(watch);
+    StepHook::Installed hook;
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
+    CTimetable dialog(false);
+    dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 3);
+    dialog.show();
+    Parts parts(dialog);
+    QSignalSpy changes(&dialog, &CTimetable::isChange);
+    parts.typePeriod(QStringLiteral("08:00"), QStringLiteral("12:00"), 0);
+    const QString week = parts.grid->weekText();
+    QVERIFY(week != kWorkdaysText);
+    const __tagZkStorageInfo unused = storageRow(kChannelC);
+
+    if (fault != QLatin1String("none")) {
+        const QStringList before = digests();
+        QVERIFY(injectFault(fault, step));
+        script.answer(QStringLiteral("OK"));
+        QTest::mouseClick(parts.ok, Qt::LeftButton);
+        if (fault == QLatin1String("killed"))
+            QVERIFY2(StepHook::step.isEmpty(), "the fault never ran");
+        QVERIFY(clearFault(fault));
+        QCOMPARE(script.texts(), QStringList { "Database error modify Schedule failure!" });
+        QCOMPARE(script.seen().first().title, QStringLiteral("Orvel"));
+        QCOMPARE(digests(), before);
+        QVERIFY(ServerJournal::load(watch->stateDir()).isEmpty());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(parts.grid->weekText(), week);
+        QCOMPARE(changes.count(), 0);
+
+        // The dialog still takes the stored periods as stored: a rename keeps them.
+        script.clear();
+        script.type(QStringLiteral("Office hours"));
+        QTest::mouseClick(parts.rename, Qt::LeftButton);
+        QCOMPARE(storedName(QStringLiteral("record"), kWorkdays), QStringLiteral("Office hours"));
+        QCOMPARE(storedText(QStringLiteral("record"), kWorkdays), kWorkdaysText);
+        QCOMPARE(RecordField::text(storageRow(kChannelB).schedule.scheduleText), kWorkdaysText);
+        script.clear();
+    }
+
+    const int pushed = ServerJournal::load(watch->stateDir()).size();
+    bool storedWhenSent = false;
+    noteStoredWhenSent(kChannelB, week, &storedWhenSent);
+    QTest::mouseClick(parts.ok, Qt::LeftButton);
+    QVERIFY2(script.seen().isEmpty(), qPrintable(script.texts().join(QLatin1Char('|'))));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(storedText(QStringLiteral("record"), kWorkdays), week);
+    for (const QString& channel : { kChannelA, kChannelB }) {
+        const __tagZkStorageInfo row = storageRow(channel);
+        QCOMPARE(RecordField::text(row.schedule.guid), kWorkdays);
+        QCOMPARE(RecordField::text(row.schedule.scheduleText), week);
+    }
+    const __tagZkStorageInfo untouched = storageRow(kChannelC);
+    QVERIFY(std::memcmp(&untouched, &unused, sizeof unused) == 0);
+    const QList<ServerJournal::Entry> journal = ServerJournal::load(watch->stateDir());
+    QCOMPARE(journal.size(), pushed + 1);
+    QCOMPARE(journal.last().code, 102);
+    QCOMPARE(pushedChannels(journal.last()), (QStringList { kChannelA, kChannelB }));
+    QVERIFY2(storedWhenSent, "the recording server heard before the rows were stored");
 }
 
 void TestTimetable::styleSheetSizes()

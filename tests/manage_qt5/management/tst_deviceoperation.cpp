@@ -93,6 +93,8 @@ private slots:
     void storageToSql_refusedWriteContactsNoServer();
     void storageToServer_data();
     void storageToServer();
+    void schedulesToStorageUnderFaults_data();
+    void schedulesToStorageUnderFaults();
     void setChannelSchedule();
 
     void addUser_buildsViewGroupTreeAndRights_data();
@@ -451,7 +453,8 @@ void tst_DeviceOperation::serverWrites()
 // ---- schedules applied to storage -----------------------------------------------------
 
 namespace {
-// Channels cur (on A), x (on A), y (on B) and z (on none).
+// Channels cur (on A), x (on A), y (on B) and z (on none); B is stored as a
+// recording schedule with the text "stored B".
 struct ScheduleScene {
     TestDevice dev;
     __tagZkSchedulesInfo a, b, c;
@@ -481,7 +484,10 @@ bool buildScene(OpFixture& fx, ScheduleScene& scene)
         rows.push_back(row);
         scene.before.insert(guid, bytesOf(row));
     }
-    return fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), 4) == 0;
+    auto stored = scene.b;
+    RecordField::setText(stored.scheduleText, QStringLiteral("stored B"));
+    return fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), 4) == 0
+        && fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &stored, 1) == 0;
 }
 } // namespace
 
@@ -612,9 +618,6 @@ void tst_DeviceOperation::storageToServer()
 
     ScheduleScene scene;
     QVERIFY(buildScene(m_fx, scene));
-    auto stored = scene.b;
-    RecordField::setText(stored.scheduleText, QStringLiteral("stored B"));
-    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &stored, 1), 0);
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
 
     CDeviceOperation op;
@@ -636,6 +639,58 @@ void tst_DeviceOperation::storageToServer()
     QCOMPARE(journal.size(), pushes);
     for (const auto& entry : journal)
         QCOMPARE(entry.code, 102);
+}
+
+void tst_DeviceOperation::schedulesToStorageUnderFaults_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("scope");       // storageToServer only
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("to SQL: storage unreadable") << "storageToSql" << 0 << "storage unreadable";
+    QTest::newRow("to server, own rows: storage unreadable") << "storageToServer" << 0 << "storage unreadable";
+    QTest::newRow("to server, all rows: storage unreadable") << "storageToServer" << 2 << "storage unreadable";
+    QTest::newRow("to server: schedules unreadable") << "storageToServer" << 2 << "schedules unreadable";
+}
+
+// A read that fails is a failure, not "no rows": nothing is written or sent.
+void tst_DeviceOperation::schedulesToStorageUnderFaults()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, scope);
+    QFETCH(QString, fault);
+
+    ScheduleScene scene;
+    QVERIFY(buildScene(m_fx, scene));
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> before = m_fx.rows("storage");
+
+    TestDatabase* db = m_fx.database();
+    const bool storageGone = fault == QLatin1String("storage unreadable");
+    QVERIFY(db->exec(storageGone ? "RENAME TABLE storage TO storage_away"
+                                 : "RENAME TABLE record_schedules TO record_schedules_away"));
+
+    CDeviceOperation op;
+    int result = 0;
+    if (operation == QLatin1String("storageToSql")) {
+        auto changed = scene.a;
+        RecordField::setText(changed.scheduleText, QStringLiteral("changed A"));
+        ScheduleApplyInfo apply;
+        apply.scheduleGuid = txt(scene.a.guid);
+        apply.applyToOthers = true;
+        apply.channelGuid = scene.guidOf.value("cur");
+        apply.recordMode = 3;
+        apply.schedules = &changed;
+        apply.scheduleCount = 1;
+        result = op.storageToSql(apply);
+    } else {
+        result = op.storageToServer(QStringLiteral("Nights"), scene.guidOf.value("cur"), 3, scope);
+    }
+    QVERIFY(db->exec(storageGone ? "RENAME TABLE storage_away TO storage"
+                                 : "RENAME TABLE record_schedules_away TO record_schedules"));
+
+    QCOMPARE(result, -1);
+    QCOMPARE(m_fx.rows("storage"), before);
+    QVERIFY(m_fx.journal().isEmpty());
 }
 
 void tst_DeviceOperation::setChannelSchedule()

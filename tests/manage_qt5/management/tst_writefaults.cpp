@@ -5,6 +5,7 @@
 #include "commitcutproxy.h"
 #include "deviceoperation.h"
 #include "opfixture.h"
+#include "stepfaults.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
 
@@ -57,54 +58,8 @@ QStringList snapshot(TestDatabase* db)
 {
     QStringList out;
     for (const QString& table : kTables)
-        out << table + ":" + db->scalar(QStringLiteral("SELECT CONCAT(COUNT(*), '/', COALESCE(MD5(GROUP_CONCAT(HEX(rec) ORDER BY seq)), '-')) FROM `%1`").arg(table));
+        out << table + ":" + tableDigest(db, table);
     return out;
-}
-
-// Runs a fault when the code under test writes the debug line of a step.
-struct StepHook {
-    static QString step;
-    static std::function<void()> fault;
-    static QStringList lines;
-    static QtMessageHandler previous;
-
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type == QtDebugMsg) {
-            lines << text;
-            if (!step.isEmpty() && text.startsWith(step) && fault) {
-                step.clear();
-                fault();
-            }
-        }
-        if (previous && type != QtDebugMsg)
-            previous(type, context, text);
-    }
-    static void arm(const QString& text, std::function<void()> action)
-    {
-        step = text;
-        fault = std::move(action);
-        lines.clear();
-    }
-};
-QString StepHook::step;
-std::function<void()> StepHook::fault;
-QStringList StepHook::lines;
-QtMessageHandler StepHook::previous = nullptr;
-
-// Ends every connection of the program's account to this schema.
-void killConnections(TestDatabase* db)
-{
-    QSqlQuery ids(QSqlDatabase::database(QStringLiteral("testdb_") + QString::fromUtf8(db->schema()), false));
-    QStringList found;
-    if (ids.exec(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE USER = 'marlow' AND DB = '%1'")
-                     .arg(QString::fromUtf8(db->schema())))) {
-        while (ids.next())
-            found << ids.value(0).toString();
-    }
-    QVERIFY2(!found.isEmpty(), "no connection of the program found");
-    for (const QString& id : found)
-        db->exec(QStringLiteral("KILL CONNECTION %1").arg(id));
 }
 
 // A database server of the test's own, for faults that touch the whole server.
@@ -202,7 +157,7 @@ private:
 
 void tst_WriteFaults::initTestCase()
 {
-    StepHook::previous = qInstallMessageHandler(StepHook::handler);
+    StepHook::install();
     ZkInitClientSDK();
     if (TestDatabase::port() == 0)
         QSKIP("no test database server");

@@ -13,6 +13,7 @@
 #include "camerastoragemodel.h"
 #include "editbox.h"
 #include "savetip.h"
+#include "scheduleset.h"
 #include "general.h"
 #include "management.h"
 #include "schedulecalls.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimeEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -52,6 +54,7 @@ private slots:
     void storageScheduleEditor();
     void storagePageLeftWithChanges();
     void cameraScheduleEditor();
+    void cameraScheduleEditorSaveRefused();
     void cameraPageBarNo();
     void cameraPageSaveFailures_data();
     void cameraPageSaveFailures();
@@ -554,6 +557,96 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures()
     QCOMPARE(stored, failure == QLatin1String("server") ? 300 : 60);
     QCOMPARE(qobject_cast<QEditBox*>(table->cellWidget(0, 3))->text(), QString::number(stored));
     QCOMPARE(storedRow(0).retentionMinutes, 60);
+}
+
+// Periods typed into the editor that the camera page's "Edit" runs. Both
+// cameras record on "Weekdays", so a change of its periods changes both storage
+// rows. The first "OK" meets storage rows that refuse the update: the user is
+// told, the editor stays open with the periods, and neither the database nor
+// the recording server has anything of it. The second "OK", with the rows
+// writable again, stores the schedule and both rows and sends exactly those.
+void CameraDialogFromTreeTest::cameraScheduleEditorSaveRefused()
+{
+    seedScheduledGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> storedRows = m_fx.rows(QStringLiteral("storage"));
+    const QList<QByteArray> storedSchedules = m_fx.rows(QStringLiteral("record_schedules"));
+    QVERIFY2(m_fx.refuse(QStringLiteral("storage"), QStringLiteral("UPDATE")), qPrintable(m_fx.error()));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    auto* table = window.findChild<CCameraSet*>()->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+    QVERIFY(table);
+    auto* schedules = qobject_cast<QComboBox*>(table->cellWidget(0, 2));
+    QVERIFY(schedules);
+    QCOMPARE(schedules->currentText(), QStringLiteral("Weekdays"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    bool openAfterFailure = false;
+    QString week;
+    QString weekAfterFailure;
+    QList<QByteArray> rowsAfterFailure;
+    QList<QByteArray> schedulesAfterFailure;
+    int pushesAfterFailure = -1;
+    bool savedAgain = false;
+    ScheduleCalls::setHook([&](CTimetable* editor) {
+        QTimer::singleShot(0, editor, [&, editor] {
+            // Monday 06:00 to 07:00, typed in and set.
+            editor->findChild<QTimeEdit*>(QStringLiteral("teStart"))->setTime(QTime(6, 0));
+            editor->findChild<QTimeEdit*>(QStringLiteral("teEnd"))->setTime(QTime(7, 0));
+            editor->findChild<QComboBox*>(QStringLiteral("cbDay"))->setCurrentIndex(1);
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("btnSetPeriod")), Qt::LeftButton);
+            auto* grid = editor->findChild<CScheduleSet*>(QStringLiteral("ScheduleSet"));
+            auto* ok = editor->findChild<QPushButton*>(QStringLiteral("btnOK"));
+            week = grid->weekText();
+
+            answerer.answer(QStringLiteral("OK"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+            openAfterFailure = editor->isVisible();
+            weekAfterFailure = grid->weekText();
+            rowsAfterFailure = m_fx.rows(QStringLiteral("storage"));
+            schedulesAfterFailure = m_fx.rows(QStringLiteral("record_schedules"));
+            pushesAfterFailure = m_fx.journal().size();
+            if (!openAfterFailure)
+                return;
+
+            m_fx.database()->exec(QStringLiteral("DROP TRIGGER refuse_storage_UPDATE"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+            savedAgain = !editor->isVisible();
+            if (!savedAgain)
+                editor->reject();
+        });
+    });
+    schedules->setCurrentIndex(0);   // "Edit": the editor runs until it is closed
+    QCOMPARE(ScheduleCalls::calls(),
+             QStringList { QStringLiteral("camera Camera 2|Weekdays|%1|2").arg(guid(1)) });
+
+    QCOMPARE(answerer.texts(), QStringList { "Database error modify Schedule failure!" });
+    QVERIFY2(openAfterFailure, "the editor closed after a failed save");
+    QCOMPARE(weekAfterFailure, week);
+    QCOMPARE(rowsAfterFailure, storedRows);
+    QCOMPARE(schedulesAfterFailure, storedSchedules);
+    QCOMPARE(pushesAfterFailure, 0);
+
+    QVERIFY(savedAgain);
+    QCOMPARE(week, QStringLiteral("(72,84)"));
+    const auto schedule = recordFrom<__tagZkSchedulesInfo>(m_fx.rows(QStringLiteral("record_schedules")).value(0));
+    QCOMPARE(RecordField::text(schedule.scheduleText), week);
+    const QList<ServerJournal::Entry> journal = m_fx.journal();
+    QCOMPARE(ServerJournal::calls(journal), QStringList { "storage 102" });
+    const QList<QByteArray> rows = m_fx.rows(QStringLiteral("storage"));
+    QCOMPARE(rows.size(), 2);
+    for (const QByteArray& bytes : rows) {
+        const auto row = recordFrom<__tagZkStorageInfo>(bytes);
+        QCOMPARE(RecordField::text(row.schedule.scheduleText), week);
+        QCOMPARE(row.recordMode, 2);
+        QVERIFY(journal.first().records.contains(bytes));
+    }
+    QCOMPARE(journal.first().records.size(), 2);
+    // The page shows what is stored.
+    QCOMPARE(schedules->currentText(), QStringLiteral("Weekdays"));
 }
 
 QTEST_MAIN(CameraDialogFromTreeTest)
