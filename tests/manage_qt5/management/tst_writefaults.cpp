@@ -58,52 +58,6 @@ QStringList snapshot(TestDatabase* db)
     return out;
 }
 
-// Runs a fault when the code under test writes the debug line of a step.
-struct StepHook {
-    static QString step;
-    static std::function<void()> fault;
-    static QStringList lines;
-    static QtMessageHandler previous;
-
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type == QtDebugMsg) {
-            lines << text;
-            if (!step.isEmpty() && text.startsWith(step) && fault) {
-                step.clear();
-                fault();
-            }
-        }
-        if (previous && type != QtDebugMsg)
-            previous(type, context, text);
-    }
-    static void arm(const QString& text, std::function<void()> action)
-    {
-        step = text;
-        fault = std::move(action);
-        lines.clear();
-    }
-};
-QString StepHook::step;
-std::function<void()> StepHook::fault;
-QStringList StepHook::lines;
-QtMessageHandler StepHook::previous = nullptr;
-
-// Ends every connection of the program's account to this schema.
-void killConnections(TestDatabase* db)
-{
-    QSqlQuery ids(QSqlDatabase::database(QStringLiteral("testdb_") + QString::fromUtf8(db->schema()), false));
-    QStringList found;
-    if (ids.exec(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE USER = 'marlow' AND DB = '%1'")
-                     .arg(QString::fromUtf8(db->schema())))) {
-        while (ids.next())
-            found << ids.value(0).toString();
-    }
-    QVERIFY2(!found.isEmpty(), "no connection of the program found");
-    for (const QString& id : found)
-        db->exec(QStringLiteral("KILL CONNECTION %1").arg(id));
-}
-
 // A database server of the test's own, for faults that touch the whole server.
 class PrivateServer
 {
@@ -197,7 +151,7 @@ private:
 
 void tst_WriteFaults::initTestCase()
 {
-    StepHook::previous = qInstallMessageHandler(StepHook::handler);
+    DebugLines::install();
     ZkInitClientSDK();
     if (TestDatabase::port() == 0)
         QSKIP("no test database server");
@@ -211,12 +165,12 @@ void tst_WriteFaults::cleanupTestCase()
 void tst_WriteFaults::init()
 {
     QVERIFY2(m_fx.setUp(QString::fromLatin1(QTest::currentTestFunction())), qPrintable(m_fx.error()));
-    StepHook::arm(QString(), nullptr);
+    DebugLines::atStep(QString(), nullptr);
 }
 
 void tst_WriteFaults::cleanup()
 {
-    StepHook::arm(QString(), nullptr);
+    DebugLines::atStep(QString(), nullptr);
     m_fx.tearDown();
 }
 
@@ -275,12 +229,13 @@ void tst_WriteFaults::connectionKilledBetweenSteps()
     const QStringList before = snapshot(m_fx.database());
     const int journalBefore = m_fx.journal().size();
 
-    StepHook::arm(step, [this] { killConnections(m_fx.database()); });
+    DebugLines::clear();
+    DebugLines::atStep(step, [this] { QVERIFY2(m_fx.killProgramConnections(), "no connection of the program found"); });
     QCOMPARE(run(operation), -1);
-    QVERIFY2(StepHook::step.isEmpty(), "the fault never ran");
+    QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
     QCOMPARE(snapshot(m_fx.database()), before);
     QCOMPARE(m_fx.journal().size(), journalBefore);
-    QVERIFY(!StepHook::lines.join('\n').contains(" LINK SERVER "));
+    QVERIFY(!DebugLines::contains(" LINK SERVER "));
 }
 
 void tst_WriteFaults::deletesRefused_data()
@@ -349,14 +304,14 @@ void tst_WriteFaults::reAddingADeviceChangesNothing()
 void tst_WriteFaults::nextCallConnectsAgain()
 {
     seed();
-    killConnections(m_fx.database());
+    QVERIFY(m_fx.killProgramConnections());
     // Reads outside a transaction may try a fresh connection at once.
     __tagZkUserInfoList* users = m_fx.info()->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false);
     QVERIFY(users);
     QCOMPARE(users->count, 2);
     m_fx.info()->ReleaseUserInfo(users);
 
-    killConnections(m_fx.database());
+    QVERIFY(m_fx.killProgramConnections());
     QCOMPARE(run("addUser"), 0);
     QCOMPARE(m_fx.database()->scalar("SELECT COUNT(*) FROM users"), QString("3"));
 }
@@ -469,7 +424,7 @@ void tst_WriteFaults::serverStoppedAndHanging()
 
     // Stopped after the first step of a device add.
     const qint64 serverPid = server.pid();
-    StepHook::arm("SetChannelRightsParam", [&] { ::kill(pid_t(serverPid), SIGKILL); });
+    DebugLines::atStep("SetChannelRightsParam", [&] { ::kill(pid_t(serverPid), SIGKILL); });
     {
         TestDevice dev = makeDevice("Door", "127.0.0.32", 8000, 2);
         CDeviceOperation op;
