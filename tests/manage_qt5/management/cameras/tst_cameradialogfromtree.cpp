@@ -631,8 +631,14 @@ static QString addSaveFaultColumns()
 void CameraDialogFromTreeTest::expectServerHeard(const QString& fault, const QStringList& calls)
 {
     QCOMPARE(ServerJournal::calls(m_fx.journal()), fault == QLatin1String("none") ? calls : QStringList());
+    // Status checks come from the window's own timers; only a restart counts here.
+    QStringList restarts;
+    for (const QString& call : FakeSteward::calls()) {
+        if (!call.startsWith(QLatin1String("check ")))
+            restarts << call;
+    }
     const QStringList restart { "stop Orvel_Server", "start Orvel_Server" };
-    QCOMPARE(FakeSteward::calls(), fault == QLatin1String("server down") ? restart : QStringList());
+    QCOMPARE(restarts, fault == QLatin1String("server down") ? restart : QStringList());
 }
 
 void CameraDialogFromTreeTest::storagePageSaveIsWhole_data()
