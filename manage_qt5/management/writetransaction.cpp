@@ -16,25 +16,40 @@ WriteTransaction::WriteTransaction(CSystemInfo* info)
 {
     if (m_outermost)
         t_outermost = this;
+    else if (m_open && t_outermost)
+        m_mark = t_outermost->m_pushes.size();
 }
 
 WriteTransaction::~WriteTransaction()
 {
-    if (m_open)
+    if (m_open) {
         m_info->RollbackTransaction();
+        dropPushes();
+    }
     if (t_outermost == this)
         t_outermost = nullptr;
+}
+
+void WriteTransaction::dropPushes()
+{
+    if (m_outermost) {
+        m_pushes.clear();
+    } else if (m_open && t_outermost && t_outermost->m_pushes.size() > m_mark) {
+        std::vector<Push>& held = t_outermost->m_pushes;
+        held.erase(held.begin() + std::ptrdiff_t(m_mark), held.end());
+    }
 }
 
 int WriteTransaction::commit()
 {
     if (!m_open)
         return -1;
-    m_open = false;
     if (m_info->CommitTransaction() != 0) {
-        m_pushes.clear();
+        dropPushes();
+        m_open = false;
         return -1;
     }
+    m_open = false;
     if (t_outermost == this)
         t_outermost = nullptr;
     if (m_pushes.empty())

@@ -4,6 +4,7 @@
 
 #include "deviceoperation_global.h"
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -38,10 +39,15 @@ public:
     static bool defer(Push push);
 
 private:
+    // Forgets the pushes of the writes this transaction took back.
+    void dropPushes();
+
     CSystemInfo* m_info;
     bool m_open;
     bool m_outermost;
     std::vector<Push> m_pushes;
+    // An inner one: how many pushes the outermost held when it began.
+    std::size_t m_mark = 0;
 };
 
 #endif

@@ -309,12 +309,14 @@ bool SystemStore::commit()
         return false;
     }
     if (m_depth > 1) {
+        // Refused or not, this level is over: kept nothing, and the outer
+        // transaction still ends the transaction on the connection.
         --m_depth;
-        if (!usable() || !execText(QStringLiteral("RELEASE SAVEPOINT almanac_%1").arg(m_depth))) {
-            ++m_depth;
-            return false;
-        }
-        return true;
+        if (usable() && execText(QStringLiteral("RELEASE SAVEPOINT almanac_%1").arg(m_depth)))
+            return true;
+        if (!m_broken)
+            execText(QStringLiteral("ROLLBACK TO SAVEPOINT almanac_%1").arg(m_depth));
+        return false;
     }
     m_depth = 0;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);

@@ -9,6 +9,7 @@
 #include "recordingservice.h"
 #include "recordproperties.h"
 #include "textmessagebox.h"
+#include "writetransaction.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -134,6 +135,26 @@ void CCameraProperties::setInfo()
     m_paths->getInfo(&paths);
     CameraPropertiesRules::mergePaths(&storage, paths);
 
+    int storageResult = CameraPropertiesRules::skipped;
+    int deviceResult = CameraPropertiesRules::skipped;
+    write(channel, storage, &storageResult, &deviceResult);
+    report(storageResult, deviceResult);
+    emit dataChange();
+    accept();
+}
+
+void CCameraProperties::write(__tagZkChannelParam channel, __tagZkStorageInfo storage, int* storageResult,
+                              int* deviceResult)
+{
+    // The storage row and the device with its channel are kept together or
+    // not at all: one transaction from the device's read to the last write,
+    // and the recording server hears of them only after it.
+    WriteTransaction transaction;
+    if (!transaction.isOpen()) {
+        *storageResult = -1;
+        *deviceResult = -1;
+        return;
+    }
     __tagZkDeviceParam device = RecordField::zeroed<__tagZkDeviceParam>();
     bool deviceFound = false;
     for (const __tagZkDeviceParam& found : CameraRecords::devicesOf(RecordField::text(channel.deviceGuid))) {
@@ -142,22 +163,26 @@ void CCameraProperties::setInfo()
     }
 
     // A record that was never loaded would overwrite the stored one with
-    // next to nothing: such a write is skipped and reported as refused.
+    // next to nothing: such a write is skipped and counts as refused. Both
+    // writes are tried, so that the report names each one that failed.
     CDeviceOperation operation;
-    int storageResult = CameraPropertiesRules::skipped;
     if (m_record->isLoaded() && m_paths->isLoaded())
-        storageResult = operation.modifyStorage(&storage, 1);
+        *storageResult = operation.modifyStorage(&storage, 1);
     else
         qWarning().noquote() << "Camera" << m_cameraName << "has no storage row: storage not written";
-    int deviceResult = CameraPropertiesRules::skipped;
     if (m_general->isLoaded() && deviceFound)
-        deviceResult = operation.modifyDevice(&device, 1, &channel, 1);
+        *deviceResult = operation.modifyDevice(&device, 1, &channel, 1);
     else
         qWarning().noquote() << "Camera" << m_cameraName << "has no channel or device record: device not written";
-
-    report(storageResult, deviceResult);
-    emit dataChange();
-    accept();
+    if (*storageResult == -1 || *deviceResult == -1)
+        return;
+    const int committed = transaction.commit();
+    if (committed != 0) {
+        // -1: refused at the commit, so neither write was kept; -2: both
+        // kept, the recording server refused.
+        *storageResult = committed;
+        *deviceResult = committed;
+    }
 }
 
 void CCameraProperties::report(int storageResult, int deviceResult)

@@ -4,6 +4,8 @@
 #ifndef CAMERAPROPERTIES_H
 #define CAMERAPROPERTIES_H
 
+#include "zkrecords.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -34,6 +36,7 @@ private:
     void createTree();
     void createPages();
     void layOut();
+    void write(__tagZkChannelParam channel, __tagZkStorageInfo storage, int* storageResult, int* deviceResult);
     void report(int storageResult, int deviceResult);
 
     QString m_cameraName;

@@ -22,6 +22,8 @@ QStringList CameraPropertiesRules::databaseMessages(int storageResult, int devic
     if (deviceResult == -1)
         built += tr(",modify device device");
     built += tr(" failure!");
+    // The two writes are one transaction: a failure of either keeps neither.
+    built += QLatin1Char('\n') + tr("Nothing was saved.");
     boxes << built;
     return boxes;
 }

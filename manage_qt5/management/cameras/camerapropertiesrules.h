@@ -21,7 +21,7 @@ public:
     static void mergePaths(__tagZkStorageInfo* into, const __tagZkStorageInfo& paths);
 
     // The database failure boxes, in the order shown (none when neither write
-    // was refused by the database).
+    // was refused by the database); the last one says that nothing was kept.
     static QStringList databaseMessages(int storageResult, int deviceResult);
     // The recording server refused either write: report and restart it.
     static bool serverFailed(int storageResult, int deviceResult);

@@ -15,6 +15,7 @@
 #include "systeminfo.h"
 #include "textmessagebox.h"
 #include "timetable.h"
+#include "writetransaction.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -296,6 +297,29 @@ void CCameraStorageInfo::saveInfo(bool)
                                        { tr("Yes"), tr("No") }, 0, 1) != 0)
         return;
 
+    const SaveOutcome outcome = writeChanges();
+    if (!outcome.tooLongFolder.isEmpty()) {
+        TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(outcome.tooLongFolder),
+                                    { tr("OK") });
+        return;
+    }
+    reloadRows();
+    reloadArchives();
+    report(outcome);
+}
+
+CCameraStorageInfo::SaveOutcome CCameraStorageInfo::writeChanges()
+{
+    SaveOutcome outcome;
+    // From the first read to the last write one transaction: the rows and the
+    // archiving times are kept together or not at all, and the recording
+    // server hears only of what was kept.
+    WriteTransaction transaction;
+    if (!transaction.isOpen()) {
+        outcome.storage = -1;
+        outcome.deleted = -1;
+        return outcome;
+    }
     CDeviceOperation operation;
     CSystemInfo* info = CSystemInfo::GetInstence();
     bool read = false;
@@ -303,47 +327,50 @@ void CCameraStorageInfo::saveInfo(bool)
     std::vector<__tagZkStorageInfo> stored;
     const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
     __tagZkStorageInfoList* list = read ? info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false) : nullptr;
-    if (list) {
-        stored.assign(list->list, list->list + list->count);
-        info->ReleaseStorageInfoList(list);
+    // Without what is stored nothing can be compared: that is a failed save,
+    // not one without changes.
+    if (!list) {
+        outcome.storage = -1;
+        return outcome;
     }
+    stored.assign(list->list, list->list + list->count);
+    info->ReleaseStorageInfoList(list);
     QVector<const CameraStorageRow*> rows;
     for (int i = 0; i < m_cameraModel->rowCount(); ++i)
         rows << m_cameraModel->row(i);
-    // Without what is stored nothing can be compared: that is a failed save,
-    // not one without changes.
-    const StorageMerge::Result merged = list ? StorageMerge::merge(stored, rows, schedules) : StorageMerge::Result();
+    const StorageMerge::Result merged = StorageMerge::merge(stored, rows, schedules);
     if (!merged.tooLongFolder.isEmpty()) {
-        TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
-                                    { tr("OK") });
-        return;
+        outcome.tooLongFolder = merged.tooLongFolder;
+        return outcome;
     }
-    int storageResult = list ? 0 : -1;
-    if (!merged.changed.empty()) {
+    const bool storageWritten = !merged.changed.empty();
+    if (storageWritten) {
         std::vector<__tagZkStorageInfo> records = merged.changed;
-        storageResult = operation.modifyStorage(records.data(), int(records.size()));
+        outcome.storage = operation.modifyStorage(records.data(), int(records.size()));
         for (const __tagZkStorageInfo& r : records)
             qDebug().noquote() << "modify storage" << RecordField::text(r.channelGuid) << RecordField::text(r.recordPath)
                                << r.recordMode << RecordField::text(r.schedule.name);
+        if (outcome.storage == -1)
+            return outcome;
     }
 
-    // The archiving times are replaced whole; when the old ones could not be
-    // deleted, the new ones are not added, so no time is ever doubled.
-    int deleteResult = 0;
-    int addResult = 0;
+    // The archiving times are replaced whole. Times that could not be read
+    // cannot be replaced without doubling them.
     const auto archiveFilter = RecordField::zeroed<__tagZkArchiveinfo>();
-    if (__tagZkArchiveInfoList* archives = info->GetArchiveParam(ZK_REQ_ARCHIVE_GET_ALL, &archiveFilter, 0, false)) {
-        std::vector<__tagZkArchiveinfo> old(archives->list, archives->list + archives->count);
-        info->ReleaseArchiveParamList(archives);
-        if (!old.empty()) {
-            qDebug().noquote() << "DELETE Archive";
-            deleteResult = operation.deleteArchive(old.data(), int(old.size()));
-        }
-    } else {
-        // Times that could not be read cannot be replaced without doubling them.
-        deleteResult = -1;
+    __tagZkArchiveInfoList* archives = info->GetArchiveParam(ZK_REQ_ARCHIVE_GET_ALL, &archiveFilter, 0, false);
+    if (!archives) {
+        outcome.deleted = -1;
+        return outcome;
     }
-    if (deleteResult != -1 && m_archiveTable->rowCount() > 0) {
+    std::vector<__tagZkArchiveinfo> old(archives->list, archives->list + archives->count);
+    info->ReleaseArchiveParamList(archives);
+    if (!old.empty()) {
+        qDebug().noquote() << "DELETE Archive";
+        outcome.deleted = operation.deleteArchive(old.data(), int(old.size()));
+        if (outcome.deleted == -1)
+            return outcome;
+    }
+    if (m_archiveTable->rowCount() > 0) {
         std::vector<__tagZkArchiveinfo> fresh;
         for (int row = 0; row < m_archiveTable->rowCount(); ++row) {
             auto record = RecordField::zeroed<__tagZkArchiveinfo>();
@@ -352,28 +379,40 @@ void CCameraStorageInfo::saveInfo(bool)
             qDebug().noquote() << "ADD Archive" << RecordField::text(record.guid);
             fresh.push_back(record);
         }
-        addResult = operation.addArchive(fresh.data(), int(fresh.size()));
+        outcome.added = operation.addArchive(fresh.data(), int(fresh.size()));
+        if (outcome.added == -1)
+            return outcome;
     }
 
-    reloadRows();
-    reloadArchives();
-    report(storageResult, deleteResult, addResult);
+    outcome.committed = transaction.commit();
+    if (outcome.committed == -1) {
+        // Refused at the commit: every write made is lost with it.
+        if (storageWritten)
+            outcome.storage = -1;
+        if (!old.empty())
+            outcome.deleted = -1;
+        if (m_archiveTable->rowCount() > 0)
+            outcome.added = -1;
+    }
+    return outcome;
 }
 
-void CCameraStorageInfo::report(int storage, int deleted, int added)
+void CCameraStorageInfo::report(const SaveOutcome& outcome)
 {
-    if (storage == -1 || deleted == -1 || added == -1) {
+    if (outcome.storage == -1 || outcome.deleted == -1 || outcome.added == -1) {
         QString text = tr("Database error, ");
-        if (storage == -1)
+        if (outcome.storage == -1)
             text += tr("modify storage ");
-        if (deleted == -1)
+        if (outcome.deleted == -1)
             text += tr(",delete Archive ");
-        if (added == -1)
+        if (outcome.added == -1)
             text += tr(",add Archive ");
         text += tr("failure!");
+        // One transaction: whichever write failed, none of them was kept.
+        text += QLatin1Char('\n') + tr("Nothing was saved.");
         TextMessageBox::information(this, tr("Orvel"), text, { tr("OK") });
     }
-    if (storage == -2 || deleted == -2 || added == -2) {
+    if (outcome.committed == -2 || outcome.storage == -2 || outcome.deleted == -2 || outcome.added == -2) {
         TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
         RecordingService::restart();
     }

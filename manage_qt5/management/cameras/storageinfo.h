@@ -47,7 +47,18 @@ private:
     void markChanged();
     void reloadRows();
     void reloadArchives();
-    void report(int storage, int deleted, int added);
+
+    // What one save did: each write's result (0 also for a write not made)
+    // and the commit's; a folder too long to store stops the save unwritten.
+    struct SaveOutcome {
+        int storage = 0;
+        int deleted = 0;
+        int added = 0;
+        int committed = 0;
+        QString tooLongFolder;
+    };
+    SaveOutcome writeChanges();
+    void report(const SaveOutcome& outcome);
 
     CSaveTip* m_saveTip = nullptr;
     bool m_pending = false;

@@ -10,6 +10,7 @@
 #include "useraccesschanges.h"
 #include "useraccessmodel.h"
 #include "userrules.h"
+#include "writetransaction.h"
 
 #include <QCollator>
 #include <QHash>
@@ -19,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -287,18 +287,29 @@ void CUserInfo::saveInfo(bool skipRights)
         return;
     m_pending = false;
 
+    const QString failure = writeChanges(skipRights);
+    if (!failure.isEmpty())
+        reportFailure(failure);
+    else
+        loadInfo(m_shownName);
+}
+
+QString CUserInfo::writeChanges(bool skipRights)
+{
+    const QString refused = tr("Database error, the changes were not saved!");
     CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info) {
-        reportFailure(tr("Database error, the changes were not saved!"));
-        return;
-    }
+    if (!info)
+        return refused;
+    // The users and their rights as one: from the first read to the last
+    // write a single transaction, so a refused write keeps nothing.
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
+        return refused;
     const auto filter = RecordField::zeroed<__tagZkUserInfo>();
     HeldList<__tagZkUserInfoList> users(info, info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false),
                                         &CSystemInfo::ReleaseUserInfo);
-    if (!users.answered()) {
-        reportFailure(tr("Database error, the changes were not saved!"));
-        return;
-    }
+    if (!users.answered())
+        return refused;
     if (!m_shownName.isEmpty()) {
         // The rights below belong to the user the page showed; if that user
         // was renamed or removed meanwhile, nothing is written for him.
@@ -307,23 +318,12 @@ void CUserInfo::saveInfo(bool skipRights)
             stillThere = !m_shownGuid.isEmpty() && RecordField::text(users.records()[u].guid) == m_shownGuid
                          && RecordField::text(users.records()[u].name) == m_shownName;
         }
-        if (!stillThere) {
-            reportFailure(tr("The user was changed or removed elsewhere, the changes were not saved!"));
-            return;
-        }
+        if (!stillThere)
+            return tr("The user was changed or removed elsewhere, the changes were not saved!");
     }
 
     QVector<__tagZkUserInfo> changedUsers = UserAccessChanges::changedUsers(users.records(), users.count(),
                                                                             rowsOf(m_userModel));
-    // As read, to put back should the rights be refused after the users went in.
-    QVector<__tagZkUserInfo> previousUsers;
-    for (const __tagZkUserInfo& changed : changedUsers) {
-        for (int u = 0; u < users.count(); ++u) {
-            if (std::memcmp(users.records()[u].guid, changed.guid, sizeof changed.guid) == 0)
-                previousUsers.append(users.records()[u]);
-        }
-    }
-
     QVector<__tagZkUserChannelRights> changedRights;
     if (!skipRights && !m_shownGuid.isEmpty()) {
         auto rightsKey = RecordField::zeroed<__tagZkUserChannelRights>();
@@ -333,29 +333,21 @@ void CUserInfo::saveInfo(bool skipRights)
             &CSystemInfo::ReleaseChannelRightsList);
         if (!rights.answered()) {
             wipePasswords(&changedUsers);
-            wipePasswords(&previousUsers);
-            reportFailure(tr("Database error, the changes were not saved!"));
-            return;
+            return refused;
         }
         changedRights = UserAccessChanges::changedRights(rights.records(), rights.count(), m_shownGuid,
                                                          rowsOf(m_cameraModel));
     }
 
     CDeviceOperation operation;
-    bool refused = false;
-    if (!changedUsers.isEmpty())
-        refused = operation.modifyUser(changedUsers.data(), changedUsers.size()) < 0;
-    if (!refused && !changedRights.isEmpty()
-        && operation.modifyChannelRights(changedRights.data(), changedRights.size()) < 0) {
-        refused = true;
-        // All or nothing: the users written a moment ago go back as they were.
-        if (!previousUsers.isEmpty())
-            operation.modifyUser(previousUsers.data(), previousUsers.size());
-    }
+    bool written = changedUsers.isEmpty() || operation.modifyUser(changedUsers.data(), changedUsers.size()) == 0;
     wipePasswords(&changedUsers);
-    wipePasswords(&previousUsers);
-    if (refused)
-        reportFailure(tr("Database error, the changes were not saved!"));
+    written = written
+              && (changedRights.isEmpty() || operation.modifyChannelRights(changedRights.data(), changedRights.size()) == 0);
+    // Users and rights reach the database only: nothing waits for the recording server.
+    if (!written || transaction.commit() != 0)
+        return refused;
+    return QString();
 }
 
 void CUserInfo::reportFailure(const QString& text)

@@ -39,6 +39,8 @@ private:
     void layOut();
     void connectModels();
     static QString heading(const QString& words);
+    // Writes the edits; the failure to tell the user, or empty once kept.
+    QString writeChanges(bool skipRights);
     void reportFailure(const QString& text);
 
     bool m_dirty = false;

@@ -8,12 +8,24 @@ namespace {
 QMutex s_mutex;
 QStringList s_lines;
 QtMessageHandler s_previous = nullptr;
+QString s_step;
+std::function<void()> s_fault;
 
 void collect(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtDebugMsg) {
-        QMutexLocker lock(&s_mutex);
-        s_lines << text;
+        std::function<void()> fault;
+        {
+            QMutexLocker lock(&s_mutex);
+            s_lines << text;
+            if (!s_step.isEmpty() && text.startsWith(s_step)) {
+                s_step.clear();
+                fault.swap(s_fault);
+            }
+        }
+        // Outside the lock: the fault may write debug lines of its own.
+        if (fault)
+            fault();
         return;
     }
     if (s_previous)
@@ -66,4 +78,17 @@ QStringList DebugLines::containing(const QString& part)
         if (line.contains(part))
             out << line;
     return out;
+}
+
+void DebugLines::atStep(const QString& step, std::function<void()> fault)
+{
+    QMutexLocker lock(&s_mutex);
+    s_step = fault ? step : QString();
+    s_fault = step.isEmpty() ? nullptr : std::move(fault);
+}
+
+bool DebugLines::stepPending()
+{
+    QMutexLocker lock(&s_mutex);
+    return !s_step.isEmpty();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DebugLines
 {
 public:
@@ -17,6 +19,13 @@ public:
     static bool contains(const QString& part);
     // The lines that contain part, in the order written.
     static QStringList containing(const QString& part);
+
+    // Injects a fault between two steps of the code under test: fault runs
+    // once, on the writing thread, right after the first debug line that
+    // starts with step. An empty step disarms.
+    static void atStep(const QString& step, std::function<void()> fault);
+    // True while the armed fault has not run.
+    static bool stepPending();
 };
 
 #endif

@@ -82,6 +82,9 @@ public:
 
     // Makes the database refuse one kind of statement on a table.
     bool refuse(const QString& table, const QString& event);
+    // Ends every connection of the program's account to this schema (the
+    // fixture's own excepted); false when there was none.
+    bool killProgramConnections();
     // Makes the next storage write fail: "database" refuses the storage
     // update (the recording server runs), anything else leaves the database
     // working and points the recording server record at a dead port.

@@ -157,7 +157,7 @@ private:
 
 void tst_WriteFaults::initTestCase()
 {
-    StepHook::install();
+    DebugLines::install();
     ZkInitClientSDK();
     if (TestDatabase::port() == 0)
         QSKIP("no test database server");
@@ -171,12 +171,12 @@ void tst_WriteFaults::cleanupTestCase()
 void tst_WriteFaults::init()
 {
     QVERIFY2(m_fx.setUp(QString::fromLatin1(QTest::currentTestFunction())), qPrintable(m_fx.error()));
-    StepHook::arm(QString(), nullptr);
+    DebugLines::atStep(QString(), nullptr);
 }
 
 void tst_WriteFaults::cleanup()
 {
-    StepHook::arm(QString(), nullptr);
+    DebugLines::atStep(QString(), nullptr);
     m_fx.tearDown();
 }
 
@@ -235,12 +235,13 @@ void tst_WriteFaults::connectionKilledBetweenSteps()
     const QStringList before = snapshot(m_fx.database());
     const int journalBefore = m_fx.journal().size();
 
-    StepHook::arm(step, [this] { killConnections(m_fx.database()); });
+    DebugLines::clear();
+    DebugLines::atStep(step, [this] { QVERIFY2(m_fx.killProgramConnections(), "no connection of the program found"); });
     QCOMPARE(run(operation), -1);
-    QVERIFY2(StepHook::step.isEmpty(), "the fault never ran");
+    QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
     QCOMPARE(snapshot(m_fx.database()), before);
     QCOMPARE(m_fx.journal().size(), journalBefore);
-    QVERIFY(!StepHook::lines.join('\n').contains(" LINK SERVER "));
+    QVERIFY(!DebugLines::contains(" LINK SERVER "));
 }
 
 void tst_WriteFaults::addDeviceWhoseCommitAnswerIsLost_data()
@@ -357,14 +358,14 @@ void tst_WriteFaults::reAddingADeviceChangesNothing()
 void tst_WriteFaults::nextCallConnectsAgain()
 {
     seed();
-    killConnections(m_fx.database());
+    QVERIFY(m_fx.killProgramConnections());
     // Reads outside a transaction may try a fresh connection at once.
     __tagZkUserInfoList* users = m_fx.info()->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false);
     QVERIFY(users);
     QCOMPARE(users->count, 2);
     m_fx.info()->ReleaseUserInfo(users);
 
-    killConnections(m_fx.database());
+    QVERIFY(m_fx.killProgramConnections());
     QCOMPARE(run("addUser"), 0);
     QCOMPARE(m_fx.database()->scalar("SELECT COUNT(*) FROM users"), QString("3"));
 }
@@ -477,7 +478,7 @@ void tst_WriteFaults::serverStoppedAndHanging()
 
     // Stopped after the first step of a device add.
     const qint64 serverPid = server.pid();
-    StepHook::arm("SetChannelRightsParam", [&] { ::kill(pid_t(serverPid), SIGKILL); });
+    DebugLines::atStep("SetChannelRightsParam", [&] { ::kill(pid_t(serverPid), SIGKILL); });
     {
         TestDevice dev = makeDevice("Door", "127.0.0.32", 8000, 2);
         CDeviceOperation op;

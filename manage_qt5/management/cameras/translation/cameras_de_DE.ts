@@ -281,6 +281,10 @@ Platz</translation>
         <source>Server error, restart the server!</source>
         <translation>Serverfehler, starten Sie den Server neu!</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Es wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageModel</name>
@@ -645,6 +649,10 @@ anwenden</translation>
     <message>
         <source>Server error, restart the server!</source>
         <translation>Serverfehler, starten Sie den Server neu!</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Es wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,10 @@ Space</translation>
         <source>Server error, restart the server!</source>
         <translation>Server error, restart the server!</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageModel</name>
@@ -645,6 +649,10 @@ Template</translation>
     <message>
         <source>Server error, restart the server!</source>
         <translation>Server error, restart the server!</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nothing was saved.</translation>
     </message>
 </context>
 <context>

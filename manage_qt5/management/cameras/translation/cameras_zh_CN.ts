@@ -281,6 +281,10 @@ Space</source>
         <source>Server error, restart the server!</source>
         <translation>服务器错误，请重启服务器！</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>未保存任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageModel</name>
@@ -645,6 +649,10 @@ Template</source>
     <message>
         <source>Server error, restart the server!</source>
         <translation>服务器错误，请重启服务器！</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>未保存任何内容。</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "cameramodel.h"
 #include "cameraproperties.h"
 #include "ramodel.h"
+#include "recordproperties.h"
 #include "recordandarchive.h"
 #include "cameraset.h"
 #include "camerastoragemodel.h"
@@ -21,6 +22,7 @@
 #include "timetable.h"
 
 #include "fakesteward.h"
+#include "findwidgets.h"
 #include "login.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
@@ -29,6 +31,8 @@
 #include "zkclientsdk.h"
 
 #include <QComboBox>
+#include <QRadioButton>
+#include <QTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -37,15 +41,21 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <functional>
+
 class CameraDialogFromTreeTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ZkInitClientSDK(); }
+    void initTestCase();
     void cleanupTestCase() { ZkClientSDKCleanup(); }
     void init();
-    void cleanup() { m_fx.tearDown(); }
+    void cleanup()
+    {
+        DebugLines::atStep(QString(), nullptr);
+        m_fx.tearDown();
+    }
 
     void renameFromTheTree();
     void cameraPageSave();
@@ -58,12 +68,25 @@ private slots:
     void cameraPageBarNo();
     void cameraPageSaveFailures_data();
     void cameraPageSaveFailures();
+    void storagePageSaveIsWhole_data();
+    void storagePageSaveIsWhole();
+    void cameraDialogOkIsWhole_data();
+    void cameraDialogOkIsWhole();
 
 private:
     // "Gate" with two cameras, both recording on motion with "Weekdays";
     // two archiving times.
     void seedScheduledGate();
     QTableView* storageTable(const Management& window) const;
+    // Sets up the fault of a save: "none", "server down", "<table> refuses
+    // <STATEMENT>", "connection lost after <step>" (the debug line of the
+    // write before), or "<table> unreadable" (undo() puts the table back).
+    void injectFault(const QString& fault, std::function<void()>* undo);
+    QStringList storedTimes() const;
+    // After a save under a fault: the recording server heard calls when
+    // nothing failed and nothing otherwise; the service was restarted only
+    // for a server that was down.
+    void expectServerHeard(const QString& fault, const QStringList& calls);
     QString guid(int camera) const { return RecordField::text(m_gate.channels[std::size_t(camera)].channelGuid); }
     __tagZkStorageInfo storedRow(int camera) const
     {
@@ -75,6 +98,12 @@ private:
     TestDevice m_gate;
 };
 
+void CameraDialogFromTreeTest::initTestCase()
+{
+    DebugLines::install();
+    ZkInitClientSDK();
+}
+
 void CameraDialogFromTreeTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("cameratree")), qPrintable(m_fx.error()));
@@ -84,6 +113,7 @@ void CameraDialogFromTreeTest::init()
     currentUserType = 1;
     ScheduleCalls::clear();
     ScheduleCalls::setHook(nullptr);
+    DebugLines::atStep(QString(), nullptr);
 }
 
 void CameraDialogFromTreeTest::seedScheduledGate()
@@ -647,6 +677,263 @@ void CameraDialogFromTreeTest::cameraScheduleEditorSaveRefused()
     QCOMPARE(journal.first().records.size(), 2);
     // The page shows what is stored.
     QCOMPARE(schedules->currentText(), QStringLiteral("Weekdays"));
+}
+
+QStringList CameraDialogFromTreeTest::storedTimes() const
+{
+    QStringList out;
+    for (const QByteArray& bytes : m_fx.rows(QStringLiteral("archive_times")))
+        out << txt(recordFrom<__tagZkArchiveinfo>(bytes).time);
+    return out;
+}
+
+void CameraDialogFromTreeTest::injectFault(const QString& fault, std::function<void()>* undo)
+{
+    *undo = [] {};
+    if (fault == QLatin1String("server down")) {
+        QVERIFY(m_fx.pointAtDeadPort());
+        return;
+    }
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QStringList words = fault.split(QLatin1Char(' '));
+    if (words.value(1) == QLatin1String("refuses")) {
+        QVERIFY2(m_fx.refuse(words.value(0), words.value(2)), qPrintable(m_fx.error()));
+    } else if (fault.startsWith(QLatin1String("connection lost after "))) {
+        DebugLines::atStep(fault.mid(int(qstrlen("connection lost after "))),
+                           [this] { QVERIFY2(m_fx.killProgramConnections(), "no connection of the program"); });
+    } else if (words.value(1) == QLatin1String("unreadable")) {
+        const QString table = words.value(0);
+        QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE %1 TO %1_away").arg(table)));
+        TestDatabase* db = m_fx.database();
+        *undo = [db, table] { db->exec(QStringLiteral("RENAME TABLE %1_away TO %1").arg(table)); };
+    } else {
+        QVERIFY2(fault == QLatin1String("none"), qPrintable(fault));
+    }
+}
+
+// The columns of a save under a fault (injectFault), and the end of a
+// database failure's text.
+static QString addSaveFaultColumns()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("kept");
+    return QStringLiteral("\nNothing was saved.");
+}
+
+void CameraDialogFromTreeTest::expectServerHeard(const QString& fault, const QStringList& calls)
+{
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), fault == QLatin1String("none") ? calls : QStringList());
+    // Status checks come from the window's own timers; only a restart counts here.
+    QStringList restarts;
+    for (const QString& call : FakeSteward::calls()) {
+        if (!call.startsWith(QLatin1String("check ")))
+            restarts << call;
+    }
+    const QStringList restart { "stop Orvel_Server", "start Orvel_Server" };
+    QCOMPARE(restarts, fault == QLatin1String("server down") ? restart : QStringList());
+}
+
+void CameraDialogFromTreeTest::storagePageSaveIsWhole_data()
+{
+    const QString none = addSaveFaultColumns();
+    const QString deleteFailed = QStringLiteral("Database error, ,delete Archive failure!") + none;
+    const QString addFailed = QStringLiteral("Database error, ,add Archive failure!") + none;
+    QTest::newRow("saved") << "none" << QStringList() << true;
+    QTest::newRow("new times refused") << "archive_times refuses INSERT" << QStringList { addFailed } << false;
+    QTest::newRow("old times refused") << "archive_times refuses DELETE" << QStringList { deleteFailed } << false;
+    QTest::newRow("times unreadable") << "archive_times unreadable" << QStringList { deleteFailed } << false;
+    QTest::newRow("connection lost after the rows") << "connection lost after SetStorageInfo: "
+                                                    << QStringList { deleteFailed } << false;
+    QTest::newRow("connection lost after the old times") << "connection lost after dleArchive"
+                                                         << QStringList { addFailed } << false;
+    QTest::newRow("server down") << "server down" << QStringList { "Server error, restart the server!" } << true;
+}
+
+// "Yes" in the storage page's bar after a camera was set to "Never", one
+// archiving time deleted and one added: the rows and the times are stored
+// together or not at all, the recording server hears exactly what was kept,
+// the user reads which, and the page shows what is stored.
+void CameraDialogFromTreeTest::storagePageSaveIsWhole()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, kept);
+    seedScheduledGate();
+    const QList<QByteArray> storageBefore = m_fx.rows(QStringLiteral("storage"));
+    const QList<QByteArray> timesBefore = m_fx.rows(QStringLiteral("archive_times"));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), QStringLiteral("Storage Information")));
+    QTableView* table = storageTable(window);
+    QVERIFY(table);
+    auto* page = window.findChild<CCameraStorageInfo*>();
+    auto* tip = page->findChild<CSaveTip*>();
+    QTableWidget* times = page->findChildren<QTableWidget*>().value(1);
+    QCOMPARE(times->rowCount(), 2);
+
+    const QModelIndex mode = table->model()->index(1, 1);
+    table->setCurrentIndex(mode);
+    table->edit(mode);
+    QComboBox* box = nullptr;
+    for (QComboBox* b : table->viewport()->findChildren<QComboBox*>())
+        box = b;
+    QVERIFY(box);
+    box->setCurrentIndex(1);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Never"));
+    times->setCurrentCell(1, 0);
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Delete")), Qt::LeftButton);
+    page->findChild<QTimeEdit*>()->setTime(QTime(14, 0));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("Yes"));
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Add")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    answerer.clear();
+    QCOMPARE(times->rowCount(), 2);
+    QVERIFY(tip->isVisible());
+
+    std::function<void()> undo;
+    injectFault(fault, &undo);
+    for (int i = 0; i < boxes.size(); ++i)
+        answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QTest::qWait(50);
+    undo();
+    QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
+
+    if (kept) {
+        QCOMPARE(storedRow(1).recordMode, 1);
+        QCOMPARE(bytesOf(storedRow(1).schedule), bytesOf(zeroed<__tagZkSchedulesInfo>()));
+        QCOMPARE(bytesOf(storedRow(0)), storageBefore.at(0));
+        QCOMPARE(storedTimes(), (QStringList { "02:00:00", "14:00:00" }));
+    } else {
+        QCOMPARE(m_fx.rows(QStringLiteral("storage")), storageBefore);
+        QCOMPARE(m_fx.rows(QStringLiteral("archive_times")), timesBefore);
+    }
+    QCOMPARE(answerer.texts(), boxes);
+    expectServerHeard(fault, { "storage 102", "archive 1003", "archive 1001" });
+    if (QTest::currentTestFailed())
+        return;
+    if (fault == QLatin1String("none")) {
+        const QList<ServerJournal::Entry> journal = m_fx.journal();
+        QCOMPARE(journal.at(0).records, QList<QByteArray> { bytesOf(storedRow(1)) });
+        QCOMPARE(journal.at(1).records, timesBefore);
+        QCOMPARE(journal.at(2).records, m_fx.rows(QStringLiteral("archive_times")));
+    }
+    // What was read back after the save; an unreadable table read back nothing.
+    if (!fault.endsWith(QLatin1String("unreadable"))) {
+        QCOMPARE(table->model()->index(1, 1).data().toString(), kept ? QStringLiteral("Never")
+                                                                      : QStringLiteral("Motion detection"));
+        QStringList shown;
+        for (int row = 0; row < times->rowCount(); ++row)
+            shown << times->item(row, 0)->text();
+        QCOMPARE(shown, storedTimes());
+    }
+    QVERIFY(!tip->isVisible());
+}
+
+void CameraDialogFromTreeTest::cameraDialogOkIsWhole_data()
+{
+    const QString none = addSaveFaultColumns();
+    const QString deviceFailed = QStringLiteral("Database error ,modify device device failure!") + none;
+    QTest::newRow("saved") << "none" << QStringList() << true;
+    QTest::newRow("channel refused") << "channels refuses UPDATE" << QStringList { deviceFailed } << false;
+    QTest::newRow("storage refused") << "storage refuses UPDATE"
+                                     << QStringList { "Database error modify storage failure!",
+                                                      "Database error ,modify storage failure!" + none }
+                                     << false;
+    QTest::newRow("connection lost after the storage row") << "connection lost after SetStorageInfo: "
+                                                           << QStringList { deviceFailed } << false;
+    QTest::newRow("server down") << "server down" << QStringList { "Server error, restart the server!" } << true;
+}
+
+// OK in the camera properties dialog, opened from the camera page, after a
+// rename and "Never": the storage row and the channel are stored together or
+// not at all, the recording server hears exactly what was kept, the boxes say
+// which, and the tree shows the stored name.
+void CameraDialogFromTreeTest::cameraDialogOkIsWhole()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, kept);
+    seedScheduledGate();
+    const QList<QByteArray> storageBefore = m_fx.rows(QStringLiteral("storage"));
+    const QList<QByteArray> channelsBefore = m_fx.rows(QStringLiteral("channels"));
+    const QList<QByteArray> devicesBefore = m_fx.rows(QStringLiteral("devices"));
+    std::function<void()> undo;
+    injectFault(fault, &undo);
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    auto* table = window.findChild<CCameraSet*>()->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CCameraProperties"));
+    for (int i = 0; i < boxes.size(); ++i)
+        answerer.answer(QStringLiteral("OK"));
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<CCameraProperties*>(QApplication::activeModalWidget());
+        if (!dialog || driven)
+            return;
+        poll.stop();
+        driven = true;
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("edtGeneral"));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Back door"));
+        field->clearFocus();
+        auto* pages = dialog->findChild<QTreeWidget*>();
+        pages->setCurrentItem(pages->topLevelItem(1));
+        for (QRadioButton* r : dialog->findChild<CRecordProperties*>()->findChildren<QRadioButton*>()) {
+            if (r->text() == QLatin1String("Never"))
+                r->click();
+        }
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    poll.start();
+    const QRect cell = table->visualItemRect(table->item(0, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTRY_VERIFY(driven);
+    QVERIFY(answerer.waitAllAnswered());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    undo();
+    QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
+
+    const auto channel = recordFrom<__tagZkChannelParam>(
+        m_fx.rows(QStringLiteral("channels"), QStringLiteral("guid = '%1'").arg(guid(1))).value(0));
+    if (kept) {
+        QCOMPARE(txt(channel.name), QStringLiteral("Back door"));
+        QCOMPARE(storedRow(1).recordMode, 1);
+        QCOMPARE(bytesOf(storedRow(0)), storageBefore.at(0));
+    } else {
+        QCOMPARE(m_fx.rows(QStringLiteral("storage")), storageBefore);
+        QCOMPARE(m_fx.rows(QStringLiteral("channels")), channelsBefore);
+    }
+    QCOMPARE(m_fx.rows(QStringLiteral("devices")), devicesBefore);
+    QCOMPARE(answerer.texts(), boxes);
+    expectServerHeard(fault, { "storage 102", "device 2" });
+    if (QTest::currentTestFailed())
+        return;
+    if (fault == QLatin1String("none")) {
+        const QList<ServerJournal::Entry> journal = m_fx.journal();
+        QCOMPARE(journal.at(0).records, QList<QByteArray> { bytesOf(storedRow(1)) });
+        QCOMPARE(journal.at(1).recordsOfType(QStringLiteral("channel")), QList<QByteArray> { bytesOf(channel) });
+    }
+    // The tree is built again from what is stored.
+    const QString shown = kept ? QStringLiteral("Back door") : QStringLiteral("Camera 2");
+    QTRY_VERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/") + shown));
+    QVERIFY(!TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/") + (kept ? QStringLiteral("Camera 2")
+                                                                                      : QStringLiteral("Back door"))));
 }
 
 QTEST_MAIN(CameraDialogFromTreeTest)

@@ -607,19 +607,22 @@ void CameraPropertiesTest::writeFailures_data()
 
     const QString first = QStringLiteral("Database error modify storage failure!");
     const QString server = QStringLiteral("Server error, restart the server!");
+    const QString none = QStringLiteral("\nNothing was saved.");
+    // One transaction: a refused write keeps the other from being kept, and
+    // the recording server hears of neither.
     QTest::newRow("storage refused") << "storage" << "up" << 1
-                                     << QStringList { first, "Database error ,modify storage failure!" }
-                                     << QStringList() << QStringList { "device 2" };
+                                     << QStringList { first, "Database error ,modify storage failure!" + none }
+                                     << QStringList() << QStringList();
     QTest::newRow("device refused") << "channels" << "up" << 1
-                                    << QStringList { "Database error ,modify device device failure!" }
-                                    << QStringList() << QStringList { "storage 102" };
+                                    << QStringList { "Database error ,modify device device failure!" + none }
+                                    << QStringList() << QStringList();
     QTest::newRow("server down") << "" << "down" << 1 << QStringList { server } << QStringList { kStop, kStart }
                                  << QStringList();
     QTest::newRow("server down, stop fails") << "" << "down" << 0 << QStringList { server } << QStringList { kStop }
                                              << QStringList();
     QTest::newRow("storage refused, server down") << "storage" << "down" << 1
-                                                  << QStringList { first, "Database error ,modify storage failure!", server }
-                                                  << QStringList { kStop, kStart } << QStringList();
+                                                  << QStringList { first, "Database error ,modify storage failure!" + none }
+                                                  << QStringList() << QStringList();
 }
 
 void CameraPropertiesTest::writeFailures()
@@ -665,19 +668,23 @@ void CameraPropertiesTest::recordNotLoadedIsNotWritten()
     seed(false);
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     {
-        // No storage row: the storage write is skipped and reported, the device is written.
+        // No storage row: the storage write is skipped and reported, and so
+        // the device is not kept either.
+        const QList<QByteArray> channels = m_fx.rows(QStringLiteral("channels"));
         CCameraProperties dialog(QStringLiteral("Camera 1"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        retype(Pages(dialog).name(), QStringLiteral("Lobby"));
         ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
         answerer.answer(QStringLiteral("OK"));
         answerer.answer(QStringLiteral("OK"));
         QTest::mouseClick(Pages(dialog).ok, Qt::LeftButton);
         QVERIFY(answerer.waitAllAnswered());
         QCOMPARE(answerer.texts(), (QStringList { "Database error modify storage failure!",
-                                                  "Database error ,modify storage failure!" }));
+                                                  "Database error ,modify storage failure!\nNothing was saved." }));
         QCOMPARE(m_fx.count(QStringLiteral("storage")), 0);
-        QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList { "device 2" });
+        QCOMPARE(m_fx.rows(QStringLiteral("channels")), channels);
+        QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     }
     {
         // No camera of that name: nothing is written at all.
@@ -691,10 +698,11 @@ void CameraPropertiesTest::recordNotLoadedIsNotWritten()
         QTest::mouseClick(Pages(dialog).ok, Qt::LeftButton);
         QVERIFY(answerer.waitAllAnswered());
         QCOMPARE(answerer.texts(), (QStringList { "Database error modify storage failure!",
-                                                  "Database error ,modify storage,modify device device failure!" }));
+                                                  "Database error ,modify storage,modify device device failure!"
+                                                  "\nNothing was saved." }));
         QCOMPARE(m_fx.rows(QStringLiteral("channels")), channels);
         QCOMPARE(m_fx.count(QStringLiteral("storage")), 0);
-        QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList { "device 2" });
+        QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     }
 }
 

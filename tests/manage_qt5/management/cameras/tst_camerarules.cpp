@@ -235,18 +235,19 @@ void CameraRulesTest::messages_data()
     QTest::addColumn<bool>("server");
 
     const QString first = QStringLiteral("Database error modify storage failure!");
+    const QString none = QStringLiteral("\nNothing was saved.");
     QTest::newRow("both written") << 0 << 0 << QStringList() << false;
     QTest::newRow("storage refused") << -1 << 0
-                                     << QStringList { first, "Database error ,modify storage failure!" } << false;
-    QTest::newRow("device refused") << 0 << -1 << QStringList { "Database error ,modify device device failure!" }
+                                     << QStringList { first, "Database error ,modify storage failure!" + none } << false;
+    QTest::newRow("device refused") << 0 << -1 << QStringList { "Database error ,modify device device failure!" + none }
                                     << false;
     QTest::newRow("both refused") << -1 << -1
-                                  << QStringList { first, "Database error ,modify storage,modify device device failure!" }
+                                  << QStringList { first, "Database error ,modify storage,modify device device failure!" + none }
                                   << false;
     QTest::newRow("server refused storage") << -2 << 0 << QStringList() << true;
     QTest::newRow("server refused both") << -2 << -2 << QStringList() << true;
     QTest::newRow("database and server") << -1 << -2
-                                         << QStringList { first, "Database error ,modify storage failure!" } << true;
+                                         << QStringList { first, "Database error ,modify storage failure!" + none } << true;
 }
 
 void CameraRulesTest::messages()

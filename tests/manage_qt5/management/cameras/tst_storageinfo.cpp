@@ -162,7 +162,7 @@ void StorageInfoTest::refusedArchiveDeletionAddsNothing()
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(page.findChild<CSaveTip*>()->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(answerer.texts(), QStringList { "Database error, ,delete Archive failure!" });
+    QCOMPARE(answerer.texts(), QStringList { "Database error, ,delete Archive failure!\nNothing was saved." });
     QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     QCOMPARE(FakeSteward::calls(), QStringList());
@@ -200,7 +200,8 @@ void StorageInfoTest::saveFailures_data()
     QTest::addColumn<QStringList>("steward");
     const QString stop = QStringLiteral("stop Orvel_Server"), start = QStringLiteral("start Orvel_Server");
     QTest::newRow("database refuses storage") << "database" << 1
-                                              << QStringList { "Database error, modify storage failure!" } << QStringList();
+                                              << QStringList { "Database error, modify storage failure!\nNothing was saved." }
+                                              << QStringList();
     QTest::newRow("server down") << "server" << 1 << QStringList { "Server error, restart the server!" }
                                  << QStringList { stop, start };
     QTest::newRow("server down, stop fails") << "server" << 0 << QStringList { "Server error, restart the server!" }
@@ -235,10 +236,10 @@ void StorageInfoTest::unreadableRowsAreReported_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("box");
-    QTest::newRow("storage rows") << "storage" << "Database error, modify storage failure!";
+    QTest::newRow("storage rows") << "storage" << "Database error, modify storage failure!\nNothing was saved.";
     // Times that were not read cannot be deleted; adding the page's times
     // anyway would double them.
-    QTest::newRow("archiving times") << "archive_times" << "Database error, ,delete Archive failure!";
+    QTest::newRow("archiving times") << "archive_times" << "Database error, ,delete Archive failure!\nNothing was saved.";
 }
 
 // A save that cannot read what is stored says so instead of looking like one
@@ -262,8 +263,7 @@ void StorageInfoTest::unreadableRowsAreReported()
     QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE hidden_away TO %1").arg(table)));
     QCOMPARE(answerer.texts(), QStringList { box });
     QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
-    if (table == QLatin1String("storage"))
-        QCOMPARE(m_fx.rows(QStringLiteral("storage")), storageBefore);
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), storageBefore);
 }
 
 QTEST_MAIN(StorageInfoTest)

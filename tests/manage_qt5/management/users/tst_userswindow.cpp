@@ -6,6 +6,7 @@
 #include "adduser.h"
 #include "management.h"
 #include "modalanswerer.h"
+#include "savetip.h"
 #include "treeprobe.h"
 #include "useraccess.h"
 #include "useraccessmodel.h"
@@ -80,6 +81,8 @@ private slots:
     void wizardFromTheTree_data();
     void wizardFromTheTree();
     void propertiesFromTheTree();
+    void rightsSaveIsWhole_data();
+    void rightsSaveIsWhole();
     void screens();
 
 private:
@@ -92,6 +95,7 @@ private:
 
 void UsersWindowTest::initTestCase()
 {
+    DebugLines::install();
     m_previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
     QFile css(QStringLiteral("Skin/Management/Default.css"));
@@ -112,6 +116,7 @@ void UsersWindowTest::init()
 
 void UsersWindowTest::cleanup()
 {
+    DebugLines::atStep(QString(), nullptr);
     m_fx.tearDown();
 }
 
@@ -228,6 +233,107 @@ void UsersWindowTest::propertiesFromTheTree()
     QCOMPARE(TreeProbe::path(tree->currentItem()), QStringLiteral("Users/bob"));
     QCOMPARE(userRows(window), QStringList { "bob" });
     QCOMPARE(cameraRows(window), 3);
+}
+
+void UsersWindowTest::rightsSaveIsWhole_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList notSaved { "Database error, the changes were not saved!" };
+    QTest::newRow("saved") << "none" << QStringList();
+    QTest::newRow("rights refused") << "rights refused" << notSaved;
+    // A user write after the first is refused too, as an undo would be.
+    QTest::newRow("rights refused, users refused after one write") << "rights and users refused" << notSaved;
+    QTest::newRow("connection lost after the user") << "connection lost" << notSaved;
+}
+
+// "Yes" in the users page's bar after bob lost "Live" in the user table and
+// on his first camera: the user row and the rights are stored together or not
+// at all, the user reads which, and the page shows what is stored.
+void UsersWindowTest::rightsSaveIsWhole()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, boxes);
+    const auto bob = recordFrom<__tagZkUserInfo>(m_fx.rows(QStringLiteral("users"), QStringLiteral("name = 'bob'")).value(0));
+    const QString bobGuid = RecordField::text(bob.guid);
+    QString firstCamera;
+    for (const QByteArray& bytes : m_fx.rows(QStringLiteral("channels"))) {
+        const auto channel = recordFrom<__tagZkChannelParam>(bytes);
+        if (RecordField::text(channel.name) == QLatin1String("Gate 1"))
+            firstCamera = RecordField::text(channel.channelGuid);
+    }
+    QVERIFY(!firstCamera.isEmpty());
+    QList<QByteArray> rightsBefore;
+    for (const auto& row : m_fx.rights(bobGuid))
+        rightsBefore << bytesOf(row);
+    QCOMPARE(rightsBefore.size(), 3);
+
+    TestDatabase* db = m_fx.database();
+    if (fault.startsWith(QLatin1String("rights")))
+        QVERIFY2(m_fx.refuse(QStringLiteral("channel_rights"), QStringLiteral("UPDATE")), qPrintable(m_fx.error()));
+    if (fault == QLatin1String("rights and users refused")) {
+        QVERIFY(db->exec(QStringLiteral("CREATE TABLE users_written (n INT) ENGINE=MyISAM")));
+        QVERIFY(db->exec(QStringLiteral("CREATE TRIGGER users_once BEFORE UPDATE ON users FOR EACH ROW BEGIN "
+                                        "IF (SELECT COUNT(*) FROM users_written) > 0 THEN SIGNAL SQLSTATE '45000' "
+                                        "SET MESSAGE_TEXT = 'refused by the test'; END IF; "
+                                        "INSERT INTO users_written VALUES (1); END")));
+    }
+    if (fault == QLatin1String("connection lost"))
+        DebugLines::atStep(QStringLiteral("SetUserInfo: "),
+                           [this] { QVERIFY2(m_fx.killProgramConnections(), "no connection of the program"); });
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users/bob")));
+    auto* page = window.findChild<CUserInfo*>();
+    auto* users = page->findChild<QTableView*>(QStringLiteral("userTable"));
+    auto* cameras = page->findChild<QTableView*>(QStringLiteral("cameraTable"));
+    const auto click = [](QTableView* view, int row, int column) {
+        const QRect cell = view->visualRect(view->model()->index(row, column));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    };
+    const auto cameraLive = [cameras] {
+        return cameras->model()->index(0, 1).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    };
+    QCOMPARE(cameras->model()->index(0, 0).data().toString(), QStringLiteral("Gate 1"));
+    click(users, 0, QUserAccessModel::LiveColumn);
+    click(cameras, 0, 1);
+    QCOMPARE(userRows(window), QStringList { "bob" });
+    QVERIFY(!cameraLive());
+    auto* bar = page->findChild<CSaveTip*>();
+    QVERIFY(bar->isVisible());
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    for (int i = 0; i < boxes.size(); ++i)
+        answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QTest::qWait(50);
+    QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
+
+    const bool kept = boxes.isEmpty();
+    const __tagZkUserInfo stored = m_fx.user(bobGuid);
+    QList<QByteArray> rightsAfter;
+    for (const auto& row : m_fx.rights(bobGuid)) {
+        rightsAfter << bytesOf(row);
+        QCOMPARE(int(row.liveRight), kept && RecordField::text(row.channelGuid) == firstCamera ? 0 : 1);
+    }
+    if (kept) {
+        QCOMPARE(int(stored.liveAccess), 0);
+        QCOMPARE(int(stored.playbackAccess), 1);
+        QCOMPARE(RecordField::text(stored.password), RecordField::text(bob.password));
+    } else {
+        QCOMPARE(bytesOf(stored), bytesOf(bob));
+        QCOMPARE(rightsAfter, rightsBefore);
+    }
+    QCOMPARE(answerer.texts(), boxes);
+    // Read back from the database, whatever the outcome.
+    QCOMPARE(userRows(window), QStringList { kept ? "bob" : "bob live" });
+    QCOMPARE(cameraLive(), !kept);
+    QVERIFY(!bar->isVisible());
 }
 
 QString UsersWindowTest::save(QWidget* widget, const QString& name)
