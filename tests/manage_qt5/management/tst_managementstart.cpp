@@ -2,6 +2,7 @@
 // folders of its own: it registers and starts the database service,
 // registers the recording service, and connects to the database. It stops
 // where the login dialog would show.
+#include "programguard.h"
 #include "steward.h"
 #include "testworkdir.h"
 #include "testfiles.h"
@@ -39,6 +40,10 @@ private slots:
     void crashLeavesDump();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     int startProgram(QByteArray* output);
 
     QTemporaryDir m_state;

@@ -4,6 +4,7 @@
 // and the result is the one the operation promises.
 #include "deviceoperation.h"
 #include "opfixture.h"
+#include "programguard.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
 
@@ -187,6 +188,10 @@ private slots:
     void preparedStatementsRefused();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     void seed();
     int run(const QString& operation);
 

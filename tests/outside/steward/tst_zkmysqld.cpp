@@ -1,3 +1,4 @@
+#include "programguard.h"
 #include "serviceprocess.h"
 #include "serviceregistry.h"
 #include "steward.h"
@@ -73,6 +74,10 @@ private slots:
     void serverGoesDownWithAKilledServiceProgram();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     int install(const QStringList& args);
     ServiceEntry entry() const;
     bool query(int port, const QString& sql, QVariant* value = nullptr);
