@@ -83,8 +83,15 @@ CNF
   fresh=0
   if [ ! -d "$dir/data/mysql" ]; then
     fresh=1
-    "$INSTALL_DB" --defaults-file="$dir/my.cnf" "${userargs[@]}" --auth-root-authentication-method=socket \
-      --skip-test-db >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
+    # --force: no look-up of the machine's name, which a server that knows
+    # its clients by address alone (skip-name-resolve) never needs, and which
+    # fails on a machine whose name is in no hosts file.
+    if ! "$INSTALL_DB" --defaults-file="$dir/my.cnf" "${userargs[@]}" --force \
+        --auth-root-authentication-method=socket --skip-test-db >"$dir/install.log" 2>&1; then
+      echo "creating the database files in $dir/data failed; the output of $INSTALL_DB ($dir/install.log):" >&2
+      cat "$dir/install.log" >&2
+      exit 1
+    fi
   fi
   setsid "$MARIADBD" --defaults-file="$dir/my.cnf" "${userargs[@]}" </dev/null >/dev/null 2>&1 &
   for _ in $(seq 1 300); do

@@ -107,6 +107,28 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// What a tool's log says went wrong, in one line: its error lines, or else
+// its first lines.
+std::string gist(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> errors;
+    std::vector<std::string> first;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto mark = line.find("[ERROR] ");
+        if (mark != std::string::npos)
+            errors.push_back(line.substr(mark + 8));
+        else if (first.size() < 2 && line.find_first_not_of(" \t") != std::string::npos)
+            first.push_back(line);
+    }
+    const std::vector<std::string>& lines = errors.empty() ? first : errors;
+    std::string text;
+    for (size_t i = 0; i < lines.size() && i < 3; ++i)
+        text += (i ? " " : "") + lines[i];
+    return text;
+}
+
 } // namespace
 
 DatabaseService::DatabaseService(const std::string& folder, int port)
@@ -179,6 +201,8 @@ bool DatabaseService::writeConfig()
         << "innodb_log_file_size=64M\n"
         << "innodb_flush_log_at_trx_commit=2\n";
     cnf.close();
+    if (!cnf)
+        say("cannot write the server's settings " + m_folder + "/my.cnf");
     return static_cast<bool>(cnf);
 }
 
@@ -186,7 +210,11 @@ bool DatabaseService::prepareData()
 {
     if (exists(m_folder + "/data/mysql"))
         return true;
-    std::vector<std::string> args = {findTool(kInstallNames), "--defaults-file=" + m_folder + "/my.cnf",
+    // --force: no look-up of the machine's name, which a server that knows
+    // its clients by address alone (skip-name-resolve) never needs, and
+    // which fails on a machine whose name is in no hosts file.
+    const std::string tool = findTool(kInstallNames);
+    std::vector<std::string> args = {tool, "--defaults-file=" + m_folder + "/my.cnf", "--force",
                                      "--auth-root-authentication-method=socket", "--skip-test-db"};
     if (::geteuid() == 0)
         args.push_back("--user=root");
@@ -199,7 +227,10 @@ bool DatabaseService::prepareData()
     if (log >= 0)
         ::close(log);
     if (rc != 0) {
-        say("creating the database files failed; see " + logPath);
+        const std::string why = gist(logPath);
+        say("creating the database files in " + m_folder + "/data failed: " + tool
+            + (rc < 0 ? std::string(" could not be run") : " ended with the code " + std::to_string(rc))
+            + (why.empty() ? std::string() : ": " + why) + " (all of its output: " + logPath + ")");
         return false;
     }
     return true;
