@@ -1,5 +1,7 @@
 #include "databaseservice.h"
 
+#include "portcheck.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -107,11 +109,18 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// What a tool's log says went wrong, in one line: its error lines, or else
-// its first lines.
-std::string gist(const std::string& path)
+long fileSize(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : 0;
+}
+
+// What a tool's log says went wrong, from byte offset on, in one line: its
+// error lines, or else its first lines.
+std::string gist(const std::string& path, long offset = 0)
 {
     std::ifstream in(path);
+    in.seekg(offset);
     std::vector<std::string> errors;
     std::vector<std::string> first;
     std::string line;
@@ -248,6 +257,7 @@ pid_t DatabaseService::startServer(bool networking)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    m_errorLogStart = fileSize(m_folder + "/mariadbd.err");
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child == 0) {
@@ -289,7 +299,9 @@ bool DatabaseService::waitForAnswer(pid_t server)
     for (int i = 0; i < 1200; ++i) {
         int status = 0;
         if (::waitpid(server, &status, WNOHANG) == server) {
-            say("the database server ended while starting; see " + m_folder + "/mariadbd.err");
+            const std::string why = gist(m_folder + "/mariadbd.err", m_errorLogStart);
+            say("the database server ended while starting" + (why.empty() ? std::string() : ": " + why) + " (see "
+                + m_folder + "/mariadbd.err)");
             return false;
         }
         // Quiet while the server comes up: the probe fails until then.
@@ -383,6 +395,13 @@ int DatabaseService::run()
         say("created the schema " + std::string(kSchema) + " and the account " + kAccount);
     }
 
+    // A taken port is named with what holds it, rather than left to the
+    // server's "Address already in use" at the end of its log.
+    std::string taken;
+    if (!PortCheck::canListen(m_port, &taken)) {
+        say("cannot start the database server: " + taken);
+        return 1;
+    }
     const pid_t server = startServer(true);
     if (server < 0)
         return 1;
