@@ -8,6 +8,8 @@
 #                          /dev/null, where no file can be) and listens on
 #                          127.0.0.1 only, as the invoking user (root only when
 #                          started by root).
+#                          DIR/extra.cnf, when present, adds settings of the
+#                          server's (as "[mysqld]" lines).
 #   db.sh stop DIR
 #   db.sh status DIR       exit 0 while the server answers
 # The account's password travels on standard input only, never on a command line.
@@ -80,6 +82,7 @@ innodb_buffer_pool_size=256M
 innodb_log_file_size=64M
 innodb_flush_log_at_trx_commit=2
 CNF
+  if [ -f "$dir/extra.cnf" ]; then echo "!include $dir/extra.cnf" >>"$dir/my.cnf"; fi
   fresh=0
   if [ ! -d "$dir/data/mysql" ]; then
     fresh=1
