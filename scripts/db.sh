@@ -8,6 +8,8 @@
 #                          /dev/null, where no file can be) and listens on
 #                          127.0.0.1 only, as the invoking user (root only when
 #                          started by root).
+#                          DIR/extra.cnf, when present, adds settings of the
+#                          server's (as "[mysqld]" lines).
 #   db.sh stop DIR
 #   db.sh status DIR       exit 0 while the server answers
 # The account's password travels on standard input only, never on a command line.
@@ -80,11 +82,19 @@ innodb_buffer_pool_size=256M
 innodb_log_file_size=64M
 innodb_flush_log_at_trx_commit=2
 CNF
+  if [ -f "$dir/extra.cnf" ]; then echo "!include $dir/extra.cnf" >>"$dir/my.cnf"; fi
   fresh=0
   if [ ! -d "$dir/data/mysql" ]; then
     fresh=1
-    "$INSTALL_DB" --defaults-file="$dir/my.cnf" "${userargs[@]}" --auth-root-authentication-method=socket \
-      --skip-test-db >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
+    # --force: no look-up of the machine's name, which a server that knows
+    # its clients by address alone (skip-name-resolve) never needs, and which
+    # fails on a machine whose name is in no hosts file.
+    if ! "$INSTALL_DB" --defaults-file="$dir/my.cnf" "${userargs[@]}" --force \
+        --auth-root-authentication-method=socket --skip-test-db >"$dir/install.log" 2>&1; then
+      echo "creating the database files in $dir/data failed; the output of $INSTALL_DB ($dir/install.log):" >&2
+      cat "$dir/install.log" >&2
+      exit 1
+    fi
   fi
   setsid "$MARIADBD" --defaults-file="$dir/my.cnf" "${userargs[@]}" </dev/null >/dev/null 2>&1 &
   for _ in $(seq 1 300); do

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -54,12 +55,35 @@ bool ServiceActions::restartAndReport(QWidget* parent, const char* service, cons
     return outcome.succeeded;
 }
 
-QStringList ServiceActions::lastLines(const char* service, QString* path)
+QString ServiceActions::logPath(const char* service)
 {
     const char* stateDir = StewardStateDir();
     if (!stateDir)
+        return QString();
+    return QStringLiteral("%1/%2.log").arg(QFile::decodeName(stateDir), QLatin1String(service));
+}
+
+qint64 ServiceActions::logSize(const char* service)
+{
+    const QString path = logPath(service);
+    return path.isEmpty() ? 0 : QFileInfo(path).size();
+}
+
+QString ServiceActions::lastMessageSince(const char* service, qint64 offset)
+{
+    QFile log(logPath(service));
+    if (!log.open(QIODevice::ReadOnly) || log.size() <= offset)
+        return QString();
+    log.seek(qMax(offset, log.size() - 4096));
+    const QStringList lines = QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.last().trimmed();
+}
+
+QStringList ServiceActions::lastLines(const char* service, QString* path)
+{
+    *path = logPath(service);
+    if (path->isEmpty())
         return {};
-    *path = QStringLiteral("%1/%2.log").arg(QFile::decodeName(stateDir), QLatin1String(service));
     QFile log(*path);
     if (!log.open(QIODevice::ReadOnly))
         return {};

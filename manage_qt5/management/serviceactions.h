@@ -30,7 +30,16 @@ public:
     // is, as the detailed text of a message.
     static QString serviceLogTail(const char* service);
 
+    // The size of the service's own log now, so that what a start adds to
+    // it can be told from what was there before.
+    static qint64 logSize(const char* service);
+    // The last line the service wrote to its own log after offset: its own
+    // word on why it did not start. Empty when it wrote none.
+    static QString lastMessageSince(const char* service, qint64 offset);
+
 private:
+    // The service's own log; empty when the registry's folder is unusable.
+    static QString logPath(const char* service);
     // Up to three last lines of the service's own log; path is set to it.
     static QStringList lastLines(const char* service, QString* path);
 };

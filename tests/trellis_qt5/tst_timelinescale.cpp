@@ -50,6 +50,8 @@ private slots:
     void dateLabelsFollowTheParityOfTheMonth();
     void recordSecondOfAColumn_data();
     void recordSecondOfAColumn();
+    void columnOfAMoment_data();
+    void columnOfAMoment();
     void recordSecondsOutsideTheRangeAreRefused();
 };
 
@@ -468,28 +470,59 @@ void TestTimeLineScale::dateLabelsFollowTheParityOfTheMonth()
 void TestTimeLineScale::recordSecondOfAColumn_data()
 {
     QTest::addColumn<qlonglong>("precision");
+    QTest::addColumn<int>("width");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("seconds");
     // Width 1000: the centre column 500 shows the middle's second.
-    QTest::newRow("centre") << 300LL << 500 << 0;
-    QTest::newRow("first right, 300 ms") << 300LL << 501 << 0;
-    QTest::newRow("fourth right, 300 ms") << 300LL << 504 << 1;
-    QTest::newRow("fourth left, 300 ms") << 300LL << 496 << -1;
-    QTest::newRow("third left truncates toward the middle") << 300LL << 497 << 0;
-    QTest::newRow("right edge, level 15") << 2419200LL << 1000 << 1209600;
-    QTest::newRow("left edge, level 15") << 2419200LL << 0 << -1209600;
+    QTest::newRow("centre") << 300LL << 1000 << 500 << 0;
+    QTest::newRow("first right, 300 ms") << 300LL << 1000 << 501 << 0;
+    QTest::newRow("fourth right, 300 ms") << 300LL << 1000 << 504 << 1;
+    QTest::newRow("fourth left, 300 ms") << 300LL << 1000 << 496 << -1;
+    QTest::newRow("third left truncates toward the middle") << 300LL << 1000 << 497 << 0;
+    QTest::newRow("right edge, level 15") << 2419200LL << 1000 << 1000 << 1209600;
+    QTest::newRow("left edge, level 15") << 2419200LL << 1000 << 0 << -1209600;
+    // An odd width has a true middle column: 150 of 301.
+    QTest::newRow("centre of 301") << 300LL << 301 << 150 << 0;
+    QTest::newRow("fourth right of 301") << 300LL << 301 << 154 << 1;
+    QTest::newRow("fourth left of 301") << 300LL << 301 << 146 << -1;
 }
 
 void TestTimeLineScale::recordSecondOfAColumn()
 {
     QFETCH(qlonglong, precision);
+    QFETCH(int, width);
     QFETCH(int, x);
     QFETCH(int, seconds);
     const QDateTime middle = QDateTime::fromSecsSinceEpoch(1683712800).addMSecs(900);
     TimeLineScale scale = scaleAt(0, precision, middle);
     unsigned int second = 0;
-    QVERIFY(scale.secondAtColumn(x, 1000, second));
+    QVERIFY(scale.secondAtColumn(x, width, second));
     QCOMPARE(qint64(second), 1683712800 + seconds);
+}
+
+void TestTimeLineScale::columnOfAMoment_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qlonglong>("fromMiddleMs");
+    QTest::addColumn<qlonglong>("column");
+    // 300 ms per column.
+    QTest::newRow("middle of 1000") << 1000 << 0LL << 500LL;
+    QTest::newRow("middle of 301") << 301 << 0LL << 150LL;
+    QTest::newRow("one column right of the middle of 301") << 301 << 300LL << 151LL;
+    QTest::newRow("short of a column stays in the middle of 301") << 301 << 299LL << 150LL;
+    QTest::newRow("left edge of 301") << 301 << -45000LL << 0LL;
+    QTest::newRow("right edge of 301") << 301 << 45000LL << 300LL;
+    QTest::newRow("middle of 1") << 1 << 0LL << 0LL;
+}
+
+void TestTimeLineScale::columnOfAMoment()
+{
+    QFETCH(int, width);
+    QFETCH(qlonglong, fromMiddleMs);
+    QFETCH(qlonglong, column);
+    const QDateTime middle = QDateTime::fromSecsSinceEpoch(1683712800).addMSecs(900);
+    const TimeLineScale scale = scaleAt(0, 300, middle);
+    QCOMPARE(scale.columnOf(middle.addMSecs(fromMiddleMs), width), column);
 }
 
 void TestTimeLineScale::recordSecondsOutsideTheRangeAreRefused()

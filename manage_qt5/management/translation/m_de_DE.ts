@@ -433,6 +433,14 @@
         <source>%1 is missing.</source>
         <translation>%1 fehlt.</translation>
     </message>
+    <message>
+        <source>The service wrote no message while starting.</source>
+        <translation>Der Dienst hat beim Starten keine Meldung geschrieben.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s last message: %1</source>
+        <translation>Letzte Meldung des Dienstes: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSaveTip</name>

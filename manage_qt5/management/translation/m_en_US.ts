@@ -433,6 +433,14 @@
         <source>%1 is missing.</source>
         <translation>%1 is missing.</translation>
     </message>
+    <message>
+        <source>The service wrote no message while starting.</source>
+        <translation>The service wrote no message while starting.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s last message: %1</source>
+        <translation>The service&apos;s last message: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSaveTip</name>

@@ -433,6 +433,14 @@
         <source>%1 is missing.</source>
         <translation>缺少 %1。</translation>
     </message>
+    <message>
+        <source>The service wrote no message while starting.</source>
+        <translation>该服务在启动时未写入任何消息。</translation>
+    </message>
+    <message>
+        <source>The service&apos;s last message: %1</source>
+        <translation>该服务的最后一条消息：%1</translation>
+    </message>
 </context>
 <context>
     <name>CSaveTip</name>

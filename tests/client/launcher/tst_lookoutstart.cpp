@@ -1,3 +1,4 @@
+#include "programguard.h"
 #include "timestamp.h"
 
 #include <QDateTime>
@@ -30,6 +31,10 @@ private slots:
     void crashRightAfterACrashRestartStartsNoCopy();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     struct Run {
         int exitCode = -1;
         bool crashed = false;

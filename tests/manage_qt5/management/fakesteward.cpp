@@ -2,6 +2,7 @@
 
 #include "steward.h"
 
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -16,6 +17,7 @@ struct State
     QHash<QString, int> stop;
     QStringList calls;
     QByteArray stateDir;
+    QHash<QString, QString> startMessages;
 };
 
 State& state()
@@ -44,12 +46,19 @@ void FakeSteward::reset()
     s.stop.clear();
     s.calls.clear();
     s.stateDir.clear();
+    s.startMessages.clear();
 }
 
 void FakeSteward::setStateDir(const QString& dir)
 {
     QMutexLocker lock(&state().mutex);
     state().stateDir = dir.toLocal8Bit();
+}
+
+void FakeSteward::setStartMessage(const QString& service, const QString& line)
+{
+    QMutexLocker lock(&state().mutex);
+    state().startMessages.insert(service, line);
 }
 
 void FakeSteward::setStatus(const QString& service, int status)
@@ -83,7 +92,18 @@ int CheckServiceStatus(const char* serviceName)
 
 int StartSevice(const char* serviceName)
 {
-    return record("start", serviceName, state().start, 1);
+    State& s = state();
+    {
+        QMutexLocker lock(&s.mutex);
+        const QString service = QString::fromUtf8(serviceName ? serviceName : "");
+        const QString line = s.startMessages.value(service);
+        if (!line.isEmpty() && !s.stateDir.isEmpty()) {
+            QFile log(QStringLiteral("%1/%2.log").arg(QFile::decodeName(s.stateDir), service));
+            if (log.open(QIODevice::Append))
+                log.write(line.toLocal8Bit() + '\n');
+        }
+    }
+    return record("start", serviceName, s.start, 1);
 }
 
 int StopSevice(const char* serviceName)

@@ -3,6 +3,7 @@
 // the box as the main window's commands run it.
 #include "logmessagehandler.h"
 #include "modalanswerer.h"
+#include "programguard.h"
 #include "sqlconnection.h"
 #include "sqloperating.h"
 #include "steward.h"
@@ -131,6 +132,10 @@ private slots:
     void importRestartFailsWhenThePortIsTaken();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     // A table with two rows, and a complete dump of it in dir/name.
     bool prepareBackup(TestDatabase& db, const TestWorkDir& dir, const QString& name);
     QString m_dump;

@@ -5,6 +5,7 @@
 #include "commitcutproxy.h"
 #include "deviceoperation.h"
 #include "opfixture.h"
+#include "programguard.h"
 #include "stepfaults.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
@@ -147,6 +148,10 @@ private slots:
     void preparedStatementsRefused();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     void seed();
     int run(const QString& operation);
 

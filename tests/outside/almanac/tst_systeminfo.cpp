@@ -388,6 +388,9 @@ private slots:
         for (int i = 0; i < 600; ++i)
             QVERIFY(sameBytes(back->list[i], many[std::size_t(i)]));
         m_info->ReleaseChannelRightsList(back);
+        // Deleting them by their keys in one call takes more statements too.
+        QCOMPARE(m_info->SetChannelRightsParam(ZK_REQ_RIGHTS_DELETE, many.data(), int(many.size())), 0);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM channel_rights")), QStringLiteral("0"));
 
         // A device write whose channels clash rolls back the devices too.
         auto d = device(QStringLiteral("D1"), kServer, QStringLiteral("front"));

@@ -1,3 +1,4 @@
+#include "programguard.h"
 #include "serviceprocess.h"
 #include "serviceregistry.h"
 #include "steward.h"
@@ -72,6 +73,10 @@ private slots:
     void optionsAreChecked();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     bool registerHelper(const QString& name, const QStringList& args);
     ServiceEntry entry(const QString& name) const;
     void writeRegistry(const QByteArray& text) const;

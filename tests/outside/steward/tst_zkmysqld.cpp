@@ -1,6 +1,8 @@
+#include "programguard.h"
 #include "serviceprocess.h"
 #include "serviceregistry.h"
 #include "steward.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,8 +73,14 @@ private slots:
     void badArgumentsRegisterNothing();
     void serviceRunsTheConfigurationDatabase();
     void serverGoesDownWithAKilledServiceProgram();
+    void createsItsDataWhereTheMachineNameResolvesNowhere();
+    void saysWhyItsDataCannotBeMade();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     int install(const QStringList& args);
     ServiceEntry entry() const;
     bool query(int port, const QString& sql, QVariant* value = nullptr);
@@ -252,6 +260,44 @@ void TestZkMysqld::serverGoesDownWithAKilledServiceProgram()
     }
     QVERIFY(StartSevice("VORORUZ") != 0);
     QVERIFY(query(port, "SELECT 1"));
+}
+
+void TestZkMysqld::createsItsDataWhereTheMachineNameResolvesNowhere()
+{
+    const int port = freePort();
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QProcess service;
+    service.setProcessChannelMode(QProcess::MergedChannels);
+    service.start(qEnvironmentVariable("ORVEL_SOURCE_DIR") + "/tests/support/nameless.sh",
+                  {scratch.path(), databaseBin() + "/zkmysqld", "-run", "VORORUZ", "-port", QString::number(port)});
+    QVERIFY(service.waitForStarted());
+    const bool serves = QTest::qWaitFor(
+        [&] { return service.state() == QProcess::NotRunning || ServiceProcess::portGreets(port); }, 120000);
+    if (service.state() == QProcess::NotRunning && service.exitCode() == 77)
+        QSKIP("no user and mount namespaces here to take the machine's name away");
+    QVERIFY2(serves && service.state() == QProcess::Running,
+             (service.readAll() + readFile(m_state->filePath("VORORUZ/install.log"))).constData());
+    QVERIFY(query(port, "SELECT 1"));
+    service.terminate();
+    QVERIFY(service.waitForFinished(60000));
+    QCOMPARE(service.exitCode(), 0);
+}
+
+void TestZkMysqld::saysWhyItsDataCannotBeMade()
+{
+    qputenv("ORVEL_TEST_DATABASE_PORT", QByteArray::number(freePort()));
+    QCOMPARE(install({"-install", "VORORUZ"}), 0);
+    const QString data = m_state->filePath("VORORUZ/data");
+    QVERIFY(writeFile(data, "a file where the folder belongs"));
+
+    QCOMPARE(StartSevice("VORORUZ"), 0);
+    const QList<QByteArray> lines = readFile(m_state->filePath("VORORUZ.log")).trimmed().split('\n');
+    const QString last = QString::fromLocal8Bit(lines.last());
+    QVERIFY2(last.startsWith("zkmysqld: creating the database files in " + data + " failed: ")
+                 && last.contains("ended with the code") && last.contains("Can't create database directory")
+                 && last.contains(m_state->filePath("VORORUZ/install.log")),
+             qPrintable(last));
 }
 
 QTEST_GUILESS_MAIN(TestZkMysqld)
