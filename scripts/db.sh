@@ -64,7 +64,7 @@ case "$cmd" in
 start)
   port=${3:-}
   [[ "$port" =~ ^[0-9]+$ ]] || usage
-  mkdir -p "$dir"
+  mkdir -p "$dir/tmp"
   dir=$(cd "$dir" && pwd)
   if pid=$(server_pid "$dir"); then
     echo "already running (pid $pid)"; exit 0
@@ -77,6 +77,8 @@ datadir=$dir/data
 socket=$dir/mariadbd.sock
 pid-file=$dir/mariadbd.pid
 log-error=$dir/mariadbd.err
+# Its own temporary files: servers that share /tmp trip over each other's.
+tmpdir=$dir/tmp
 port=$port
 bind-address=127.0.0.1
 secure-file-priv=/dev/null
