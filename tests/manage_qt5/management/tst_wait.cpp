@@ -557,7 +557,6 @@ void TestWait::fileReachingBeyondItsTablesRefused()
                                 .arg(QString::fromUtf8(db.scratchSchema()).replace("_", "\\_"), QLatin1String(host))));
     }
     const QStringList before = db.snapshot();
-    const QStringList rights = grantsOf(db, TestDatabase::importUser());
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM users"), QString("2"));
 
     QString said;
@@ -565,9 +564,14 @@ void TestWait::fileReachingBeyondItsTablesRefused()
     QVERIFY2(said.startsWith(reason), qPrintable(said));
     QVERIFY2(said.endsWith("The configuration was not changed."), qPrintable(said));
     QCOMPARE(db.snapshot(), before);
-    // (A routine, while it lived, gave its maker rights on itself.)
-    if (!wider)
-        QCOMPARE(grantsOf(db, TestDatabase::importUser()), rights);
+    // The import account got no rights on the live schema, nor any beyond
+    // the schemas (other tests give it rights on their scratch schemas).
+    const QString live = "`" + QString::fromUtf8(db.schema()) + "`.*";
+    const QString liveAsPattern = "`" + QString::fromUtf8(db.schema()).replace("_", "\\_") + "`.*";
+    for (const QString& line : grantsOf(db, TestDatabase::importUser())) {
+        QVERIFY2(!line.contains(live) && !line.contains(liveAsPattern), qPrintable(line));
+        QVERIFY2(!line.contains(" ON *.* ") || line.startsWith("GRANT USAGE ON *.* "), qPrintable(line));
+    }
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME IN "
                                       "('orvel_elsewhere', '%1')").arg(QString::fromUtf8(db.scratchSchema()))),
              QString("0"));
