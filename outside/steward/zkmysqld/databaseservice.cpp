@@ -21,15 +21,20 @@ namespace {
 
 const char kSchema[] = "farsight";
 const char kAccount[] = "marlow";
+// An import loads its file with this account (same password): it may work
+// on the tables of the scratch schema and nothing else, so no triggers,
+// views, routines or events either.
+const char kImportAccount[] = "marlow_import";
+const char kImportRights[] = "SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, LOCK TABLES";
 const char kPassword[] = "739204";
 // A server that is still starting may never act on SIGTERM; one that serves
 // gets time to write its tables out.
 const int kStartingStopWaitMs = 5000;
 const int kStopWaitMs = 50000;
-// Written once the schema and the account exist with the rights below; a
-// folder prepared by an older version (whose account could do anything) has
-// only the old mark and is prepared again.
-const char kPreparedMark[] = "prepared-own-schema";
+// Written once the schema and the accounts exist with the rights below; a
+// folder prepared by an older version (whose account could do anything, or
+// that had no import account) has only an old mark and is prepared again.
+const char kPreparedMark[] = "prepared-import-account";
 
 const char* const kServerNames[] = {"mariadbd", "mysqld", nullptr};
 const char* const kClientNames[] = {"mariadb", "mysql", nullptr};
@@ -203,6 +208,8 @@ bool DatabaseService::writeConfig()
         // No file can lie below /dev/null: the server reads and writes no
         // files for any account (no LOAD_FILE, no SELECT ... INTO DUMPFILE).
         << "secure-file-priv=/dev/null\n"
+        // Nor does any table keep its files elsewhere (DATA DIRECTORY).
+        << "symbolic-links=0\n"
         << "character-set-server=utf8mb4\n"
         << "collation-server=utf8mb4_unicode_ci\n"
         << "skip-name-resolve\n"
@@ -372,6 +379,10 @@ int DatabaseService::run()
         setup += "REVOKE ALL PRIVILEGES, GRANT OPTION FROM " + account + ";\n";
         setup += std::string("GRANT ALL PRIVILEGES ON `") + kSchema + "`.* TO " + account + ";\n";
         setup += std::string("GRANT ALL PRIVILEGES ON `") + kSchema + "\\_import`.* TO " + account + ";\n";
+        const std::string importer = std::string("'") + kImportAccount + "'@'" + host + "'";
+        setup += "CREATE USER IF NOT EXISTS " + importer + " IDENTIFIED BY '" + kPassword + "';\n";
+        setup += "REVOKE ALL PRIVILEGES, GRANT OPTION FROM " + importer + ";\n";
+        setup += std::string("GRANT ") + kImportRights + " ON `" + kSchema + "\\_import`.* TO " + importer + ";\n";
     }
     setup += "FLUSH PRIVILEGES;\n";
 

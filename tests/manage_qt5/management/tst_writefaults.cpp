@@ -431,6 +431,25 @@ void tst_WriteFaults::accountRightsAndFileAccess()
     }
     QVERIFY(lines.join('\n').contains(QStringLiteral("`farsight`.*")));
     QVERIFY(lines.join('\n').contains(QStringLiteral("`farsight\\_import`.*")));
+    // The account an import loads its file with: the scratch schemas only,
+    // and there nothing but tables.
+    QStringList importLines;
+    for (const char* host : { "127.0.0.1", "localhost" }) {
+        QVERIFY(grants.exec(QStringLiteral("SHOW GRANTS FOR 'marlow_import'@'%1'").arg(QLatin1String(host))));
+        while (grants.next())
+            importLines << grants.value(0).toString();
+    }
+    QVERIFY(importLines.join('\n').contains(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, INDEX, ALTER, "
+                                                           "LOCK TABLES ON `farsight\\_import`.* TO `marlow_import`@`127.0.0.1`")));
+    for (const QString& line : importLines) {
+        if (line.startsWith("GRANT USAGE ON *.*"))
+            continue;
+        QVERIFY2(QRegularExpression("^GRANT [A-Z ,]+ ON `[A-Za-z0-9\\\\_]+\\\\_import`\\.\\* TO ").match(line).hasMatch(), qPrintable(line));
+        for (const char* right : { "ALL", "GRANT OPTION", "FILE", "TRIGGER", "VIEW", "ROUTINE", "EVENT", "EXECUTE", "SUPER" })
+            QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(right)))), qPrintable(line));
+    }
+    // No table keeps its files outside the server's folder.
+    QCOMPARE(db->scalar("SELECT @@have_symlink"), QString("DISABLED"));
     QCOMPARE(db->scalar("SELECT @@secure_file_priv"), QString("/dev/null/"));
     QCOMPARE(db->scalar("SELECT @@bind_address"), QString("127.0.0.1"));
 
@@ -454,6 +473,27 @@ void tst_WriteFaults::accountRightsAndFileAccess()
     }
     own.close();
     QSqlDatabase::removeDatabase(QStringLiteral("as_program"));
+
+    // As the import account: the program's schema is out of reach.
+    QSqlDatabase importer = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("as_importer"));
+    importer.setHostName(QStringLiteral("127.0.0.1"));
+    importer.setPort(TestDatabase::port());
+    importer.setUserName(QStringLiteral("marlow_import"));
+    importer.setPassword(QStringLiteral("739204"));
+    QVERIFY2(importer.open(), qPrintable(importer.lastError().text()));
+    {
+        QSqlQuery q(importer);
+        QVERIFY(!q.exec(QStringLiteral("USE `%1`").arg(QString::fromUtf8(db->schema()))));
+        QVERIFY(!q.exec(QStringLiteral("SELECT COUNT(*) FROM `%1`.users").arg(QString::fromUtf8(db->schema()))));
+        QVERIFY(!q.exec("CREATE DATABASE orvel_not_allowed"));
+        QVERIFY(q.exec(QStringLiteral("CREATE DATABASE `%1`").arg(QString::fromUtf8(db->scratchSchema()))));
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE `%1`.t (a INT)").arg(QString::fromUtf8(db->scratchSchema()))));
+        QVERIFY(!q.exec(QStringLiteral("CREATE TRIGGER `%1`.tr BEFORE INSERT ON `%1`.t FOR EACH ROW SET NEW.a = 1")
+                            .arg(QString::fromUtf8(db->scratchSchema()))));
+        QVERIFY(q.exec(QStringLiteral("DROP DATABASE `%1`").arg(QString::fromUtf8(db->scratchSchema()))));
+    }
+    importer.close();
+    QSqlDatabase::removeDatabase(QStringLiteral("as_importer"));
 }
 
 // A server that is stopped during an operation, or hangs, costs a few
