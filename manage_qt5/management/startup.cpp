@@ -192,9 +192,7 @@ int Startup::run(VacApplication& app, const QStringList& arguments)
 
     CLogin login(nullptr);
     // For the start-up benchmark: end at the login dialog's first paint.
-    const bool paintProbe = qEnvironmentVariableIsSet("ORVEL_EXIT_AT_FIRST_PAINT");
-    if (paintProbe)
-        new FirstPaintProbe(&login);
+    const bool paintProbe = FirstPaintProbe::installIfAsked(&login);
     if (login.exec() != QDialog::Accepted)
         return paintProbe ? 0 : -1;
 

@@ -44,6 +44,8 @@ private slots:
     void narrowTimeLinesSkipTicksAndFinish();
     void ticksAreThoseOfTheStepwiseWalkInEveryZone_data();
     void ticksAreThoseOfTheStepwiseWalkInEveryZone();
+    void edgesAreHalfTheSpanFromTheMiddleInEveryZone_data();
+    void edgesAreHalfTheSpanFromTheMiddleInEveryZone();
     void tickKind_data();
     void tickKind();
     void dateLabelsFollowTheParityOfTheMonth_data();
@@ -391,6 +393,58 @@ void TestTimeLineScale::ticksAreThoseOfTheStepwiseWalkInEveryZone()
                      qPrintable(where));
             QVERIFY2(TimeLineScale::tickKind(level, got.time) == TimeLineScale::tickKind(level, want.time), qPrintable(where));
         }
+    }
+}
+
+void TestTimeLineScale::edgesAreHalfTheSpanFromTheMiddleInEveryZone_data()
+{
+    ticksAreThoseOfTheStepwiseWalkInEveryZone_data();
+}
+
+// The edges handed to the record-data source are the middle less and plus
+// half the span, as instants and as wall-clock times, also when a
+// daylight-saving change lies between, after a drag across one, and after a
+// change of time zone.
+void TestTimeLineScale::edgesAreHalfTheSpanFromTheMiddleInEveryZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(int, width);
+    const QByteArray before = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    const auto same = [](const QDateTime& got, const QDateTime& want) {
+        return got == want
+            && got.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) == want.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    };
+    const QDateTime middle(date, time);
+    for (int level = 0; level < TimeLineScale::LevelCount; ++level) {
+        TimeLineScale scale = scaleAt(level, TimeLineScale::precisionFor(level, width), middle);
+        const long long half = TimeLineScale::SpanMs[level] / 2;
+        const QString where = QStringLiteral("level %1").arg(level);
+        for (int step = 0; step < 4; ++step) {
+            QVERIFY2(same(scale.leftTime(), scale.middle().addMSecs(-half)), qPrintable(where));
+            QVERIFY2(same(scale.rightTime(), scale.middle().addMSecs(half)), qPrintable(where));
+            // Dragged by two widths, back and forth.
+            scale.setXOffset(scale.xOffset() + (step % 2 ? -4 : 2) * width);
+        }
+        // Another zone, then the middle set anew.
+        qputenv("TZ", zone == "Asia/Kolkata" ? QByteArray("America/New_York") : QByteArray("Asia/Kolkata"));
+        tzset();
+        scale.setMiddle(QDateTime(date, time));
+        QVERIFY2(same(scale.leftTime(), scale.middle().addMSecs(-half)), qPrintable(where + " in another zone"));
+        QVERIFY2(same(scale.rightTime(), scale.middle().addMSecs(half)), qPrintable(where + " in another zone"));
+        qputenv("TZ", zone);
+        tzset();
     }
 }
 

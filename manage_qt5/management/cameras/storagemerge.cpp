@@ -3,29 +3,35 @@
 #include "camerarecords.h"
 #include "recordfield.h"
 
+#include <QHash>
+
 #include <cstring>
 
 namespace {
 
+// The pages' rows by channel, each key built once per save: finding a
+// stored row's page row costs the same at any number of cameras. With two
+// rows of one channel the first one counts.
 template <typename Row>
-const Row* rowOf(const QVector<const Row*>& rows, const QString& channelGuid)
+class RowsByChannel
 {
-    for (const Row* row : rows) {
-        if (RecordField::text(row->record.channelGuid) == channelGuid)
-            return row;
+public:
+    template <typename Rows>
+    explicit RowsByChannel(const Rows& rows)
+    {
+        m_rows.reserve(rows.size());
+        for (const Row* row : rows) {
+            const QString key = RecordField::text(row->record.channelGuid);
+            if (!m_rows.contains(key))
+                m_rows.insert(key, row);
+        }
     }
-    return nullptr;
-}
 
-template <typename Row>
-const Row* rowOf(const QVector<Row*>& rows, const QString& channelGuid)
-{
-    for (const Row* row : rows) {
-        if (RecordField::text(row->record.channelGuid) == channelGuid)
-            return row;
-    }
-    return nullptr;
-}
+    const Row* find(const QString& channelGuid) const { return m_rows.value(channelGuid, nullptr); }
+
+private:
+    QHash<QString, const Row*> m_rows;
+};
 
 template <typename T>
 void take(T& field, const T& value, bool* changed)
@@ -79,10 +85,11 @@ StorageMerge::Result StorageMerge::merge(const std::vector<__tagZkStorageInfo>& 
                                          const QList<__tagZkSchedulesInfo>& schedules)
 {
     Result result;
+    const RowsByChannel<CameraStorageRow> byChannel(rows);
     for (const __tagZkStorageInfo& original : stored) {
         __tagZkStorageInfo r = original;
         bool changed = false;
-        const CameraStorageRow* row = rowOf(rows, RecordField::text(r.channelGuid));
+        const CameraStorageRow* row = byChannel.find(RecordField::text(r.channelGuid));
         if (!row)
             continue;
         if (!takeText(r.archivePath, row->archivePath, &changed, &result.tooLongFolder)
@@ -105,12 +112,14 @@ StorageMerge::Result StorageMerge::merge(const std::vector<__tagZkStorageInfo>& 
                                          const QList<__tagZkSchedulesInfo>& schedules)
 {
     Result result;
+    const RowsByChannel<RecordArchiveRow> pathRows(paths);
+    const RowsByChannel<VideoRecordRow> recordingRows(recording);
     for (const __tagZkStorageInfo& original : stored) {
         __tagZkStorageInfo r = original;
         bool changed = false;
         const QString guid = RecordField::text(r.channelGuid);
 
-        if (const RecordArchiveRow* row = rowOf(paths, guid)) {
+        if (const RecordArchiveRow* row = pathRows.find(guid)) {
             if (!takeText(r.recordPath, row->recordPath, &changed, &result.tooLongFolder)
                 || !takeText(r.archivePath, row->archivePath, &changed, &result.tooLongFolder)) {
                 result.changed.clear();
@@ -120,30 +129,13 @@ StorageMerge::Result StorageMerge::merge(const std::vector<__tagZkStorageInfo>& 
             take(r.streamIndex, row->streamIndex, &changed);
         }
 
-        if (const VideoRecordRow* row = rowOf(recording, guid)) {
+        if (const VideoRecordRow* row = recordingRows.find(guid)) {
             take(r.recordMode, row->recordMode, &changed);
             take(r.preRecordEnabled, static_cast<unsigned char>(row->preRecordEnabled ? 1 : 0), &changed);
             take(r.preRecordSeconds, row->preRecordSeconds, &changed);
             take(r.postRecordEnabled, static_cast<unsigned char>(row->postRecordEnabled ? 1 : 0), &changed);
             take(r.postRecordSeconds, row->postRecordSeconds, &changed);
-            // Compared as stored: the translated "ALWAYS" stands for "ALWAYS".
-            const QString wanted = row->recordMode == 0 || row->recordMode == 1
-                                       ? QString()
-                                       : CameraRecords::storedScheduleName(row->scheduleName);
-            if (RecordField::text(r.schedule.name) != wanted) {
-                if (wanted.isEmpty()) {
-                    r.schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
-                    changed = true;
-                } else {
-                    for (const __tagZkSchedulesInfo& schedule : schedules) {
-                        if (RecordField::text(schedule.name) == wanted) {
-                            r.schedule = schedule;
-                            changed = true;
-                            break;
-                        }
-                    }
-                }
-            }
+            takeSchedule(r, row->recordMode, row->scheduleName, schedules, &changed);
         }
         if (changed)
             result.changed.push_back(r);
