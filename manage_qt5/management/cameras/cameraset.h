@@ -36,6 +36,8 @@ public slots:
 private:
     void createTable();
     void createRow();
+    // The row as stored, nothing left to save.
+    void showStored();
 
     QString m_channelId;
     QString m_cameraName;
