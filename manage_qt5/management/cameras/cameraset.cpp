@@ -3,6 +3,7 @@
 #include "camerapreview.h"
 #include "camerastoragemodel.h"
 #include "deviceoperation.h"
+#include "folderprobe.h"
 #include "recordingservice.h"
 #include "savetip.h"
 #include "storagemerge.h"
@@ -135,6 +136,11 @@ void CCameraSet::saveInfo()
     const std::vector<__tagZkStorageInfo> stored(list->list, list->list + list->count);
     info->ReleaseStorageInfoList(list);
     const CameraStorageRow row = m_row->edited();
+    if (!foldersUsable(row)) {
+        // Nothing was written: the edits stay to be mended, and leaving asks again.
+        dataIsChange(QString());
+        return;
+    }
     // Only what the user changed goes over what is stored now.
     const StorageMerge::Result merged = StorageMerge::merge(stored, { &row }, schedules);
     if (!merged.tooLongFolder.isEmpty()) {
@@ -155,6 +161,23 @@ void CCameraSet::saveInfo()
         }
     }
     showStored();
+}
+
+bool CCameraSet::foldersUsable(const CameraStorageRow& row)
+{
+    // A changed folder is checked as one chosen with "..." is, typed or not.
+    const QString changed[] = {
+        row.recordPath != RecordField::text(row.record.recordPath) ? row.recordPath : QString(),
+        row.archivePath != RecordField::text(row.record.archivePath) ? row.archivePath : QString(),
+    };
+    for (const QString& folder : changed) {
+        if (!folder.isEmpty() && FolderProbe::check(folder) != FolderProbe::Writable) {
+            TextMessageBox::warning(this, tr("Orvel"), tr("You do not have permission to operate this path!"),
+                                    { tr("OK") });
+            return false;
+        }
+    }
+    return true;
 }
 
 void CCameraSet::stopPlay()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class CCameraStorageModel;
+struct CameraStorageRow;
 class CSaveTip;
 class QTableWidget;
 class QTableWidgetItem;
@@ -38,6 +39,8 @@ private:
     void createRow();
     // The row as stored, nothing left to save.
     void showStored();
+    // False, after telling the user, when a folder the row changed cannot be used.
+    bool foldersUsable(const CameraStorageRow& row);
 
     QString m_channelId;
     QString m_cameraName;

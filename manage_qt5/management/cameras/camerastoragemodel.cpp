@@ -51,6 +51,8 @@ CCameraStorageModel::CCameraStorageModel(const QString& channelId, const QString
     connect(m_retention, &QEditBox::textChanged, this, &CCameraStorageModel::textChanged);
     connect(m_recordPath, &QPathEditButton::textChanged, this, &CCameraStorageModel::textChanged);
     connect(m_archivePath, &QPathEditButton::textChanged, this, &CCameraStorageModel::textChanged);
+    connect(m_recordPath, &QPathEditButton::textEdited, this, &CCameraStorageModel::textChanged);
+    connect(m_archivePath, &QPathEditButton::textEdited, this, &CCameraStorageModel::textChanged);
 }
 
 void CCameraStorageModel::initInfo()

@@ -43,6 +43,7 @@ private slots:
     void barFollowsTheAnswer();
     void refusedSaveKeepsTheEdits();
     void storageComboChoiceIsAnEdit();
+    void typedFolderIsCheckedAndSaved();
 
 private:
     // "Gate" with two cameras recording "Never", no schedules stored.
@@ -344,6 +345,67 @@ void CameraPageEditsTest::storageComboChoiceIsAnEdit()
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(stored(1).recordMode, 0);
     QCOMPARE(stored(0).recordMode, 1);
+}
+
+// A folder typed into the row is an edit like any other and is checked as a
+// chosen one: one that cannot be made is refused at once, and one that can no
+// longer be used when the user saves is refused before anything is written.
+void CameraPageEditsTest::typedFolderIsCheckedAndSaved()
+{
+    seedGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
+    QTemporaryDir scratch;
+    const QString typed = scratch.filePath(QStringLiteral("typed"));
+    const QString permission = QStringLiteral("You do not have permission to operate this path!");
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    const Page p = cameraPage(window);
+    auto* field = p.folder(4)->findChild<QLineEdit*>();
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("/proc/nope/rec"));
+    answerer.answer(QStringLiteral("OK"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { permission });
+    QCOMPARE(field->text(), QStringLiteral("/rec"));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/nope")));
+
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    QVERIFY(p.tip->isVisible());
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(answerer.seen().size(), 1);
+
+    // Gone and replaced by a file before the save: refused, nothing written.
+    QVERIFY(QDir(typed).removeRecursively());
+    QFile blocker(typed);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(p.tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts().mid(1), QStringList { permission });
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
+    QCOMPARE(m_fx.journal().size(), 0);
+    QVERIFY(p.tip->isVisible());
+    QCOMPARE(cameraPage(window).folder(4)->text(), typed);
+
+    QVERIFY(QFile::remove(typed));
+    QTest::mouseClick(p.tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(txt(stored(0).recordPath), typed);
+    QCOMPARE(txt(stored(0).archivePath), QStringLiteral("/arc"));
+    QCOMPARE(m_fx.journal().size(), 1);
+    QVERIFY(!p.tip->isVisible());
 }
 
 QTEST_MAIN(CameraPageEditsTest)
