@@ -4,6 +4,7 @@
 #include "camerastoragemodel.h"
 #include "deviceoperation.h"
 #include "folderprobe.h"
+#include "missingschedule.h"
 #include "recordingservice.h"
 #include "savetip.h"
 #include "storagemerge.h"
@@ -136,7 +137,9 @@ void CCameraSet::saveInfo()
     const std::vector<__tagZkStorageInfo> stored(list->list, list->list + list->count);
     info->ReleaseStorageInfoList(list);
     const CameraStorageRow row = m_row->edited();
-    if (!foldersUsable(row)) {
+    if (!foldersUsable(row)
+        || (MissingSchedule::lacksOne(row.recordMode, row.scheduleName)
+            && !MissingSchedule::saveAnyway(this, { m_cameraName }))) {
         // Nothing was written: the edits stay to be mended, and leaving asks again.
         dataIsChange(QString());
         return;

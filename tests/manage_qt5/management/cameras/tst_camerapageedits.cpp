@@ -44,6 +44,7 @@ private slots:
     void refusedSaveKeepsTheEdits();
     void storageComboChoiceIsAnEdit();
     void typedFolderIsCheckedAndSaved();
+    void modeWithoutScheduleWarns();
 
 private:
     // "Gate" with two cameras recording "Never", no schedules stored.
@@ -405,6 +406,41 @@ void CameraPageEditsTest::typedFolderIsCheckedAndSaved()
     QCOMPARE(txt(stored(0).recordPath), typed);
     QCOMPARE(txt(stored(0).archivePath), QStringLiteral("/arc"));
     QCOMPARE(m_fx.journal().size(), 1);
+    QVERIFY(!p.tip->isVisible());
+}
+
+// "Motion detection" with no schedule stored: the save warns that the camera
+// will not record; "No" writes nothing and keeps the edit, "Yes" saves it.
+void CameraPageEditsTest::modeWithoutScheduleWarns()
+{
+    seedGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    const Page p = cameraPage(window);
+    p.mode()->setCurrentIndex(2);
+    QCOMPARE(p.schedule()->currentText(), QString());
+    QVERIFY(p.tip->isVisible());
+
+    const QString warning = QStringLiteral(
+        "Camera 1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?");
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("No"));
+    QTest::mouseClick(p.tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { warning });
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
+    QCOMPARE(m_fx.journal().size(), 0);
+    QVERIFY(p.tip->isVisible());
+    QCOMPARE(cameraPage(window).mode()->currentText(), QStringLiteral("Motion detection"));
+
+    answerer.answer(QStringLiteral("Yes"));
+    QTest::mouseClick(p.tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(stored(0).recordMode, 2);
     QVERIFY(!p.tip->isVisible());
 }
 
