@@ -51,11 +51,12 @@ void CSaveTip::showTip()
 void CSaveTip::selSave()
 {
     const QObject* from = sender();
+    // Hidden first: a save that keeps the edits shows the bar again.
+    hide();
     if (from == m_yes)
         emit saveCfg(true);
     else if (from == m_no)
         emit saveCfg(false);
-    hide();
 }
 
 void CSaveTip::paintEvent(QPaintEvent*)

@@ -56,12 +56,20 @@ bool takeText(char (&field)[N], const QString& value, bool* changed, QString* to
     return true;
 }
 
-// The wanted schedule of a row, compared as stored: none for "Always" and
-// "Never", the translated "ALWAYS" standing for "ALWAYS".
+// The schedule a row wants, as stored: none for "Always" and "Never"; a shown
+// name has the translated "ALWAYS" standing for "ALWAYS".
+QString scheduleWanted(int recordMode, const QString& name, bool shown)
+{
+    if (recordMode == 0 || recordMode == 1)
+        return QString();
+    return shown ? CameraRecords::storedScheduleName(name) : name;
+}
+
+// The row's wanted schedule put into the record.
 void takeSchedule(__tagZkStorageInfo& r, int recordMode, const QString& shown,
                   const QList<__tagZkSchedulesInfo>& schedules, bool* changed)
 {
-    const QString wanted = recordMode == 0 || recordMode == 1 ? QString() : CameraRecords::storedScheduleName(shown);
+    const QString wanted = scheduleWanted(recordMode, shown, true);
     if (RecordField::text(r.schedule.name) == wanted)
         return;
     if (wanted.isEmpty()) {
@@ -92,14 +100,23 @@ StorageMerge::Result StorageMerge::merge(const std::vector<__tagZkStorageInfo>& 
         const CameraStorageRow* row = byChannel.find(RecordField::text(r.channelGuid));
         if (!row)
             continue;
-        if (!takeText(r.archivePath, row->archivePath, &changed, &result.tooLongFolder)
-            || !takeText(r.recordPath, row->recordPath, &changed, &result.tooLongFolder)) {
+        // Only what the user changed since the row was read goes over the
+        // stored row: another window may have written the rest meanwhile.
+        const __tagZkStorageInfo& read = row->record;
+        const bool archiveEdited = RecordField::text(read.archivePath) != row->archivePath;
+        const bool recordEdited = RecordField::text(read.recordPath) != row->recordPath;
+        if ((archiveEdited && !takeText(r.archivePath, row->archivePath, &changed, &result.tooLongFolder))
+            || (recordEdited && !takeText(r.recordPath, row->recordPath, &changed, &result.tooLongFolder))) {
             result.changed.clear();
             return result;
         }
-        take(r.recordMode, row->recordMode, &changed);
-        take(r.retentionMinutes, row->retentionMinutes, &changed);
-        takeSchedule(r, row->recordMode, row->scheduleName, schedules, &changed);
+        if (read.recordMode != row->recordMode)
+            take(r.recordMode, row->recordMode, &changed);
+        if (read.retentionMinutes != row->retentionMinutes)
+            take(r.retentionMinutes, row->retentionMinutes, &changed);
+        if (scheduleWanted(read.recordMode, RecordField::text(read.schedule.name), false)
+            != scheduleWanted(row->recordMode, row->scheduleName, true))
+            takeSchedule(r, row->recordMode, row->scheduleName, schedules, &changed);
         if (changed)
             result.changed.push_back(r);
     }

@@ -132,6 +132,10 @@
         <source>Server error, restart the server!</source>
         <translation>Serverfehler, starten Sie den Server neu!</translation>
     </message>
+    <message>
+        <source>You do not have permission to operate this path!</source>
+        <translation>Sie haben keine Berechtigung für diesen Pfad!</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -703,6 +707,25 @@ anwenden</translation>
     <message>
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+</context>
+<context>
+    <name>MissingSchedule</name>
+    <message>
+        <source>%1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?</source>
+        <translation>%1: Die Aufnahme bei Bewegung oder nach Zeit braucht einen Zeitplan. Ohne ihn nimmt die Kamera nicht auf. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,10 @@
         <source>Server error, restart the server!</source>
         <translation>Server error, restart the server!</translation>
     </message>
+    <message>
+        <source>You do not have permission to operate this path!</source>
+        <translation>You do not have permission to operate this path!</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -703,6 +707,25 @@ Template</translation>
     <message>
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+</context>
+<context>
+    <name>MissingSchedule</name>
+    <message>
+        <source>%1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?</source>
+        <translation>%1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

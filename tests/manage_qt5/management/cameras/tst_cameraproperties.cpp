@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <cstring>
@@ -757,7 +758,7 @@ void CameraPropertiesTest::chosenFolderShowsForwardSlashes()
 void CameraPropertiesTest::deleteRecordings_data()
 {
     QTest::addColumn<QString>("which");       // "Delete Record" or "Delete Archives"
-    QTest::addColumn<QString>("answer");      // "Yes" or "No"
+    QTest::addColumn<QString>("answer");      // "Yes", "No", or "Return" pressed on the question
     QTest::addColumn<QString>("folder");      // "scratch", "empty" or "missing sub-folder"
     QTest::addColumn<bool>("gone");
 
@@ -767,6 +768,9 @@ void CameraPropertiesTest::deleteRecordings_data()
     QTest::newRow("record, no sub-folder") << "Delete Record" << "Yes" << "missing sub-folder" << false;
     QTest::newRow("record, empty folder") << "Delete Record" << "Yes" << "empty" << false;
     QTest::newRow("archives, empty folder") << "Delete Archives" << "Yes" << "empty" << false;
+    // Nothing irreversible happens on Return.
+    QTest::newRow("record, Return") << "Delete Record" << "Return" << "scratch" << false;
+    QTest::newRow("archives, Return") << "Delete Archives" << "Return" << "scratch" << false;
 }
 
 void CameraPropertiesTest::deleteRecordings()
@@ -798,13 +802,34 @@ void CameraPropertiesTest::deleteRecordings()
     const int field = which == QLatin1String("Delete Record") ? 0 : 1;
     p.pathFields().at(field)->setText(folder == QLatin1String("empty") ? QString() : base);
 
-    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    answerer.answer(answer);
+    const bool byKey = answer == QLatin1String("Return");
+    ModalAnswerer answerer(byKey ? ModalAnswerer::WaitForAnswers : ModalAnswerer::CloseUnexpected);
+    QString keyedBox;
+    QTimer keys;
+    keys.setInterval(20);
+    connect(&keys, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        keys.stop();
+        keyedBox = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    if (byKey)
+        keys.start();
+    else
+        answerer.answer(answer);
     const bool failure = answer == QLatin1String("Yes") && !gone;
     if (failure)
         answerer.answer(QStringLiteral("Ok"));
     QTest::mouseClick(buttonByText(p.paths, which), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
+    if (byKey) {
+        QCOMPARE(keyedBox, QStringLiteral("This operation is not reversible, confirm the deletion?"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QFileInfo::exists(mine + QStringLiteral("/00.mp4")));
+        return;
+    }
 
     QStringList boxes { QStringLiteral("%1|This operation is not reversible, confirm the deletion?|%2").arg(which, answer) };
     if (failure) {
