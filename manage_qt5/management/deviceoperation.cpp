@@ -1073,8 +1073,11 @@ void waitMSecs(int msecs)
     tick.setSingleShot(true);
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-    while (!clock.hasExpired(msecs)) {
-        tick.start(int(qMin<qint64>(100, msecs - clock.elapsed())));
+    // One reading of the clock per round: read twice, the millisecond can
+    // tick between the test and the timer's interval, and a negative
+    // interval starts no timer, leaving the loop with nothing to end it.
+    for (qint64 left = msecs; left > 0; left = msecs - clock.elapsed()) {
+        tick.start(int(qMin<qint64>(100, left)));
         loop.exec();
     }
 }
