@@ -21,6 +21,7 @@
 
 QStringList pendingDeviceAddresses;
 QStringList pendingDevicePorts;
+QStringList pendingDeviceSerials;
 
 namespace {
 
@@ -1008,6 +1009,19 @@ int checkP2PDeviceRepeat(const QString& serialNumber)
         }
     }
     return pendingDeviceAddresses.contains(serialNumber) ? -2 : 0;
+}
+
+int checkSerialRepeat(const QString& serialNumber)
+{
+    if (serialNumber.isEmpty())
+        return 0;
+    {
+        Held<__tagZkDeviceParamList> devices = localServerDevices(CSystemInfo::GetInstence());
+        for (int d = 0; d < devices.count(); ++d)
+            if (RecordField::text(devices.at(d).serialNumber) == serialNumber)
+                return -1;
+    }
+    return pendingDeviceSerials.contains(serialNumber) ? -2 : 0;
 }
 
 void base64Encode(const char* data, int length, char* output)

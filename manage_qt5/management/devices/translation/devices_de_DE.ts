@@ -35,6 +35,28 @@
         <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
         <translation>Sie haben Ihrem System %1 Gerät(e) mit %2 Kanal/Kanälen hinzugefügt. Es können höchstens %3 Kanäle hinzugefügt werden.</translation>
     </message>
+    <message>
+        <source>Your devices could not be added</source>
+        <translation>Ihre Geräte konnten nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>No devices were added</source>
+        <translation>Es wurden keine Geräte hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as their channels would pass the channel limit:</source>
+        <translation>
+            <numerusform>%n Gerät nicht hinzugefügt, da seine Kanäle die Kanalgrenze überschreiten würden:</numerusform>
+            <numerusform>%n Geräte nicht hinzugefügt, da ihre Kanäle die Kanalgrenze überschreiten würden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as they already exist:</source>
+        <translation>
+            <numerusform>%n Gerät nicht hinzugefügt, da es bereits vorhanden ist:</numerusform>
+            <numerusform>%n Geräte nicht hinzugefügt, da sie bereits vorhanden sind:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAddHardware</name>
@@ -563,6 +585,14 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <message>
         <source>Connected</source>
         <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Gerät doppelt eingetragen</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Gerät bereits vorhanden</translation>
     </message>
 </context>
 <context>
