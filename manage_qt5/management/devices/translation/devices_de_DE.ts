@@ -393,6 +393,18 @@ treiber</translation>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>Geben Sie HTTP- und RTSP-Ports von 1 bis 65535 ein.</translation>
     </message>
+    <message>
+        <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
+        <translation>Die Geräteinformationen wurden gespeichert, aber der Aufnahmeserver konnte nicht darüber informiert werden. Den Aufnahmeserver jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>

@@ -393,6 +393,18 @@ Driver</translation>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>Enter HTTP and RTSP ports from 1 to 65535.</translation>
     </message>
+    <message>
+        <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
+        <translation>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>

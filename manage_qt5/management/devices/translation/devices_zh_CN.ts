@@ -391,6 +391,18 @@ Driver</source>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>请输入 1 到 65535 之间的 HTTP 和 RTSP 端口。</translation>
     </message>
+    <message>
+        <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
+        <translation>设备信息已保存，但无法通知录像服务器。现在重启录像服务器吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>

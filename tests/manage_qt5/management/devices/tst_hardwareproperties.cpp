@@ -405,13 +405,21 @@ void tst_HardwareProperties::ok_refusedWhilePortLacksAcceptableInput()
 void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange_data()
 {
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("database refuses") << "database";
-    QTest::newRow("server unreachable") << "server";
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("database refuses") << "database" << "OK" << "Device information modify failed!";
+    // The database kept it: the restart offered is declined here (see tst_deviceinfo for both answers).
+    QTest::newRow("server unreachable")
+        << "server" << "No"
+        << "The device information was saved, but the recording server could not be told of it. "
+           "Restart the recording server now?";
 }
 
 void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange()
 {
     QFETCH(QString, refusal);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
     TestDevice gate = makeDevice("Gate", "127.0.0.81", 80, 1);
     QVERIFY(m_fx.storeDevice(gate));
     if (refusal == QLatin1String("database")) {
@@ -427,10 +435,10 @@ void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange()
     connect(&dialog, &CHardwareProperties::dataChange, this, [&] { seenAtSignal = answerer.texts(); });
     dialog.show();
     retype(edit(&dialog, "hardwareName"), QStringLiteral("Renamed"));
-    answerer.answer(QStringLiteral("OK"));
+    answerer.answer(answer);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(answerer.texts(), QStringList({ "Device information modify failed!" }));
+    QCOMPARE(answerer.texts(), QStringList({ message }));
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
     QCOMPARE(seenAtSignal, answerer.texts());    // the message came first, then the signal
     QVERIFY(!dialog.isVisible());
