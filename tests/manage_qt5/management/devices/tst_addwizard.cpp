@@ -15,6 +15,7 @@
 #include "ipfiltermodel.h"
 #include "login.h"
 #include "management.h"
+#include "deviceinfo.h"
 #include "manufacturer.h"
 
 #include "fakesteward.h"
@@ -38,6 +39,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -971,6 +974,10 @@ void tst_AddWizard::endToEnd_fromMainWindow()
 
     QCOMPARE(m_fx.count("devices"), 2);
     QCOMPARE(m_fx.count("channels"), 3);
+    // The summary in front and the counts below it show what is stored now.
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CDeviceInfo"));
+    QCOMPARE(window.findChild<CDeviceInfo*>()->findChild<QTableWidget*>()->rowCount(), 2);
+    QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(), QStringLiteral("There are 2 device 3 channel"));
     QTreeWidget* tree = TreeProbe::tree(window);
     QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/127.0.10.11")));
     QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/127.0.10.12")));
