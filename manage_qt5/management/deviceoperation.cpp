@@ -791,21 +791,25 @@ int CDeviceOperation::deleteArchive(__tagZkArchiveinfo* records, int count)
 }
 // ---- names ---------------------------------------------------------------------
 
-bool CDeviceOperation::isNameUnused(bool channel, const QString& name)
+CDeviceOperation::NameUse CDeviceOperation::isNameUnused(bool channel, const QString& name)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (channel) {
         Held<__tagZkChannelParamList> channels = allChannels(info);
+        if (!channels.answered())
+            return NamesUnreadable;
         for (int c = 0; c < channels.count(); ++c)
             if (RecordField::text(channels.at(c).name) == name)
-                return false;
-        return true;
+                return NameTaken;
+        return NameFree;
     }
     Held<__tagZkDeviceParamList> devices = localServerDevices(info);
+    if (!devices.answered())
+        return NamesUnreadable;
     for (int d = 0; d < devices.count(); ++d)
         if (RecordField::text(devices.at(d).name) == name)
-            return false;
-    return true;
+            return NameTaken;
+    return NameFree;
 }
 
 QString CDeviceOperation::defaultChannelName()

@@ -61,7 +61,10 @@ public:
     // writes to the configuration library directly calls it. Returns result.
     static int logWrite(const char* kind, int count, int result);
 
-    bool isNameUnused(bool channel, const QString& name);
+    enum NameUse { NameFree, NameTaken, NamesUnreadable };
+    // Whether a channel (or a device of the local server) has exactly that
+    // name; when the names cannot be read nobody knows.
+    NameUse isNameUnused(bool channel, const QString& name);
     QString defaultChannelName();
 
     // Device search: results arrive through deviceInfo, possibly from the

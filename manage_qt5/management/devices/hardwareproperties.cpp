@@ -334,7 +334,16 @@ void CHardwareProperties::repDevInfo()
 bool CHardwareProperties::enforceName()
 {
     const QString text = m_nameEdit->text();
-    const bool unused = text.isEmpty() || CDeviceOperation().isNameUnused(false, text);
+    CDeviceOperation::NameUse use = CDeviceOperation::NameFree;
+    if (!text.isEmpty() && text != m_loadedName)
+        use = CDeviceOperation().isNameUnused(false, text);
+    if (use == CDeviceOperation::NamesUnreadable) {
+        // Unchecked, the name could be another device's: nothing is saved under it.
+        TextMessageBox::warning(this, tr("Orvel"), tr("Database error, the name cannot be checked!"), { tr("OK") });
+        m_nameEdit->setText(m_loadedName);
+        return false;
+    }
+    const bool unused = use == CDeviceOperation::NameFree;
     switch (HardwareEdit::checkName(text, m_loadedName, unused)) {
     case HardwareEdit::NameRestored:
         m_nameEdit->setText(m_loadedName);

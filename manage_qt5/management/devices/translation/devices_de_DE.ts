@@ -394,6 +394,10 @@ treiber</translation>
         <translation>Geben Sie HTTP- und RTSP-Ports von 1 bis 65535 ein.</translation>
     </message>
     <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>Datenbankfehler, der Name kann nicht geprüft werden!</translation>
+    </message>
+    <message>
         <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
         <translation>Die Geräteinformationen wurden gespeichert, aber der Aufnahmeserver konnte nicht darüber informiert werden. Den Aufnahmeserver jetzt neu starten?</translation>
     </message>

@@ -394,6 +394,10 @@ Driver</translation>
         <translation>Enter HTTP and RTSP ports from 1 to 65535.</translation>
     </message>
     <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>Database error, the name cannot be checked!</translation>
+    </message>
+    <message>
         <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
         <translation>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</translation>
     </message>

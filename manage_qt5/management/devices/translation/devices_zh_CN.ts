@@ -392,6 +392,10 @@ Driver</source>
         <translation>请输入 1 到 65535 之间的 HTTP 和 RTSP 端口。</translation>
     </message>
     <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>数据库错误，无法检查名称！</translation>
+    </message>
+    <message>
         <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
         <translation>设备信息已保存，但无法通知录像服务器。现在重启录像服务器吗？</translation>
     </message>

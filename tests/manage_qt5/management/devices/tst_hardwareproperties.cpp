@@ -88,6 +88,7 @@ private slots:
     void peerToPeer_showsSerial_andKeepsNetworkOnOk();
     void channelLimit_at256();
     void nameRule();
+    void nameUnreadable_nothingSavedUnderIt();
     void defaultPorts_restoreTheLoadedValue();
     void ok_writesDatabaseAndServer();
     void ok_refusedWhilePortLacksAcceptableInput_data();
@@ -281,6 +282,28 @@ void tst_HardwareProperties::nameRule()
     leave(name);
     QCOMPARE(name->text(), QStringLiteral("Gate West"));
     QCOMPARE(answerer.seen().size(), 1);
+}
+
+void tst_HardwareProperties::nameUnreadable_nothingSavedUnderIt()
+{
+    TestDevice gate = makeDevice("Gate", "127.0.0.41", 80, 1);
+    QVERIFY(m_fx.storeDevice(gate));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    QSignalSpy changed(&dialog, &CHardwareProperties::dataChange);
+    dialog.show();
+    QLineEdit* name = edit(&dialog, "hardwareName");
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE devices TO devices_away")));
+    retype(name, QStringLiteral("Porch"));
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE devices_away TO devices")));
+    QCOMPARE(answerer.texts(), QStringList({ "Database error, the name cannot be checked!" }));
+    QCOMPARE(name->text(), QStringLiteral("Gate"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_fx.rows("devices"), QList<QByteArray>({ bytesOf(gate.device) }));
 }
 
 void tst_HardwareProperties::defaultPorts_restoreTheLoadedValue()
