@@ -21,6 +21,7 @@
 
 QStringList pendingDeviceAddresses;
 QStringList pendingDevicePorts;
+QStringList pendingDeviceSerials;
 
 namespace {
 
@@ -817,21 +818,25 @@ int CDeviceOperation::deleteArchive(__tagZkArchiveinfo* records, int count)
 }
 // ---- names ---------------------------------------------------------------------
 
-bool CDeviceOperation::isNameUnused(bool channel, const QString& name)
+CDeviceOperation::NameUse CDeviceOperation::isNameUnused(bool channel, const QString& name)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (channel) {
         Held<__tagZkChannelParamList> channels = allChannels(info);
+        if (!channels.answered())
+            return NamesUnreadable;
         for (int c = 0; c < channels.count(); ++c)
             if (RecordField::text(channels.at(c).name) == name)
-                return false;
-        return true;
+                return NameTaken;
+        return NameFree;
     }
     Held<__tagZkDeviceParamList> devices = localServerDevices(info);
+    if (!devices.answered())
+        return NamesUnreadable;
     for (int d = 0; d < devices.count(); ++d)
         if (RecordField::text(devices.at(d).name) == name)
-            return false;
-    return true;
+            return NameTaken;
+    return NameFree;
 }
 
 QString CDeviceOperation::defaultChannelName()
@@ -1035,6 +1040,19 @@ int checkP2PDeviceRepeat(const QString& serialNumber)
         }
     }
     return pendingDeviceAddresses.contains(serialNumber) ? -2 : 0;
+}
+
+int checkSerialRepeat(const QString& serialNumber)
+{
+    if (serialNumber.isEmpty())
+        return 0;
+    {
+        Held<__tagZkDeviceParamList> devices = localServerDevices(CSystemInfo::GetInstence());
+        for (int d = 0; d < devices.count(); ++d)
+            if (RecordField::text(devices.at(d).serialNumber) == serialNumber)
+                return -1;
+    }
+    return pendingDeviceSerials.contains(serialNumber) ? -2 : 0;
 }
 
 void base64Encode(const char* data, int length, char* output)

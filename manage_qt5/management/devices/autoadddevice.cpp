@@ -262,10 +262,11 @@ void CAutoAddDevice::countChanged(int delta)
 
 bool CAutoAddDevice::checkChannelLimit()
 {
+    // Channels, not devices: a recorder brings all of its channels.
     int total = ChannelLimit::countStored();
     for (int i = 0; i < m_table->rowCount() && total <= ChannelLimit::maximum; ++i) {
         if (m_table->isChecked(i))
-            ++total;
+            total += qMax(m_table->deviceAt(i).channelCount, 0);
     }
     if (total <= ChannelLimit::maximum)
         return true;

@@ -1,6 +1,7 @@
 #include "manualcheckmodel.h"
 
 #include "connetthread.h"
+#include "deviceoperation.h"
 #include "manualdriverbox.h"
 #include "portvalidator.h"
 #include "recordfield.h"
@@ -109,10 +110,57 @@ Manual_Device_Info CManualCheckModel::entry() const
     return info;
 }
 
+QString CManualCheckModel::address() const
+{
+    return m_address->text();
+}
+
+QString CManualCheckModel::portText() const
+{
+    return m_port->text();
+}
+
 void CManualCheckModel::startCheck()
 {
-    CConnetThread::startForRow(entry(), this, &m_thread, [this](int state) { setShowState(state); },
-                               [this](int kind, int protocol) { setDeviceType(kind, protocol); });
+    CConnetThread::startForRow(
+        entry(), this, &m_thread, [this](int state) { testEnded(state); },
+        [this](int kind, int protocol) { setDeviceType(kind, protocol); },
+        [this](const QString& serial) { m_serial = serial; });
+}
+
+void CManualCheckModel::testEnded(int state)
+{
+    // The same device under another address or port is known by its serial number.
+    if (state == CConnetThread::Connected) {
+        emit aboutToCheck();
+        const QString repeat = repeatMessage(checkSerialRepeat(m_serial));
+        if (!repeat.isEmpty()) {
+            refuse(repeat);
+            return;
+        }
+    }
+    setShowState(state);
+}
+
+QString CManualCheckModel::repeatMessage(int code) const
+{
+    if (code == -2)
+        return tr("  Repeat to add equipment");
+    if (code == -1)
+        return tr("  Device already exists");
+    return QString();
+}
+
+void CManualCheckModel::refuse(const QString& text)
+{
+    m_finished = true;
+    m_state = CConnetThread::Failed;
+    m_passed = false;
+    m_repeat = text;
+    m_selected->setChecked(false);
+    m_selected->setEnabled(false);
+    showEditable(text);
+    emit btnState();
 }
 
 bool CManualCheckModel::isChecked() const
@@ -143,6 +191,8 @@ void CManualCheckModel::setShowState(int state)
         m_passed = false;
         m_deviceKind = 0;
         m_protocol = 0;
+        m_serial.clear();
+        m_repeat.clear();
         m_selected->setChecked(false);
         m_selected->setEnabled(false);
         m_address->setEnabled(false);
@@ -155,19 +205,12 @@ void CManualCheckModel::setShowState(int state)
         m_stop->show();
         break;
     case CConnetThread::Stopped:
-    case CConnetThread::Failed: {
-        const QString text = state == CConnetThread::Stopped
-            ? tr("Stopped")
-            : tr("Unable to connect.Check user name and password before you try again");
-        setFieldsEnabled(true);
-        m_status->setText(text);
-        m_status->setToolTip(text);
-        m_status->show();
-        m_progress->hide();
-        m_tryAgain->show();
-        m_stop->hide();
+    case CConnetThread::Failed:
+        m_repeat.clear();
+        showEditable(state == CConnetThread::Stopped
+                         ? tr("Stopped")
+                         : tr("Unable to connect.Check user name and password before you try again"));
         break;
-    }
     case CConnetThread::Connected:
         m_selected->setEnabled(true);
         m_selected->setChecked(true);
@@ -185,6 +228,17 @@ void CManualCheckModel::setShowState(int state)
         break;
     }
     emit btnState();
+}
+
+void CManualCheckModel::showEditable(const QString& text)
+{
+    setFieldsEnabled(true);
+    m_status->setText(text);
+    m_status->setToolTip(text);
+    m_status->show();
+    m_progress->hide();
+    m_tryAgain->show();
+    m_stop->hide();
 }
 
 void CManualCheckModel::setDeviceType(int deviceKind, int protocol)
@@ -206,6 +260,13 @@ void CManualCheckModel::setChnEnabled(int index)
 void CManualCheckModel::btnClicked()
 {
     if (sender() == m_tryAgain) {
+        // A port changed here must pass the checks the entry page made.
+        emit aboutToCheck();
+        const QString repeat = repeatMessage(checkDeviceRepeat(m_address->text(), m_port->text().toInt()));
+        if (!repeat.isEmpty()) {
+            refuse(repeat);
+            return;
+        }
         setShowState(CConnetThread::Testing);
         startCheck();
     } else if (sender() == m_stop) {

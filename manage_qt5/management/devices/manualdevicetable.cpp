@@ -85,6 +85,7 @@ void CManualDeviceTable::addItem(Manual_Device_Info device)
     m_checkRows.append(row);
     // Listened to before its test starts, so the table counts it from its first state.
     connect(row, &CManualCheckModel::btnState, this, &CManualDeviceTable::checkComplete);
+    connect(row, &CManualCheckModel::aboutToCheck, this, &CManualDeviceTable::listOtherCheckRows);
     row->setDevice(device);
 }
 
@@ -123,6 +124,22 @@ void CManualDeviceTable::checkState()
         }
     }
     emit btnState(anyAddress);
+}
+
+void CManualDeviceTable::listOtherCheckRows()
+{
+    const QObject* asking = sender();
+    pendingDeviceAddresses.clear();
+    pendingDevicePorts.clear();
+    pendingDeviceSerials.clear();
+    for (const CManualCheckModel* r : qAsConst(m_checkRows)) {
+        if (r == asking || !r->repeatText().isEmpty())
+            continue;
+        pendingDeviceAddresses << r->address();
+        pendingDevicePorts << r->portText();
+        if (r->passed())
+            pendingDeviceSerials << r->serialNumber();
+    }
 }
 
 void CManualDeviceTable::checkComplete()

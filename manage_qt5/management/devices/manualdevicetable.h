@@ -40,6 +40,9 @@ public slots:
     void addItem(Manual_Device_Info device);
     void checkState();
     void checkComplete();
+    // Check mode: the pending lists hold every check row but the one asking
+    // (rows refused as repeats claim nothing; serials of passed rows only).
+    void listOtherCheckRows();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -335,6 +335,10 @@ Platz</translation>
         <source>Have exceeded the maximum number of channels supported, please disable other channels</source>
         <translation>Die maximale Anzahl unterstützter Kanäle ist überschritten, bitte deaktivieren Sie andere Kanäle</translation>
     </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>Datenbankfehler, der Name kann nicht geprüft werden!</translation>
+    </message>
 </context>
 <context>
     <name>CHardInfo</name>

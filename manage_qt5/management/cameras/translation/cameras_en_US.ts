@@ -335,6 +335,10 @@ Space</translation>
         <source>Have exceeded the maximum number of channels supported, please disable other channels</source>
         <translation>Have exceeded the maximum number of channels supported, please disable other channels</translation>
     </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>Database error, the name cannot be checked!</translation>
+    </message>
 </context>
 <context>
     <name>CHardInfo</name>

@@ -335,6 +335,10 @@ Space</source>
         <source>Have exceeded the maximum number of channels supported, please disable other channels</source>
         <translation>已超过支持的最大通道数，请禁用其他通道</translation>
     </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>数据库错误，无法检查名称！</translation>
+    </message>
 </context>
 <context>
     <name>CHardInfo</name>

@@ -35,6 +35,28 @@
         <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
         <translation>Sie haben Ihrem System %1 Gerät(e) mit %2 Kanal/Kanälen hinzugefügt. Es können höchstens %3 Kanäle hinzugefügt werden.</translation>
     </message>
+    <message>
+        <source>Your devices could not be added</source>
+        <translation>Ihre Geräte konnten nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>No devices were added</source>
+        <translation>Es wurden keine Geräte hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as their channels would pass the channel limit:</source>
+        <translation>
+            <numerusform>%n Gerät nicht hinzugefügt, da seine Kanäle die Kanalgrenze überschreiten würden:</numerusform>
+            <numerusform>%n Geräte nicht hinzugefügt, da ihre Kanäle die Kanalgrenze überschreiten würden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as they already exist:</source>
+        <translation>
+            <numerusform>%n Gerät nicht hinzugefügt, da es bereits vorhanden ist:</numerusform>
+            <numerusform>%n Geräte nicht hinzugefügt, da sie bereits vorhanden sind:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAddHardware</name>
@@ -371,6 +393,22 @@ treiber</translation>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>Geben Sie HTTP- und RTSP-Ports von 1 bis 65535 ein.</translation>
     </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>Datenbankfehler, der Name kann nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
+        <translation>Die Geräteinformationen wurden gespeichert, aber der Aufnahmeserver konnte nicht darüber informiert werden. Den Aufnahmeserver jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>
@@ -563,6 +601,14 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <message>
         <source>Connected</source>
         <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Gerät doppelt eingetragen</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Gerät bereits vorhanden</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,28 @@
         <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
         <translation>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</translation>
     </message>
+    <message>
+        <source>Your devices could not be added</source>
+        <translation>Your devices could not be added</translation>
+    </message>
+    <message>
+        <source>No devices were added</source>
+        <translation>No devices were added</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as their channels would pass the channel limit:</source>
+        <translation>
+            <numerusform>%n device not added, as its channels would pass the channel limit:</numerusform>
+            <numerusform>%n devices not added, as their channels would pass the channel limit:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as they already exist:</source>
+        <translation>
+            <numerusform>%n device not added, as it already exists:</numerusform>
+            <numerusform>%n devices not added, as they already exist:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAddHardware</name>
@@ -371,6 +393,22 @@ Driver</translation>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>Enter HTTP and RTSP ports from 1 to 65535.</translation>
     </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>Database error, the name cannot be checked!</translation>
+    </message>
+    <message>
+        <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
+        <translation>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>
@@ -563,6 +601,14 @@ example 80,8080-8090,81.</translation>
     <message>
         <source>Connected</source>
         <translation>Connected</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Repeat to add equipment</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Device already exists</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,26 @@
         <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
         <translation>您已成功向系统添加 %1 个设备、%2 个通道。最多可添加 %3 个通道。</translation>
     </message>
+    <message>
+        <source>Your devices could not be added</source>
+        <translation>无法添加您的设备</translation>
+    </message>
+    <message>
+        <source>No devices were added</source>
+        <translation>未添加任何设备</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as their channels would pass the channel limit:</source>
+        <translation>
+            <numerusform>%n 台设备未添加，因为其通道将超过通道上限：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as they already exist:</source>
+        <translation>
+            <numerusform>%n 台设备未添加，因为它们已存在：</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAddHardware</name>
@@ -371,6 +391,22 @@ Driver</source>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>请输入 1 到 65535 之间的 HTTP 和 RTSP 端口。</translation>
     </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>数据库错误，无法检查名称！</translation>
+    </message>
+    <message>
+        <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
+        <translation>设备信息已保存，但无法通知录像服务器。现在重启录像服务器吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>
@@ -563,6 +599,14 @@ example 80,8080-8090,81.</source>
     <message>
         <source>Connected</source>
         <translation>已连接</translation>
+    </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  重复添加设备</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  设备已存在</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,19 @@ void CameraPropertiesTest::nameRule()
     QCOMPARE(p.name()->text(), QStringLiteral("Entrance north side c"));
     QTest::qWait(50);
     QCOMPARE(seenBoxes(answerer), QStringList());
+
+    // Names that cannot be read are not taken to be free. The dialog is
+    // active again after the boxes, so that leaving the field is noticed.
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE channels TO channels_away")));
+    answerer.answer(QStringLiteral("OK"));
+    retype(p.name(), QStringLiteral("Gate camera"));
+    const bool answered = answerer.waitAllAnswered();
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE channels_away TO channels")));
+    QVERIFY(answered);
+    QCOMPARE(seenBoxes(answerer), QStringList { "Orvel|Database error, the name cannot be checked!|OK" });
+    QCOMPARE(p.name()->text(), QStringLiteral("Camera 1"));
 }
 
 void CameraPropertiesTest::channelLimit_data()

@@ -15,6 +15,7 @@
 #include "ipfiltermodel.h"
 #include "login.h"
 #include "management.h"
+#include "deviceinfo.h"
 #include "manufacturer.h"
 
 #include "fakesteward.h"
@@ -22,6 +23,7 @@
 #include "opfixture.h"
 #include "screengrab.h"
 #include "treeprobe.h"
+#include "wizardrunner.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
 
@@ -37,6 +39,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -125,12 +129,14 @@ private slots:
     void channelLimit_message();
 
     void addComplete_writesRecords();
-    void addComplete_stopsAt256();
+    void addComplete_onlyWholeDevicesWithinTheLimit();
     void addComplete_databaseRefuses();
     void addComplete_serverRefuses();
     void addComplete_nothingChecked();
 
     void endToEnd_fromMainWindow();
+    void endToEnd_channelLimitAndResultPage_data();
+    void endToEnd_channelLimitAndResultPage();
 
 private:
     bool useNetwork(const QJsonArray& devices, const QStringList& credentials = { "admin", "admin123" });
@@ -802,7 +808,7 @@ void tst_AddWizard::addComplete_writesRecords()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
-void tst_AddWizard::addComplete_stopsAt256()
+void tst_AddWizard::addComplete_onlyWholeDevicesWithinTheLimit()
 {
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     TestDevice big = makeDevice("Big", "127.0.0.60", 80, 250);
@@ -813,13 +819,16 @@ void tst_AddWizard::addComplete_stopsAt256()
     QCOMPARE(rowAddresses(page->table()), QStringList({ "127.0.10.31", "127.0.10.32" }));
     CAddComplete complete;
     complete.addDevices(page->table());
+    // The sixteen channels do not fit whole: that device is left out, the next one fits.
     QCOMPARE(complete.deviceCount(), 1);
-    QCOMPARE(complete.channelCount(), 6);
+    QCOMPARE(complete.channelCount(), 4);
+    QCOMPARE(complete.leftOut().size(), 1);
+    QCOMPARE(complete.leftOut().at(0).name, QStringLiteral("127.0.10.31"));
+    QCOMPARE(complete.leftOut().at(0).reason, AddPlan::NoRoom);
     const ZK_DEVICE_PARAM sixteen = page->table()->deviceAt(0);
-    const QList<QByteArray> stored = m_fx.rows("devices", QStringLiteral("guid = '%1'").arg(txt(sixteen.deviceGuid)));
-    QCOMPARE(stored.size(), 1);
-    QCOMPARE(recordFrom<__tagZkDeviceParam>(stored.at(0)).channelCount, 16);    // left as the device says
-    QCOMPARE(m_fx.count("channels"), 256);
+    QCOMPARE(m_fx.count("devices", QStringLiteral("guid = '%1'").arg(txt(sixteen.deviceGuid))), 0);
+    QCOMPARE(m_fx.count("devices", QStringLiteral("address = '127.0.10.32'")), 1);
+    QCOMPARE(m_fx.count("channels"), 254);
     QCOMPARE(m_fx.count("devices"), 2);
 }
 
@@ -965,6 +974,10 @@ void tst_AddWizard::endToEnd_fromMainWindow()
 
     QCOMPARE(m_fx.count("devices"), 2);
     QCOMPARE(m_fx.count("channels"), 3);
+    // The summary in front and the counts below it show what is stored now.
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CDeviceInfo"));
+    QCOMPARE(window.findChild<CDeviceInfo*>()->findChild<QTableWidget*>()->rowCount(), 2);
+    QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(), QStringLiteral("There are 2 device 3 channel"));
     QTreeWidget* tree = TreeProbe::tree(window);
     QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/127.0.10.11")));
     QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/127.0.10.12")));
@@ -972,6 +985,122 @@ void tst_AddWizard::endToEnd_fromMainWindow()
     const auto journal = m_fx.journal();
     QCOMPARE(journal.size(), 2);
     QCOMPARE(journal.at(0).recordsOfType("device").size(), 2);
+}
+
+void tst_AddWizard::endToEnd_channelLimitAndResultPage_data()
+{
+    QTest::addColumn<int>("storedChannels");
+    QTest::addColumn<QList<int>>("channels");           // of the devices found, at 127.0.13.1, .2, ...
+    QTest::addColumn<bool>("refuse");                   // the database refuses the devices
+    QTest::addColumn<QStringList>("messages");          // shown while adding, in order
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("leftOut");
+    QTest::addColumn<int>("storedDevices");             // afterwards, the stored one included
+
+    const QString limit = QStringLiteral("Has exceeded the maximum number of channels");
+    // 200 + 32 + 32 + 3 passes 256 although only five rows are checked; the
+    // second recorder does not fit whole, the cameras after it still do.
+    QTest::newRow("a recorder left out whole")
+        << 200 << QList<int>{ 32, 32, 1, 1, 1 } << false << QStringList{ limit } << "Your devices are ready to use"
+        << "added 4 device(s) 35 channel(s)"
+        << "1 device(s) not added, as their channels would pass the channel limit:\n127.0.13.2" << 5;
+    QTest::newRow("nothing fits")
+        << 256 << QList<int>{ 1, 1 } << false << QStringList{ limit } << "No devices were added"
+        << "added 0 device(s) 0 channel(s)"
+        << "2 device(s) not added, as their channels would pass the channel limit:\n127.0.13.1, 127.0.13.2" << 1;
+    QTest::newRow("database refuses")
+        << 10 << QList<int>{ 2 } << true << QStringList{ "Database error, add a device failure!" }
+        << "Your devices could not be added" << "added 0 device(s) 0 channel(s)" << QString() << 1;
+}
+
+void tst_AddWizard::endToEnd_channelLimitAndResultPage()
+{
+    QFETCH(int, storedChannels);
+    QFETCH(QList<int>, channels);
+    QFETCH(bool, refuse);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, title);
+    QFETCH(QString, counts);
+    QFETCH(QString, leftOut);
+    QFETCH(int, storedDevices);
+
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    std::vector<__tagZkUserInfo> users { makeUser("root", 1) };
+    QVERIFY(m_fx.addUsers(users));
+    TestDevice big = makeDevice("Big", "127.0.0.60", 80, storedChannels);
+    QVERIFY(m_fx.storeDevice(big));
+    QJsonArray devices;
+    for (int i = 0; i < channels.size(); ++i)
+        devices.append(simDevice(QStringLiteral("D%1").arg(i + 1), QStringLiteral("127.0.13.%1").arg(i + 1), { 14 },
+                                 channels.at(i)));
+    QVERIFY(useNetwork(devices));
+    if (refuse)
+        QVERIFY(m_fx.refuse("devices", "INSERT"));
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddHardware"));
+    for (const QString& message : messages)
+        answerer.answer(message.startsWith(QLatin1String("Has exceeded")) ? QStringLiteral("Add") : QStringLiteral("OK"));
+    QStringList steps;
+    QString shownTitle, shownCounts, shownLeftOut, grabProblem;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        QWidget* page = WizardRunner::currentPage(wizard);
+        QPushButton* next = WizardRunner::button(wizard, "btnNext");
+        if (qobject_cast<CAddType*>(page) && !steps.contains("type")) {
+            steps << "type";
+            QTest::mouseClick(page->findChild<QLabel*>(QStringLiteral("lbAuto")), Qt::LeftButton);
+        } else if ((qobject_cast<CIPFilter*>(page) || qobject_cast<CManufacturer*>(page)) && next->isEnabled()) {
+            steps << page->metaObject()->className();
+            QTest::mouseClick(next, Qt::LeftButton);
+        } else if (auto* scan = qobject_cast<CAutoAddDevice*>(page)) {
+            if (!steps.contains("scan") && next->isEnabled() && scan->checkedCount() == channels.size()
+                && CAutoCheckThread::running() == 0 && CAutoTableModel::pendingResults() == 0) {
+                steps << "scan";
+                QTest::mouseClick(scan->table()->headerLabel(CDeviceTable::ByAddress), Qt::LeftButton);
+                QTest::mouseClick(next, Qt::LeftButton);
+            }
+        } else if (auto* complete = qobject_cast<CAddComplete*>(page)) {
+            if (steps.contains("done") || !WizardRunner::button(wizard, "btnCancel")->isVisible())
+                return;
+            const QList<QLabel*> labels = complete->findChildren<QLabel*>();
+            shownTitle = labels.at(0)->text();
+            shownCounts = labels.at(1)->text();
+            auto* leftOutLabel = complete->findChild<QLabel*>(QStringLiteral("lbLeftOut"));
+            shownLeftOut = leftOutLabel && leftOutLabel->isVisibleTo(complete) ? leftOutLabel->text() : QString();
+            if (grabProblem.isEmpty())
+                grabProblem = ScreenGrab::save(wizard, QStringLiteral("add-hardware-result-%1.png")
+                                                           .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                                    .replace(QLatin1Char(' '), QLatin1Char('-'))));
+            if (WizardRunner::pressOk(wizard))
+                steps << "done";
+        }
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "CIPFilter", "CManufacturer", "scan", "done" }));
+    QVERIFY2(grabProblem.isEmpty(), qPrintable(grabProblem));
+    QCOMPARE(answerer.texts().size(), messages.size());
+    for (int i = 0; i < messages.size(); ++i)
+        QVERIFY2(answerer.texts().at(i).startsWith(messages.at(i)), qPrintable(answerer.texts().at(i)));
+    QVERIFY2(shownTitle.contains(QLatin1Char('>') + title + QLatin1Char('<')), qPrintable(shownTitle));
+    QVERIFY2(shownCounts.contains(counts), qPrintable(shownCounts));
+    QCOMPARE(shownLeftOut, leftOut);
+
+    // No device is stored with part of its channels.
+    QCOMPARE(m_fx.count("devices"), storedDevices);
+    int total = 0;
+    for (const QByteArray& bytes : m_fx.rows("devices")) {
+        const auto device = recordFrom<__tagZkDeviceParam>(bytes);
+        QCOMPARE(m_fx.count("channels", QStringLiteral("device_guid = '%1'").arg(txt(device.deviceGuid))),
+                 device.channelCount);
+        total += device.channelCount;
+    }
+    QVERIFY(total <= 256);
 }
 
 QTEST_MAIN(tst_AddWizard)
