@@ -4,10 +4,8 @@
 #include "manualcheckmodel.h"
 #include "manualtablemodel.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
@@ -23,24 +21,19 @@ CManualDeviceTable::CManualDeviceTable(const QStringList& headers, QWidget* pare
 
     static const char* const names[] = { "tbHeadIP", "tbHeadPort", "tbHeadName", "tbHeadPass",
                                          "tbHeadChnCount", "tbHeadDriver", "tbHeadStatus" };
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(0);
     for (int i = 0; i < headers.size() && i < 7; ++i) {
         auto* label = new QLabel(headers.at(i), this);
         label->setObjectName(QLatin1String(names[i]));
         label->setAlignment(Qt::AlignCenter);
-        header->addWidget(label);
+        m_header.add(label);
     }
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("saTB"));
-    scroll->setWidget(m_content);
-    scroll->setWidgetResizable(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(header);
-    layout->addWidget(scroll);
+    m_scroll = m_header.layOut(this, m_content);
+}
+
+void CManualDeviceTable::fitColumns(const QVector<int>& cellNeeds, int leading)
+{
+    // The last label names the last two columns: a check row's progress and its buttons.
+    m_header.fit(cellNeeds, leading, { 1, 1, 1, 1, 1, 1, 2 }, m_scroll);
 }
 
 bool CManualDeviceTable::isRowValid(int i) const
@@ -83,6 +76,9 @@ void CManualDeviceTable::addItem(Manual_Device_Info device)
     row->setObjectName(QStringLiteral("AutoTableModel"));
     m_rowsLayout->insertWidget(m_checkRows.size(), row);
     m_checkRows.append(row);
+    // The check box stands before the first labelled column.
+    fitColumns(row->cellNeeds(), 1);
+    row->setColumnWidths(m_header.columns());
     // Listened to before its test starts, so the table counts it from its first state.
     connect(row, &CManualCheckModel::btnState, this, &CManualDeviceTable::checkComplete);
     row->setDevice(device);

@@ -3,6 +3,7 @@
 #ifndef MANUALDEVICETABLE_H
 #define MANUALDEVICETABLE_H
 
+#include "columnheader.h"
 #include "manualdeviceinfo.h"
 
 #include <QList>
@@ -11,6 +12,7 @@
 
 class CManualCheckModel;
 class CManualTableModel;
+class QScrollArea;
 class QVBoxLayout;
 
 class CManualDeviceTable : public QWidget
@@ -46,11 +48,15 @@ protected:
 
 private:
     void fillPending(const CManualTableModel* except, bool skipEmpty);
+    // The columns follow the first row.
+    void fitColumns(const QVector<int>& cellNeeds, int leading);
 
     QList<CManualTableModel*> m_rows;
     QList<CManualCheckModel*> m_checkRows;
     QWidget* m_content;
     QVBoxLayout* m_rowsLayout;
+    QScrollArea* m_scroll;
+    ColumnHeader m_header;
 };
 
 #endif

@@ -542,7 +542,7 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <name>CManualCheckModel</name>
     <message>
         <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -698,7 +698,7 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <source>Try again</source>
