@@ -47,9 +47,13 @@ CManualAddDevice::CManualAddDevice(QWidget* parent)
     connect(m_p2pTable, &CP2PTable::btnState, this, &CManualAddDevice::btnState);
 }
 
-void CManualAddDevice::btnState(bool state)
+void CManualAddDevice::btnState(bool)
 {
-    emit stateChange(state, false);
+    // Both tables count, whichever reported last: a row begun and left
+    // incomplete in either holds Next back, rows left empty (or removed) do not.
+    const bool incomplete = m_addressTable->hasIncompleteRow() || m_p2pTable->hasIncompleteRow();
+    const bool entries = m_addressTable->hasEntries() || m_p2pTable->hasEntries();
+    emit stateChange(entries && !incomplete, false);
 }
 
 void CManualAddDevice::checkP2P(int state)

@@ -1,6 +1,8 @@
 #include "manualdevicetable.h"
 
+#include "cedit.h"
 #include "deviceoperation.h"
+#include "entryrows.h"
 #include "manualcheckmodel.h"
 #include "manualtablemodel.h"
 
@@ -8,6 +10,8 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CManualDeviceTable::CManualDeviceTable(const QStringList& headers, QWidget* parent)
     : QWidget(parent)
@@ -32,7 +36,8 @@ CManualDeviceTable::CManualDeviceTable(const QStringList& headers, QWidget* pare
 
 void CManualDeviceTable::fitColumns(const QVector<int>& cellNeeds, int leading)
 {
-    // The last label names the last two columns: a check row's progress and its buttons.
+    // The last label names the last two columns: an entry row's message and
+    // Remove, or a check row's progress and its buttons.
     m_header.fit(cellNeeds, leading, { 1, 1, 1, 1, 1, 1, 2 }, m_scroll);
 }
 
@@ -66,8 +71,22 @@ void CManualDeviceTable::addItem()
     row->setObjectName(QStringLiteral("AutoTableModel"));
     connect(row, &CManualTableModel::clicked, this, QOverload<>::of(&CManualDeviceTable::addItem));
     connect(row, &CManualTableModel::btnState, this, &CManualDeviceTable::checkState);
+    connect(row, &CManualTableModel::removeRequested, this, &CManualDeviceTable::removeRow);
     m_rowsLayout->insertWidget(m_rows.size(), row);
     m_rows.append(row);
+    fitColumns(row->cellNeeds(), 0);
+    row->setColumnWidths(m_header.columns());
+    EntryRows::markRemovable(m_rows);
+}
+
+void CManualDeviceTable::removeRow()
+{
+    auto* row = qobject_cast<CManualTableModel*>(sender());
+    if (!EntryRows::remove(m_rows, row, m_rowsLayout, &CManualTableModel::addressEdit))
+        return;
+    // The sender is no longer a row: every row left is compared again
+    // without it, and Next follows what is left.
+    checkState();
 }
 
 void CManualDeviceTable::addItem(Manual_Device_Info device)
@@ -108,17 +127,19 @@ void CManualDeviceTable::checkState()
     // The row that changed runs its own check next, against all the others.
     fillPending(sender, false);
 
-    bool anyAddress = false;
-    for (const CManualTableModel* r : m_rows) {
-        if (r->address().isEmpty())
-            continue;
-        anyAddress = true;
-        if (!r->isValid()) {
-            emit btnState(false);
-            return;
-        }
-    }
-    emit btnState(anyAddress);
+    emit btnState(hasEntries() && !hasIncompleteRow());
+}
+
+bool CManualDeviceTable::hasEntries() const
+{
+    return std::any_of(m_rows.cbegin(), m_rows.cend(),
+                       [](const CManualTableModel* r) { return !r->address().isEmpty(); });
+}
+
+bool CManualDeviceTable::hasIncompleteRow() const
+{
+    return std::any_of(m_rows.cbegin(), m_rows.cend(),
+                       [](const CManualTableModel* r) { return !r->address().isEmpty() && !r->isValid(); });
 }
 
 void CManualDeviceTable::checkComplete()

@@ -26,6 +26,9 @@ public:
     int checkRowCount() const { return m_checkRows.size(); }
     // Entry row i is complete and no duplicate.
     bool isRowValid(int i) const;
+    // Some row has been typed into (its address is not empty); some such row is incomplete.
+    bool hasEntries() const;
+    bool hasIncompleteRow() const;
     // Check row i passed and its box is checked.
     bool isChecked(int i) const;
     Manual_Device_Info rowEntry(int i) const;
@@ -42,13 +45,14 @@ public slots:
     void addItem(Manual_Device_Info device);
     void checkState();
     void checkComplete();
+    void removeRow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void fillPending(const CManualTableModel* except, bool skipEmpty);
-    // The columns follow the first row.
+    // The columns follow the first row, entry or check row alike.
     void fitColumns(const QVector<int>& cellNeeds, int leading);
 
     QList<CManualTableModel*> m_rows;

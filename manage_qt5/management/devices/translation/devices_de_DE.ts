@@ -575,6 +575,10 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <source>  Repeat to add equipment</source>
         <translation>  Gerät doppelt eingetragen</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>CManufacturer</name>
@@ -789,12 +793,16 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <source>  Repeat to add equipment</source>
         <translation>  Gerät doppelt eingetragen</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>ManualDriverBox</name>
     <message>
         <source>Auto-detect</source>
-        <translation>Automatisch erkennen</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>onvif IPC</source>

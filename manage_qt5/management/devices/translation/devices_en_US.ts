@@ -575,6 +575,10 @@ example 80,8080-8090,81.</translation>
         <source>  Repeat to add equipment</source>
         <translation>  Repeat to add equipment</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
 </context>
 <context>
     <name>CManufacturer</name>
@@ -788,6 +792,10 @@ example 80,8080-8090,81.</translation>
     <message>
         <source>  Repeat to add equipment</source>
         <translation>  Repeat to add equipment</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>

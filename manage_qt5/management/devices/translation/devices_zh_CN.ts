@@ -575,6 +575,10 @@ example 80,8080-8090,81.</source>
         <source>  Repeat to add equipment</source>
         <translation>  重复添加设备</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
 </context>
 <context>
     <name>CManufacturer</name>
@@ -788,6 +792,10 @@ example 80,8080-8090,81.</source>
     <message>
         <source>  Repeat to add equipment</source>
         <translation>  重复添加设备</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>

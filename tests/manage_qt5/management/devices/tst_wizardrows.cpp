@@ -214,6 +214,18 @@ QLabel* statusOf(const QWidget* row)
     return row->findChild<QLabel*>(QStringLiteral("HeadStatus"));
 }
 
+// An entry row's Remove; a click on a missing one shows as a row not removed.
+QPushButton* removeOf(const QWidget* row)
+{
+    return row->findChild<QPushButton*>(QStringLiteral("btnRemoveRow"));
+}
+
+void click(QPushButton* button)
+{
+    if (button)
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
 void typeInto(QWidget* row, const char* field, const QString& text)
 {
     auto* edit = row->findChild<QLineEdit*>(QLatin1String(field));
@@ -223,6 +235,9 @@ void typeInto(QWidget* row, const char* field, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
+const QStringList addressEntryFields { "edtHeadIP", "edtHeadPort", "edtHeadUser", "edtHeadPass", "edtChnCount",
+                                       "edtHeadType" };
+const QStringList p2pEntryFields { "edtP2PNo", "edtHeadUser", "edtHeadPass", "edtChnCount", "edtHeadType" };
 const QStringList addressCheckFields { "MSDevice", "edtHeadIPck", "edtHeadPort", "edtHeadUser", "edtHeadPass",
                                        "edtChnCount", "edtHeadType", "HeadStatus" };
 const QStringList p2pCheckFields { "MSDevice", "edtP2PNoCK", "edtHeadUser", "edtHeadPass", "edtChnCount",
@@ -239,6 +254,13 @@ QList<Column> headerOf(const QWidget* table, const QWidget* row, const QStringLi
         out << Column{ table->findChild<QLabel*>(labels.at(i), Qt::FindDirectChildrenOnly), cells };
     }
     return out;
+}
+
+QList<Column> addressEntryHeader(const CManualDeviceTable* table)
+{
+    return headerOf(table, table->row(0),
+                    { "tbHeadIP", "tbHeadPort", "tbHeadName", "tbHeadPass", "tbHeadChnCount", "tbHeadDriver" },
+                    addressEntryFields);
 }
 
 QList<Column> addressCheckHeader(const CManualDeviceTable* table)
@@ -281,6 +303,8 @@ private slots:
 
     void checkPage_failedRowKeepsItsFields_data() { languages(); }
     void checkPage_failedRowKeepsItsFields();
+    void entryPage_messageKeepsFieldsAndRowsCanGo_data() { languages(); }
+    void entryPage_messageKeepsFieldsAndRowsCanGo();
 
 private:
     void languages();
@@ -489,6 +513,118 @@ void tst_WizardRows::checkPage_failedRowKeepsItsFields()
             if (!check->addressTable()->checkRow(0)->passed() || !check->p2pTable()->row(0)->connected()
                 || !next->isEnabled())
                 return false;
+            return true;
+        }
+        return false;
+    });
+    m_problems.removeAll(QString());
+    QVERIFY2(ok, qPrintable(stoppedAt(stage, m_problems)));
+    QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
+}
+
+// ---- the manual entry page ---------------------------------------------------
+
+void tst_WizardRows::entryPage_messageKeepsFieldsAndRowsCanGo()
+{
+    QFETCH(QString, language);
+    Language lang(language);
+    QVERIFY(lang.loaded());
+    QVERIFY(useNetwork({ simDevice("SN-ONVIF", 201, { 14 }, "127.0.40.1") }));
+    TestDevice stored = makeDevice("Stored", "127.0.10.12", 80, 1);
+    QVERIFY(m_fx.storeDevice(stored));
+    TestDevice relay = makeDevice("Relay", "relay", 80, 1);
+    relay.device.deviceKind = ZK_KIND_P2P_110;
+    RecordField::setText(relay.device.serialNumber, QStringLiteral("P2PKNOWN"));
+    QVERIFY(m_fx.storeDevice(relay));
+
+    int stage = 0;
+    const bool ok = runWizard([&](CAddHardware* wizard, QWidget* page) {
+        QPushButton* next = named<QPushButton>(wizard, "btnNext");
+        if (stage == 0 && qobject_cast<CAddType*>(page)) {
+            QTest::mouseClick(named<QLabel>(wizard, "lbManual"), Qt::LeftButton);
+            stage = 1;
+            return false;
+        }
+        if (stage == 1) {
+            auto* entry = qobject_cast<CManualAddDevice*>(page);
+            if (!entry)
+                return false;
+            CManualDeviceTable* table = entry->addressTable();
+            m_problems << headerProblems(table, addressEntryHeader(table));
+            typeInto(table->row(0), "edtHeadIP", QStringLiteral("127.0.40.1"));
+            typeInto(table->row(0), "edtHeadUser", QStringLiteral("admin"));
+            typeInto(table->row(0), "edtHeadPass", QStringLiteral("admin123"));
+            // The second row, before and after it names a stored device.
+            QTest::qWait(50);
+            CManualTableModel* duplicate = table->row(1);
+            const QMap<QString, QRect> plain = fieldRects(duplicate, table, addressEntryFields);
+            typeInto(duplicate, "edtHeadIP", QStringLiteral("127.0.10.12"));
+            QTest::qWait(50);
+            if (duplicate->message() != QCoreApplication::translate("CManualTableModel", "  Device already exists"))
+                m_problems << QStringLiteral("no duplicate mark: \"%1\"").arg(duplicate->message());
+            m_problems << moved(plain, fieldRects(duplicate, table, addressEntryFields), "marked row");
+            m_problems << cutText(duplicate->findChild<QLabel*>());
+            m_problems << outOfView(duplicate->findChild<QLabel*>(), scrollOf(table), QStringLiteral("the mark"));
+            // The user types the password where the password was.
+            QWidget* typed
+                = clickAndType(table, plain.value(QStringLiteral("edtHeadPass")).center(), QStringLiteral("x"));
+            if (typed != duplicate->findChild<QLineEdit*>(QStringLiteral("edtHeadPass")))
+                m_problems << QStringLiteral("a click on the marked row's password landed in %1")
+                                  .arg(typed ? typed->objectName() : QStringLiteral("nothing"));
+            // Without a user name it cannot be completed: Next waits, until the row goes.
+            if (next->isEnabled())
+                m_problems << QStringLiteral("Next enabled beside an incomplete row");
+            QPushButton* remove = removeOf(duplicate);
+            QPushButton* lastRemove = removeOf(table->row(table->rowCount() - 1));
+            if (!remove || !remove->isVisible() || !lastRemove || lastRemove->isVisible())
+                m_problems << QStringLiteral("Remove is not on every row but the empty last one");
+            else
+                m_problems << cutText(remove);
+            click(remove);
+            QTest::qWait(0);
+            if (table->rowCount() != 2 || table->row(0)->address() != QLatin1String("127.0.40.1")
+                || !table->row(1)->address().isEmpty())
+                m_problems << QStringLiteral("the marked row was not removed: %1 rows, the second \"%2\"")
+                                  .arg(table->rowCount()).arg(table->row(1)->address());
+            if (!next->isEnabled())
+                m_problems << QStringLiteral("Next stayed disabled after the marked row was removed");
+
+            // The same on the peer-to-peer table.
+            CP2PTable* p2p = entry->p2pTable();
+            CP2PTableModel* known = p2p->row(0);
+            const QMap<QString, QRect> p2pPlain = fieldRects(known, p2p, p2pEntryFields);
+            known->serialEdit()->setFocus(Qt::MouseFocusReason);
+            QTest::qWait(0);
+            typeInto(known, "edtP2PNo", QStringLiteral("P2PKNOWN"));
+            QTest::qWait(50);
+            if (known->message().isEmpty())
+                m_problems << QStringLiteral("no duplicate mark on the P2P row");
+            m_problems << moved(p2pPlain, fieldRects(known, p2p, p2pEntryFields), "marked P2P row");
+            m_problems << cutText(known->findChild<QLabel*>());
+            if (next->isEnabled())
+                m_problems << QStringLiteral("Next enabled beside an incomplete P2P row");
+            click(removeOf(known));
+            QTest::qWait(0);
+            if (p2p->rowCount() != 1)
+                m_problems << QStringLiteral("the marked P2P row was not removed");
+            if (!next->isEnabled())
+                m_problems << QStringLiteral("Next stayed disabled after the marked P2P row was removed");
+            if (language == QLatin1String("de_DE")) {
+                typeInto(table->row(1), "edtHeadIP", QStringLiteral("127.0.10.12"));
+                m_problems << ScreenGrab::save(wizard, QStringLiteral("add-hardware-manual-entry-marked-de.png"));
+                click(removeOf(table->row(1)));
+                QTest::qWait(0);
+            }
+            QTest::mouseClick(next, Qt::LeftButton);
+            stage = 2;
+            return false;
+        }
+        if (stage == 2) {
+            auto* check = qobject_cast<CManualCheckDevice*>(page);
+            if (!check)
+                return false;
+            if (check->total() != 1 || check->addressTable()->checkRowCount() != 1)
+                m_problems << QStringLiteral("%1 rows went to the check page").arg(check->total());
             return true;
         }
         return false;
