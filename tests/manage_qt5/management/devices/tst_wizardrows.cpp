@@ -263,6 +263,12 @@ QList<Column> addressEntryHeader(const CManualDeviceTable* table)
                     addressEntryFields);
 }
 
+QList<Column> p2pEntryHeader(const CP2PTable* table)
+{
+    return headerOf(table, table->row(0), { "p2pNo", "tbHeadName", "tbHeadPass", "p2pChnCount", "p2pDriver" },
+                    p2pEntryFields);
+}
+
 QList<Column> addressCheckHeader(const CManualDeviceTable* table)
 {
     const CManualCheckModel* row = table->checkRow(0);
@@ -305,6 +311,12 @@ private slots:
     void checkPage_failedRowKeepsItsFields();
     void entryPage_messageKeepsFieldsAndRowsCanGo_data() { languages(); }
     void entryPage_messageKeepsFieldsAndRowsCanGo();
+    void p2pTables_headersOverTheirFields_data() { languages(); }
+    void p2pTables_headersOverTheirFields();
+    void foundTable_wrongPasswordShownWhole_data() { languages(); }
+    void foundTable_wrongPasswordShownWhole();
+    void defaultCredentials_tableShowsItsRows_data() { languages(); }
+    void defaultCredentials_tableShowsItsRows();
 
 private:
     void languages();
@@ -625,6 +637,204 @@ void tst_WizardRows::entryPage_messageKeepsFieldsAndRowsCanGo()
                 return false;
             if (check->total() != 1 || check->addressTable()->checkRowCount() != 1)
                 m_problems << QStringLiteral("%1 rows went to the check page").arg(check->total());
+            return true;
+        }
+        return false;
+    });
+    m_problems.removeAll(QString());
+    QVERIFY2(ok, qPrintable(stoppedAt(stage, m_problems)));
+    QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
+}
+
+// ---- the peer-to-peer tables ---------------------------------------------------
+
+void tst_WizardRows::p2pTables_headersOverTheirFields()
+{
+    QFETCH(QString, language);
+    Language lang(language);
+    QVERIFY(lang.loaded());
+    QVERIFY(useNetwork({ simDevice("P2P1", 108, { 13 }, "") }));
+
+    int stage = 0;
+    const bool ok = runWizard([&](CAddHardware* wizard, QWidget* page) {
+        if (stage == 0 && qobject_cast<CAddType*>(page)) {
+            QTest::mouseClick(named<QLabel>(wizard, "lbManual"), Qt::LeftButton);
+            stage = 1;
+        } else if (stage == 1 && qobject_cast<CManualAddDevice*>(page)) {
+            CP2PTable* p2p = qobject_cast<CManualAddDevice*>(page)->p2pTable();
+            m_problems << headerProblems(p2p, p2pEntryHeader(p2p));
+            CP2PTableModel* row = p2p->row(0);
+            row->serialEdit()->setFocus(Qt::MouseFocusReason);
+            QTest::qWait(0);
+            typeInto(row, "edtP2PNo", QStringLiteral("P2P1"));
+            typeInto(row, "edtHeadUser", QStringLiteral("admin"));
+            typeInto(row, "edtHeadPass", QStringLiteral("admin123"));
+            QTest::qWait(50);
+            m_problems << headerProblems(p2p, p2pEntryHeader(p2p));
+            QTest::mouseClick(named<QPushButton>(wizard, "btnNext"), Qt::LeftButton);
+            stage = 2;
+        } else if (stage == 2 && qobject_cast<CManualCheckDevice*>(page)) {
+            CP2PCheckTable* p2p = qobject_cast<CManualCheckDevice*>(page)->p2pTable();
+            if (!named<QPushButton>(wizard, "btnNext")->isEnabled())
+                return false;
+            m_problems << headerProblems(p2p, p2pCheckHeader(p2p));
+            return true;
+        }
+        return false;
+    });
+    m_problems.removeAll(QString());
+    QVERIFY2(ok, qPrintable(stoppedAt(stage, m_problems)));
+    QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
+}
+
+// ---- the scan road: found devices and default credentials ---------------------
+
+void tst_WizardRows::foundTable_wrongPasswordShownWhole()
+{
+    QFETCH(QString, language);
+    Language lang(language);
+    QVERIFY(lang.loaded());
+    QVERIFY(useNetwork({ simDevice("Lock", 201, { 14 }, "127.0.10.14", QStringLiteral("other")) }));
+    DefaultCredentials::write({ DefaultCredentials::entry(QStringLiteral("admin"), QStringLiteral("admin123")) });
+
+    int stage = 0;
+    const bool ok = runWizard([&](CAddHardware* wizard, QWidget* page) {
+        QPushButton* next = named<QPushButton>(wizard, "btnNext");
+        if (stage == 0 && qobject_cast<CAddType*>(page)) {
+            QTest::mouseClick(named<QLabel>(wizard, "lbAuto"), Qt::LeftButton);
+            stage = 1;
+        } else if (stage == 1 && qobject_cast<CIPFilter*>(page)) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            stage = 2;
+        } else if (stage == 2 && qobject_cast<CManufacturer*>(page)) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            stage = 3;
+        } else if (stage == 3) {
+            auto* scan = qobject_cast<CAutoAddDevice*>(page);
+            if (!scan || scan->scanning() || scan->table()->rowCount() != 1 || CAutoCheckThread::running() > 0
+                || CAutoTableModel::pendingResults() > 0)
+                return false;
+            CDeviceTable* table = scan->table();
+            CAutoTableModel* row = table->row(0);
+            if (!row->goButton()->isEnabled())
+                return false;
+            typeInto(row, "edtUsername", QStringLiteral("admin"));
+            typeInto(row, "edtPassword", QStringLiteral("bad"));
+            QTest::mouseClick(row->goButton(), Qt::LeftButton);
+            QTest::qWait(50);
+            // The status is the row's one label without a name.
+            QLabel* status = nullptr;
+            for (QLabel* label : row->findChildren<QLabel*>())
+                if (label->objectName().isEmpty())
+                    status = label;
+            const QString wrong
+                = QCoreApplication::translate("CAutoTableModel", "       Incorrect user name or password");
+            if (!status || status->isHidden() || status->text() != wrong) {
+                m_problems << QStringLiteral("no wrong-password text");
+                return true;
+            }
+            m_problems << cutText(status);
+            m_problems << outOfView(status, scrollOf(table), QStringLiteral("the wrong-password text"));
+            // The picture it is drawn with is one the program has.
+            const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+            const QString picture = url.match(status->styleSheet()).captured(1);
+            if (picture.isEmpty()
+                || QImage(qEnvironmentVariable("ORVEL_BIN_DIR") + QLatin1Char('/') + picture).isNull())
+                m_problems << QStringLiteral("the picture \"%1\" is not in the program's folder").arg(picture);
+            QList<Column> header;
+            const QList<QWidget*> cells { row->checkBox(), row->findChild<QLabel*>(QStringLiteral("lbType")),
+                                          row->findChild<QLabel*>(QStringLiteral("lbCount")),
+                                          row->findChild<QLabel*>(QStringLiteral("lbIP")),
+                                          row->findChild<QLabel*>(QStringLiteral("lbPort")), row->userEdit(),
+                                          row->findChild<QLineEdit*>(QStringLiteral("edtPassword")) };
+            for (int i = 0; i < 5; ++i)
+                header << Column{ table->headerLabel(CDeviceTable::ByManufacturer + i), { cells.at(i) } };
+            header << Column{ named<QLabel>(table, "dtUsername"), { cells.at(5) } }
+                   << Column{ named<QLabel>(table, "dtPassword"), { cells.at(6) } }
+                   << Column{ named<QLabel>(table, "dtState"), { row->goButton(), status } };
+            // The first column begins with the row's own margin, before the box.
+            m_problems << headerProblems(table, header.mid(1));
+            m_problems << cutText(table->headerLabel(CDeviceTable::ByManufacturer));
+            const QRect makers = rectIn(table->headerLabel(CDeviceTable::ByManufacturer), table);
+            if (qAbs(makers.left() - rectIn(row, table).left()) > 1
+                || qAbs(makers.right() - rectIn(row->checkBox(), table).right()) > 1)
+                m_problems << QStringLiteral("the makers' header is not over their column");
+            if (language == QLatin1String("de_DE")) {
+                m_problems << ScreenGrab::save(wizard, QStringLiteral("add-hardware-scan-wrong-password-de.png"));
+            }
+            return true;
+        }
+        return false;
+    });
+    m_problems.removeAll(QString());
+    QVERIFY2(ok, qPrintable(stoppedAt(stage, m_problems)));
+    QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
+}
+
+void tst_WizardRows::defaultCredentials_tableShowsItsRows()
+{
+    QFETCH(QString, language);
+    Language lang(language);
+    QVERIFY(lang.loaded());
+    QVERIFY(useNetwork({}));
+    QVector<LoginConfigEntry> pairs;
+    for (int i = 1; i <= 6; ++i)
+        pairs << DefaultCredentials::entry(QStringLiteral("user%1").arg(i), QStringLiteral("pass%1").arg(i));
+    DefaultCredentials::write(pairs);
+
+    int stage = 0;
+    bool dialogSeen = false;
+    const bool ok = runWizard([&](CAddHardware* wizard, QWidget* page) {
+        if (stage == 0 && qobject_cast<CAddType*>(page)) {
+            QTest::mouseClick(named<QLabel>(wizard, "lbAuto"), Qt::LeftButton);
+            stage = 1;
+        } else if (stage == 1 && qobject_cast<CIPFilter*>(page)) {
+            QTest::mouseClick(named<QPushButton>(wizard, "btnNext"), Qt::LeftButton);
+            stage = 2;
+        } else if (stage == 2 && qobject_cast<CManufacturer*>(page)) {
+            stage = 3;
+            QLabel* link = named<QLabel>(page, "lbDefaultUser");
+            // The dialog runs modally: it is looked at from a later tick.
+            QTimer::singleShot(0, link, [link] { emit link->linkActivated(QStringLiteral("setDefaultUser")); });
+            QTimer::singleShot(300, this, [this, &dialogSeen, &language] {
+                auto* dialog = qobject_cast<CDevLoginCfg*>(QApplication::activeModalWidget());
+                if (!dialog) {
+                    m_problems << QStringLiteral("the dialog did not open");
+                    return;
+                }
+                auto* table = named<QTableView>(dialog, "tbDefault");
+                if (table->model()->rowCount() != 6)
+                    m_problems << QStringLiteral("%1 pairs shown").arg(table->model()->rowCount());
+                const int fifth = table->rowViewportPosition(4) + table->rowHeight(4);
+                if (fifth > table->viewport()->height())
+                    m_problems << QStringLiteral("five pairs need %1 px, the table shows %2").arg(fifth)
+                                      .arg(table->viewport()->height());
+                QLabel* text = nullptr;
+                for (QLabel* l : dialog->findChildren<QLabel*>())
+                    if (l->wordWrap())
+                        text = l;
+                const int textBottom = text->y() + text->heightForWidth(text->width());
+                const int gap = table->y() - textBottom;
+                const int spacing = static_cast<QGridLayout*>(dialog->layout())->verticalSpacing();
+                if (gap > 2 * spacing)
+                    m_problems << QStringLiteral("%1 px between the text and the table").arg(gap);
+                m_problems << cutText(text);
+                QHeaderView* header = table->horizontalHeader();
+                for (int c = 0; c < 2; ++c)
+                    if (header->sectionSize(c) < header->sectionSizeHint(c))
+                        m_problems << QStringLiteral("header \"%1\" is cut")
+                                          .arg(table->model()->headerData(c, Qt::Horizontal).toString());
+                if (table->viewport()->width() < header->length())
+                    m_problems << QStringLiteral("the columns do not fit the table");
+                for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                    m_problems << cutText(b);
+                if (language == QLatin1String("de_DE"))
+                    m_problems << ScreenGrab::save(dialog, QStringLiteral("device-default-credentials-de.png"));
+                dialogSeen = true;
+                dialog->reject();
+            });
+            return false;
+        } else if (stage == 3 && dialogSeen) {
             return true;
         }
         return false;
