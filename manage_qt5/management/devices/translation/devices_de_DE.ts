@@ -423,8 +423,8 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <translation>IP-Adressen eingeben</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Geben Sie die IP-Adressen der Hardware ein, die Sie Ihrem System hinzufügen möchten, oder								importieren Sie die Angaben aus einer CSV-Datei (durch Komma getrennte Werte).								Sie beschleunigen die Suche, wenn Sie die Hersteller der								Geräte wählen, die Sie hinzufügen möchten.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Type the address or domain name, port, user name and password of each device you want to add, or the serial number of each peer-to-peer device. Orvel then checks that it can connect to every device you typed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Geben Sie für jedes Gerät, das Sie hinzufügen möchten, Adresse oder Domänenname, Port, Benutzername und Kennwort ein, oder für jedes P2P-Gerät die Seriennummer. Anschließend prüft Orvel, ob es jedes eingegebene Gerät erreicht.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Device Address</source>

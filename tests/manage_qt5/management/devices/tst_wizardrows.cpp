@@ -317,6 +317,8 @@ private slots:
     void foundTable_wrongPasswordShownWhole();
     void defaultCredentials_tableShowsItsRows_data() { languages(); }
     void defaultCredentials_tableShowsItsRows();
+    void entryPage_describesWhatItDoes_data() { languages(); }
+    void entryPage_describesWhatItDoes();
 
 private:
     void languages();
@@ -841,6 +843,41 @@ void tst_WizardRows::defaultCredentials_tableShowsItsRows()
     });
     m_problems.removeAll(QString());
     QVERIFY2(ok, qPrintable(stoppedAt(stage, m_problems)));
+    QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
+}
+
+// ---- the entry page's description -------------------------------------------------
+
+void tst_WizardRows::entryPage_describesWhatItDoes()
+{
+    QFETCH(QString, language);
+    Language lang(language);
+    QVERIFY(lang.loaded());
+    QVERIFY(useNetwork({}));
+    QString description;
+    const bool ok = runWizard([&](CAddHardware* wizard, QWidget* page) {
+        if (qobject_cast<CAddType*>(page)) {
+            QTest::mouseClick(named<QLabel>(wizard, "lbManual"), Qt::LeftButton);
+            return false;
+        }
+        if (!qobject_cast<CManualAddDevice*>(page))
+            return false;
+        for (QLabel* label : page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->wordWrap())
+                description = label->text();
+        m_problems << cutText(page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).value(1));
+        return true;
+    });
+    QVERIFY(ok);
+    QVERIFY(!description.isEmpty());
+    // The page has no import and no choice of makers; it names neither.
+    const QStringList promises { "CSV", "manufacturer", "Hersteller", QString::fromUtf8("制造商"), "import",
+                                 "importieren", QString::fromUtf8("导入") };
+    for (const QString& word : promises)
+        QVERIFY2(!description.contains(word, Qt::CaseInsensitive), qPrintable(description));
+    if (language != QLatin1String("en_US"))
+        QVERIFY2(!description.contains(QLatin1String("Type the")), qPrintable(description));
+    m_problems.removeAll(QString());
     QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
 }
 
