@@ -1,10 +1,12 @@
 #include "autotablemodel.h"
 
 #include "autocheckthread.h"
+#include "cellwidth.h"
 #include "devicenames.h"
 #include "fieldvalidator.h"
 #include "modifydev.h"
 #include "recordfield.h"
+#include "tablecolumns.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -101,15 +103,47 @@ CAutoTableModel::CAutoTableModel(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM sea
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 0, 0, 0);
     layout->setSpacing(0);
-    for (QWidget* w : std::initializer_list<QWidget*> { m_checkBox, m_modelLabel, m_countLabel, m_addressLabel,
-                                                        m_portLabel, m_userEdit, m_passwordEdit, m_goButton,
-                                                        m_statusLabel })
+    for (QWidget* w : cells())
         layout->addWidget(w);
     layout->addStretch(10);
 
     connect(m_goButton, &QPushButton::clicked, this, &CAutoTableModel::checkDevice);
     connect(m_checkBox, &QCheckBox::clicked, this, &CAutoTableModel::selChange);
     startCheck();
+}
+
+QList<QWidget*> CAutoTableModel::cells() const
+{
+    return { m_checkBox, m_modelLabel, m_countLabel, m_addressLabel, m_portLabel, m_userEdit, m_passwordEdit,
+             m_goButton, m_statusLabel };
+}
+
+QVector<int> CAutoTableModel::cellNeeds() const
+{
+    // Any maker's name, any kind's name: the columns fit every row to come.
+    QStringList makers;
+    for (int code = 0; code <= ZK_PROTOCOL_ONVIF; ++code)
+        makers << manufacturerName(code, "CAutoTableModel");
+    QStringList kinds;
+    for (int kind : { ZK_KIND_DVR, ZK_KIND_NVR, ZK_KIND_HVR, ZK_KIND_XVR, ZK_KIND_IPC, ZK_KIND_FISHEYE })
+        kinds << deviceKindName(kind);
+    return { layout()->contentsMargins().left() + CellWidth::checkBox(m_checkBox, makers),
+             CellWidth::label(m_modelLabel, kinds),
+             CellWidth::label(m_countLabel, { QStringLiteral("255") }),
+             CellWidth::label(m_addressLabel, { QStringLiteral("255.255.255.255") }),
+             CellWidth::label(m_portLabel, { QStringLiteral("65535") }),
+             CellWidth::editChars(m_userEdit, 10),
+             CellWidth::editMasked(m_passwordEdit, 8),
+             m_goButton->sizeHint().width(),
+             CellWidth::label(m_statusLabel, { tr("  Verifying the default user"), tr("  Verifying user"),
+                                               tr("       Incorrect user name or password") }) };
+}
+
+void CAutoTableModel::setColumnWidths(const TableColumns& columns)
+{
+    // The row's own left margin belongs to the first column.
+    m_checkBox->setFixedWidth(columns.width(0) - layout()->contentsMargins().left());
+    CellWidth::pin(cells().mid(1), columns, 1);
 }
 
 CAutoTableModel::~CAutoTableModel()

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QCheckBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,28 +33,16 @@ CDeviceTable::CDeviceTable(QWidget* parent)
         { tr("Port"), "dtPort", false },           { tr("Username"), "dtUsername", false },
         { tr("Password"), "dtPassword", false },   { tr("Check"), "dtState", false },
     };
-    auto* headerLayout = new QHBoxLayout;
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    headerLayout->setSpacing(0);
     for (int i = 0; i < headers.size(); ++i) {
         auto* label = new QLabel(headers.at(i).text, this);
         label->setObjectName(QLatin1String(headers.at(i).name));
         if (headers.at(i).centred)
             label->setAlignment(Qt::AlignCenter);
-        headerLayout->addWidget(label);
+        m_header.add(label);
         if (i < 5)
             m_sortLabels.append(label);
     }
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("saTB"));
-    m_scroll->setWidget(m_content);
-    m_scroll->setWidgetResizable(true);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(headerLayout);
-    layout->addWidget(m_scroll);
+    m_scroll = m_header.layOut(this, m_content);
 
     m_selectAll = new QCheckBox(this);
     m_selectAll->setObjectName(QStringLiteral("cbSelectAll"));
@@ -75,6 +62,9 @@ void CDeviceTable::addDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchR
     connect(row, &CAutoTableModel::changeSelCount, this, &CDeviceTable::changeCount);
     row->userEdit()->installEventFilter(this);
     row->goButton()->installEventFilter(this);
+    // "Check" names the Go button and the status beside it.
+    m_header.fit(row->cellNeeds(), 0, { 1, 1, 1, 1, 1, 1, 1, 2 }, m_scroll);
+    row->setColumnWidths(m_header.columns());
     // Showing a row lays out the whole table: rows arriving together are
     // shown together, with one layout pass.
     row->hide();

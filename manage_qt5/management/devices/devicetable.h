@@ -3,6 +3,7 @@
 #ifndef DEVICETABLE_H
 #define DEVICETABLE_H
 
+#include "columnheader.h"
 #include "deviceoperation.h"
 
 #include <QList>
@@ -60,6 +61,7 @@ private:
     QList<QPointer<CAutoTableModel>> m_unshown;
     QCheckBox* m_selectAll;
     QList<QLabel*> m_sortLabels;
+    ColumnHeader m_header;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "manualcheckmodel.h"
 
+#include "cellwidth.h"
+#include "checkrowlayout.h"
 #include "connetthread.h"
 #include "deviceoperation.h"
 #include "manualdriverbox.h"
@@ -8,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,23 +66,35 @@ CManualCheckModel::CManualCheckModel(QWidget* parent)
     m_stop = new QPushButton(tr("Stop"), this);
     m_stop->setObjectName(QStringLiteral("Headbtn"));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (QWidget* w : std::initializer_list<QWidget*> { m_selected, m_address, m_port, m_user, m_password,
-                                                        m_channels, m_driver })
-        layout->addWidget(w);
-    layout->addStretch(1);
-    layout->addWidget(m_status);
-    layout->addWidget(m_progress);
-    layout->addStretch(1);
-    layout->addWidget(m_tryAgain);
-    layout->addWidget(m_stop);
-    layout->addStretch(10);
+    m_buttons = CheckRowLayout::buttonCell(this, m_tryAgain, m_stop);
+    m_statusLine = CheckRowLayout::build(this, cells(), m_status);
 
     connect(m_driver, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CManualCheckModel::setChnEnabled);
     connect(m_tryAgain, &QPushButton::clicked, this, &CManualCheckModel::btnClicked);
     connect(m_stop, &QPushButton::clicked, this, &CManualCheckModel::btnClicked);
+}
+
+QList<QWidget*> CManualCheckModel::cells() const
+{
+    return { m_selected, m_address, m_port, m_user, m_password, m_channels, m_driver, m_progress, m_buttons };
+}
+
+QVector<int> CManualCheckModel::cellNeeds() const
+{
+    return { m_selected->sizeHint().width(),
+             CellWidth::edit(m_address, QStringLiteral("255.255.255.255")),
+             CellWidth::edit(m_port, QStringLiteral("65535")),
+             CellWidth::editChars(m_user, 10),
+             CellWidth::editMasked(m_password, 8),
+             CellWidth::edit(m_channels, QStringLiteral("255")),
+             m_driver->sizeHint().width(),
+             CellWidth::progress(m_progress, { tr("Connecting..."), tr("Connected") }),
+             CheckRowLayout::buttonCellNeed(m_tryAgain, m_stop) };
+}
+
+void CManualCheckModel::setColumnWidths(const TableColumns& columns)
+{
+    CheckRowLayout::place(cells(), m_statusLine, columns);
 }
 
 void CManualCheckModel::setDevice(Manual_Device_Info device)

@@ -6,6 +6,7 @@
 #include "manualdeviceinfo.h"
 
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 class CConnetThread;
@@ -14,7 +15,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QHBoxLayout;
 class QPushButton;
+class TableColumns;
 
 class CManualCheckModel : public QWidget
 {
@@ -44,6 +47,11 @@ public:
     QPushButton* tryAgainButton() const { return m_tryAgain; }
     QPushButton* stopButton() const { return m_stop; }
     QLineEdit* portEdit() const { return m_port; }
+    QLabel* statusLabel() const { return m_status; }
+
+    // The widths its cells need, in column order, and the columns they get.
+    QVector<int> cellNeeds() const;
+    void setColumnWidths(const TableColumns& columns);
 
 signals:
     void btnState();
@@ -65,6 +73,7 @@ private:
     QString repeatMessage(int code) const;
     // Not tested, or not passed: the device would be a second copy.
     void refuse(const QString& text);
+    QList<QWidget*> cells() const;
 
     bool m_passed = false;
     bool m_finished = false;
@@ -86,6 +95,8 @@ private:
     QProgressBar* m_progress;
     QPushButton* m_tryAgain;
     QPushButton* m_stop;
+    QWidget* m_buttons;
+    QHBoxLayout* m_statusLine;
 };
 
 #endif

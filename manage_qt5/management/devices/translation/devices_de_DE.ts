@@ -461,8 +461,8 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <translation>IP-Adressen eingeben</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Geben Sie die IP-Adressen der Hardware ein, die Sie Ihrem System hinzufügen möchten, oder								importieren Sie die Angaben aus einer CSV-Datei (durch Komma getrennte Werte).								Sie beschleunigen die Suche, wenn Sie die Hersteller der								Geräte wählen, die Sie hinzufügen möchten.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Type the address or domain name, port, user name and password of each device you want to add, or the serial number of each peer-to-peer device. Orvel then checks that it can connect to every device you typed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Geben Sie für jedes Gerät, das Sie hinzufügen möchten, Adresse oder Domänenname, Port, Benutzername und Kennwort ein, oder für jedes P2P-Gerät die Seriennummer. Anschließend prüft Orvel, ob es jedes eingegebene Gerät erreicht.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Device Address</source>
@@ -580,7 +580,7 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <name>CManualCheckModel</name>
     <message>
         <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -620,6 +620,10 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <message>
         <source>  Repeat to add equipment</source>
         <translation>  Gerät doppelt eingetragen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -744,7 +748,7 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -835,12 +839,16 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <source>  Repeat to add equipment</source>
         <translation>  Gerät doppelt eingetragen</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>ManualDriverBox</name>
     <message>
         <source>Auto-detect</source>
-        <translation>Automatisch erkennen</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>onvif IPC</source>

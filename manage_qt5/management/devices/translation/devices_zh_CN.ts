@@ -459,8 +459,8 @@ example 80,8080-8090,81.</source>
         <translation>输入 IP 地址</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;输入要添加到系统的硬件的 IP 地址，或								从逗号分隔值（CSV）文件导入信息。								选择要添加的设备的制造商								可以加快扫描过程。&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Type the address or domain name, port, user name and password of each device you want to add, or the serial number of each peer-to-peer device. Orvel then checks that it can connect to every device you typed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;输入要添加的每台设备的地址或域名、端口、用户名和密码，或每台 P2P 设备的序列号。随后 Orvel 会检查能否连接到输入的每台设备。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Device Address</source>
@@ -618,6 +618,10 @@ example 80,8080-8090,81.</source>
     <message>
         <source>  Repeat to add equipment</source>
         <translation>  重复添加设备</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -832,6 +836,10 @@ example 80,8080-8090,81.</source>
     <message>
         <source>  Repeat to add equipment</source>
         <translation>  重复添加设备</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
