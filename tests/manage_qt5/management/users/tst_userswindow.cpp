@@ -9,6 +9,7 @@
 #include "savetip.h"
 #include "treeprobe.h"
 #include "useraccess.h"
+#include "userbasicinfo.h"
 #include "useraccessmodel.h"
 #include "useredit.h"
 #include "userinfo.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -61,6 +63,27 @@ QStringList userRows(const Management& window)
     return out;
 }
 
+// Each character one key press, whole, as a keyboard or an input method
+// gives it.
+void typeWhole(QWidget* field, const QString& character, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QCoreApplication::sendEvent(field, &press);
+    }
+}
+
+bool wholeCharacters(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 int cameraRows(const Management& window)
 {
     return window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("cameraTable"))->model()->rowCount();
@@ -81,6 +104,7 @@ private slots:
     void wizardFromTheTree_data();
     void wizardFromTheTree();
     void propertiesFromTheTree();
+    void storedAsShown();
     void rightsSaveIsWhole_data();
     void rightsSaveIsWhole();
     void screens();
@@ -233,6 +257,71 @@ void UsersWindowTest::propertiesFromTheTree()
     QCOMPARE(TreeProbe::path(tree->currentItem()), QStringLiteral("Users/bob"));
     QCOMPARE(userRows(window), QStringList { "bob" });
     QCOMPARE(cameraRows(window), 3);
+}
+
+// Emoji typed past the end of the wizard's fields and of the properties
+// dialog's password: the fields keep whole characters, and the user is
+// stored exactly as they showed him.
+void UsersWindowTest::storedAsShown()
+{
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    answerer.ignore(QStringLiteral("CUserSet"));
+    answerer.answer(QStringLiteral("OK"));
+    QString name;
+    QString password;
+    bool driven = false;
+    whenShown<CAddUser>([&](CAddUser* wizard) {
+        QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
+        CUserEdit* page = wizard->userPage();
+        typeWhole(page->nameEdit(), grin, 21);
+        typeWhole(page->passwordEdit(), grin, 21);
+        typeWhole(page->confirmEdit(), grin, 21);
+        name = page->nameEdit()->text();
+        password = page->passwordEdit()->text();
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnAddBasicUser")), Qt::LeftButton);
+        QTest::mouseClick(buttonByText(wizard, QStringLiteral("Finish")), Qt::LeftButton);
+        driven = true;
+    });
+    TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, TreeProbe::item(tree, QStringLiteral("Users"))),
+                          QStringLiteral("Add New User"));
+    QTRY_VERIFY(driven);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { "Add user successfully" });
+    QVERIFY(wholeCharacters(name) && wholeCharacters(password));
+    QVERIFY(name.startsWith(grin));
+    QTreeWidgetItem* added = TreeProbe::item(tree, QStringLiteral("Users/") + name);
+    QVERIFY(added);
+    const QString guid = added->data(0, Qt::UserRole + 1).toString();
+    QCOMPARE(RecordField::text(m_fx.user(guid).name), name);
+    QCOMPARE(RecordField::text(m_fx.user(guid).password), password);
+
+    // A new password in the properties dialog, typed past its end too.
+    const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x81");
+    QString newPassword;
+    driven = false;
+    whenShown<CUserSet>([&](CUserSet* dialog) {
+        for (QLineEdit* edit : { dialog->basicPage()->passwordEdit(), dialog->basicPage()->repeatEdit() }) {
+            edit->clear();
+            typeWhole(edit, grinning, 21);
+        }
+        newPassword = dialog->basicPage()->passwordEdit()->text();
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        driven = true;
+    });
+    TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, added), QStringLiteral("Change User"));
+    QTRY_VERIFY(driven);
+    QVERIFY(wholeCharacters(newPassword));
+    QVERIFY(newPassword.startsWith(grinning));
+    QCOMPARE(RecordField::text(m_fx.user(guid).password), newPassword);
+    QCOMPARE(RecordField::text(m_fx.user(guid).name), name);
 }
 
 void UsersWindowTest::rightsSaveIsWhole_data()
