@@ -928,8 +928,10 @@ void Management::DelUser()
 
 void Management::ChaUser()
 {
-    QTreeWidgetItem* item = m_tree->currentItem();
-    if (!item)
+    // Other items carry GUIDs too (a camera its device's): only a user
+    // item names a user.
+    const QTreeWidgetItem* item = m_tree->currentItem();
+    if (itemType(item) != Rules::UserItem)
         return;
     CUserSet properties(item->data(0, Rules::GuidRole).toString(), this);
     connect(&properties, &CUserSet::dataChange, this, &Management::upDeviceTree);
