@@ -922,7 +922,8 @@ void Management::DelUser()
         return;
     const UserDeletion::Outcome outcome = UserDeletion::remove(userGuid);
     if (outcome != UserDeletion::Deleted)
-        TextMessageBox::failure(this, tr("Orvel"), UserDeletion::message(outcome), QString(), tr("OK"));
+        TextMessageBox::failure(this, tr("Orvel"), UserDeletion::message(outcome), UserDeletion::reason(outcome),
+                                tr("OK"));
     upDeviceTree();
 }
 

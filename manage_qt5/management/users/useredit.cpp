@@ -228,7 +228,8 @@ void CUserEdit::deleteRow(int row)
         return;
     const UserDeletion::Outcome outcome = UserDeletion::remove(nameItem->data(GuidRole).toString());
     if (outcome != UserDeletion::Deleted)
-        TextMessageBox::information(this, tr("Orvel"), UserDeletion::message(outcome), { tr("OK") });
-    if (outcome != UserDeletion::Refused)
+        TextMessageBox::failure(this, tr("Orvel"), UserDeletion::message(outcome), UserDeletion::reason(outcome),
+                                tr("OK"));
+    if (outcome != UserDeletion::Refused && outcome != UserDeletion::Unreachable)
         loadUserList();
 }

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -105,6 +106,8 @@ private slots:
     void wizardFromTheTree();
     void propertiesFromTheTree();
     void storedAsShown();
+    void deleteFailureSaysWhy_data();
+    void deleteFailureSaysWhy();
     void rightsSaveIsWhole_data();
     void rightsSaveIsWhole();
     void screens();
@@ -322,6 +325,76 @@ void UsersWindowTest::storedAsShown()
     QVERIFY(newPassword.startsWith(grinning));
     QCOMPARE(RecordField::text(m_fx.user(guid).password), newPassword);
     QCOMPARE(RecordField::text(m_fx.user(guid).name), name);
+}
+
+void UsersWindowTest::deleteFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    const QString stopped = QStringLiteral("The database cannot be reached; the user was not removed.");
+    const QString refused = QStringLiteral("The database refused to delete the user; the user is kept as before.");
+    QTest::newRow("tree, database stopped") << "tree" << "stopped" << stopped;
+    QTest::newRow("tree, delete refused") << "tree" << "refused" << refused;
+    QTest::newRow("wizard, database stopped") << "wizard" << "stopped" << stopped;
+    QTest::newRow("wizard, delete refused") << "wizard" << "refused" << refused;
+}
+
+// "Delete User" from the tree's menu and "Delete" in the wizard's table,
+// when the database is stopped or refuses: the failure says why.
+void UsersWindowTest::deleteFailureSaysWhy()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    if (fault == QLatin1String("refused"))
+        QVERIFY2(m_fx.refuse(QStringLiteral("users"), QStringLiteral("DELETE")), qPrintable(m_fx.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
+    TreeProbe::click(tree, bob);
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    answerer.answer(QStringLiteral("Yes"));
+    answerer.answer(QStringLiteral("OK"));
+    if (from == QLatin1String("tree")) {
+        if (fault == QLatin1String("stopped"))
+            QVERIFY(m_fx.stopDatabase());
+        TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, bob), QStringLiteral("Delete User"));
+    } else {
+        bool driven = false;
+        whenShown<CAddUser>([&](CAddUser* wizard) {
+            QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
+            QTableWidget* users = wizard->userPage()->userTable();
+            int row = 0;
+            while (row < users->rowCount() && users->item(row, 0)->text() != QLatin1String("bob"))
+                ++row;
+            QVERIFY(row < users->rowCount());
+            if (fault == QLatin1String("stopped"))
+                QVERIFY(m_fx.stopDatabase());
+            QTest::mouseClick(users->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              users->visualItemRect(users->item(row, 2)).center());
+            QVERIFY(answerer.waitAllAnswered());
+            // bob is still listed: nothing was removed.
+            QCOMPARE(users->rowCount(), 2);
+            QTest::mouseClick(buttonByText(wizard, QStringLiteral("Finish")), Qt::LeftButton);
+            driven = true;
+        });
+        TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, TreeProbe::item(tree, QStringLiteral("Users"))),
+                              QStringLiteral("Add New User"));
+        QTRY_VERIFY(driven);
+    }
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.seen().size(), 2);
+    const ModalAnswerer::Seen failure = answerer.seen().at(1);
+    QCOMPARE(failure.text, QStringLiteral("Remove user failed!"));
+    QCOMPARE(failure.detail, reason);
+    QCOMPARE(failure.icon, int(QMessageBox::Warning));
+    QVERIFY(m_fx.hasUser(QStringLiteral("bob")));
 }
 
 void UsersWindowTest::rightsSaveIsWhole_data()
