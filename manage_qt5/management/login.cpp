@@ -5,6 +5,7 @@
 #include "recordfield.h"
 #include "settingsarray.h"
 #include "systeminfo.h"
+#include "textcapvalidator.h"
 #include "textmessagebox.h"
 
 #include <QBoxLayout>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSettings>
 
 #include <cstring>
@@ -30,11 +30,6 @@ static const int kFieldLength = 21;
 static QString namesFile()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/OrvelManagementConfig.ini");
-}
-
-static QRegularExpressionValidator* noBlanks(QObject* parent)
-{
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\s]{1,21}")), parent);
 }
 
 static __tagZkUserInfoList* readAllUsers()
@@ -76,24 +71,21 @@ void CLogin::createWidgets()
     m_userName->setEditable(true);
     // Typed names join the list only through a successful login.
     m_userName->setInsertPolicy(QComboBox::NoInsert);
-    m_userName->lineEdit()->setMaxLength(kFieldLength);
-    m_userName->setValidator(noBlanks(m_userName));
+    CTextCapValidator::cap(m_userName, kFieldLength, int(sizeof(__tagZkUserInfo::name)), CTextCapValidator::NoBlanks);
 
     m_newUserName = new QLineEdit(this);
-    m_newUserName->setMaxLength(kFieldLength);
     // The first user must be able to log in later, and the login box takes no blanks.
-    m_newUserName->setValidator(noBlanks(m_newUserName));
+    CTextCapValidator::cap(m_newUserName, kFieldLength, int(sizeof(__tagZkUserInfo::name)), CTextCapValidator::NoBlanks);
 
     m_passwordLabel = new QLabel(tr("Password: "), this);
     m_password = new QLineEdit(this);
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->setMaxLength(kFieldLength);
-    m_password->setValidator(noBlanks(m_password));
+    CTextCapValidator::cap(m_password, kFieldLength, int(sizeof(__tagZkUserInfo::password)), CTextCapValidator::NoBlanks);
 
     m_confirmLabel = new QLabel(tr("Confirm Password:"), this);
     m_confirm = new QLineEdit(this);
     m_confirm->setEchoMode(QLineEdit::Password);
-    m_confirm->setMaxLength(kFieldLength);
+    CTextCapValidator::cap(m_confirm, kFieldLength, int(sizeof(__tagZkUserInfo::password)));
 
     m_saveName = new QCheckBox(tr("Save Username"), this);
     m_saveName->setFocusPolicy(Qt::NoFocus);

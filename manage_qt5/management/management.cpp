@@ -937,14 +937,17 @@ void Management::DelUser()
         return;
     const UserDeletion::Outcome outcome = UserDeletion::remove(userGuid);
     if (outcome != UserDeletion::Deleted)
-        TextMessageBox::failure(this, tr("Orvel"), UserDeletion::message(outcome), QString(), tr("OK"));
+        TextMessageBox::failure(this, tr("Orvel"), UserDeletion::message(outcome), UserDeletion::reason(outcome),
+                                tr("OK"));
     upDeviceTree();
 }
 
 void Management::ChaUser()
 {
-    QTreeWidgetItem* item = m_tree->currentItem();
-    if (!item)
+    // Other items carry GUIDs too (a camera its device's): only a user
+    // item names a user.
+    const QTreeWidgetItem* item = m_tree->currentItem();
+    if (itemType(item) != Rules::UserItem)
         return;
     CUserSet properties(item->data(0, Rules::GuidRole).toString(), this);
     connect(&properties, &CUserSet::dataChange, this, &Management::upDeviceTree);

@@ -1,5 +1,6 @@
 #include "savetip.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -22,7 +23,11 @@ CSaveTip::CSaveTip(QWidget* parent)
     m_time->setObjectName(QStringLiteral("SaveTime"));
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("SaveTip"));
-    auto* message = new QLabel(tr("You have made changes to the configuration. Save the changes to apply them to the system?"), this);
+    m_messageText = tr("You have made changes to the configuration. Save the changes to apply them to the system?");
+    m_message = new QLabel(m_messageText, this);
+    // Takes the width that is left, whatever its text would like, and no more.
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_message->installEventFilter(this);
     m_yes = new QPushButton(tr("Yes"), this);
     m_yes->setObjectName(QStringLiteral("SaveYes"));
     m_no = new QPushButton(tr("No"), this);
@@ -32,13 +37,16 @@ CSaveTip::CSaveTip(QWidget* parent)
     layout->setContentsMargins(10, 0, 10, 0);
     layout->addWidget(m_time);
     layout->addWidget(icon);
-    layout->addWidget(message);
+    layout->addWidget(m_message, 1);
     layout->addWidget(m_yes);
     layout->addWidget(m_no);
 
     connect(m_yes, &QPushButton::clicked, this, &CSaveTip::selSave);
     connect(m_no, &QPushButton::clicked, this, &CSaveTip::selSave);
 
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     hide();
 }
 
@@ -66,4 +74,19 @@ void CSaveTip::paintEvent(QPaintEvent*)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+bool CSaveTip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_message && event->type() == QEvent::Resize)
+        fitMessage();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CSaveTip::fitMessage()
+{
+    const QString shown = m_message->fontMetrics().elidedText(m_messageText, Qt::ElideRight,
+                                                               m_message->contentsRect().width());
+    m_message->setText(shown);
+    m_message->setToolTip(shown == m_messageText ? QString() : m_messageText);
 }

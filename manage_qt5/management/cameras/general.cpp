@@ -6,6 +6,7 @@
 #include "recordfield.h"
 #include "textmessagebox.h"
 #include "videownd.h"
+#include "textcapvalidator.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,10 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-// Fits the channel record's name field whatever the characters: 21 UTF-16
-// units are at most 63 UTF-8 bytes.
 const int kNameLength = 21;
-static_assert(kNameLength * 3 < int(sizeof(__tagZkChannelParam::name)), "a full name must fit its field");
 }
 
 CGeneral::CGeneral(QWidget* parent)
@@ -54,7 +52,7 @@ QGroupBox* CGeneral::createSettingsBox()
     nameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_name = new QLineEdit(box);
     m_name->setObjectName(QStringLiteral("edtGeneral"));
-    m_name->setMaxLength(kNameLength);
+    CTextCapValidator::cap(m_name, kNameLength, int(sizeof(__tagZkChannelParam::name)));
 
     auto* grid = new QGridLayout(box);
     grid->addWidget(enabledLabel, 0, 0);

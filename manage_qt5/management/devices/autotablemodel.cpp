@@ -3,10 +3,10 @@
 #include "autocheckthread.h"
 #include "cellwidth.h"
 #include "devicenames.h"
-#include "fieldvalidator.h"
 #include "modifydev.h"
 #include "recordfield.h"
 #include "tablecolumns.h"
+#include "textcapvalidator.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -88,10 +88,10 @@ CAutoTableModel::CAutoTableModel(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM sea
     m_portLabel = cell("lbPort", this);
     m_userEdit = new QLineEdit(this);
     m_userEdit->setObjectName(QStringLiteral("edtUsername"));
-    m_userEdit->setMaxLength(21);
+    CTextCapValidator::cap(m_userEdit, 21, int(sizeof(ZK_DEVICE_PARAM::userName)));
     m_passwordEdit = new QLineEdit(this);
     m_passwordEdit->setObjectName(QStringLiteral("edtPassword"));
-    m_passwordEdit->setMaxLength(21);
+    CTextCapValidator::cap(m_passwordEdit, 21, int(sizeof(ZK_DEVICE_PARAM::password)));
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     m_goButton = new QPushButton(tr("Go"), this);
     m_goButton->setObjectName(QStringLiteral("btnCheck"));

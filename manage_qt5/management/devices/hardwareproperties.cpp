@@ -2,7 +2,7 @@
 
 #include "deviceoperation.h"
 #include "devicenames.h"
-#include "fieldvalidator.h"
+#include "textcapvalidator.h"
 #include "hardwareedit.h"
 #include "portvalidator.h"
 #include "recordingservice.h"
@@ -112,7 +112,7 @@ void CHardwareProperties::buildPages()
 {
     // The name field and the channel table are filled from the record.
     m_nameEdit = field("hardwareName", this);
-    m_nameEdit->setMaxLength(21);
+    CTextCapValidator::cap(m_nameEdit, 21, int(sizeof m_device.name));
     m_channelTable = new QTableWidget(0, 2, this);
     m_channelTable->setObjectName(QStringLiteral("channelTable"));
     readDevice();
@@ -224,11 +224,11 @@ QWidget* CHardwareProperties::buildNetworkPage()
     m_defaultRtspBox = new QCheckBox(tr("Use default RTSP port"), network);
     m_defaultRtspBox->setObjectName(QStringLiteral("defaultRtspPort"));
     m_userEdit = field("userName", network);
-    m_userEdit->setValidator(new FieldValidator(int(sizeof m_device.userName), m_userEdit));
+    CTextCapValidator::cap(m_userEdit, 0, int(sizeof m_device.userName));
     m_userEdit->setText(RecordField::text(m_device.userName));
     m_passwordEdit = field("password", network);
     m_passwordEdit->setEchoMode(QLineEdit::Password);
-    m_passwordEdit->setValidator(new FieldValidator(int(sizeof m_device.password), m_passwordEdit));
+    CTextCapValidator::cap(m_passwordEdit, 0, int(sizeof m_device.password));
     m_passwordEdit->setText(RecordField::text(m_device.password));
 
     grid->addWidget(rightLabel(tr("Address:"), network), 0, 0);

@@ -6,6 +6,7 @@
 #include "manualdriverbox.h"
 #include "portvalidator.h"
 #include "recordfield.h"
+#include "textcapvalidator.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -41,9 +42,9 @@ CManualTableModel::CManualTableModel(QWidget* parent)
     m_port->setText(QStringLiteral("80"));
     m_port->setValidator(new PortValidator(m_port));
     m_user = field("edtHeadUser", this);
-    m_user->setMaxLength(21);
+    CTextCapValidator::cap(m_user, 21, int(sizeof(ZK_DEVICE_PARAM::userName)));
     m_password = field("edtHeadPass", this);
-    m_password->setMaxLength(21);
+    CTextCapValidator::cap(m_password, 21, int(sizeof(ZK_DEVICE_PARAM::password)));
     m_password->setEchoMode(QLineEdit::Password);
     m_driver = new QComboBox(this);
     m_driver->setObjectName(QStringLiteral("edtHeadType"));

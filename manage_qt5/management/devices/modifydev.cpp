@@ -1,6 +1,6 @@
 #include "modifydev.h"
 
-#include "fieldvalidator.h"
+#include "textcapvalidator.h"
 #include "netsettingsform.h"
 #include "portvalidator.h"
 #include "recordfield.h"
@@ -61,11 +61,11 @@ void CModifyDev::buildWidgets()
     m_dhcpBox->setChecked(m_record.dhcp != 0);
     m_userEdit = new QLineEdit(QStringLiteral("admin"), this);
     m_userEdit->setObjectName(QStringLiteral("userName"));
-    m_userEdit->setValidator(new FieldValidator(int(sizeof(ZK_DEVICE_PARAM::userName)), m_userEdit));
+    CTextCapValidator::cap(m_userEdit, 0, int(sizeof(ZK_DEVICE_PARAM::userName)));
     m_passwordEdit = new QLineEdit(this);
     m_passwordEdit->setObjectName(QStringLiteral("password"));
     m_passwordEdit->setEchoMode(QLineEdit::Password);
-    m_passwordEdit->setValidator(new FieldValidator(int(sizeof(ZK_DEVICE_PARAM::password)), m_passwordEdit));
+    CTextCapValidator::cap(m_passwordEdit, 0, int(sizeof(ZK_DEVICE_PARAM::password)));
     m_modifyButton = new QPushButton(tr("Modify"), this);
     m_modifyButton->setObjectName(QStringLiteral("modify"));
 

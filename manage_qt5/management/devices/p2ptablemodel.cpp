@@ -4,6 +4,7 @@
 #include "cellwidth.h"
 #include "deviceoperation.h"
 #include "recordfield.h"
+#include "textcapvalidator.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -24,10 +25,10 @@ CP2PTableModel::CP2PTableModel(QWidget* parent)
     m_serial->setMaxLength(13);
     m_user = new QLineEdit(this);
     m_user->setObjectName(QStringLiteral("edtHeadUser"));
-    m_user->setMaxLength(21);
+    CTextCapValidator::cap(m_user, 21, int(sizeof(ZK_DEVICE_PARAM::userName)));
     m_password = new QLineEdit(this);
     m_password->setObjectName(QStringLiteral("edtHeadPass"));
-    m_password->setMaxLength(21);
+    CTextCapValidator::cap(m_password, 21, int(sizeof(ZK_DEVICE_PARAM::password)));
     m_password->setEchoMode(QLineEdit::Password);
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("edtHeadType"));

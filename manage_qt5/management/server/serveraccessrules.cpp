@@ -21,14 +21,6 @@ int maxClients(int typed)
     return typed < 1 ? 1 : typed;
 }
 
-QString fittedAddress(const QString& text)
-{
-    // The record border cuts at a character boundary; read back what it kept.
-    auto record = RecordField::zeroed<__tagZkServerInfo>();
-    RecordField::setText(record.internetAddress, text);
-    return RecordField::text(record.internetAddress);
-}
-
 bool merge(__tagZkServerInfo* stored, const __tagZkServerInfo& row)
 {
     bool changed = false;

@@ -21,9 +21,6 @@ int port(int typed);
 int shownInternetPort(int stored);
 // At least one client.
 int maxClients(int typed);
-// The longest start of the text that fits the record's Internet-address
-// field with its terminator, cut at a character boundary.
-QString fittedAddress(const QString& text);
 
 // Copies into the stored record each access field in which the row's copy
 // differs; true when anything did (the record is then to be written).

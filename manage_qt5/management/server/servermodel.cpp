@@ -3,6 +3,7 @@
 #include "boundedintvalidator.h"
 #include "recordfield.h"
 #include "serveraccessrules.h"
+#include "textcapvalidator.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ void CServerModel::createEditors(QTableWidget* table)
     table->insertRow(row);
 
     m_name = new QLineEdit(RecordField::text(m_record.name), table);
-    m_name->setMaxLength(Rules::kNameLength);
+    CTextCapValidator::cap(m_name, Rules::kNameLength, int(sizeof m_record.name));
 
     m_localPort = new QLineEdit(QString::number(m_record.localPort), table);
     m_localPort->setValidator(new CBoundedIntValidator(0, Rules::kPortTop, m_localPort));
@@ -32,12 +33,8 @@ void CServerModel::createEditors(QTableWidget* table)
 
     m_address = new QLineEdit(RecordField::text(m_record.internetAddress), table);
     m_address->setEnabled(m_access->isChecked());
-    // Longer text than the record holds is cut where it is typed, never on saving.
-    connect(m_address, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const QString fitted = Rules::fittedAddress(text);
-        if (fitted != text)
-            m_address->setText(fitted);
-    });
+    // Longer text than the record holds cannot be typed, so none is cut on saving.
+    CTextCapValidator::cap(m_address, 0, int(sizeof m_record.internetAddress));
 
     m_internetPort = new QLineEdit(QString::number(Rules::shownInternetPort(m_record.internetPort)), table);
     m_internetPort->setValidator(new CBoundedIntValidator(0, Rules::kPortTop, m_internetPort));
@@ -110,7 +107,8 @@ void CServerModel::checkPort(QLineEdit* edit, int* stored)
 
 void CServerModel::checkAddress()
 {
-    const QString typed = Rules::fittedAddress(m_address->text());
+    // The edit's cap keeps the text within the field.
+    const QString typed = m_address->text();
     if (typed != RecordField::text(m_record.internetAddress)) {
         RecordField::setText(m_record.internetAddress, typed);
         emit isChange();

@@ -1,13 +1,13 @@
 #include "userbasicinfo.h"
 
 #include "recordfield.h"
+#include "textcapvalidator.h"
 #include "userrules.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegExpValidator>
 #include <QVBoxLayout>
 
 CUserBasicInfo::CUserBasicInfo(const __tagZkUserInfo* user, QWidget* parent)
@@ -16,7 +16,6 @@ CUserBasicInfo::CUserBasicInfo(const __tagZkUserInfo* user, QWidget* parent)
     auto* group = new QGroupBox(tr("User information"), this);
     auto* grid = new QGridLayout;
     grid->setContentsMargins(15, 10, 30, 0);
-    auto* validator = new QRegExpValidator(QRegExp(QStringLiteral("[^\\s]{1,21}"), Qt::CaseSensitive), this);
 
     m_userName = new QLineEdit(RecordField::text(user->name), group);
     m_userName->setEnabled(false);
@@ -24,10 +23,9 @@ CUserBasicInfo::CUserBasicInfo(const __tagZkUserInfo* user, QWidget* parent)
     m_password->setEchoMode(QLineEdit::Password);
     m_repeat = new QLineEdit(RecordField::text(user->password), group);
     m_repeat->setEchoMode(QLineEdit::Password);
-    for (QLineEdit* edit : { m_userName, m_password, m_repeat }) {
-        edit->setMaxLength(21);
-        edit->setValidator(validator);
-    }
+    CTextCapValidator::cap(m_userName, UserRules::kTextLength, int(sizeof user->name), CTextCapValidator::NoBlanks);
+    for (QLineEdit* edit : { m_password, m_repeat })
+        CTextCapValidator::cap(edit, UserRules::kTextLength, int(sizeof user->password), CTextCapValidator::NoBlanks);
     const char* type = user->userType == UserRules::SuperUser       ? QT_TR_NOOP("Super Administrator Users")
                        : user->userType == UserRules::Administrator ? QT_TR_NOOP("Administrator Users")
                                                                     : QT_TR_NOOP("Basic Users");

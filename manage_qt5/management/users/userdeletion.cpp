@@ -8,20 +8,21 @@
 
 namespace {
 
-// True unless a read shows that no user with this GUID is left.
-bool userRemains(const QString& userGuid)
+enum class Presence { Present, Gone, Unknown };
+
+Presence presenceOf(const QString& userGuid)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
-        return true;
+        return Presence::Unknown;
     auto key = RecordField::zeroed<__tagZkUserInfo>();
     RecordField::setText(key.guid, userGuid);
     __tagZkUserInfoList* found = info->GetUserInfo(ZK_REQ_USER_GET, &key, 1, false);
     if (!found)
-        return true;
-    const bool remains = found->count > 0;
+        return Presence::Unknown;
+    const bool present = found->count > 0;
     info->ReleaseUserInfo(found);
-    return remains;
+    return present ? Presence::Present : Presence::Gone;
 }
 
 } // namespace
@@ -32,18 +33,42 @@ UserDeletion::Outcome UserDeletion::remove(const QString& userGuid)
     if (operation.deleteUser(userGuid) >= 0)
         return Deleted;
     // A refusal after the user record went means the rest was not cleaned up.
-    return userRemains(userGuid) ? Refused : PartlyDeleted;
+    switch (presenceOf(userGuid)) {
+    case Presence::Gone:
+        return PartlyDeleted;
+    case Presence::Unknown:
+        // The delete is one transaction: unanswered, it kept nothing.
+        return Unreachable;
+    case Presence::Present:
+        break;
+    }
+    return Refused;
 }
 
 QString UserDeletion::message(Outcome outcome)
 {
     switch (outcome) {
     case Refused:
+    case Unreachable:
         return QCoreApplication::translate("UserDeletion", "Remove user failed!");
     case PartlyDeleted:
         return QCoreApplication::translate("UserDeletion",
                                            "The user was removed, but some of its camera rights or views "
                                            "could not be removed!");
+    default:
+        return QString();
+    }
+}
+
+QString UserDeletion::reason(Outcome outcome)
+{
+    switch (outcome) {
+    case Refused:
+        return QCoreApplication::translate("UserDeletion",
+                                           "The database refused to delete the user; the user is kept as before.");
+    case Unreachable:
+        return QCoreApplication::translate("UserDeletion",
+                                           "The database cannot be reached; the user was not removed.");
     default:
         return QString();
     }

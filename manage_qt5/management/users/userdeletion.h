@@ -11,12 +11,15 @@ public:
     enum Outcome {
         Deleted,
         Refused,          // the user is still there
+        Unreachable,      // the database did not answer; nothing was deleted
         PartlyDeleted     // the user is gone, rights or view groups may remain
     };
 
     static Outcome remove(const QString& userGuid);
     // The text that tells the user what went wrong; empty for Deleted.
     static QString message(Outcome outcome);
+    // Why, as far as it is known: the detail under the message.
+    static QString reason(Outcome outcome);
 };
 
 #endif

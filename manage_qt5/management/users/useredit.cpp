@@ -4,6 +4,7 @@
 #include "login.h"
 #include "recordfield.h"
 #include "systeminfo.h"
+#include "textcapvalidator.h"
 #include "textmessagebox.h"
 #include "userdeletion.h"
 #include "userrules.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegExpValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -57,7 +57,6 @@ CUserEdit::CUserEdit(QWidget* parent)
 
     auto* group = new QGroupBox(tr("Add user"), this);
     auto* form = new QGridLayout(group);
-    auto* validator = new QRegExpValidator(QRegExp(QStringLiteral("[^\\s]{1,21}"), Qt::CaseSensitive), this);
     m_name = new QLineEdit(group);
     m_password = new QLineEdit(group);
     m_password->setEchoMode(QLineEdit::Password);
@@ -66,8 +65,9 @@ CUserEdit::CUserEdit(QWidget* parent)
     const QStringList labels { tr("User name:"), tr("Password:"), tr("Confirm Password:") };
     const QList<QLineEdit*> edits { m_name, m_password, m_confirm };
     for (int row = 0; row < edits.size(); ++row) {
-        edits.at(row)->setMaxLength(21);
-        edits.at(row)->setValidator(validator);
+        CTextCapValidator::cap(edits.at(row), UserRules::kTextLength,
+                               int(row == 0 ? sizeof(__tagZkUserInfo::name) : sizeof(__tagZkUserInfo::password)),
+                               CTextCapValidator::NoBlanks);
         form->addWidget(new QLabel(labels.at(row), group), row, 0, Qt::AlignRight);
         form->addWidget(edits.at(row), row, 1, 1, 2);
     }
@@ -228,7 +228,8 @@ void CUserEdit::deleteRow(int row)
         return;
     const UserDeletion::Outcome outcome = UserDeletion::remove(nameItem->data(GuidRole).toString());
     if (outcome != UserDeletion::Deleted)
-        TextMessageBox::information(this, tr("Orvel"), UserDeletion::message(outcome), { tr("OK") });
-    if (outcome != UserDeletion::Refused)
+        TextMessageBox::failure(this, tr("Orvel"), UserDeletion::message(outcome), UserDeletion::reason(outcome),
+                                tr("OK"));
+    if (outcome != UserDeletion::Refused && outcome != UserDeletion::Unreachable)
         loadUserList();
 }

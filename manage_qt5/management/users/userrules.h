@@ -15,6 +15,9 @@ public:
     static constexpr int Administrator = 2;
     static constexpr int BasicUser = 5;
 
+    // The most characters of a user name or password as the forms take them.
+    static constexpr int kTextLength = 21;
+
     // The users' lists show every user to a super user; anybody else sees
     // himself and the basic users.
     static bool listsUser(int loggedInType, const QString& loggedInName, const QString& userName, int userType);

@@ -150,14 +150,31 @@ bool OpFixture::startServer(const QStringList& arguments)
     return setServerPorts({ m_watch->port() });
 }
 
-bool OpFixture::pointAtDeadPort()
+namespace {
+
+// A loopback port nobody listens on; 0 when none could be found.
+int deadPort()
 {
     QTcpServer probe;
     if (!probe.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0))
-        return false;
+        return 0;
     const int port = probe.serverPort();
     probe.close();
-    return setServerPorts({ port });
+    return port;
+}
+
+} // namespace
+
+bool OpFixture::pointAtDeadPort()
+{
+    const int port = deadPort();
+    return port > 0 && setServerPorts({ port });
+}
+
+bool OpFixture::stopDatabase()
+{
+    const int port = deadPort();
+    return port > 0 && info()->ConnectDatabase("127.0.0.1", port, "nobody", "", "nothing") < 0;
 }
 
 bool OpFixture::storeDeviceWithStorage(TestDevice& device)

@@ -74,6 +74,10 @@ public:
     bool startServer(const QStringList& arguments = {});
     // Points the server record at a port where nobody listens.
     bool pointAtDeadPort();
+    // As when the database service stops: the configuration library is
+    // pointed at a port where nobody listens, and every call fails until the
+    // next setUp. The fixture's own connection still reads the schema.
+    bool stopDatabase();
     bool setServerPorts(const QList<int>& ports);
     QList<ServerJournal::Entry> journal() const;
     int serverPort() const { return m_watch ? m_watch->port() : 0; }

@@ -92,6 +92,28 @@ void type(QWidget* field, const QString& text)
         QTest::keyClicks(field, text);
 }
 
+// Each character one key press, whole, as a keyboard or an input method
+// gives it (keyClicks would send half an emoji at a time).
+void typeWhole(QWidget* field, const QString& character, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QCoreApplication::sendEvent(field, &press);
+    }
+}
+
+// Nothing but whole characters: no surrogate without its partner.
+bool wholeCharacters(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class LoginTest : public QObject
@@ -112,6 +134,7 @@ private slots:
     void unreachableDatabaseIsNotFirstRun();
     void blanksCannotBeTyped_data();
     void blanksCannotBeTyped();
+    void wholeCharactersOnly();
     void rememberedNames_data();
     void rememberedNames();
     void cancelAndEscapeReject();
@@ -387,6 +410,54 @@ void LoginTest::unreachableDatabaseIsNotFirstRun()
     QCOMPARE(answerer.seen().first().text, QStringLiteral("Connect to the database fails"));
     QVERIFY(dialog.isVisible());
     QVERIFY(currentUserId.isEmpty());
+}
+
+// Emoji typed past the fields' end: the first user is stored as the fields
+// showed him, and the same typing then logs him in.
+void LoginTest::wholeCharactersOnly()
+{
+    UiDatabase db;
+    if (!db.setUp(QStringLiteral("login_whole")))
+        QFAIL(qPrintable(db.error()));
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QString name;
+    QString password;
+    {
+        CLogin dialog;
+        dialog.show();
+        LoginForm form(dialog);
+        typeWhole(form.newName, grin, 21);
+        typeWhole(form.password, grin, 21);
+        typeWhole(form.confirm, grin, 21);
+        name = form.newName->text();
+        password = form.password->text();
+        QVERIFY(wholeCharacters(name) && wholeCharacters(password) && wholeCharacters(form.confirm->text()));
+        QVERIFY(!name.isEmpty());
+        ModalAnswerer answerer;
+        answerer.answer(QStringLiteral("OK"));
+        QTest::mouseClick(form.login, Qt::LeftButton);
+        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    const QList<__tagZkUserInfo> users = db.users();
+    QCOMPARE(users.size(), 1);
+    QCOMPARE(RecordField::text(users.first().name), name);
+    QCOMPARE(RecordField::text(users.first().password), password);
+
+    CLogin dialog;
+    dialog.show();
+    LoginForm form(dialog);
+    form.userBox->lineEdit()->clear();
+    typeWhole(form.userBox->lineEdit(), grin, 21);
+    typeWhole(form.password, grin, 21);
+    QCOMPARE(form.userBox->currentText(), name);
+    QCOMPARE(form.password->text(), password);
+    ModalAnswerer answerer;
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(form.login, Qt::LeftButton);
+    QVERIFY2(answerer.seen().isEmpty(), qPrintable(answerer.texts().join(QLatin1Char('|'))));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(currentUserName, name);
 }
 
 void LoginTest::blanksCannotBeTyped_data()

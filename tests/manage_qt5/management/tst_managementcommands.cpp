@@ -431,8 +431,9 @@ void ManagementCommandsTest::answeringNoChangesNothing()
     QCOMPARE(tree->currentItem(), item);
 }
 
-// A camera item carries its device's GUID too: a delete reached with any
-// other item current than its own asks nothing and deletes nothing.
+// A camera item carries its device's GUID too: a delete or a change reached
+// with any other item current than its own asks nothing, opens nothing and
+// deletes nothing.
 void ManagementCommandsTest::commandsNeedTheirItem_data()
 {
     QTest::addColumn<QString>("button");
@@ -444,6 +445,10 @@ void ManagementCommandsTest::commandsNeedTheirItem_data()
     QTest::newRow("device delete without item") << "m_BtnDeviceInfo" << "-" << "DelDevice";
     QTest::newRow("user delete on the group") << "m_BtnUserInfo" << "Users" << "DelUser";
     QTest::newRow("user delete without item") << "m_BtnUserInfo" << "-" << "DelUser";
+    QTest::newRow("user change on a camera") << "m_BtnDeviceInfo" << "Hardware Devices/Gate/Camera 1" << "ChaUser";
+    QTest::newRow("user change on a device") << "m_BtnDeviceInfo" << "Hardware Devices/Gate" << "ChaUser";
+    QTest::newRow("user change on the group") << "m_BtnUserInfo" << "Users" << "ChaUser";
+    QTest::newRow("user change without item") << "m_BtnUserInfo" << "-" << "ChaUser";
 }
 
 void ManagementCommandsTest::commandsNeedTheirItem()
@@ -465,12 +470,15 @@ void ManagementCommandsTest::commandsNeedTheirItem()
         TreeProbe::click(tree, TreeProbe::item(tree, path));
     QCOMPARE(tree->currentItem() == nullptr, path == QLatin1String("-"));
 
-    ModalAnswerer answerer;
+    // A window that opens all the same is noted and closed.
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.answer(QStringLiteral("Yes"));
     if (command == QLatin1String("DelDevice"))
         window.DelDevice();
-    else
+    else if (command == QLatin1String("DelUser"))
         window.DelUser();
+    else
+        window.ChaUser();
     QVERIFY(!answerer.waitAllAnswered(300));
     QVERIFY(answerer.seen().isEmpty());
     QCOMPARE(m_fx.count(QStringLiteral("devices")), 1);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTime>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -28,6 +29,9 @@ private slots:
     void choiceEmitsOnceAndHides_data();
     void choiceEmitsOnceAndHides();
     void paintsItsOwnBackground();
+    void fitsAnyWidth_data();
+    void fitsAnyWidth();
+    void keepsItsRoomWhileHidden();
 };
 
 void SaveTipTest::hiddenUntilShown()
@@ -111,6 +115,76 @@ void SaveTipTest::paintsItsOwnBackground()
     const QColor border = image.pixelColor(image.width() / 2, 0);
     QCOMPARE(inside.name(), QStringLiteral("#ffffe1"));
     QCOMPARE(border.name(), QStringLiteral("#cccccc"));
+}
+
+void SaveTipTest::fitsAnyWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("wide") << 1400 << true;
+    QTest::newRow("narrow") << 400 << false;
+    QTest::newRow("narrowest") << 320 << false;
+}
+
+// The bar never asks its page for more width than it has: the question is
+// shortened, and then the whole of it is the tool tip.
+void SaveTipTest::fitsAnyWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, whole);
+    const QString question = QStringLiteral("You have made changes to the configuration. Save the changes to apply them to the system?");
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* tip = new CSaveTip(&page);
+    layout->addWidget(tip);
+    page.resize(width, 60);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QSize before = page.size();
+    tip->showTip();
+    QTest::qWait(20);
+    QCOMPARE(page.size(), before);
+    QVERIFY(page.minimumSizeHint().width() <= width);
+    QLabel* message = nullptr;
+    for (QLabel* label : tip->findChildren<QLabel*>()) {
+        if (label->objectName().isEmpty())
+            message = label;
+    }
+    QVERIFY(message);
+    QVERIFY(message->fontMetrics().horizontalAdvance(message->text()) <= message->contentsRect().width());
+    if (whole) {
+        QCOMPARE(message->text(), question);
+        QVERIFY(message->toolTip().isEmpty());
+    } else {
+        QVERIFY(message->text() != question);
+        QCOMPARE(message->toolTip(), question);
+    }
+    // Wider again, the whole question comes back.
+    page.resize(1400, 60);
+    QTRY_COMPARE(message->text(), question);
+    QVERIFY(message->toolTip().isEmpty());
+}
+
+// Hidden or shown, the bar takes the same room: what lies below never moves.
+void SaveTipTest::keepsItsRoomWhileHidden()
+{
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* tip = new CSaveTip(&page);
+    auto* below = new QLabel(QStringLiteral("below"), &page);
+    layout->addWidget(tip);
+    layout->addWidget(below);
+    layout->addStretch(1);
+    page.resize(600, 200);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QRect hidden = below->geometry();
+    tip->showTip();
+    QTest::qWait(20);
+    QCOMPARE(below->geometry(), hidden);
+    QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveNo")), Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(below->geometry(), hidden);
 }
 
 QTEST_MAIN(SaveTipTest)

@@ -204,8 +204,9 @@ void ScreensTest::smallerScreens()
                                         "The application must be restarted before the new language settings are applied." });
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
+    // Wide enough for the whole question; a narrower page elides it (tst_savetip).
     QWidget page;
-    page.resize(800, 60);
+    page.resize(1300, 60);
     auto* layout = new QVBoxLayout(&page);
     auto* tip = new CSaveTip(&page);
     layout->addWidget(tip);

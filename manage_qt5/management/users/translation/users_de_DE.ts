@@ -404,5 +404,13 @@ abonnieren</translation>
         <source>The user was removed, but some of its camera rights or views could not be removed!</source>
         <translation>Der Benutzer wurde gelöscht, aber einige seiner Kamerarechte oder Ansichten konnten nicht entfernt werden!</translation>
     </message>
+    <message>
+        <source>The database refused to delete the user; the user is kept as before.</source>
+        <translation>Die Datenbank hat das Löschen des Benutzers abgelehnt; der Benutzer bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached; the user was not removed.</source>
+        <translation>Die Datenbank ist nicht erreichbar; der Benutzer wurde nicht gelöscht.</translation>
+    </message>
 </context>
 </TS>

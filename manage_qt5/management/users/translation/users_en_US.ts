@@ -403,5 +403,13 @@ Alarm</translation>
         <source>The user was removed, but some of its camera rights or views could not be removed!</source>
         <translation>The user was removed, but some of its camera rights or views could not be removed!</translation>
     </message>
+    <message>
+        <source>The database refused to delete the user; the user is kept as before.</source>
+        <translation>The database refused to delete the user; the user is kept as before.</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached; the user was not removed.</source>
+        <translation>The database cannot be reached; the user was not removed.</translation>
+    </message>
 </context>
 </TS>

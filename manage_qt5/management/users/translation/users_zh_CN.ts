@@ -403,5 +403,13 @@ Alarm</source>
         <source>The user was removed, but some of its camera rights or views could not be removed!</source>
         <translation>用户已删除，但其部分摄像机权限或视图未能删除！</translation>
     </message>
+    <message>
+        <source>The database refused to delete the user; the user is kept as before.</source>
+        <translation>数据库拒绝删除该用户；该用户保持不变。</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached; the user was not removed.</source>
+        <translation>无法连接数据库；该用户未被删除。</translation>
+    </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QMessageBox>
+#include <QValidator>
 #include <QtTest>
 
 #include <cstring>
@@ -240,7 +241,16 @@ void CameraPropertiesTest::showsTheCamera()
     QCOMPARE(stack->indexOf(p.paths), 2);
 
     QCOMPARE(p.name()->text(), QStringLiteral("Camera 1"));
-    QCOMPARE(p.name()->maxLength(), 21);
+    {
+        // 21 whole characters, as many as the field takes, and not one more.
+        const QValidator* cap = p.name()->validator();
+        QVERIFY(cap);
+        QString text(21, QChar(0x4E2D));
+        int pos = 0;
+        QCOMPARE(cap->validate(text, pos), QValidator::Acceptable);
+        text += QLatin1Char('a');
+        QCOMPARE(cap->validate(text, pos), QValidator::Invalid);
+    }
     QVERIFY(p.enabled()->isChecked());
     QCOMPARE(p.general->enabledChannels(), 2);
 

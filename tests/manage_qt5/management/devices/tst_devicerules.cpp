@@ -4,7 +4,7 @@
 #include "addplan.h"
 #include "channellimit.h"
 #include "devicenames.h"
-#include "fieldvalidator.h"
+#include "textcapvalidator.h"
 #include "hardwareedit.h"
 #include "netsettingsform.h"
 #include "portvalidator.h"
@@ -175,7 +175,7 @@ void tst_DeviceRules::portValidator_refusesWhatCannotBeAPort()
 
 void tst_DeviceRules::fieldValidator_keepsTextWithinTheField()
 {
-    FieldValidator validator(64, nullptr);
+    CTextCapValidator validator(0, 64, CTextCapValidator::BlanksAllowed, nullptr);
     int pos = 0;
     QString fits(63, QLatin1Char('a'));
     QCOMPARE(validator.validate(fits, pos), QValidator::Acceptable);

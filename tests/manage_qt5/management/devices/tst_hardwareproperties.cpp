@@ -19,6 +19,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QValidator>
 #include <QtTest>
 
 namespace {
@@ -136,7 +137,16 @@ void tst_HardwareProperties::shows_theDevice()
     QCOMPARE(dialog.size(), QSize(750, 650));
     QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("top")));
     QCOMPARE(edit(&dialog, "hardwareName")->text(), QStringLiteral("Gate"));
-    QCOMPARE(edit(&dialog, "hardwareName")->maxLength(), 21);
+    {
+        // 21 whole characters, as many as the field takes, and not one more.
+        const QValidator* cap = edit(&dialog, "hardwareName")->validator();
+        QVERIFY(cap);
+        QString text(21, QChar(0x4E2D));
+        int pos = 0;
+        QCOMPARE(cap->validate(text, pos), QValidator::Acceptable);
+        text += QLatin1Char('a');
+        QCOMPARE(cap->validate(text, pos), QValidator::Invalid);
+    }
     QCOMPARE(channelRows(&dialog), QStringList({ "[x] Camera 1", "[ ] Camera 2", "[x] Camera 3" }));
     QCOMPARE(channelTable(&dialog)->item(0, 1)->flags(), Qt::ItemIsEnabled);
     QCOMPARE(channelTable(&dialog)->item(0, 0)->flags(), Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);

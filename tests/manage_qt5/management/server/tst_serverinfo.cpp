@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QToolTip>
+#include <QValidator>
 #include <QtTest>
 
 namespace {
@@ -229,7 +230,16 @@ void TestServerInfo::loadShowsEveryRecord()
     QCOMPARE(edit(table, 1, 4)->text(), QStringLiteral("1025"));
     QVERIFY(edit(table, 1, 4)->isEnabled());
     QCOMPARE(edit(table, 1, 5)->text(), QStringLiteral("12"));
-    QCOMPARE(edit(table, 0, 0)->maxLength(), 21);
+    {
+        // 21 whole characters, as many as the field takes, and not one more.
+        const QValidator* cap = edit(table, 0, 0)->validator();
+        QVERIFY(cap);
+        QString text(21, QChar(0x4E2D));
+        int pos = 0;
+        QCOMPARE(cap->validate(text, pos), QValidator::Acceptable);
+        text += QLatin1Char('a');
+        QCOMPARE(cap->validate(text, pos), QValidator::Invalid);
+    }
 
     QVERIFY(!m_page->findChild<CSaveTip*>()->isVisible());
     // A second load replaces the rows instead of adding to them.

@@ -44,8 +44,6 @@ private slots:
     void ports();
     void clients_data();
     void clients();
-    void addressFitsItsField_data();
-    void addressFitsItsField();
     void mergeCopiesOnlyWhatDiffers_data();
     void mergeCopiesOnlyWhatDiffers();
     void validatorRefusesPastTheTop_data();
@@ -100,31 +98,6 @@ void TestServerPageRules::clients()
     QFETCH(int, typed);
     QFETCH(int, kept);
     QCOMPARE(Access::maxClients(typed), kept);
-}
-
-void TestServerPageRules::addressFitsItsField_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    const QString ascii34 = QString(34, QLatin1Char('a'));
-    // 11 three-byte characters are 33 bytes; a twelfth would need 36.
-    const QString cjk11 = QString(11, QChar(0x4E2D));
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("short") << "cam.example.org" << "cam.example.org";
-    QTest::newRow("34 bytes fit") << ascii34 << ascii34;
-    QTest::newRow("35 bytes are cut to 34") << ascii34 + "b" << ascii34;
-    QTest::newRow("cut before a wide character") << cjk11 + QChar(0x6587) << cjk11;
-    QTest::newRow("cut before a surrogate pair")
-        << QString(32, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") << QString(32, QLatin1Char('a'));
-}
-
-void TestServerPageRules::addressFitsItsField()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, kept);
-    const QString fitted = Access::fittedAddress(typed);
-    QCOMPARE(fitted, kept);
-    QVERIFY(fitted.toUtf8().size() <= 34);
 }
 
 void TestServerPageRules::mergeCopiesOnlyWhatDiffers_data()

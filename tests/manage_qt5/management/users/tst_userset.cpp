@@ -208,7 +208,8 @@ void UserSetTest::untouchedPasswordKept()
     const QString guid = seedBob(QStringLiteral("111111"), longPassword);
     QVERIFY(!guid.isEmpty());
     CUserSet dialog(guid);
-    QCOMPARE(dialog.basicPage()->passwordEdit()->text().size(), 21);
+    // Shown whole, as stored: a field never shows less than it keeps.
+    QCOMPARE(dialog.basicPage()->passwordEdit()->text(), longPassword);
     dialog.show();
     QTest::mouseClick(dialog.accessPage()->liveBox(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(5, dialog.accessPage()->liveBox()->height() / 2));

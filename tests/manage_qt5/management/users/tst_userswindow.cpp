@@ -9,6 +9,7 @@
 #include "savetip.h"
 #include "treeprobe.h"
 #include "useraccess.h"
+#include "userbasicinfo.h"
 #include "useraccessmodel.h"
 #include "useredit.h"
 #include "userinfo.h"
@@ -18,9 +19,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -61,6 +64,27 @@ QStringList userRows(const Management& window)
     return out;
 }
 
+// Each character one key press, whole, as a keyboard or an input method
+// gives it.
+void typeWhole(QWidget* field, const QString& character, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QCoreApplication::sendEvent(field, &press);
+    }
+}
+
+bool wholeCharacters(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 int cameraRows(const Management& window)
 {
     return window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("cameraTable"))->model()->rowCount();
@@ -81,6 +105,9 @@ private slots:
     void wizardFromTheTree_data();
     void wizardFromTheTree();
     void propertiesFromTheTree();
+    void storedAsShown();
+    void deleteFailureSaysWhy_data();
+    void deleteFailureSaysWhy();
     void rightsSaveIsWhole_data();
     void rightsSaveIsWhole();
     void screens();
@@ -233,6 +260,141 @@ void UsersWindowTest::propertiesFromTheTree()
     QCOMPARE(TreeProbe::path(tree->currentItem()), QStringLiteral("Users/bob"));
     QCOMPARE(userRows(window), QStringList { "bob" });
     QCOMPARE(cameraRows(window), 3);
+}
+
+// Emoji typed past the end of the wizard's fields and of the properties
+// dialog's password: the fields keep whole characters, and the user is
+// stored exactly as they showed him.
+void UsersWindowTest::storedAsShown()
+{
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    answerer.ignore(QStringLiteral("CUserSet"));
+    answerer.answer(QStringLiteral("OK"));
+    QString name;
+    QString password;
+    bool driven = false;
+    whenShown<CAddUser>([&](CAddUser* wizard) {
+        QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
+        CUserEdit* page = wizard->userPage();
+        typeWhole(page->nameEdit(), grin, 21);
+        typeWhole(page->passwordEdit(), grin, 21);
+        typeWhole(page->confirmEdit(), grin, 21);
+        name = page->nameEdit()->text();
+        password = page->passwordEdit()->text();
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnAddBasicUser")), Qt::LeftButton);
+        QTest::mouseClick(buttonByText(wizard, QStringLiteral("Finish")), Qt::LeftButton);
+        driven = true;
+    });
+    TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, TreeProbe::item(tree, QStringLiteral("Users"))),
+                          QStringLiteral("Add New User"));
+    QTRY_VERIFY(driven);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { "Add user successfully" });
+    QVERIFY(wholeCharacters(name) && wholeCharacters(password));
+    QVERIFY(name.startsWith(grin));
+    QTreeWidgetItem* added = TreeProbe::item(tree, QStringLiteral("Users/") + name);
+    QVERIFY(added);
+    const QString guid = added->data(0, Qt::UserRole + 1).toString();
+    QCOMPARE(RecordField::text(m_fx.user(guid).name), name);
+    QCOMPARE(RecordField::text(m_fx.user(guid).password), password);
+
+    // A new password in the properties dialog, typed past its end too.
+    const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x81");
+    QString newPassword;
+    driven = false;
+    whenShown<CUserSet>([&](CUserSet* dialog) {
+        for (QLineEdit* edit : { dialog->basicPage()->passwordEdit(), dialog->basicPage()->repeatEdit() }) {
+            edit->clear();
+            typeWhole(edit, grinning, 21);
+        }
+        newPassword = dialog->basicPage()->passwordEdit()->text();
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        driven = true;
+    });
+    TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, added), QStringLiteral("Change User"));
+    QTRY_VERIFY(driven);
+    QVERIFY(wholeCharacters(newPassword));
+    QVERIFY(newPassword.startsWith(grinning));
+    QCOMPARE(RecordField::text(m_fx.user(guid).password), newPassword);
+    QCOMPARE(RecordField::text(m_fx.user(guid).name), name);
+}
+
+void UsersWindowTest::deleteFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    const QString stopped = QStringLiteral("The database cannot be reached; the user was not removed.");
+    const QString refused = QStringLiteral("The database refused to delete the user; the user is kept as before.");
+    QTest::newRow("tree, database stopped") << "tree" << "stopped" << stopped;
+    QTest::newRow("tree, delete refused") << "tree" << "refused" << refused;
+    QTest::newRow("wizard, database stopped") << "wizard" << "stopped" << stopped;
+    QTest::newRow("wizard, delete refused") << "wizard" << "refused" << refused;
+}
+
+// "Delete User" from the tree's menu and "Delete" in the wizard's table,
+// when the database is stopped or refuses: the failure says why.
+void UsersWindowTest::deleteFailureSaysWhy()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    if (fault == QLatin1String("refused"))
+        QVERIFY2(m_fx.refuse(QStringLiteral("users"), QStringLiteral("DELETE")), qPrintable(m_fx.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
+    TreeProbe::click(tree, bob);
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    answerer.answer(QStringLiteral("Yes"));
+    answerer.answer(QStringLiteral("OK"));
+    if (from == QLatin1String("tree")) {
+        if (fault == QLatin1String("stopped"))
+            QVERIFY(m_fx.stopDatabase());
+        TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, bob), QStringLiteral("Delete User"));
+    } else {
+        bool driven = false;
+        whenShown<CAddUser>([&](CAddUser* wizard) {
+            QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
+            QTableWidget* users = wizard->userPage()->userTable();
+            int row = 0;
+            while (row < users->rowCount() && users->item(row, 0)->text() != QLatin1String("bob"))
+                ++row;
+            QVERIFY(row < users->rowCount());
+            if (fault == QLatin1String("stopped"))
+                QVERIFY(m_fx.stopDatabase());
+            QTest::mouseClick(users->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              users->visualItemRect(users->item(row, 2)).center());
+            QVERIFY(answerer.waitAllAnswered());
+            // bob is still listed: nothing was removed.
+            QCOMPARE(users->rowCount(), 2);
+            QTest::mouseClick(buttonByText(wizard, QStringLiteral("Finish")), Qt::LeftButton);
+            driven = true;
+        });
+        TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, TreeProbe::item(tree, QStringLiteral("Users"))),
+                              QStringLiteral("Add New User"));
+        QTRY_VERIFY(driven);
+    }
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.seen().size(), 2);
+    const ModalAnswerer::Seen failure = answerer.seen().at(1);
+    QCOMPARE(failure.text, QStringLiteral("Remove user failed!"));
+    QCOMPARE(failure.detail, reason);
+    QCOMPARE(failure.icon, int(QMessageBox::Warning));
+    QVERIFY(m_fx.hasUser(QStringLiteral("bob")));
 }
 
 void UsersWindowTest::rightsSaveIsWhole_data()
