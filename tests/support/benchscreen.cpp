@@ -26,6 +26,14 @@ bool exists(const QByteArray& path)
 
 BenchScreen::BenchScreen(Choice choice)
 {
+    // Qt wants a runtime folder of mode 700 for the X connection's files.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        char folder[] = "/tmp/bench-runtime-XXXXXX";
+        if (::mkdtemp(folder)) {
+            m_runtimeDir = folder;
+            qputenv("XDG_RUNTIME_DIR", m_runtimeDir);
+        }
+    }
     if (choice == XvfbUnlessOffscreen && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
         m_ok = true;
         return;
@@ -39,6 +47,8 @@ BenchScreen::BenchScreen(Choice choice)
 
 BenchScreen::~BenchScreen()
 {
+    if (!m_runtimeDir.isEmpty())
+        ::rmdir(m_runtimeDir.constData());   // empty unless Qt left a file, which then stays
     if (m_xvfb <= 0)
         return;
     ::kill(m_xvfb, SIGTERM);

@@ -6,6 +6,7 @@
 #ifndef BENCHSCREEN_H
 #define BENCHSCREEN_H
 
+#include <QByteArray>
 #include <QString>
 
 #include <sys/types.h>
@@ -32,6 +33,7 @@ private:
     bool startXvfb();
 
     pid_t m_xvfb = -1;
+    QByteArray m_runtimeDir;   // made for Qt when the environment gave none
     QString m_display;
     QString m_error;
     bool m_ok = false;

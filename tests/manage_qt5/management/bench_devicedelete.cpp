@@ -307,7 +307,7 @@ int main(int argc, char* argv[])
             status = 1;
         }
         // The first round is the warm-up; the two take turns going first.
-        for (int i = 0; i < qMax(3, samples / 2) + 1 && status == 0; ++i) {
+        for (int i = 0; i < samples + 1 && status == 0; ++i) {
             for (int turn = 0; turn < 2 && status == 0; ++turn) {
                 const bool program = (turn + i) % 2 == 0;
                 double deletes = 0;
