@@ -24,9 +24,9 @@ public:
     QScrollArea* layOut(QWidget* table, QWidget* rows);
     bool isFitted() const { return !m_columns.isEmpty(); }
     const TableColumns& columns() const { return m_columns; }
-    // Fixes the columns once, from the needs of a first row's cells and the
-    // labels' texts (see TableColumns for leading and spans); the scroll area
-    // that shows the rows keeps room for every column.
+    // Fixes the columns once (later calls change nothing), from the needs of
+    // a first row's cells and the labels' texts (see TableColumns for leading
+    // and spans); the scroll area that shows the rows keeps room for every column.
     const TableColumns& fit(const QVector<int>& cellNeeds, int leading, const QVector<int>& spans,
                             QScrollArea* scroll);
 

@@ -63,7 +63,8 @@ void CDeviceTable::addDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchR
     row->userEdit()->installEventFilter(this);
     row->goButton()->installEventFilter(this);
     // "Check" names the Go button and the status beside it.
-    m_header.fit(row->cellNeeds(), 0, { 1, 1, 1, 1, 1, 1, 1, 2 }, m_scroll);
+    if (!m_header.isFitted())
+        m_header.fit(row->cellNeeds(), 0, { 1, 1, 1, 1, 1, 1, 1, 2 }, m_scroll);
     row->setColumnWidths(m_header.columns());
     // Showing a row lays out the whole table: rows arriving together are
     // shown together, with one layout pass.

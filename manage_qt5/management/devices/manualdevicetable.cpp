@@ -74,7 +74,8 @@ void CManualDeviceTable::addItem()
     connect(row, &CManualTableModel::removeRequested, this, &CManualDeviceTable::removeRow);
     m_rowsLayout->insertWidget(m_rows.size(), row);
     m_rows.append(row);
-    fitColumns(row->cellNeeds(), 0);
+    if (!m_header.isFitted())
+        fitColumns(row->cellNeeds(), 0);
     row->setColumnWidths(m_header.columns());
     EntryRows::markRemovable(m_rows);
 }
@@ -96,7 +97,8 @@ void CManualDeviceTable::addItem(Manual_Device_Info device)
     m_rowsLayout->insertWidget(m_checkRows.size(), row);
     m_checkRows.append(row);
     // The check box stands before the first labelled column.
-    fitColumns(row->cellNeeds(), 1);
+    if (!m_header.isFitted())
+        fitColumns(row->cellNeeds(), 1);
     row->setColumnWidths(m_header.columns());
     // Listened to before its test starts, so the table counts it from its first state.
     connect(row, &CManualCheckModel::btnState, this, &CManualDeviceTable::checkComplete);

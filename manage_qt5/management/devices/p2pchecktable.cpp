@@ -51,7 +51,8 @@ void CP2PCheckTable::addItem(Manual_Device_Info device)
     m_rows.append(row);
     // The check box stands before the first label; "Status" names the
     // progress and the buttons.
-    m_header.fit(row->cellNeeds(), 1, { 1, 1, 1, 1, 1, 2 }, m_scroll);
+    if (!m_header.isFitted())
+        m_header.fit(row->cellNeeds(), 1, { 1, 1, 1, 1, 1, 2 }, m_scroll);
     row->setColumnWidths(m_header.columns());
     connect(row, &CP2PCheckModel::btnState, this, &CP2PCheckTable::checkState);
     row->setDevice(device);

@@ -57,7 +57,8 @@ void CP2PTable::addItem()
     m_rowsLayout->insertWidget(m_rows.size(), row);
     m_rows.append(row);
     // The message and Remove have no label.
-    m_header.fit(row->cellNeeds(), 0, { 1, 1, 1, 1, 1 }, m_scroll);
+    if (!m_header.isFitted())
+        m_header.fit(row->cellNeeds(), 0, { 1, 1, 1, 1, 1 }, m_scroll);
     row->setColumnWidths(m_header.columns());
     EntryRows::markRemovable(m_rows);
 }
