@@ -8,6 +8,7 @@
 #include "patheditbutton.h"
 #include "savetip.h"
 #include "schedulecalls.h"
+#include "timetable.h"
 #include "storageinfo.h"
 #include "cameramodel.h"
 
@@ -45,6 +46,7 @@ private slots:
     void storageComboChoiceIsAnEdit();
     void typedFolderIsCheckedAndSaved();
     void modeWithoutScheduleWarns();
+    void editOpensTheEditorWithNoSchedule();
 
 private:
     // "Gate" with two cameras recording "Never", no schedules stored.
@@ -442,6 +444,39 @@ void CameraPageEditsTest::modeWithoutScheduleWarns()
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(stored(0).recordMode, 2);
     QVERIFY(!p.tip->isVisible());
+}
+
+// With no schedule stored the camera page's box holds only "Edit"; choosing
+// it opens the editor all the same.
+void CameraPageEditsTest::editOpensTheEditorWithNoSchedule()
+{
+    seedGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    const Page p = cameraPage(window);
+    p.mode()->setCurrentIndex(2);
+    QCOMPARE(p.schedule()->count(), 1);
+    QVERIFY(p.schedule()->isEnabled());
+
+    // The user makes "Night" in the editor and saves it for this camera.
+    const __tagZkSchedulesInfo night = makeSchedule(QStringLiteral("Night"), QStringLiteral("1,0,21600"));
+    ScheduleCalls::setHook([&](CTimetable* editor) {
+        m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &night, 1);
+        __tagZkStorageInfo row = stored(0);
+        row.recordMode = 2;
+        row.schedule = night;
+        m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_MODIFY, &row, 1);
+        emit editor->isChange();
+        QTimer::singleShot(0, editor, &QDialog::reject);
+    });
+    p.schedule()->setCurrentIndex(0);
+    QCOMPARE(ScheduleCalls::calls(), QStringList { QStringLiteral("camera Camera 1||%1|2").arg(guid(0)) });
+    QCOMPARE(p.mode()->currentText(), QStringLiteral("Motion detection"));
+    QCOMPARE(p.schedule()->currentText(), QStringLiteral("Night"));
+
 }
 
 QTEST_MAIN(CameraPageEditsTest)
