@@ -67,7 +67,9 @@ void CCameraStorageModel::initInfo()
     const CameraStorageRow shown = edited();
     const __tagZkStorageInfo read = m_record;
     const bool modeEdited = m_loaded && shown.recordMode != read.recordMode;
-    const bool scheduleEdited = m_loaded && (modeEdited || shown.scheduleName != storedShownSchedule(read));
+    // No schedule under a mode that wants one is nothing chosen: what is stored shows.
+    const bool scheduleEdited = m_loaded && shown.scheduleName != storedShownSchedule(read)
+                                && !(shown.recordMode >= 2 && shown.scheduleName.isEmpty());
     const bool retentionEdited = m_loaded && shown.retentionMinutes != read.retentionMinutes;
     const bool recordPathEdited = m_loaded && shown.recordPath != RecordField::text(read.recordPath);
     const bool archivePathEdited = m_loaded && shown.archivePath != RecordField::text(read.archivePath);
@@ -103,7 +105,7 @@ QString CCameraStorageModel::storedShownSchedule(const __tagZkStorageInfo& recor
 void CCameraStorageModel::stateChange(int index)
 {
     if (sender() == m_schedule) {
-        if (m_schedule->currentText() == tr("Edit") && m_schedule->count() >= 2) {
+        if (m_schedule->currentIndex() == 0) {
             // "Edit" is a command, not a schedule: the row shows its schedule again.
             {
                 const QSignalBlocker quiet(m_schedule);

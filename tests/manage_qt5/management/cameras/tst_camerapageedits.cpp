@@ -8,6 +8,7 @@
 #include "patheditbutton.h"
 #include "savetip.h"
 #include "schedulecalls.h"
+#include "timetable.h"
 #include "storageinfo.h"
 #include "cameramodel.h"
 
@@ -45,6 +46,7 @@ private slots:
     void storageComboChoiceIsAnEdit();
     void typedFolderIsCheckedAndSaved();
     void modeWithoutScheduleWarns();
+    void editOpensTheEditorWithNoSchedule();
 
 private:
     // "Gate" with two cameras recording "Never", no schedules stored.
@@ -66,6 +68,8 @@ private:
         QPathEditButton* folder(int column) const { return qobject_cast<QPathEditButton*>(table->cellWidget(0, column)); }
     };
     Page cameraPage(const Management& window) const;
+    // The window shown and the camera's page opened from the tree, as a user does.
+    static bool showCamera(Management& window, const QString& camera);
     // Types a number of the retention's current unit, as a user does.
     static void typeRetention(const Page& p, const QString& number);
 
@@ -113,6 +117,13 @@ CameraPageEditsTest::Page CameraPageEditsTest::cameraPage(const Management& wind
     return p;
 }
 
+bool CameraPageEditsTest::showCamera(Management& window, const QString& camera)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window)
+           && TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/") + camera);
+}
+
 void CameraPageEditsTest::typeRetention(const Page& p, const QString& number)
 {
     auto* field = p.retention()->findChild<QLineEdit*>();
@@ -130,9 +141,7 @@ void CameraPageEditsTest::pageShowsWhatADialogStored()
     seedGate();
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    QVERIFY(showCamera(window, QStringLiteral("Camera 1")));
     const Page p = cameraPage(window);
     QVERIFY(p.table);
     QCOMPARE(p.mode()->currentText(), QStringLiteral("Never"));
@@ -191,9 +200,7 @@ void CameraPageEditsTest::saveKeepsWhatOthersStored()
     seedGate();
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QVERIFY(showCamera(window, QStringLiteral("Camera 2")));
     const Page p = cameraPage(window);
     typeRetention(p, QStringLiteral("5"));
 
@@ -239,10 +246,8 @@ void CameraPageEditsTest::barFollowsTheAnswer()
     seedGate();
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showCamera(window, QStringLiteral("Camera 1")));
     QTreeWidget* tree = TreeProbe::tree(window);
-    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
     const Page p = cameraPage(window);
     typeRetention(p, QStringLiteral("2"));
     QVERIFY(p.tip->isVisible());
@@ -276,9 +281,7 @@ void CameraPageEditsTest::refusedSaveKeepsTheEdits()
     QVERIFY(QDir().mkpath(tooLong));
 
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    QVERIFY(showCamera(window, QStringLiteral("Camera 1")));
     const Page p = cameraPage(window);
     QPathEditButton* archive = p.folder(5);
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
@@ -361,9 +364,7 @@ void CameraPageEditsTest::typedFolderIsCheckedAndSaved()
     const QString permission = QStringLiteral("You do not have permission to operate this path!");
 
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    QVERIFY(showCamera(window, QStringLiteral("Camera 1")));
     const Page p = cameraPage(window);
     auto* field = p.folder(4)->findChild<QLineEdit*>();
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
@@ -417,9 +418,7 @@ void CameraPageEditsTest::modeWithoutScheduleWarns()
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    QVERIFY(showCamera(window, QStringLiteral("Camera 1")));
     const Page p = cameraPage(window);
     p.mode()->setCurrentIndex(2);
     QCOMPARE(p.schedule()->currentText(), QString());
@@ -442,6 +441,37 @@ void CameraPageEditsTest::modeWithoutScheduleWarns()
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(stored(0).recordMode, 2);
     QVERIFY(!p.tip->isVisible());
+}
+
+// With no schedule stored the camera page's box holds only "Edit"; choosing
+// it opens the editor all the same.
+void CameraPageEditsTest::editOpensTheEditorWithNoSchedule()
+{
+    seedGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    Management window;
+    QVERIFY(showCamera(window, QStringLiteral("Camera 1")));
+    const Page p = cameraPage(window);
+    p.mode()->setCurrentIndex(2);
+    QCOMPARE(p.schedule()->count(), 1);
+    QVERIFY(p.schedule()->isEnabled());
+
+    // The user makes "Night" in the editor and saves it for this camera.
+    const __tagZkSchedulesInfo night = makeSchedule(QStringLiteral("Night"), QStringLiteral("1,0,21600"));
+    ScheduleCalls::setHook([&](CTimetable* editor) {
+        m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &night, 1);
+        __tagZkStorageInfo row = stored(0);
+        row.recordMode = 2;
+        row.schedule = night;
+        m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_MODIFY, &row, 1);
+        emit editor->isChange();
+        QTimer::singleShot(0, editor, &QDialog::reject);
+    });
+    p.schedule()->setCurrentIndex(0);
+    QCOMPARE(ScheduleCalls::calls(), QStringList { QStringLiteral("camera Camera 1||%1|2").arg(guid(0)) });
+    QCOMPARE(p.mode()->currentText(), QStringLiteral("Motion detection"));
+    QCOMPARE(p.schedule()->currentText(), QStringLiteral("Night"));
+
 }
 
 QTEST_MAIN(CameraPageEditsTest)
