@@ -18,6 +18,9 @@ void setStopResult(const QString& service, int result);
 void setStateDir(const QString& dir);
 // Every call so far, as "check NAME", "start NAME" or "stop NAME".
 QStringList calls();
+// The starts and stops among them: what a command did to the services,
+// without the status checks that the services page makes on its own timer.
+QStringList startsAndStops();
 
 } // namespace FakeSteward
 

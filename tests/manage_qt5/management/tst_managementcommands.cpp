@@ -229,7 +229,7 @@ void ManagementCommandsTest::deleteDevice()
     if (stopResult == 0)
         boxes << QStringLiteral("Orvel|The service Orvel_Server could not be stopped, so it was not started again.|OK");
     QCOMPARE(seenBoxes(answerer), boxes);
-    QCOMPARE(FakeSteward::calls(), steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
 
     const QString gateGuid = txt(gate.device.deviceGuid);
     const QString where = QStringLiteral("guid = '%1'").arg(gateGuid);
@@ -303,7 +303,7 @@ void ManagementCommandsTest::deleteAllDevices()
     if (!message.isEmpty())
         boxes << QStringLiteral("Orvel|%1|OK").arg(message);
     QCOMPARE(seenBoxes(answerer), boxes);
-    QCOMPARE(FakeSteward::calls(), steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
 
     const bool deleted = devices > 0 && !databaseRefuses;
     QCOMPARE(m_fx.count(QStringLiteral("devices")), deleted ? 1 : devices + 1);
@@ -365,7 +365,7 @@ void ManagementCommandsTest::deleteUser()
     QCOMPARE(m_fx.count(QStringLiteral("users")), databaseRefuses ? 3 : 2);
     // User writes never touch the recording server or its service.
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    QCOMPARE(FakeSteward::calls(), QStringList());
+    QCOMPARE(FakeSteward::startsAndStops(), QStringList());
     // The users group is rebuilt at once: a deleted user leaves the tree and
     // the group's summary comes forward; a refused one stays chosen.
     QTreeWidget* tree = TreeProbe::tree(window);
@@ -423,7 +423,7 @@ void ManagementCommandsTest::answeringNoChangesNothing()
     QCOMPARE(m_fx.count(QStringLiteral("channels")), 2);
     QCOMPARE(m_fx.count(QStringLiteral("users")), 2);
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    QCOMPARE(FakeSteward::calls(), QStringList());
+    QCOMPARE(FakeSteward::startsAndStops(), QStringList());
     // Not even the tree: the same items, the same current item.
     QCOMPARE(TreeProbe::lines(tree), before);
     QCOMPARE(tree->currentItem(), item);
@@ -509,7 +509,7 @@ void ManagementCommandsTest::restartFromMenu()
     if (!message.isEmpty())
         answerer.answer(QStringLiteral("OK"));
     restart->trigger();
-    QCOMPARE(FakeSteward::calls(), calls);
+    QCOMPARE(FakeSteward::startsAndStops(), calls);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     if (message.isEmpty()) {
         QVERIFY(answerer.seen().isEmpty());
@@ -680,7 +680,7 @@ void ManagementCommandsTest::exportAndImport()
         }
     }
     QCOMPARE(seen.mid(0, dialogs.size()), dialogs);
-    QCOMPARE(FakeSteward::calls(), steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
     if (entry == QLatin1String("Export Configuration...") && answers.size() > 1)
         QCOMPARE(readFile(backup), QByteArray("-- the dump\n"));
     if (exitCode == 773)
