@@ -51,6 +51,17 @@ bool CAutoCheckThread::waitForAll(int msecs)
     return true;
 }
 
+void CAutoCheckThread::start(Priority priority)
+{
+    if (isRunning())
+        return;
+    {
+        QMutexLocker lock(&s_mutex);
+        ++s_running;
+    }
+    QThread::start(priority);
+}
+
 int CAutoCheckThread::running()
 {
     QMutexLocker lock(&s_mutex);
@@ -59,10 +70,6 @@ int CAutoCheckThread::running()
 
 void CAutoCheckThread::run()
 {
-    {
-        QMutexLocker lock(&s_mutex);
-        ++s_running;
-    }
     const QString address = RecordField::text(m_device.address);
     bool passed = false;
     for (const LoginConfigEntry& entry : DefaultCredentials::read()) {

@@ -545,7 +545,9 @@ void tst_WriteFaults::serverStoppedAndHanging()
     // Back again: the next calls connect anew (after the short pause that
     // keeps a dead server from costing a wait per call).
     QTest::qWait(3100);
-    QVERIFY(info->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false) != nullptr);
+    __tagZkUserInfoList* back = info->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false);
+    QVERIFY(back != nullptr);
+    info->ReleaseUserInfo(back);
 
     // Hanging: the server takes the connection and never answers.
     QVERIFY(::kill(pid_t(server.pid()), SIGSTOP) == 0);

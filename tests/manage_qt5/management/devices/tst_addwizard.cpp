@@ -121,6 +121,7 @@ private slots:
     void check_triesCredentialsInOrder();
     void check_typedCredentials();
     void check_updateWhileRunning_takesOnlyTheNewResult();
+    void check_countsFromItsStart();
     void check_foundAgain_notAddedWithoutCredentials_data();
     void check_foundAgain_notAddedWithoutCredentials();
     void scan_progress();
@@ -537,6 +538,24 @@ void tst_AddWizard::check_updateWhileRunning_takesOnlyTheNewResult()
     QCOMPARE(table.deviceAt(0).port, 37777);
     QCOMPARE(txt(table.deviceAt(0).password), QStringLiteral("admin123"));
     QCOMPARE(changes.count(), 1);
+}
+
+void tst_AddWizard::check_countsFromItsStart()
+{
+    // Held in their connects; a wait begun right after a start must see the
+    // check, however late its thread gets to run.
+    QVERIFY(useNetwork({ simDevice("A", "127.0.10.21", { 14 }, 1) }));
+    ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+    auto device = RecordField::zeroed<ZK_DEVICE_PARAM>();
+    RecordField::setText(device.address, QStringLiteral("127.0.10.21"));
+    for (int i = 1; i <= 20; ++i) {
+        (new CAutoCheckThread(device, nullptr))->start();
+        QCOMPARE(CAutoCheckThread::running(), i);
+    }
+    QVERIFY(!CAutoCheckThread::waitForAll(50));
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QVERIFY(CAutoCheckThread::waitForAll(5000));
+    QCOMPARE(CAutoCheckThread::running(), 0);
 }
 
 void tst_AddWizard::check_foundAgain_notAddedWithoutCredentials_data()
