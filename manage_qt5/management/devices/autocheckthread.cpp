@@ -127,17 +127,6 @@ bool CAutoCheckThread::waitForAll(int msecs)
     return true;
 }
 
-void CAutoCheckThread::start(Priority priority)
-{
-    if (isRunning())
-        return;
-    {
-        QMutexLocker lock(&s_mutex);
-        ++s_running;
-    }
-    QThread::start(priority);
-}
-
 int CAutoCheckThread::running()
 {
     QMutexLocker lock(&s_mutex);
