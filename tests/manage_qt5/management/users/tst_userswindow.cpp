@@ -108,6 +108,8 @@ private slots:
     void storedAsShown();
     void deleteFailureSaysWhy_data();
     void deleteFailureSaysWhy();
+    void unreadableUserIsNoEmptyForm_data();
+    void unreadableUserIsNoEmptyForm();
     void rightsSaveIsWhole_data();
     void rightsSaveIsWhole();
     void screens();
@@ -395,6 +397,62 @@ void UsersWindowTest::deleteFailureSaysWhy()
     QCOMPARE(failure.detail, reason);
     QCOMPARE(failure.icon, int(QMessageBox::Warning));
     QVERIFY(m_fx.hasUser(QStringLiteral("bob")));
+}
+
+void UsersWindowTest::unreadableUserIsNoEmptyForm_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("tree") << "tree";
+    QTest::newRow("wizard") << "wizard";
+}
+
+// "Change User" from the tree's menu and "Editor" in the wizard's table with
+// the database stopped: no empty form that only refuses, but why it failed.
+void UsersWindowTest::unreadableUserIsNoEmptyForm()
+{
+    QFETCH(QString, from);
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("users"));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
+    TreeProbe::click(tree, bob);
+
+    // Whatever opens (the failure, or an empty properties dialog) is noted and closed.
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    if (from == QLatin1String("tree")) {
+        QVERIFY(m_fx.stopDatabase());
+        TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, bob), QStringLiteral("Change User"));
+    } else {
+        bool driven = false;
+        whenShown<CAddUser>([&](CAddUser* wizard) {
+            QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
+            QTableWidget* users = wizard->userPage()->userTable();
+            int row = 0;
+            while (row < users->rowCount() && users->item(row, 0)->text() != QLatin1String("bob"))
+                ++row;
+            QVERIFY(row < users->rowCount());
+            QVERIFY(m_fx.stopDatabase());
+            QTest::mouseClick(users->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              users->visualItemRect(users->item(row, 1)).center());
+            QTest::mouseClick(buttonByText(wizard, QStringLiteral("Finish")), Qt::LeftButton);
+            driven = true;
+        });
+        TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, TreeProbe::item(tree, QStringLiteral("Users"))),
+                              QStringLiteral("Add New User"));
+        QTRY_VERIFY(driven);
+    }
+    QTRY_VERIFY(!answerer.seen().isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(answerer.seen().size(), 1);
+    const ModalAnswerer::Seen failure = answerer.seen().at(0);
+    QCOMPARE(failure.kind, QStringLiteral("box"));
+    QCOMPARE(failure.text, QStringLiteral("The user could not be read!"));
+    QCOMPARE(failure.detail, QStringLiteral("The database cannot be reached."));
+    QCOMPARE(m_fx.rows(QStringLiteral("users")), before);
 }
 
 void UsersWindowTest::rightsSaveIsWhole_data()
