@@ -8,6 +8,9 @@
 
 namespace {
 
+// Of one attempt's messages, the last ones say why it ended.
+const int kAttemptLines = 10;
+
 void logAction(const char* service, const char* action, bool succeeded)
 {
     qDebug().noquote() << QStringLiteral("Service %1 %2: %3")
@@ -17,30 +20,71 @@ void logAction(const char* service, const char* action, bool succeeded)
 
 } // namespace
 
-ServiceActions::Outcome ServiceActions::restart(const char* service, const char* cause)
+int ServiceActions::whileBusy(QWidget*, const QString&, int (*call)(const char*), const char* service)
 {
-    qDebug().noquote() << QStringLiteral("Restart of service %1: %2").arg(QLatin1String(service), QLatin1String(cause));
+    return call(service);
+}
+
+ServiceActions::Outcome ServiceActions::start(QWidget* parent, const char* service, const char* cause)
+{
+    qDebug().noquote() << QStringLiteral("Start of service %1: %2").arg(QLatin1String(service), QLatin1String(cause));
+    return startOnly(parent, service);
+}
+
+ServiceActions::Outcome ServiceActions::startOnly(QWidget* parent, const char* service)
+{
     Outcome outcome;
     const QString name = QString::fromLatin1(service);
-    const bool stopped = StopSevice(service) != 0;
-    logAction(service, "stop", stopped);
-    if (!stopped) {
-        outcome.succeeded = false;
+    const qint64 from = logEnd(service);
+    outcome.succeeded = whileBusy(parent, tr("Starting %1...").arg(name), &StartSevice, service) != 0;
+    logAction(service, "start", outcome.succeeded);
+    if (!outcome.succeeded) {
+        outcome.message = tr("The service %1 could not be started.").arg(name);
+        outcome.detail = logText(service, from, kAttemptLines);
+    }
+    return outcome;
+}
+
+ServiceActions::Outcome ServiceActions::stop(QWidget* parent, const char* service, const char* cause)
+{
+    qDebug().noquote() << QStringLiteral("Stop of service %1: %2").arg(QLatin1String(service), QLatin1String(cause));
+    return stopOnly(parent, service);
+}
+
+ServiceActions::Outcome ServiceActions::stopOnly(QWidget* parent, const char* service)
+{
+    Outcome outcome;
+    const QString name = QString::fromLatin1(service);
+    const qint64 from = logEnd(service);
+    outcome.succeeded = whileBusy(parent, tr("Stopping %1...").arg(name), &StopSevice, service) != 0;
+    logAction(service, "stop", outcome.succeeded);
+    if (!outcome.succeeded) {
+        outcome.message = tr("The service %1 could not be stopped.").arg(name);
+        outcome.detail = logText(service, from, kAttemptLines);
+    }
+    return outcome;
+}
+
+ServiceActions::Outcome ServiceActions::restart(QWidget* parent, const char* service, const char* cause)
+{
+    qDebug().noquote() << QStringLiteral("Restart of service %1: %2").arg(QLatin1String(service), QLatin1String(cause));
+    const QString name = QString::fromLatin1(service);
+    const qint64 from = logEnd(service);
+    Outcome outcome = stopOnly(parent, service);
+    if (!outcome.succeeded) {
         outcome.message = tr("The service %1 could not be stopped, so it was not started again.").arg(name);
     } else {
-        const bool started = StartSevice(service) != 0;
-        logAction(service, "start", started);
-        if (!started) {
-            outcome.succeeded = false;
+        outcome = startOnly(parent, service);
+        if (!outcome.succeeded)
             outcome.message = tr("The service %1 was stopped but could not be started again.").arg(name);
-        }
     }
     if (!outcome.succeeded) {
-        outcome.detail = serviceLogTail(service);
+        // What it wrote while it stopped belongs to this attempt too.
+        outcome.detail = logText(service, from, kAttemptLines);
         QString path;
-        const QStringList lines = lastLines(service, &path);
+        const QStringList lines = logLines(service, from, kAttemptLines, &path);
         if (!lines.isEmpty())
-            qWarning().noquote() << QStringLiteral("Service %1, last messages in %2: %3")
+            qWarning().noquote() << QStringLiteral("Service %1, messages of this attempt in %2: %3")
                                         .arg(name, path, lines.join(QStringLiteral(" | ")));
     }
     return outcome;
@@ -48,13 +92,21 @@ ServiceActions::Outcome ServiceActions::restart(const char* service, const char*
 
 bool ServiceActions::restartAndReport(QWidget* parent, const char* service, const char* cause)
 {
-    const Outcome outcome = restart(service, cause);
+    const Outcome outcome = restart(parent, service, cause);
     if (!outcome.succeeded)
         TextMessageBox::failure(parent, tr("Orvel"), outcome.message, outcome.detail, tr("OK"));
     return outcome.succeeded;
 }
 
-QStringList ServiceActions::lastLines(const char* service, QString* path)
+qint64 ServiceActions::logEnd(const char* service)
+{
+    const char* stateDir = StewardStateDir();
+    if (!stateDir)
+        return 0;
+    return QFile(QStringLiteral("%1/%2.log").arg(QFile::decodeName(stateDir), QLatin1String(service))).size();
+}
+
+QStringList ServiceActions::logLines(const char* service, qint64 from, int count, QString* path)
 {
     const char* stateDir = StewardStateDir();
     if (!stateDir)
@@ -63,20 +115,27 @@ QStringList ServiceActions::lastLines(const char* service, QString* path)
     QFile log(*path);
     if (!log.open(QIODevice::ReadOnly))
         return {};
+    // A log shorter than before was replaced: all of it is new.
+    if (from > log.size())
+        from = 0;
     // The log can be long; its end says why the last start ended.
-    if (log.size() > 4096)
-        log.seek(log.size() - 4096);
+    log.seek(qMax(from, log.size() - 4096));
     const QStringList lines = QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return lines.mid(qMax(0, lines.size() - 3));
+    return lines.mid(qMax(0, lines.size() - count));
 }
 
-QString ServiceActions::serviceLogTail(const char* service)
+QString ServiceActions::logText(const char* service, qint64 from, int count)
 {
     if (!StewardStateDir())
         return tr("The folder of the service registry cannot be used.");
     QString path;
-    const QStringList lines = lastLines(service, &path);
+    const QStringList lines = logLines(service, from, count, &path);
     if (lines.isEmpty())
         return tr("The service has written no messages (%1).").arg(path);
     return tr("Last messages of the service (%1):").arg(path) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+}
+
+QString ServiceActions::serviceLogTail(const char* service)
+{
+    return logText(service, 0, 3);
 }

@@ -1,5 +1,6 @@
 #include "servicestable.h"
 
+#include "serviceactions.h"
 #include "servicestatusrules.h"
 #include "steward.h"
 #include "textmessagebox.h"
@@ -111,20 +112,24 @@ void CServicesTable::btnClicked()
         case Rules::Action::Register:
             registerService();
             break;
-        case Rules::Action::Stop:
-            if (StopSevice(kRecordingService) == 0)
-                tell(tr("Stop Service Failed"));
+        case Rules::Action::Stop: {
+            const ServiceActions::Outcome stopped = ServiceActions::stop(window(), kRecordingService, "the services page");
+            if (!stopped.succeeded)
+                tell(tr("Stop Service Failed"), stopped.detail);
             break;
-        case Rules::Action::Start:
-            if (StartSevice(kRecordingService) == 0)
-                tell(tr("Start Service Failed"));
+        }
+        case Rules::Action::Start: {
+            const ServiceActions::Outcome started = ServiceActions::start(window(), kRecordingService, "the services page");
+            if (!started.succeeded)
+                tell(tr("Start Service Failed"), started.detail);
             break;
+        }
         case Rules::Action::None:
             break;
         }
     } else if (button == m_restart) {
-        // A restart that fails says nothing; the next poll shows the state.
-        if (StopSevice(kRecordingService) != 0 && StartSevice(kRecordingService) != 0)
+        // A failure says what failed, as the menu's restart does.
+        if (ServiceActions::restartAndReport(window(), kRecordingService, "the services page"))
             tell(tr("Restart Service successfully"));
     }
 }
@@ -140,7 +145,10 @@ void CServicesTable::registerService()
         tell(tr("Registration Service Failed"));
 }
 
-void CServicesTable::tell(const QString& text)
+void CServicesTable::tell(const QString& text, const QString& detail)
 {
-    TextMessageBox::information(nullptr, tr("Orvel"), text, {tr("OK")});
+    if (detail.isEmpty())
+        TextMessageBox::information(nullptr, tr("Orvel"), text, {tr("OK")});
+    else
+        TextMessageBox::failure(nullptr, tr("Orvel"), text, detail, tr("OK"));
 }

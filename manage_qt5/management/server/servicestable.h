@@ -34,7 +34,8 @@ private:
     void createRow(QTableWidget* table);
     void checkMarker();
     void registerService();
-    void tell(const QString& text);
+    // With a detail, a failure: the reason under the message.
+    void tell(const QString& text, const QString& detail = QString());
 
     QString m_programDir;
     QTimer* m_timer = nullptr;

@@ -514,6 +514,7 @@ void ManagementCommandsTest::restartFromMenu()
     QAction* restart = menuAction(window, QStringLiteral("Restart Recording Server service"));
     QVERIFY(restart);
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CWait"));   // the busy box while the service works
     if (!message.isEmpty())
         answerer.answer(QStringLiteral("OK"));
     restart->trigger();

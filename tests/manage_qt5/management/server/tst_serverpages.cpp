@@ -6,12 +6,19 @@
 #include "serverinfo.h"
 #include "services.h"
 
+#include "modalanswerer.h"
+#include "servicefixture.h"
+#include "steward.h"
 #include "uidatabase.h"
 
+#include <QAction>
 #include <QDir>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -26,6 +33,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void taskButtonsShowThePages();
+    void restartFailureSaysWhy_data();
+    void restartFailureSaysWhy();
 
 private:
     QString save(QWidget* widget, const QString& name);
@@ -106,6 +115,64 @@ void TestServerPages::taskButtonsShowThePages()
     pages->setCurrentWidget(logs);   // for its picture only
     problem = save(&window, QStringLiteral("logs.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestServerPages::restartFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("services page") << "page";
+    QTest::newRow("Services menu") << "menu";
+}
+
+// The recording server runs; its next start finds its port taken. A restart
+// from the services page says so as the menu's does, and either box's
+// details give what the service wrote during this attempt, not the lines of
+// earlier starts that went well.
+void TestServerPages::restartFailureSaysWhy()
+{
+    QFETCH(QString, from);
+    UiDatabase db;
+    QVERIFY2(db.setUp(QStringLiteral("serverpages_restart")), qPrintable(db.error()));
+    ServiceFixture service;
+    QVERIFY(service.registerOnFreePort());
+    const int running = service.port();
+    QVERIFY(StartSevice("Orvel_Server"));
+    QVERIFY(service.registerOnFreePort());
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::LocalHost, quint16(service.port())));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnServics")), Qt::LeftButton);
+    auto* table = window.findChild<CServices*>()->findChild<QTableWidget*>();
+    auto* status = qobject_cast<QLabel*>(table->cellWidget(0, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Started"), 3000);
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CWait"));
+    answerer.answer(QStringLiteral("OK"));
+    if (from == QLatin1String("page")) {
+        QTest::mouseClick(qobject_cast<QPushButton*>(table->cellWidget(0, 3)), Qt::LeftButton);
+    } else {
+        QAction* restart = nullptr;
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->text() == QLatin1String("Restart Recording Server service"))
+                restart = action;
+        }
+        QVERIFY(restart);
+        restart->trigger();
+    }
+    QVERIFY(answerer.waitAllAnswered(20000));
+    QVERIFY(!answerer.seen().isEmpty());
+    const ModalAnswerer::Seen failure = answerer.seen().first();
+    QCOMPARE(failure.text, QStringLiteral("The service Orvel_Server was stopped but could not be started again."));
+    QCOMPARE(failure.icon, int(QMessageBox::Warning));
+    QVERIFY2(failure.detail.contains(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(service.port())),
+             qPrintable(failure.detail));
+    QVERIFY2(!failure.detail.contains(QStringLiteral("listening on 127.0.0.1:%1").arg(running)),
+             qPrintable(failure.detail));
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_STOPPED);
 }
 
 QTEST_MAIN(TestServerPages)

@@ -147,6 +147,7 @@ void TestServicesCodes::startStopButton()
     FakeSteward::setStopResult(kService, result);
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CWait"));   // the busy box while the service works
     for (int i = 0; i < messages.size(); ++i)
         answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(startStop(), Qt::LeftButton);
@@ -163,9 +164,11 @@ void TestServicesCodes::restart_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("both succeed") << 1 << 1 << QStringList{"stop Orvel_Server", "start Orvel_Server"}
                                   << QStringList{"Restart Service successfully"};
-    QTest::newRow("stop fails, silent") << 0 << 1 << QStringList{"stop Orvel_Server"} << QStringList();
-    QTest::newRow("start fails, silent") << 1 << 0 << QStringList{"stop Orvel_Server", "start Orvel_Server"}
-                                         << QStringList();
+    // A failure says what failed, as the Services menu's restart does.
+    QTest::newRow("stop fails") << 0 << 1 << QStringList{"stop Orvel_Server"}
+                                << QStringList{"The service Orvel_Server could not be stopped, so it was not started again."};
+    QTest::newRow("start fails") << 1 << 0 << QStringList{"stop Orvel_Server", "start Orvel_Server"}
+                                 << QStringList{"The service Orvel_Server was stopped but could not be started again."};
 }
 
 void TestServicesCodes::restart()
@@ -183,6 +186,7 @@ void TestServicesCodes::restart()
     FakeSteward::setStartResult(kService, startResult);
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CWait"));   // the busy box while the service works
     for (int i = 0; i < messages.size(); ++i)
         answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(restartButton(), Qt::LeftButton);
