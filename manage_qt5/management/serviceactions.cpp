@@ -2,12 +2,18 @@
 
 #include "steward.h"
 #include "textmessagebox.h"
+#include "wait.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QFile>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
+bool s_busy = false;
 // Of one attempt's messages, the last ones say why it ended.
 const int kAttemptLines = 10;
 
@@ -20,9 +26,36 @@ void logAction(const char* service, const char* action, bool succeeded)
 
 } // namespace
 
-int ServiceActions::whileBusy(QWidget*, const QString&, int (*call)(const char*), const char* service)
+int ServiceActions::whileBusy(QWidget* parent, const QString& text, int (*call)(const char*), const char* service)
 {
-    return call(service);
+    // Inside another wait, or over a busy box that is up already (an
+    // import's), that box is the sign of life.
+    if (s_busy || qobject_cast<CWait*>(parent))
+        return call(service);
+
+    int result = 0;
+    std::unique_ptr<QThread> worker(QThread::create([&result, call, service] { result = call(service); }));
+    CWait box(parent);
+    box.setText(text);
+    // Clicks meanwhile go nowhere, rather than to whatever is under the
+    // pointer once the wait is over.
+    box.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    // Queued to this thread: a worker that ends at once still ends the loop.
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    s_busy = true;
+    box.show();
+    worker->start();
+    loop.exec();
+    worker->wait();
+    s_busy = false;
+    box.close();
+    return result;
+}
+
+bool ServiceActions::isBusy()
+{
+    return s_busy;
 }
 
 ServiceActions::Outcome ServiceActions::start(QWidget* parent, const char* service, const char* cause)

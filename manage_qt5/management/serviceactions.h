@@ -31,6 +31,10 @@ public:
     // The restart, and a warning box over parent when it failed.
     static bool restartAndReport(QWidget* parent, const char* service, const char* cause);
 
+    // True while an action waits for the service-control library; whoever
+    // watches the services leaves them alone meanwhile.
+    static bool isBusy();
+
     // The last lines the service wrote to its own log, and where that log
     // is, as the detailed text of a message.
     static QString serviceLogTail(const char* service);

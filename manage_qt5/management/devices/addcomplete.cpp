@@ -9,7 +9,7 @@
 #include "p2pchecktable.h"
 #include "recordfield.h"
 #include "systeminfo.h"
-#include "steward.h"
+#include "serviceactions.h"
 #include "textmessagebox.h"
 #include "wizardheading.h"
 
@@ -127,8 +127,7 @@ void CAddComplete::write(AddPlan& plan, bool writeEmpty)
         } else {
             if (result == -2) {
                 TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
-                if (StopSevice(recordingService) != 0)
-                    StartSevice(recordingService);
+                ServiceActions::restart(this, recordingService, "the recording server refused new devices");
             }
             m_deviceCount = int(devices.size());
             m_channelCount = int(channels.size());

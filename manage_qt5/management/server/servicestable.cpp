@@ -74,7 +74,8 @@ QString CServicesTable::markerPath()
 
 void CServicesTable::getServiceStatus()
 {
-    if (m_polling)
+    // While a service is being started or stopped, its state is in flux.
+    if (m_polling || ServiceActions::isBusy())
         return;
     m_polling = true;
 
@@ -98,7 +99,7 @@ void CServicesTable::checkMarker()
     const QString marker = markerPath();
     if (marker.isEmpty() || !QFile::exists(marker))
         return;
-    StopSevice(kRecordingService);
+    ServiceActions::stop(window(), kRecordingService, "its port is taken");
     if (!QFile::remove(marker))
         qWarning().noquote() << "Services: cannot remove" << marker;
     tell(tr("Service failed to start, modify the service port"));

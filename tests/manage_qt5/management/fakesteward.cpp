@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 namespace {
 
@@ -16,6 +17,7 @@ struct State
     QHash<QString, int> stop;
     QStringList calls;
     QByteArray stateDir;
+    int delayMs = 0;
 };
 
 State& state()
@@ -44,6 +46,13 @@ void FakeSteward::reset()
     s.stop.clear();
     s.calls.clear();
     s.stateDir.clear();
+    s.delayMs = 0;
+}
+
+void FakeSteward::setDelay(int ms)
+{
+    QMutexLocker lock(&state().mutex);
+    state().delayMs = ms;
 }
 
 void FakeSteward::setStateDir(const QString& dir)
@@ -81,13 +90,31 @@ int CheckServiceStatus(const char* serviceName)
     return record("check", serviceName, state().status, SERVICE_STATUS_RUNNING);
 }
 
+namespace {
+
+// As a service that takes its time to start or to end.
+void takeTime()
+{
+    int ms = 0;
+    {
+        QMutexLocker lock(&state().mutex);
+        ms = state().delayMs;
+    }
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+} // namespace
+
 int StartSevice(const char* serviceName)
 {
+    takeTime();
     return record("start", serviceName, state().start, 1);
 }
 
 int StopSevice(const char* serviceName)
 {
+    takeTime();
     return record("stop", serviceName, state().stop, 1);
 }
 

@@ -16,6 +16,8 @@ void setStartResult(const QString& service, int result);
 void setStopResult(const QString& service, int result);
 // The state folder it gives (none by default).
 void setStateDir(const QString& dir);
+// How long each start and stop takes (none by default).
+void setDelay(int ms);
 // Every call so far, as "check NAME", "start NAME" or "stop NAME".
 QStringList calls();
 

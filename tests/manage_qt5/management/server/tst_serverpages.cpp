@@ -150,7 +150,6 @@ void TestServerPages::restartFailureSaysWhy()
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Started"), 3000);
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    answerer.ignore(QStringLiteral("CWait"));
     answerer.answer(QStringLiteral("OK"));
     if (from == QLatin1String("page")) {
         QTest::mouseClick(qobject_cast<QPushButton*>(table->cellWidget(0, 3)), Qt::LeftButton);

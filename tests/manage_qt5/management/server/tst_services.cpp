@@ -131,7 +131,6 @@ void TestServices::missingProgramCannotBeRegistered()
     QCOMPARE(row.startStop->text(), QStringLiteral("Registration Service"));
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    answerer.ignore(QStringLiteral("CWait"));   // the busy box while the service works
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(row.startStop, Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
@@ -152,7 +151,6 @@ void TestServices::registrationFailure()
     const Row row = makeRow(dir.path());
     m_row->getServiceStatus();
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    answerer.ignore(QStringLiteral("CWait"));   // the busy box while the service works
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(row.startStop, Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
@@ -163,7 +161,6 @@ void TestServices::registerStartRestartStop()
 {
     const Row row = makeRow(binDir());
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    answerer.ignore(QStringLiteral("CWait"));   // the busy box while the service works
     m_row->getServiceStatus();
     QCOMPARE(row.status->text(), QStringLiteral("No Service"));
 
@@ -215,7 +212,6 @@ void TestServices::startFailsWhenThePortIsTaken()
     QCOMPARE(row.startStop->text(), QStringLiteral("Start"));
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    answerer.ignore(QStringLiteral("CWait"));   // the busy box while the service works
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(row.startStop, Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
@@ -247,7 +243,6 @@ void TestServices::markerWhileStarted()
     marker.close();
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    answerer.ignore(QStringLiteral("CWait"));   // the busy box while the service works
     answerer.answer(QStringLiteral("OK"));
     m_row->getServiceStatus();
     QVERIFY(answerer.waitAllAnswered());

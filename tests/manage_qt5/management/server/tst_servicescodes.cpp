@@ -147,7 +147,6 @@ void TestServicesCodes::startStopButton()
     FakeSteward::setStopResult(kService, result);
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    answerer.ignore(QStringLiteral("CWait"));   // the busy box while the service works
     for (int i = 0; i < messages.size(); ++i)
         answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(startStop(), Qt::LeftButton);
@@ -186,7 +185,6 @@ void TestServicesCodes::restart()
     FakeSteward::setStartResult(kService, startResult);
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    answerer.ignore(QStringLiteral("CWait"));   // the busy box while the service works
     for (int i = 0; i < messages.size(); ++i)
         answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(restartButton(), Qt::LeftButton);
