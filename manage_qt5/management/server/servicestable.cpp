@@ -65,6 +65,39 @@ void CServicesTable::createRow(QTableWidget* table)
     connect(m_restart, &QPushButton::clicked, this, &CServicesTable::btnClicked);
 }
 
+int CServicesTable::widestCell(int column)
+{
+    QStringList texts;
+    for (int code : {SERVICE_STATUS_ERROR, SERVICE_STATUS_NOT_INSTALLED, SERVICE_STATUS_RUNNING, SERVICE_STATUS_STOPPED}) {
+        Rules::RowView view;
+        Rules::viewFor(code, &view);
+        if (column == 1)
+            texts << tr(view.status);
+        else if (column == 2 && view.startStop)
+            texts << tr(view.startStop);
+    }
+    if (column == 3)
+        texts << m_restart->text();
+    if (column == 1) {
+        int widest = 0;
+        for (const QString& text : texts)
+            widest = qMax(widest, m_statusLabel->fontMetrics().horizontalAdvance(text));
+        const QMargins margins = m_statusLabel->contentsMargins();
+        return widest + margins.left() + margins.right() + 2 * m_statusLabel->margin()
+               + 2 * m_statusLabel->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    }
+    // A button's own size for each text it can carry, then its text back.
+    QPushButton* button = column == 2 ? m_startStop : m_restart;
+    const QString shown = button->text();
+    int widest = 0;
+    for (const QString& text : texts) {
+        button->setText(text);
+        widest = qMax(widest, button->sizeHint().width());
+    }
+    button->setText(shown);
+    return widest;
+}
+
 QString CServicesTable::markerPath()
 {
     // The service leaves it in the state folder, where it keeps its journal.

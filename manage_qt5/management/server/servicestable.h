@@ -26,6 +26,10 @@ public:
     // The marker file in the state folder; empty when there is no state folder.
     static QString markerPath();
 
+    // The width the cell of that column (1 to 3) needs for the widest text
+    // it can show, in the language shown.
+    int widestCell(int column);
+
 public slots:
     void getServiceStatus();
     void btnClicked();
