@@ -358,6 +358,8 @@ QIcon Management::treeIcon(int type, int detail)
 void Management::setUpItem(QTreeWidgetItem* item, int type, const QString& text, int iconDetail)
 {
     item->setText(0, text);
+    // The tree is narrow: a long name is read whole in the tool tip.
+    item->setToolTip(0, text);
     item->setIcon(0, treeIcon(type, iconDetail));
     item->setData(0, Rules::TypeRole, type);
 }
@@ -460,6 +462,7 @@ void Management::markUnreadable(QTreeWidgetItem* group)
     // Shown, but nothing to choose: there is no record behind it.
     auto* item = new QTreeWidgetItem(group);
     item->setText(0, tr("Connect to the database fails"));
+    item->setToolTip(0, item->text(0));
     item->setFlags(Qt::NoItemFlags);
     m_statusBar->showMessage(tr("Connect to the database fails"));
 }

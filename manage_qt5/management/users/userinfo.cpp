@@ -103,12 +103,9 @@ void CUserInfo::buildTables()
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     }
-    m_userTable->horizontalHeader()->setStretchLastSection(true);
-    // Fixed widths win over sizing to the contents for these columns.
-    m_userTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
-    m_userTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
-    m_userTable->setColumnWidth(0, 100);
-    m_userTable->setColumnWidth(1, 180);
+    // The names take the spare width, so that they show whole; the other
+    // columns are as wide as their words.
+    m_userTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_userTable->setColumnHidden(QUserAccessModel::EditSharedViewsColumn, true);
     m_userTable->setColumnHidden(QUserAccessModel::EditPrivateViewsColumn, true);
     m_cameraTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);

@@ -24,6 +24,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QHeaderView>
+#include <QToolTip>
+#include <QTranslator>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -33,6 +36,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -110,6 +114,9 @@ private slots:
     void deleteFailureSaysWhy();
     void unreadableUserIsNoEmptyForm_data();
     void unreadableUserIsNoEmptyForm();
+    void wholeNames_data();
+    void wholeNames();
+    void unreadableGroupSaysSoWhole();
     void rightsSaveIsWhole_data();
     void rightsSaveIsWhole();
     void screens();
@@ -453,6 +460,88 @@ void UsersWindowTest::unreadableUserIsNoEmptyForm()
     QCOMPARE(failure.text, QStringLiteral("The user could not be read!"));
     QCOMPARE(failure.detail, QStringLiteral("The database cannot be reached."));
     QCOMPARE(m_fx.rows(QStringLiteral("users")), before);
+}
+
+void UsersWindowTest::wholeNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Chinese") << "zh_CN";
+}
+
+// The users summary at the window's first size: the name column takes the
+// width the other columns leave, a name of ordinary length shows whole, and
+// any name is read whole in its tool tip.
+void UsersWindowTest::wholeNames()
+{
+    QFETCH(QString, language);
+    std::unique_ptr<QTranslator> texts;
+    if (language != QLatin1String("en_US")) {
+        texts.reset(new QTranslator);
+        QVERIFY(texts->load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_")
+                            + language + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(texts.get());
+    }
+    struct Uninstall {
+        QTranslator* t;
+        ~Uninstall() { if (t) QCoreApplication::removeTranslator(t); }
+    } uninstall { texts.get() };
+    const QString ordinary = QStringLiteral("Maximilian");
+    const QString longest = QStringLiteral("Maximilian_Mustermann");
+    for (const QString& name : { ordinary, longest })
+        QVERIFY(!m_fx.addUser(name, 5).isEmpty());
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(1000, 700));
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    auto* table = window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("userTable"));
+    QTest::qWait(50);
+    // The others no wider than their words; the names get what is left.
+    int others = 0;
+    for (int c = 1; c < table->model()->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        others += table->columnWidth(c);
+        QVERIFY2(table->columnWidth(c)
+                     <= qMax(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c),
+                             table->horizontalHeader()->sectionSizeHint(c)),
+                 qPrintable(QStringLiteral("column %1: %2 px").arg(c).arg(table->columnWidth(c))));
+    }
+    QCOMPARE(table->columnWidth(0), table->viewport()->width() - others);
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QModelIndex name = table->model()->index(row, 0);
+        QCOMPARE(name.data(Qt::ToolTipRole).toString(), name.data().toString());
+        if (name.data().toString() != ordinary)
+            continue;
+        const int needed = table->fontMetrics().horizontalAdvance(ordinary);
+        QVERIFY2(table->visualRect(name).width() > needed,
+                 qPrintable(QStringLiteral("%1 px for %2 px of name").arg(table->visualRect(name).width()).arg(needed)));
+    }
+}
+
+// The users group that could not be read says so; the tree is narrow, and
+// the whole sentence is there for who points at it.
+void UsersWindowTest::unreadableGroupSaysSoWhole()
+{
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(m_fx.stopDatabase());
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QTreeWidgetItem* group = TreeProbe::item(tree, QStringLiteral("Users"));
+    QVERIFY(group && group->childCount() == 1);
+    QTreeWidgetItem* marker = group->child(0);
+    const QString sentence = QStringLiteral("Connect to the database fails");
+    QCOMPARE(marker->text(0), sentence);
+    const QRect at = tree->visualItemRect(marker);
+    QHelpEvent point(QEvent::ToolTip, at.center(), tree->viewport()->mapToGlobal(at.center()));
+    QCoreApplication::sendEvent(tree->viewport(), &point);
+    QTRY_COMPARE(QToolTip::text(), sentence);
+    QToolTip::hideText();
 }
 
 void UsersWindowTest::rightsSaveIsWhole_data()
