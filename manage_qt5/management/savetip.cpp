@@ -58,12 +58,13 @@ void CSaveTip::showTip()
 
 void CSaveTip::selSave()
 {
+    // Hidden first: a page whose save fails shows the bar again.
+    hide();
     const QObject* from = sender();
     if (from == m_yes)
         emit saveCfg(true);
     else if (from == m_no)
         emit saveCfg(false);
-    hide();
 }
 
 void CSaveTip::paintEvent(QPaintEvent*)

@@ -142,6 +142,10 @@ void CUserInfo::loadInfo(const QString& userName)
 {
     m_shownName = userName;
     m_shownGuid.clear();
+    // What follows is what is stored: nothing is left unsaved.
+    m_dirty = false;
+    m_pending = false;
+    m_saveTip->hide();
     // Nothing of an earlier user may stay behind, whatever the read gives.
     m_userModel->removeAllRows();
     m_cameraModel->removeAllRows();
@@ -284,29 +288,43 @@ void CUserInfo::saveInfo(bool skipRights)
         return;
     m_pending = false;
 
-    const QString failure = writeChanges(skipRights);
-    if (!failure.isEmpty())
-        reportFailure(failure);
-    else
+    switch (writeChanges(skipRights)) {
+    case Saved:
         loadInfo(m_shownName);
+        break;
+    case NotSaved:
+        TextMessageBox::warning(this, tr("Orvel"), tr("Database error, the changes were not saved!"), { tr("OK") });
+        // Nothing was kept, and the edits stay on the page, still unsaved,
+        // for another Yes once the database answers again.
+        m_dirty = true;
+        m_pending = true;
+        m_saveTip->show();
+        break;
+    case UserGone:
+        TextMessageBox::warning(this, tr("Orvel"),
+                                tr("The user was changed or removed elsewhere, the changes were not saved!"),
+                                { tr("OK") });
+        // The edits belong to a user the database no longer holds as shown.
+        loadInfo(m_shownName);
+        break;
+    }
 }
 
-QString CUserInfo::writeChanges(bool skipRights)
+CUserInfo::SaveOutcome CUserInfo::writeChanges(bool skipRights)
 {
-    const QString refused = tr("Database error, the changes were not saved!");
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
-        return refused;
+        return NotSaved;
     // The users and their rights as one: from the first read to the last
     // write a single transaction, so a refused write keeps nothing.
     WriteTransaction transaction(info);
     if (!transaction.isOpen())
-        return refused;
+        return NotSaved;
     const auto filter = RecordField::zeroed<__tagZkUserInfo>();
     HeldList<__tagZkUserInfoList> users(info, info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false),
                                         &CSystemInfo::ReleaseUserInfo);
     if (!users.answered())
-        return refused;
+        return NotSaved;
     if (!m_shownName.isEmpty()) {
         // The rights below belong to the user the page showed; if that user
         // was renamed or removed meanwhile, nothing is written for him.
@@ -316,7 +334,7 @@ QString CUserInfo::writeChanges(bool skipRights)
                          && RecordField::text(users.records()[u].name) == m_shownName;
         }
         if (!stillThere)
-            return tr("The user was changed or removed elsewhere, the changes were not saved!");
+            return UserGone;
     }
 
     QVector<__tagZkUserInfo> changedUsers = UserAccessChanges::changedUsers(users.records(), users.count(),
@@ -330,7 +348,7 @@ QString CUserInfo::writeChanges(bool skipRights)
             &CSystemInfo::ReleaseChannelRightsList);
         if (!rights.answered()) {
             wipePasswords(&changedUsers);
-            return refused;
+            return NotSaved;
         }
         changedRights = UserAccessChanges::changedRights(rights.records(), rights.count(), m_shownGuid,
                                                          rowsOf(m_cameraModel));
@@ -343,25 +361,17 @@ QString CUserInfo::writeChanges(bool skipRights)
               && (changedRights.isEmpty() || operation.modifyChannelRights(changedRights.data(), changedRights.size()) == 0);
     // Users and rights reach the database only: nothing waits for the recording server.
     if (!written || transaction.commit() != 0)
-        return refused;
-    return QString();
-}
-
-void CUserInfo::reportFailure(const QString& text)
-{
-    TextMessageBox::warning(this, tr("Orvel"), text, { tr("OK") });
-    // Show what the database holds, never unsaved values as if saved.
-    loadInfo(m_shownName);
-    m_dirty = false;
-    m_pending = false;
+        return NotSaved;
+    return Saved;
 }
 
 void CUserInfo::saveConfig(bool save)
 {
+    // The bar's Yes has asked already. A save that failed leaves the page
+    // changed; a save that succeeded and No reload it, which leaves it clean.
     m_pending = false;
     if (save)
         saveInfo(m_shownName.isEmpty());
     else
         loadInfo(m_shownName);
-    m_dirty = false;
 }

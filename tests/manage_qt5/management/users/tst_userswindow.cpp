@@ -547,23 +547,25 @@ void UsersWindowTest::unreadableGroupSaysSoWhole()
 void UsersWindowTest::rightsSaveIsWhole_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QStringList>("boxes");
-    const QStringList notSaved { "Database error, the changes were not saved!" };
-    QTest::newRow("saved") << "none" << QStringList();
-    QTest::newRow("rights refused") << "rights refused" << notSaved;
+    QTest::newRow("saved") << "none";
+    QTest::newRow("rights refused") << "rights refused";
     // A user write after the first is refused too, as an undo would be.
-    QTest::newRow("rights refused, users refused after one write") << "rights and users refused" << notSaved;
-    QTest::newRow("connection lost after the user") << "connection lost" << notSaved;
+    QTest::newRow("rights refused, users refused after one write") << "rights and users refused";
+    QTest::newRow("connection lost after the user") << "connection lost";
+    QTest::newRow("database stopped") << "database stopped";
 }
 
 // "Yes" in the users page's bar after bob lost "Live" in the user table and
 // on his first camera: the user row and the rights are stored together or not
-// at all, the user reads which, and the page shows what is stored.
+// at all. When nothing was kept the user reads so, and the ticks stay as he
+// set them, with the bar, so that Yes stores them once the database answers
+// again.
 void UsersWindowTest::rightsSaveIsWhole()
 {
     QFETCH(QString, fault);
-    QFETCH(QStringList, boxes);
-    const auto bob = recordFrom<__tagZkUserInfo>(m_fx.rows(QStringLiteral("users"), QStringLiteral("name = 'bob'")).value(0));
+    const auto storedBob = [this] { return m_fx.rows(QStringLiteral("users"), QStringLiteral("name = 'bob'")).value(0); };
+    const QByteArray bobBefore = storedBob();
+    const auto bob = recordFrom<__tagZkUserInfo>(bobBefore);
     const QString bobGuid = RecordField::text(bob.guid);
     QString firstCamera;
     for (const QByteArray& bytes : m_fx.rows(QStringLiteral("channels"))) {
@@ -572,9 +574,13 @@ void UsersWindowTest::rightsSaveIsWhole()
             firstCamera = RecordField::text(channel.channelGuid);
     }
     QVERIFY(!firstCamera.isEmpty());
-    QList<QByteArray> rightsBefore;
-    for (const auto& row : m_fx.rights(bobGuid))
-        rightsBefore << bytesOf(row);
+    const auto storedRights = [this, bobGuid] {
+        QList<QByteArray> rows;
+        for (const auto& row : m_fx.rights(bobGuid))
+            rows << bytesOf(row);
+        return rows;
+    };
+    const QList<QByteArray> rightsBefore = storedRights();
     QCOMPARE(rightsBefore.size(), 3);
 
     TestDatabase* db = m_fx.database();
@@ -614,35 +620,47 @@ void UsersWindowTest::rightsSaveIsWhole()
     QVERIFY(!cameraLive());
     auto* bar = page->findChild<CSaveTip*>();
     QVERIFY(bar->isVisible());
+    auto* yes = bar->findChild<QPushButton*>(QStringLiteral("SaveYes"));
+    if (fault == QLatin1String("database stopped"))
+        QVERIFY(m_fx.stopDatabase());
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    for (int i = 0; i < boxes.size(); ++i)
+    if (fault != QLatin1String("none")) {
         answerer.answer(QStringLiteral("OK"));
-    QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
-    QVERIFY(answerer.waitAllAnswered());
-    QTest::qWait(50);
-    QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QVERIFY(answerer.waitAllAnswered());
+        QTest::qWait(50);
+        QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
+        QCOMPARE(answerer.texts(), QStringList { "Database error, the changes were not saved!" });
+        // Nothing was kept...
+        QCOMPARE(storedBob(), bobBefore);
+        QCOMPARE(storedRights(), rightsBefore);
+        // ...and nothing of the user's work is lost: his ticks and the bar to save them.
+        QCOMPARE(userRows(window), QStringList { "bob" });
+        QVERIFY(!cameraLive());
+        QVERIFY(bar->isVisible());
+        QVERIFY(page->isDirty());
 
-    const bool kept = boxes.isEmpty();
+        // The database answers again.
+        QVERIFY(db->exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_channel_rights_UPDATE")));
+        QVERIFY(db->exec(QStringLiteral("DROP TRIGGER IF EXISTS users_once")));
+        if (fault == QLatin1String("database stopped"))
+            QVERIFY(m_fx.restartDatabase());
+    }
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QTest::qWait(50);
+    // No further box: stored as edited, and read back from the database.
+    QCOMPARE(answerer.texts().size(), fault == QLatin1String("none") ? 0 : 1);
     const __tagZkUserInfo stored = m_fx.user(bobGuid);
-    QList<QByteArray> rightsAfter;
-    for (const auto& row : m_fx.rights(bobGuid)) {
-        rightsAfter << bytesOf(row);
-        QCOMPARE(int(row.liveRight), kept && RecordField::text(row.channelGuid) == firstCamera ? 0 : 1);
-    }
-    if (kept) {
-        QCOMPARE(int(stored.liveAccess), 0);
-        QCOMPARE(int(stored.playbackAccess), 1);
-        QCOMPARE(RecordField::text(stored.password), RecordField::text(bob.password));
-    } else {
-        QCOMPARE(bytesOf(stored), bytesOf(bob));
-        QCOMPARE(rightsAfter, rightsBefore);
-    }
-    QCOMPARE(answerer.texts(), boxes);
-    // Read back from the database, whatever the outcome.
-    QCOMPARE(userRows(window), QStringList { kept ? "bob" : "bob live" });
-    QCOMPARE(cameraLive(), !kept);
+    QCOMPARE(int(stored.liveAccess), 0);
+    QCOMPARE(int(stored.playbackAccess), 1);
+    QCOMPARE(RecordField::text(stored.password), RecordField::text(bob.password));
+    for (const auto& row : m_fx.rights(bobGuid))
+        QCOMPARE(int(row.liveRight), RecordField::text(row.channelGuid) == firstCamera ? 0 : 1);
+    QCOMPARE(userRows(window), QStringList { "bob" });
+    QVERIFY(!cameraLive());
     QVERIFY(!bar->isVisible());
+    QVERIFY(!page->isDirty());
 }
 
 QString UsersWindowTest::save(QWidget* widget, const QString& name)
