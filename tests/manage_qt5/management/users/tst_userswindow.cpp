@@ -18,10 +18,12 @@
 #include "findwidgets.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QHeaderView>
@@ -36,7 +38,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -89,6 +90,46 @@ bool wholeCharacters(const QString& text)
     return true;
 }
 
+// The program's texts in one shipped language while this lives; English is
+// the source and needs none.
+class Language
+{
+public:
+    explicit Language(const QString& name)
+    {
+        if (name == QLatin1String("en_US")) {
+            m_loaded = true;
+            return;
+        }
+        m_loaded = m_texts.load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_")
+                                + name + QStringLiteral(".qm"));
+        if (m_loaded)
+            QCoreApplication::installTranslator(&m_texts);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&m_texts); }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_texts;
+    bool m_loaded = false;
+};
+
+// The smallest rectangle holding every pixel that differs from the corner's.
+QRect drawnOn(const QImage& image)
+{
+    const QRgb ground = image.pixel(image.width() - 1, image.height() - 1);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != ground)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    return drawn;
+}
+
 int cameraRows(const Management& window)
 {
     return window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("cameraTable"))->model()->rowCount();
@@ -117,6 +158,8 @@ private slots:
     void wholeNames_data();
     void wholeNames();
     void unreadableGroupSaysSoWhole();
+    void wizardHeadingHasItsOwnRoom_data();
+    void wizardHeadingHasItsOwnRoom();
     void rightsSaveIsWhole_data();
     void rightsSaveIsWhole();
     void screens();
@@ -144,6 +187,8 @@ void UsersWindowTest::initTestCase()
 void UsersWindowTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("userswindow")), qPrintable(m_fx.error()));
+    // The style sheet names its pictures from the working folder, as the program runs.
+    QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin"), QStringLiteral("Skin")));
     QCOMPARE(m_fx.addCameras(QStringLiteral("Gate"), 3).size(), 3);
     QVERIFY(!m_fx.addUser(QStringLiteral("root"), 1).isEmpty());
     QVERIFY(!m_fx.addUser(QStringLiteral("bob"), 5).isEmpty());
@@ -476,17 +521,8 @@ void UsersWindowTest::wholeNames_data()
 void UsersWindowTest::wholeNames()
 {
     QFETCH(QString, language);
-    std::unique_ptr<QTranslator> texts;
-    if (language != QLatin1String("en_US")) {
-        texts.reset(new QTranslator);
-        QVERIFY(texts->load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_")
-                            + language + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(texts.get());
-    }
-    struct Uninstall {
-        QTranslator* t;
-        ~Uninstall() { if (t) QCoreApplication::removeTranslator(t); }
-    } uninstall { texts.get() };
+    const Language texts(language);
+    QVERIFY(texts.loaded());
     const QString ordinary = QStringLiteral("Maximilian");
     const QString longest = QStringLiteral("Maximilian_Mustermann");
     for (const QString& name : { ordinary, longest })
@@ -542,6 +578,63 @@ void UsersWindowTest::unreadableGroupSaysSoWhole()
     QCoreApplication::sendEvent(tree->viewport(), &point);
     QTRY_COMPARE(QToolTip::text(), sentence);
     QToolTip::hideText();
+}
+
+void UsersWindowTest::wizardHeadingHasItsOwnRoom_data()
+{
+    wholeNames_data();
+}
+
+// "Manage user access..." in every shipped language: the users page's
+// heading stands below the banner's picture, never over it, and shows whole.
+void UsersWindowTest::wizardHeadingHasItsOwnRoom()
+{
+    QFETCH(QString, language);
+    const Language texts(language);
+    QVERIFY(texts.loaded());
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction* manage = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QCoreApplication::translate("CMenuAndToolBar", "Manage user access..."))
+            manage = action;
+    }
+    QVERIFY(manage);
+    QString problem = QStringLiteral("the wizard never showed");
+    whenShown<CAddUser>([&problem](CAddUser* wizard) {
+        QTest::mouseClick(buttonByText(wizard, QCoreApplication::translate("CAddUser", "Next")), Qt::LeftButton);
+        QTest::qWait(50);
+        auto* heading = wizard->userPage()->findChild<QLabel*>(QStringLiteral("top"));
+        // The same banner without words, to tell the picture from the words.
+        QLabel bare(wizard->userPage());
+        bare.setObjectName(QStringLiteral("top"));
+        bare.ensurePolished();
+        bare.resize(heading->size());
+        const QImage plain = bare.grab().toImage();
+        const QImage shown = heading->grab().toImage();
+        const QRect picture = drawnOn(plain);
+        bool overPicture = false;
+        for (int y = picture.top(); y <= picture.bottom() && !overPicture; ++y) {
+            for (int x = picture.left(); x <= picture.right() && !overPicture; ++x)
+                overPicture = shown.pixel(x, y) != plain.pixel(x, y);
+        }
+        if (picture.isEmpty())
+            problem = QStringLiteral("no banner picture drawn");
+        else if (shown == plain)
+            problem = QStringLiteral("no heading drawn");
+        else if (overPicture)
+            problem = QStringLiteral("the heading is drawn over the picture");
+        else if (heading->height() < heading->sizeHint().height() || heading->width() < heading->sizeHint().width())
+            problem = QStringLiteral("the heading is cut: %1x%2 for %3x%4")
+                          .arg(heading->width()).arg(heading->height())
+                          .arg(heading->sizeHint().width()).arg(heading->sizeHint().height());
+        else
+            problem.clear();
+        wizard->close();
+    });
+    manage->trigger();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void UsersWindowTest::rightsSaveIsWhole_data()
