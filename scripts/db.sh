@@ -3,19 +3,28 @@
 #   db.sh start DIR PORT   data in DIR/data; creates the schema "farsight" and
 #                          the account "marlow" on first start. The account may
 #                          use that schema and its import scratch schema
-#                          "farsight_import" only; the server reads and writes
-#                          no files for anybody (secure_file_priv points at
-#                          /dev/null, where no file can be) and listens on
-#                          127.0.0.1 only, as the invoking user (root only when
-#                          started by root).
+#                          "farsight_import" only. An import loads its file as
+#                          "marlow_import" (same password), which may work on
+#                          the tables of the scratch schema and nothing else.
+#                          Every start makes missing accounts and rights again.
+#                          The server reads and writes no files for anybody
+#                          (secure_file_priv points at /dev/null, where no file
+#                          can be; no table lives outside its data folder) and
+#                          listens on 127.0.0.1 only, as the invoking user (root
+#                          only when started by root).
+#                          DIR/extra.cnf, when present, adds settings of the
+#                          server's (as "[mysqld]" lines).
 #   db.sh stop DIR
 #   db.sh status DIR       exit 0 while the server answers
 # The account's password travels on standard input only, never on a command line.
 set -euo pipefail
 
 ACCOUNT=marlow
+IMPORT_ACCOUNT=${ACCOUNT}_import
 PASSWORD=739204
 SCHEMA=farsight
+# What loading a dump takes: no triggers, views, routines or events.
+IMPORT_RIGHTS="SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, LOCK TABLES"
 
 usage() { echo "usage: $0 start DIR PORT | stop DIR | status DIR" >&2; exit 2; }
 
@@ -57,7 +66,7 @@ case "$cmd" in
 start)
   port=${3:-}
   [[ "$port" =~ ^[0-9]+$ ]] || usage
-  mkdir -p "$dir"
+  mkdir -p "$dir/tmp"
   dir=$(cd "$dir" && pwd)
   if pid=$(server_pid "$dir"); then
     echo "already running (pid $pid)"; exit 0
@@ -70,9 +79,12 @@ datadir=$dir/data
 socket=$dir/mariadbd.sock
 pid-file=$dir/mariadbd.pid
 log-error=$dir/mariadbd.err
+# Its own temporary files: servers that share /tmp trip over each other's.
+tmpdir=$dir/tmp
 port=$port
 bind-address=127.0.0.1
 secure-file-priv=/dev/null
+symbolic-links=0
 character-set-server=utf8mb4
 collation-server=utf8mb4_unicode_ci
 skip-name-resolve
@@ -80,11 +92,19 @@ innodb_buffer_pool_size=256M
 innodb_log_file_size=64M
 innodb_flush_log_at_trx_commit=2
 CNF
+  if [ -f "$dir/extra.cnf" ]; then echo "!include $dir/extra.cnf" >>"$dir/my.cnf"; fi
   fresh=0
   if [ ! -d "$dir/data/mysql" ]; then
     fresh=1
-    "$INSTALL_DB" --defaults-file="$dir/my.cnf" "${userargs[@]}" --auth-root-authentication-method=socket \
-      --skip-test-db >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
+    # --force: no look-up of the machine's name, which a server that knows
+    # its clients by address alone (skip-name-resolve) never needs, and which
+    # fails on a machine whose name is in no hosts file.
+    if ! "$INSTALL_DB" --defaults-file="$dir/my.cnf" "${userargs[@]}" --force \
+        --auth-root-authentication-method=socket --skip-test-db >"$dir/install.log" 2>&1; then
+      echo "creating the database files in $dir/data failed; the output of $INSTALL_DB ($dir/install.log):" >&2
+      cat "$dir/install.log" >&2
+      exit 1
+    fi
   fi
   setsid "$MARIADBD" --defaults-file="$dir/my.cnf" "${userargs[@]}" </dev/null >/dev/null 2>&1 &
   for _ in $(seq 1 300); do
@@ -107,6 +127,12 @@ GRANT ALL PRIVILEGES ON \`$SCHEMA\`.* TO '$ACCOUNT'@'127.0.0.1';
 GRANT ALL PRIVILEGES ON \`$SCHEMA\`.* TO '$ACCOUNT'@'localhost';
 GRANT ALL PRIVILEGES ON \`${SCHEMA}\\_import\`.* TO '$ACCOUNT'@'127.0.0.1';
 GRANT ALL PRIVILEGES ON \`${SCHEMA}\\_import\`.* TO '$ACCOUNT'@'localhost';
+CREATE USER IF NOT EXISTS '$IMPORT_ACCOUNT'@'127.0.0.1' IDENTIFIED BY '$PASSWORD';
+CREATE USER IF NOT EXISTS '$IMPORT_ACCOUNT'@'localhost' IDENTIFIED BY '$PASSWORD';
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$IMPORT_ACCOUNT'@'127.0.0.1';
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$IMPORT_ACCOUNT'@'localhost';
+GRANT $IMPORT_RIGHTS ON \`${SCHEMA}\\_import\`.* TO '$IMPORT_ACCOUNT'@'127.0.0.1';
+GRANT $IMPORT_RIGHTS ON \`${SCHEMA}\\_import\`.* TO '$IMPORT_ACCOUNT'@'localhost';
 FLUSH PRIVILEGES;
 SQL
   [ $fresh -eq 1 ] && echo "created schema $SCHEMA and account $ACCOUNT"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds what the management program needs to run
-# (no tests, no benchmarks) and starts it.
+# (no tests, no benchmarks), keeps the database service's port from being
+# handed to outgoing connections, and starts the program.
 #   scripts/start.sh [--build-only] [program arguments]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +11,7 @@ build_only=0
 if [ "${1:-}" = "--build-only" ]; then build_only=1; shift; fi
 
 "$root/scripts/build.sh" management
+"$root/scripts/reserveport.sh"
 [ $build_only -eq 1 ] && exit 0
 # Like its Windows original, the program keeps its settings file, log and
 # relative style-sheet pictures in the folder it runs from: its own.

@@ -17,6 +17,14 @@ start)
   "$db" stop "$dir"       # a server left over by an interrupted run
   # A throwaway server starts from nothing, whatever an earlier run left behind.
   rm -rf "$dir/data" "$dir/port" "$dir/fixture-admin"
+  # A statement that waits for a lock fails within seconds: a transaction
+  # that a fault left open then fails its test at once instead of holding
+  # it (and the schema's drop after it) until the test's time-out.
+  cat >"$dir/extra.cnf" <<CNF
+[mysqld]
+innodb_lock_wait_timeout=3
+lock_wait_timeout=5
+CNF
   for _ in 1 2 3 4 5 6 7 8; do
     port=$(( 20000 + (RANDOM * 32768 + RANDOM) % 40000 ))
     port_free "$port" || continue

@@ -52,6 +52,7 @@ void SimpleTimeLine::myDrawRecordData(const QRect& rect, QPainter& painter)
     painter.drawLine(0, y0, w, y0);
     if (mgr->hasRecordInTimeRange(timeLineLeftTime(), timeLineRightTime())) {
         const char* channel = m_hasChannel ? m_channelGuid.constData() : nullptr;
+        beginRecordRuns(w);
         const int m = w / 2;
         for (int g = 0; g <= m; ++g) {
             for (const int x : {m + g + 1, m - g}) {
@@ -64,6 +65,7 @@ void SimpleTimeLine::myDrawRecordData(const QRect& rect, QPainter& painter)
                 drawRecordDataPoint(x, y0, type, mode, record, painter);
             }
         }
+        endRecordRuns(painter);
     }
     painter.restore();
     mgr->unlock();

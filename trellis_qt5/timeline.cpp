@@ -366,6 +366,7 @@ void TimeLine::drawRecordData(const QRect& rect, QPainter& painter)
     }
     m_dataMgr->lock();
     if (m_dataMgr->hasRecordInTimeRange(timeLineLeftTime(), timeLineRightTime())) {
+        beginRecordRuns(w);
         const int m = w / 2;
         for (int g = 0; g <= m; ++g) {
             for (const int x : {m + g + 1, m - g}) {
@@ -384,9 +385,22 @@ void TimeLine::drawRecordData(const QRect& rect, QPainter& painter)
                 drawRecordDataPoint(x, y0 + 16, type, mode, record, painter);
             }
         }
+        endRecordRuns(painter);
     }
     painter.restore();
     m_dataMgr->unlock();
+}
+
+void TimeLine::beginRecordRuns(int width)
+{
+    m_runs.begin(width);
+    m_gathering = true;
+}
+
+void TimeLine::endRecordRuns(QPainter& painter)
+{
+    m_gathering = false;
+    m_runs.fill(painter);
 }
 
 void TimeLine::drawRecordDataPoint(int x, int y, __enumZkRecordType type, __enumZkRecordMode mode,
@@ -400,6 +414,13 @@ void TimeLine::drawRecordDataPoint(int x, int y, __enumZkRecordType type, __enum
     // was a good part of a paint.
     if (pen.color() != colour)
         pen.setColor(colour);
+    if (m_gathering) {
+        if (m_runs.canTake(x, y + dy, colour.rgba())) {
+            m_runs.add(x, y + dy, colour.rgba());
+            return;
+        }
+        m_runs.fill(painter);
+    }
     if (painter.pen() != pen)
         painter.setPen(pen);
     painter.drawPoint(x, y + dy);

@@ -1,6 +1,7 @@
 #ifndef TIMELINE_H
 #define TIMELINE_H
 
+#include "recordruns.h"
 #include "timelinescale.h"
 #include "trellis_qt5_global.h"
 #include "zkrecordtypes.h"
@@ -161,6 +162,10 @@ protected:
     void setLabelTexts();
     static QPen groovePen(const QColor& colour);
     static QPen recordPen();
+    // Between these, drawRecordDataPoint() gathers the points and the end
+    // draws them as runs (see RecordRuns): the same pixels, far quicker.
+    void beginRecordRuns(int width);
+    void endRecordRuns(QPainter& painter);
 
 private:
     // Opens the calendar picker at a global position, above it when the
@@ -174,6 +179,8 @@ private:
     int handleRightEdgeColumn() const;
 
     TimeLineScale m_scale;
+    RecordRuns m_runs;
+    bool m_gathering = false;
     int m_scrollStep = 0;
     int m_lastMouseX = 0;
     int m_lastMouseY = 0;

@@ -11,7 +11,44 @@ TimeLineScale::TimeLineScale(const QDateTime& origin)
 
 void TimeLineScale::middleChanged()
 {
+    m_middleMs = m_middle.toMSecsSinceEpoch();
     m_middleSecond = m_middle.toSecsSinceEpoch();
+}
+
+bool TimeLineScale::steadyOffset(long long fromMs, long long toMs, int* offset) const
+{
+    if (m_middle.timeSpec() != Qt::LocalTime || !m_middle.isValid() || fromMs > toMs)
+        return false;
+    if (m_steadyFromMs <= fromMs && toMs <= m_steadyToMs) {
+        *offset = m_steadyOffset;
+        return true;
+    }
+    const auto offsetAt = [](long long ms) {
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc();
+    };
+    // Checked over three times the stretch first, so that a middle moved by
+    // dragging or playing mostly stays inside; then over the stretch alone.
+    const long long reach = toMs - fromMs;
+    for (const long long margin : {reach, 0LL}) {
+        const int first = offsetAt(fromMs - margin);
+        if (first != offsetAt(toMs + margin))
+            continue;
+        m_steadyFromMs = fromMs - margin;
+        m_steadyToMs = toMs + margin;
+        m_steadyOffset = first;
+        *offset = first;
+        return true;
+    }
+    return false;
+}
+
+QDateTime TimeLineScale::middlePlus(long long ms) const
+{
+    int offset = 0;
+    const long long at = m_middleMs + ms;
+    if (steadyOffset(qMin(m_middleMs, at), qMax(m_middleMs, at), &offset))
+        return QDateTime::fromMSecsSinceEpoch(at, Qt::OffsetFromUTC, offset);
+    return m_middle.addMSecs(ms);
 }
 
 long long TimeLineScale::precisionFor(int level, int width)
@@ -45,6 +82,10 @@ bool TimeLineScale::fitWidth(int width)
 
 void TimeLineScale::setMiddle(const QDateTime& dt)
 {
+    // A middle set anew (a jump, the play clock) checks the offset anew, so
+    // that a changed time zone shows; dragging keeps it.
+    m_steadyFromMs = 1;
+    m_steadyToMs = 0;
     m_middle = dt;
     middleChanged();
     syncXOffsetToMiddle();
@@ -69,12 +110,12 @@ void TimeLineScale::syncMiddleToXOffset()
 
 QDateTime TimeLineScale::leftTime() const
 {
-    return m_middle.addMSecs(-SpanMs[m_level] / 2);
+    return middlePlus(-SpanMs[m_level] / 2);
 }
 
 QDateTime TimeLineScale::rightTime() const
 {
-    return m_middle.addMSecs(SpanMs[m_level] / 2);
+    return middlePlus(SpanMs[m_level] / 2);
 }
 
 long long TimeLineScale::columnOf(const QDateTime& t, int width) const
@@ -134,9 +175,15 @@ QVector<TimeLineScale::Tick> TimeLineScale::ticks(int width) const
     if (step < m_precision || !m_middle.isValid())
         return ticksStepwise(width);
     const long long reach = (static_cast<long long>(width) / 2 + 16) * m_precision + step;
-    const int offset = m_middle.offsetFromUtc();
-    if (m_middle.addMSecs(-reach).offsetFromUtc() != offset || m_middle.addMSecs(reach).offsetFromUtc() != offset)
-        return ticksStepwise(width);
+    int offset = 0;
+    if (m_middle.timeSpec() == Qt::LocalTime) {
+        if (!steadyOffset(m_middleMs - reach, m_middleMs + reach, &offset))
+            return ticksStepwise(width);
+    } else {
+        offset = m_middle.offsetFromUtc();
+        if (m_middle.addMSecs(-reach).offsetFromUtc() != offset || m_middle.addMSecs(reach).offsetFromUtc() != offset)
+            return ticksStepwise(width);
+    }
 
     const Qt::TimeSpec timeSpec = m_middle.timeSpec() == Qt::UTC ? Qt::UTC : Qt::OffsetFromUTC;
     const long long shift = offset * 1000LL;
@@ -153,7 +200,7 @@ QVector<TimeLineScale::Tick> TimeLineScale::ticks(int width) const
     for (int pass = 0; pass < 2; ++pass) {
         const bool backwards = pass == 1;
         int x = width / 2;
-        long long local = m_middle.toMSecsSinceEpoch() + shift + (backwards ? 1 : 0);
+        long long local = m_middleMs + shift + (backwards ? 1 : 0);
         for (int n = 0; n < maxSteps; ++n) {
             const long long phase = phaseOf(local);
             long long dms;

@@ -81,6 +81,16 @@ public:
 
 private:
     void middleChanged();
+    // Local time across [fromMs, toMs] (UTC) when one offset from UTC holds
+    // there: its offset in seconds. A local-time conversion costs the C
+    // library a look at the time-zone file; the offset, once checked, is
+    // kept for the stretch it was checked for, so that paints at one middle
+    // and zoom convert nothing. False when a daylight-saving change lies
+    // within, or the middle is not in local time.
+    bool steadyOffset(long long fromMs, long long toMs, int* offset) const;
+    // The moment ms milliseconds from the middle, as the middle's time spec
+    // shows it.
+    QDateTime middlePlus(long long ms) const;
     // One local-time conversion per tick: right in every case, but slow.
     QVector<Tick> ticksStepwise(int width) const;
 
@@ -89,6 +99,12 @@ private:
     // The middle in epoch seconds, kept so that per-column record lookups
     // need no local-time conversion.
     long long m_middleSecond = 0;
+    long long m_middleMs = 0;
+    // The stretch of UTC milliseconds over which local time is known to be
+    // UTC + m_steadyOffset seconds; empty while from > to.
+    mutable long long m_steadyFromMs = 1;
+    mutable long long m_steadyToMs = 0;
+    mutable int m_steadyOffset = 0;
     int m_level = 0;
     long long m_precision = 300;
     long long m_xOffset = 0;

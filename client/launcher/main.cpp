@@ -1,5 +1,7 @@
 #include "clientsdksession.h"
 #include "crashdump.h"
+#include "drawingsetup.h"
+#include "firstpaintprobe.h"
 #include "lklogic.h"
 #include "mainwindow.h"
 #include "scribe.h"
@@ -37,6 +39,7 @@ void installCrashFilter(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    DrawingSetup::withoutGlIntegration();
     QApplication app(argc, argv);
     installCrashFilter(argc, argv);
 
@@ -65,6 +68,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    FirstPaintProbe::installIfAsked(&window);
     window.show();
     const int code = app.exec();
     if (code == kRestartExitCode) {

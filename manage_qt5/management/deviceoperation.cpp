@@ -21,6 +21,7 @@
 
 QStringList pendingDeviceAddresses;
 QStringList pendingDevicePorts;
+QStringList pendingDeviceSerials;
 
 namespace {
 
@@ -342,23 +343,28 @@ int CDeviceOperation::deleteDeviceSteps(__tagZkDeviceParam* devices, int deviceC
     if (deviceCount > 0 && !found.answered())
         return -1;
 
+    // Each channel's storage and rights rows, channel by channel: read for
+    // all the channels at once, one read per kind (keyed by each channel in
+    // turn), which gives the rows in the same order as a read per channel.
     std::vector<__tagZkStorageInfo> storage;
     std::vector<__tagZkUserChannelRights> rights;
-    for (int c = 0; c < found.count(); ++c) {
-        const QString channelGuid = RecordField::text(found.at(c).channelGuid);
-
-        __tagZkStorageInfo storageKey = zeroed<__tagZkStorageInfo>();
-        RecordField::setText(storageKey.channelGuid, channelGuid);
-        Held<__tagZkStorageInfoList> rows(info, info->GetStorageInfo(ZK_REQ_STORAGE_GET, &storageKey, 1, false),
+    if (found.count() > 0) {
+        std::vector<__tagZkStorageInfo> storageKeys(std::size_t(found.count()), zeroed<__tagZkStorageInfo>());
+        std::vector<__tagZkUserChannelRights> rightsKeys(std::size_t(found.count()), zeroed<__tagZkUserChannelRights>());
+        for (int c = 0; c < found.count(); ++c) {
+            const QString channelGuid = RecordField::text(found.at(c).channelGuid);
+            RecordField::setText(storageKeys[std::size_t(c)].channelGuid, channelGuid);
+            RecordField::setText(rightsKeys[std::size_t(c)].channelGuid, channelGuid);
+        }
+        Held<__tagZkStorageInfoList> rows(info, info->GetStorageInfo(ZK_REQ_STORAGE_GET, storageKeys.data(),
+                                                                      found.count(), false),
                                           &CSystemInfo::ReleaseStorageInfoList);
         if (!rows.answered())
             return -1;
         for (int i = 0; i < rows.count(); ++i)
             storage.push_back(rows.at(i));
-
-        __tagZkUserChannelRights rightsKey = zeroed<__tagZkUserChannelRights>();
-        RecordField::setText(rightsKey.channelGuid, channelGuid);
-        Held<__tagZkUserChannelRightsList> granted(info, info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, &rightsKey, 1, false),
+        Held<__tagZkUserChannelRightsList> granted(info, info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, rightsKeys.data(),
+                                                                                     found.count(), false),
                                                    &CSystemInfo::ReleaseChannelRightsList);
         if (!granted.answered())
             return -1;
@@ -817,21 +823,25 @@ int CDeviceOperation::deleteArchive(__tagZkArchiveinfo* records, int count)
 }
 // ---- names ---------------------------------------------------------------------
 
-bool CDeviceOperation::isNameUnused(bool channel, const QString& name)
+CDeviceOperation::NameUse CDeviceOperation::isNameUnused(bool channel, const QString& name)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (channel) {
         Held<__tagZkChannelParamList> channels = allChannels(info);
+        if (!channels.answered())
+            return NamesUnreadable;
         for (int c = 0; c < channels.count(); ++c)
             if (RecordField::text(channels.at(c).name) == name)
-                return false;
-        return true;
+                return NameTaken;
+        return NameFree;
     }
     Held<__tagZkDeviceParamList> devices = localServerDevices(info);
+    if (!devices.answered())
+        return NamesUnreadable;
     for (int d = 0; d < devices.count(); ++d)
         if (RecordField::text(devices.at(d).name) == name)
-            return false;
-    return true;
+            return NameTaken;
+    return NameFree;
 }
 
 QString CDeviceOperation::defaultChannelName()
@@ -1037,6 +1047,19 @@ int checkP2PDeviceRepeat(const QString& serialNumber)
     return pendingDeviceAddresses.contains(serialNumber) ? -2 : 0;
 }
 
+int checkSerialRepeat(const QString& serialNumber)
+{
+    if (serialNumber.isEmpty())
+        return 0;
+    {
+        Held<__tagZkDeviceParamList> devices = localServerDevices(CSystemInfo::GetInstence());
+        for (int d = 0; d < devices.count(); ++d)
+            if (RecordField::text(devices.at(d).serialNumber) == serialNumber)
+                return -1;
+    }
+    return pendingDeviceSerials.contains(serialNumber) ? -2 : 0;
+}
+
 void base64Encode(const char* data, int length, char* output)
 {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -1073,8 +1096,11 @@ void waitMSecs(int msecs)
     tick.setSingleShot(true);
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-    while (!clock.hasExpired(msecs)) {
-        tick.start(int(qMin<qint64>(100, msecs - clock.elapsed())));
+    // One reading of the clock per round: read twice, the millisecond can
+    // tick between the test and the timer's interval, and a negative
+    // interval starts no timer, leaving the loop with nothing to end it.
+    for (qint64 left = msecs; left > 0; left = msecs - clock.elapsed()) {
+        tick.start(int(qMin<qint64>(100, left)));
         loop.exec();
     }
 }

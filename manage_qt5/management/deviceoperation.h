@@ -61,7 +61,10 @@ public:
     // writes to the configuration library directly calls it. Returns result.
     static int logWrite(const char* kind, int count, int result);
 
-    bool isNameUnused(bool channel, const QString& name);
+    enum NameUse { NameFree, NameTaken, NamesUnreadable };
+    // Whether a channel (or a device of the local server) has exactly that
+    // name; when the names cannot be read nobody knows.
+    NameUse isNameUnused(bool channel, const QString& name);
     QString defaultChannelName();
 
     // Device search: results arrive through deviceInfo, possibly from the
@@ -123,6 +126,9 @@ DEVICEOPERATION_EXPORT int deviceSdkCallback(int handle, int messageType, void**
 // -1 the database holds the device, -2 another pending row holds it, 0 free.
 DEVICEOPERATION_EXPORT int checkDeviceRepeat(const QString& address, int port);
 DEVICEOPERATION_EXPORT int checkP2PDeviceRepeat(const QString& serialNumber);
+// The same codes for the serial number a device reported, whatever its kind,
+// against the stored devices and pendingDeviceSerials; an empty one is free.
+DEVICEOPERATION_EXPORT int checkSerialRepeat(const QString& serialNumber);
 
 // Standard Base64, NUL-terminated; output holds 4 * ceil(length / 3) + 1 bytes.
 DEVICEOPERATION_EXPORT void base64Encode(const char* data, int length, char* output);
@@ -134,6 +140,8 @@ DEVICEOPERATION_EXPORT void waitMSecs(int msecs);
 // paired by position; GUI thread only.
 extern DEVICEOPERATION_EXPORT QStringList pendingDeviceAddresses;
 extern DEVICEOPERATION_EXPORT QStringList pendingDevicePorts;
+// Serial numbers the wizard's other rows' devices reported; GUI thread only.
+extern DEVICEOPERATION_EXPORT QStringList pendingDeviceSerials;
 
 Q_DECLARE_METATYPE(ZK_DEVICE_PARAM)
 Q_DECLARE_METATYPE(ZK_DEVICE_NET_PARAM)

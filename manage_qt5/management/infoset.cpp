@@ -14,6 +14,37 @@
 
 static const char* const kSettingsFile = "OrvelManagementConfig.ini";
 
+namespace {
+
+struct Language
+{
+    const char* code;   // the part between "m_" and ".qm" of its translation file
+    const char* name;
+};
+
+const Language kLanguageTable[] = {
+    {"en_US", QT_TRANSLATE_NOOP("CInfoSet", "English")},
+    {"zh_CN", QT_TRANSLATE_NOOP("CInfoSet", "Chinese")},
+    {"zh_HK", QT_TRANSLATE_NOOP("CInfoSet", "Chinese Traditional")},
+    {"ru_RU", QT_TRANSLATE_NOOP("CInfoSet", "Russian")},
+    {"ko_KR", QT_TRANSLATE_NOOP("CInfoSet", "Korean")},
+    {"pl_PL", QT_TRANSLATE_NOOP("CInfoSet", "Polish")},
+    {"fr_FR", QT_TRANSLATE_NOOP("CInfoSet", "French")},
+    {"ja_JP", QT_TRANSLATE_NOOP("CInfoSet", "Japanese")},
+    {"es_ES", QT_TRANSLATE_NOOP("CInfoSet", "Spanish")},
+    {"pt_PTe", QT_TRANSLATE_NOOP("CInfoSet", "Portuguese")},
+    {"it_IT", QT_TRANSLATE_NOOP("CInfoSet", "Italian")},
+    {"he_IL", QT_TRANSLATE_NOOP("CInfoSet", "Hebrew")},
+    {"tr_TR", QT_TRANSLATE_NOOP("CInfoSet", "Turkish")},
+    {"bg_BG", QT_TRANSLATE_NOOP("CInfoSet", "Bulgaria")},
+    {"fa_IR", QT_TRANSLATE_NOOP("CInfoSet", "Persian")},
+    {"de_DE", QT_TRANSLATE_NOOP("CInfoSet", "German")},
+    {"af_ZA", QT_TRANSLATE_NOOP("CInfoSet", "Dutch")},
+    {"uk_UA", QT_TRANSLATE_NOOP("CInfoSet", "Ukraine")},
+};
+
+} // namespace
+
 CInfoSet::CInfoSet(QWidget* parent)
     : QDialog(parent)
 {
@@ -26,24 +57,16 @@ CInfoSet::CInfoSet(QWidget* parent)
 
 void CInfoSet::fillLanguageTable()
 {
-    m_languages.insert(QStringLiteral("m_en_US.qm"), tr("English"));
-    m_languages.insert(QStringLiteral("m_zh_CN.qm"), tr("Chinese"));
-    m_languages.insert(QStringLiteral("m_zh_HK.qm"), tr("Chinese Traditional"));
-    m_languages.insert(QStringLiteral("m_ru_RU.qm"), tr("Russian"));
-    m_languages.insert(QStringLiteral("m_ko_KR.qm"), tr("Korean"));
-    m_languages.insert(QStringLiteral("m_pl_PL.qm"), tr("Polish"));
-    m_languages.insert(QStringLiteral("m_fr_FR.qm"), tr("French"));
-    m_languages.insert(QStringLiteral("m_ja_JP.qm"), tr("Japanese"));
-    m_languages.insert(QStringLiteral("m_es_ES.qm"), tr("Spanish"));
-    m_languages.insert(QStringLiteral("m_pt_PTe.qm"), tr("Portuguese"));
-    m_languages.insert(QStringLiteral("m_it_IT.qm"), tr("Italian"));
-    m_languages.insert(QStringLiteral("m_he_IL.qm"), tr("Hebrew"));
-    m_languages.insert(QStringLiteral("m_tr_TR.qm"), tr("Turkish"));
-    m_languages.insert(QStringLiteral("m_bg_BG.qm"), tr("Bulgaria"));
-    m_languages.insert(QStringLiteral("m_fa_IR.qm"), tr("Persian"));
-    m_languages.insert(QStringLiteral("m_de_DE.qm"), tr("German"));
-    m_languages.insert(QStringLiteral("m_af_ZA.qm"), tr("Dutch"));
-    m_languages.insert(QStringLiteral("m_uk_UA.qm"), tr("Ukraine"));
+    for (const Language& language : kLanguageTable)
+        m_languages.insert(QStringLiteral("m_%1.qm").arg(QLatin1String(language.code)), tr(language.name));
+}
+
+QStringList CInfoSet::languageCodes()
+{
+    QStringList codes;
+    for (const Language& language : kLanguageTable)
+        codes << QLatin1String(language.code);
+    return codes;
 }
 
 void CInfoSet::fillLanguageBox()

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 
@@ -15,6 +16,9 @@ class CInfoSet : public QDialog
 
 public:
     explicit CInfoSet(QWidget* parent = nullptr);
+
+    // Every language code the dialog can store (en_US, pt_PTe ...).
+    static QStringList languageCodes();
 
 public slots:
     void setLanguage();

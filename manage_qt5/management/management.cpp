@@ -868,8 +868,23 @@ void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 void Management::NewDevice()
 {
     CAddHardware wizard(this);
+    bool added = false;
     connect(&wizard, &CAddHardware::dataChange, this, &Management::upDeviceTree);
+    connect(&wizard, &CAddHardware::dataChange, this, [&added] { added = true; });
     wizard.exec();
+    if (added)
+        refreshHardwarePage();
+}
+
+void Management::refreshHardwarePage()
+{
+    if (m_pages->currentWidget() != m_hardwarePage)
+        return;
+    const QTreeWidgetItem* current = m_tree->currentItem();
+    if (itemType(current) == Rules::DeviceItem)
+        m_hardwarePage->initInfo(current->text(0));
+    else
+        showHardwareSummary();
 }
 
 void Management::DelAllDev()

@@ -89,6 +89,9 @@ private:
     void removeAllGroups();
     void showOnlyGroup(void (Management::*build)());
     void showHardwareSummary();
+    // After devices were added: the hardware page, when in front, and the
+    // counts below it show what is stored now.
+    void refreshHardwarePage();
     void showStorageSummary();
     void showUsersSummary();
     void removeGroup(QTreeWidgetItem*& group);

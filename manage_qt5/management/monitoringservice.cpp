@@ -33,11 +33,22 @@ void CMonitoringService::tell(const QString& text, const QString& detail)
     TextMessageBox::failure(nullptr, tr("Orvel"), text, detail, tr("OK"));
 }
 
-bool CMonitoringService::start(const char* service)
+void CMonitoringService::tellStartFailed(const QString& text, const char* service, const QString& said)
 {
+    const QString reason = said.isEmpty() ? tr("The service wrote no message while starting.")
+                                          : tr("The service's last message: %1").arg(said);
+    TextMessageBox::failure(nullptr, tr("Orvel"), text, reason, ServiceActions::serviceLogTail(service), tr("OK"));
+}
+
+bool CMonitoringService::start(const char* service, QString* said)
+{
+    const qint64 logged = ServiceActions::logSize(service);
     const bool started = StartSevice(service) != 0;
+    if (!started)
+        *said = ServiceActions::lastMessageSince(service, logged);
     qDebug().noquote() << QStringLiteral("Service %1 start: %2")
-                              .arg(QLatin1String(service), started ? QStringLiteral("succeeded") : QStringLiteral("failed"));
+                              .arg(QLatin1String(service), started ? QStringLiteral("succeeded")
+                                                                   : QStringLiteral("failed: ") + *said);
     return started;
 }
 
@@ -54,12 +65,14 @@ bool CMonitoringService::registerService(const QString& program, const QStringLi
 void CMonitoringService::MysqlStatus()
 {
     switch (CheckServiceStatus(databaseService)) {
-    case SERVICE_STATUS_STOPPED:
-        if (!start(databaseService)) {
-            tell(tr("Mysql service is stopped,Start Service Failed"), ServiceActions::serviceLogTail(databaseService));
+    case SERVICE_STATUS_STOPPED: {
+        QString said;
+        if (!start(databaseService, &said)) {
+            tellStartFailed(tr("Mysql service is stopped,Start Service Failed"), databaseService, said);
             m_timer->stop();
         }
         break;
+    }
     case SERVICE_STATUS_ERROR:
         qWarning().noquote() << "Service VORORUZ: its state cannot be read";
         tell(tr("Mysql service Error"), tr("The service registry cannot be read."));
@@ -78,8 +91,9 @@ void CMonitoringService::MysqlStatus()
             tell(tr("Registration Mysql Service Failed"), reason);
             break;
         }
-        if (!start(databaseService)) {
-            tell(tr("Mysql service is stopped,Start Service Failed"), ServiceActions::serviceLogTail(databaseService));
+        QString said;
+        if (!start(databaseService, &said)) {
+            tellStartFailed(tr("Mysql service is stopped,Start Service Failed"), databaseService, said);
             m_timer->stop();
         }
         break;
@@ -96,8 +110,9 @@ void CMonitoringService::serverStatus()
         const int answer = TextMessageBox::information(nullptr, tr("Orvel"),
                                                        tr("Orvel Service is stopped,whether to open service?"),
                                                        {tr("Yes"), tr("No")});
-        if (answer == 0 && !start(recordingService))
-            tell(tr("Start Orvel Service Failed"), ServiceActions::serviceLogTail(recordingService));
+        QString said;
+        if (answer == 0 && !start(recordingService, &said))
+            tellStartFailed(tr("Start Orvel Service Failed"), recordingService, said);
         break;
     }
     case SERVICE_STATUS_ERROR:

@@ -27,8 +27,12 @@ public slots:
 private:
     // A failure: warning icon, the reason as detailed text.
     void tell(const QString& text, const QString& detail = QString());
-    // StartSevice with a log line of its result.
-    static bool start(const char* service);
+    // A service that would not start: the message, what the service said
+    // while starting in plain sight, and its log's last lines as details.
+    void tellStartFailed(const QString& text, const char* service, const QString& said);
+    // StartSevice with a log line of its result; said is the service's own
+    // last word while starting, if any.
+    static bool start(const char* service, QString* said);
     // Runs a service program to register its service, with a log line;
     // reason says why it failed.
     static bool registerService(const QString& program, const QStringList& arguments, QString* reason);

@@ -61,6 +61,8 @@ void CSaveTip::selSave()
     // Hidden first: a page whose save fails shows the bar again.
     hide();
     const QObject* from = sender();
+    // Hidden first: a save that keeps the edits shows the bar again.
+    hide();
     if (from == m_yes)
         emit saveCfg(true);
     else if (from == m_no)

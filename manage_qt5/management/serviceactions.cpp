@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <memory>
@@ -68,7 +69,7 @@ ServiceActions::Outcome ServiceActions::startOnly(QWidget* parent, const char* s
 {
     Outcome outcome;
     const QString name = QString::fromLatin1(service);
-    const qint64 from = logEnd(service);
+    const qint64 from = logSize(service);
     outcome.succeeded = whileBusy(parent, tr("Starting %1...").arg(name), &StartSevice, service) != 0;
     logAction(service, "start", outcome.succeeded);
     if (!outcome.succeeded) {
@@ -88,7 +89,7 @@ ServiceActions::Outcome ServiceActions::stopOnly(QWidget* parent, const char* se
 {
     Outcome outcome;
     const QString name = QString::fromLatin1(service);
-    const qint64 from = logEnd(service);
+    const qint64 from = logSize(service);
     outcome.succeeded = whileBusy(parent, tr("Stopping %1...").arg(name), &StopSevice, service) != 0;
     logAction(service, "stop", outcome.succeeded);
     if (!outcome.succeeded) {
@@ -102,7 +103,7 @@ ServiceActions::Outcome ServiceActions::restart(QWidget* parent, const char* ser
 {
     qDebug().noquote() << QStringLiteral("Restart of service %1: %2").arg(QLatin1String(service), QLatin1String(cause));
     const QString name = QString::fromLatin1(service);
-    const qint64 from = logEnd(service);
+    const qint64 from = logSize(service);
     Outcome outcome = stopOnly(parent, service);
     if (!outcome.succeeded) {
         outcome.message = tr("The service %1 could not be stopped, so it was not started again.").arg(name);
@@ -131,20 +132,32 @@ bool ServiceActions::restartAndReport(QWidget* parent, const char* service, cons
     return outcome.succeeded;
 }
 
-qint64 ServiceActions::logEnd(const char* service)
+QString ServiceActions::logPath(const char* service)
 {
     const char* stateDir = StewardStateDir();
     if (!stateDir)
-        return 0;
-    return QFile(QStringLiteral("%1/%2.log").arg(QFile::decodeName(stateDir), QLatin1String(service))).size();
+        return QString();
+    return QStringLiteral("%1/%2.log").arg(QFile::decodeName(stateDir), QLatin1String(service));
+}
+
+qint64 ServiceActions::logSize(const char* service)
+{
+    const QString path = logPath(service);
+    return path.isEmpty() ? 0 : QFileInfo(path).size();
+}
+
+QString ServiceActions::lastMessageSince(const char* service, qint64 offset)
+{
+    QString path;
+    const QStringList lines = logLines(service, offset, 1, &path);
+    return lines.isEmpty() ? QString() : lines.last().trimmed();
 }
 
 QStringList ServiceActions::logLines(const char* service, qint64 from, int count, QString* path)
 {
-    const char* stateDir = StewardStateDir();
-    if (!stateDir)
+    *path = logPath(service);
+    if (path->isEmpty())
         return {};
-    *path = QStringLiteral("%1/%2.log").arg(QFile::decodeName(stateDir), QLatin1String(service));
     QFile log(*path);
     if (!log.open(QIODevice::ReadOnly))
         return {};

@@ -39,11 +39,18 @@ public:
     // is, as the detailed text of a message.
     static QString serviceLogTail(const char* service);
 
+    // The size of the service's own log now, so that what a start adds to
+    // it can be told from what was there before.
+    static qint64 logSize(const char* service);
+    // The last line the service wrote to its own log after offset: its own
+    // word on why it did not start. Empty when it wrote none.
+    static QString lastMessageSince(const char* service, qint64 offset);
+
 private:
     static Outcome startOnly(QWidget* parent, const char* service);
     static Outcome stopOnly(QWidget* parent, const char* service);
-    // Where the service's own log ends now; what it writes next is this attempt's.
-    static qint64 logEnd(const char* service);
+    // The service's own log; empty when the registry's folder is unusable.
+    static QString logPath(const char* service);
     // The last count lines the service wrote after from (from the start
     // when the log was replaced meanwhile), as the detailed text.
     static QString logText(const char* service, qint64 from, int count);

@@ -1,5 +1,7 @@
 #include "sqloperating.h"
 
+#include "restorecheck.h"
+
 #include <QAtomicInt>
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -22,12 +24,6 @@ namespace {
 QString firstLines(const QByteArray& text)
 {
     return QString::fromLocal8Bit(text).split(QLatin1Char('\n')).mid(0, 5).join(QLatin1String(" | ")).trimmed();
-}
-
-QString quoted(const QString& identifier)
-{
-    QString text = identifier;
-    return QLatin1Char('`') + text.replace(QLatin1Char('`'), QLatin1String("``")) + QLatin1Char('`');
 }
 
 // A dump ends with this comment only when the dump tool got to its end.
@@ -84,23 +80,7 @@ public:
         return false;
     }
 
-    bool tables(const QString& schema, QStringList* out)
-    {
-        QSqlQuery q(QSqlDatabase::database(m_name, false));
-        if (!q.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES "
-                                      "WHERE TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME"))) {
-            m_error = q.lastError().text();
-            return false;
-        }
-        q.addBindValue(schema);
-        if (!q.exec()) {
-            m_error = q.lastError().text();
-            return false;
-        }
-        while (q.next())
-            out->append(q.value(0).toString());
-        return true;
-    }
+    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
 
 private:
     QString m_name;
@@ -122,12 +102,17 @@ QString CSQLOperating::scratchSchema(const QString& schema)
     return schema + QStringLiteral("_import");
 }
 
+QString CSQLOperating::importAccount(const QString& account)
+{
+    return account + QStringLiteral("_import");
+}
+
 void CSQLOperating::run()
 {
     const bool isExport = m_mode == Export;
     bool succeeded = false;
     if (!m_connection.complete)
-        fail(QStringLiteral("the database settings are too long; nothing was exported or imported"));
+        fail(tr("The database settings are too long; nothing was exported or imported."));
     else
         succeeded = isExport ? exportDatabase() : importDatabase();
     qDebug().noquote() << QStringLiteral("%1 of the configuration %2 %3: %4")
@@ -143,23 +128,26 @@ bool CSQLOperating::fail(const QString& reason)
     return false;
 }
 
-bool CSQLOperating::runTool(const QStringList& toolArguments, bool exporting)
+bool CSQLOperating::runTool(const QStringList& toolArguments, bool exporting, const QString& account)
 {
     // The password goes to the tool in a file only it and we can read
-    // (QTemporaryFile makes it with mode 600), never on a command line.
+    // (QTemporaryFile makes it with mode 600), never on a command line. The
+    // tool reads no other option file: the system's or the user's could give
+    // it a pager, an output file or local files.
     QTemporaryFile options(QDir::tempPath() + QLatin1String("/orvel-sql-XXXXXX.cnf"));
     if (!options.open()) {
-        return fail(QStringLiteral("cannot write the tool's option file: %1").arg(options.errorString()));
+        return fail(tr("The option file of the database tool cannot be written: %1").arg(options.errorString()));
     }
-    options.write(QByteArray("[client]\npassword=") + m_connection.password + "\n");
+    options.write(QByteArray("[client]\npassword=") + QByteArray(m_connection.password) + "\n");
     options.flush();
 
     QStringList arguments = {
-        QLatin1String("--defaults-extra-file=") + options.fileName(),   // must come first
+        QLatin1String("--defaults-file=") + options.fileName(),   // must come first
+        QLatin1String("--default-character-set=utf8mb4"),
         QLatin1String("--protocol=TCP"),
         QLatin1String("--host=") + QString::fromUtf8(m_connection.host),
         QLatin1String("--port=") + QString::number(m_connection.port),
-        QLatin1String("-u") + QString::fromUtf8(m_connection.user),
+        QLatin1String("-u") + account,
     };
     arguments << toolArguments;
 
@@ -171,29 +159,33 @@ bool CSQLOperating::runTool(const QStringList& toolArguments, bool exporting)
         QTemporaryFile target(m_file + QLatin1String(".XXXXXX"));
         target.setAutoRemove(false);
         if (!target.open()) {
-            return fail(QStringLiteral("cannot write in the folder of %1: %2").arg(m_file, target.errorString()));
+            return fail(tr("Nothing can be written in the folder of %1: %2").arg(m_file, target.errorString()));
         }
         partial = target.fileName();
         target.close();
         process.setStandardOutputFile(partial, QIODevice::Truncate);
     } else {
         process.setStandardInputFile(m_file);
+        // What the file's statements print is of no use to anybody.
+        process.setStandardOutputFile(QProcess::nullDevice());
     }
 
     const QDeadlineTimer deadline(m_timeLimitMs);
     process.start(m_program, arguments, QIODevice::ReadWrite);
     bool succeeded = false;
     if (!process.waitForStarted(int(deadline.remainingTime()))) {
-        fail(QStringLiteral("%1 did not start: %2").arg(m_program, process.errorString()));
+        fail(tr("%1 did not start: %2").arg(m_program, process.errorString()));
     } else if (!process.waitForFinished(int(deadline.remainingTime()))) {
-        fail(QStringLiteral("%1 did not finish in %2 ms and was stopped").arg(m_program).arg(m_timeLimitMs));
+        fail(tr("%1 did not finish in %2 ms and was stopped.").arg(m_program, QString::number(m_timeLimitMs)));
     } else if (process.exitStatus() != QProcess::NormalExit) {
-        fail(QStringLiteral("%1 crashed: %2").arg(m_program, firstLines(process.readAllStandardError())));
+        fail(tr("%1 crashed: %2").arg(m_program, firstLines(process.readAllStandardError())));
     } else if (process.exitCode() != 0) {
-        fail(QStringLiteral("%1 ended with %2: %3")
-                 .arg(m_program)
-                 .arg(process.exitCode())
-                 .arg(firstLines(process.readAllStandardError())));
+        const QByteArray errors = process.readAllStandardError();
+        const QString refusal = exporting ? QString() : RestoreCheck::clientRefusal(errors);
+        if (!refusal.isEmpty())
+            fail(refusal);
+        else
+            fail(tr("%1 ended with %2: %3").arg(m_program, QString::number(process.exitCode()), firstLines(errors)));
     } else {
         succeeded = true;
     }
@@ -202,7 +194,7 @@ bool CSQLOperating::runTool(const QStringList& toolArguments, bool exporting)
     if (exporting) {
         // rename() replaces the old backup in one step.
         if (succeeded && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_file).constData()) != 0) {
-            succeeded = fail(QStringLiteral("cannot replace %1: %2").arg(m_file, QString::fromLocal8Bit(std::strerror(errno))));
+            succeeded = fail(tr("%1 cannot be replaced: %2").arg(m_file, QString::fromLocal8Bit(std::strerror(errno))));
         }
         if (!succeeded)
             QFile::remove(partial);
@@ -212,51 +204,65 @@ bool CSQLOperating::runTool(const QStringList& toolArguments, bool exporting)
 
 bool CSQLOperating::exportDatabase()
 {
-    return runTool({QLatin1String("--single-transaction"), QString::fromUtf8(m_connection.database)}, true);
+    return runTool({QLatin1String("--single-transaction"), QString::fromUtf8(m_connection.database)}, true,
+                   QString::fromUtf8(m_connection.user));
 }
 
 bool CSQLOperating::importDatabase()
 {
     const QString live = QString::fromUtf8(m_connection.database);
     const QString scratch = scratchSchema(live);
+    const QString unchanged = QLatin1Char(' ') + tr("The configuration was not changed.");
 
     // A file cut short would load only its first tables.
     if (!dumpComplete(m_file)) {
-        return fail(QStringLiteral("%1 does not end as a complete dump").arg(m_file));
+        return fail(tr("%1 does not end as a complete dump does.").arg(m_file) + unchanged);
     }
     WorkerConnection db(m_connection);
     if (!db.isOpen()) {
-        return fail(QStringLiteral("the database cannot be reached: %1").arg(db.error()));
+        return fail(tr("The database cannot be reached: %1").arg(db.error()) + unchanged);
     }
-    // The file is loaded beside the configuration first; only a load that
-    // went through to its end replaces the tables, all in one statement.
-    if (!db.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quoted(scratch)))
-        || !db.exec(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(quoted(scratch)))) {
-        return fail(QStringLiteral("cannot make the scratch schema %1: %2").arg(scratch, db.error()));
+    // The file is loaded beside the configuration first, by an account that
+    // can reach nothing else; only a load that went through to its end, and
+    // brought nothing but tables of the configuration's own shape, replaces
+    // the tables, all in one statement.
+    if (!db.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(RestoreCheck::quoted(scratch)))
+        || !db.exec(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(RestoreCheck::quoted(scratch)))) {
+        return fail(tr("The scratch schema %1 cannot be made: %2").arg(scratch, db.error()) + unchanged);
     }
-    bool succeeded = runTool({QLatin1String("--one-database"), scratch}, false);
+    // Binary mode hands every command of the client but the delimiter and
+    // the character set to the server, which finds no statement in it. The
+    // sandbox and the local files turned off are a second lock behind it.
+    bool succeeded = runTool({QLatin1String("--binary-mode"), QLatin1String("--sandbox"),
+                              QLatin1String("--local-infile=0"), scratch},
+                             false, importAccount(QString::fromUtf8(m_connection.user)));
+    if (!succeeded)
+        m_reason += unchanged;
 
-    QStringList loaded, current;
-    if (succeeded && (!db.tables(scratch, &loaded) || !db.tables(live, &current))) {
-        succeeded = fail(QStringLiteral("cannot list the tables: %1").arg(db.error()));
+    QStringList loaded;
+    if (succeeded) {
+        const QString refusal = RestoreCheck::loadedTablesRefusal(db.database(), live, scratch, &loaded);
+        if (!refusal.isEmpty())
+            succeeded = fail(refusal + unchanged);
     }
     if (succeeded && loaded.isEmpty()) {
-        succeeded = fail(QStringLiteral("the file holds no tables of this database"));
+        succeeded = fail(tr("The file holds no tables of this database.") + unchanged);
     }
     if (succeeded) {
         QStringList renames;
         for (const QString& table : qAsConst(loaded)) {
-            if (current.contains(table))
-                renames << QStringLiteral("%1.%2 TO %3.%4").arg(quoted(live), quoted(table), quoted(scratch),
-                                                                 quoted(table + QStringLiteral("__replaced")));
-            renames << QStringLiteral("%1.%2 TO %3.%2").arg(quoted(scratch), quoted(table), quoted(live));
+            renames << QStringLiteral("%1.%2 TO %3.%4")
+                           .arg(RestoreCheck::quoted(live), RestoreCheck::quoted(table), RestoreCheck::quoted(scratch),
+                                RestoreCheck::quoted(table + QStringLiteral("__replaced")));
+            renames << QStringLiteral("%1.%2 TO %3.%2")
+                           .arg(RestoreCheck::quoted(scratch), RestoreCheck::quoted(table), RestoreCheck::quoted(live));
         }
         if (!db.exec(QStringLiteral("RENAME TABLE ") + renames.join(QStringLiteral(", ")))) {
-            succeeded = fail(QStringLiteral("cannot put the imported tables in place: %1").arg(db.error()));
+            succeeded = fail(tr("The imported tables cannot be put in place: %1").arg(db.error()));
         }
     }
     // Holds the replaced tables after success, the partial load otherwise.
-    if (!db.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quoted(scratch))))
+    if (!db.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(RestoreCheck::quoted(scratch))))
         qWarning() << "SQL import: cannot drop the scratch schema" << scratch << db.error();
     return succeeded;
 }

@@ -24,6 +24,9 @@ public:
 
     // The schema an import is loaded into before it replaces the tables.
     static QString scratchSchema(const QString& schema);
+    // The account the file is loaded with: it may work in the scratch schema
+    // and nowhere else. Its password is the program's own.
+    static QString importAccount(const QString& account);
 
 signals:
     // Emitted at the end of run(), before finished(): true only when the
@@ -36,7 +39,7 @@ protected:
     void run() override;
 
 private:
-    bool runTool(const QStringList& toolArguments, bool exporting);
+    bool runTool(const QStringList& toolArguments, bool exporting, const QString& account);
     bool exportDatabase();
     bool importDatabase();
     bool fail(const QString& reason);

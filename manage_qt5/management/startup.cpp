@@ -2,6 +2,7 @@
 
 #include "clientsdkscope.h"
 #include "firstpaintprobe.h"
+#include "infoset.h"
 #include "login.h"
 #include "logmessagehandler.h"
 #include "management.h"
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 
@@ -38,11 +40,22 @@ bool Startup::restartRequested(const QStringList& arguments)
 QString Startup::interfaceLanguage(QSettings& settings)
 {
     QString language = settings.value(QStringLiteral("Language/Language"), QString()).toString();
+    if (!language.isEmpty() && !isLanguageCode(language)) {
+        qWarning().noquote() << "Language/Language of" << settings.fileName() << "is no language code:" << language;
+        language.clear();
+    }
     if (language.isEmpty()) {
         language = localeLanguage(QLocale::system());
         settings.setValue(QStringLiteral("Language/Language"), language);
     }
     return language;
+}
+
+bool Startup::isLanguageCode(const QString& language)
+{
+    // Every form QLocale::name() gives: de, de_DE, fil_PH, es_419.
+    static const QRegularExpression localeName(QStringLiteral("\\A[a-z]{2,3}(_([A-Z]{2}|[0-9]{3}))?\\z"));
+    return localeName.match(language).hasMatch() || CInfoSet::languageCodes().contains(language);
 }
 
 QString Startup::localeLanguage(const QLocale& locale)
@@ -192,9 +205,7 @@ int Startup::run(VacApplication& app, const QStringList& arguments)
 
     CLogin login(nullptr);
     // For the start-up benchmark: end at the login dialog's first paint.
-    const bool paintProbe = qEnvironmentVariableIsSet("ORVEL_EXIT_AT_FIRST_PAINT");
-    if (paintProbe)
-        new FirstPaintProbe(&login);
+    const bool paintProbe = FirstPaintProbe::installIfAsked(&login);
     if (login.exec() != QDialog::Accepted)
         return paintProbe ? 0 : -1;
 

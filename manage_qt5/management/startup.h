@@ -28,9 +28,13 @@ int run(VacApplication& app, const QStringList& arguments);
 // True when some argument is exactly "Restart".
 bool restartRequested(const QStringList& arguments);
 
-// "Language/Language"; an empty value becomes the system locale's language
-// and is written back.
+// "Language/Language"; an empty value, or one that is no language code,
+// becomes the system locale's language and is written back.
 QString interfaceLanguage(QSettings& settings);
+
+// A code the language dialog offers, or a plain locale name (de, de_DE):
+// nothing that could lead a translation file's path out of its folder.
+bool isLanguageCode(const QString& language);
 
 // The locale's name (de_DE); a locale without a language ("C", "POSIX")
 // counts as en_US, so some language is always chosen.

@@ -5,9 +5,12 @@
 #include <QPushButton>
 
 int TextMessageBox::run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                        const QStringList& buttons, int defaultButton, int escapeButton, const QString& detail)
+                        const QStringList& buttons, int defaultButton, int escapeButton, const QString& detail,
+                        const QString& reason)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    if (!reason.isEmpty())
+        box.setInformativeText(reason);
     if (!detail.isEmpty())
         box.setDetailedText(detail);
     QList<QPushButton*> made;

@@ -14,10 +14,11 @@ public:
     // one button escapes through it; a box of more buttons closes only
     // through one of them.
     // detail, when not empty, is the box's detailed text: the reason behind
-    // the message, for the user who wants to act on it.
+    // the message, for the user who wants to act on it. reason, when not
+    // empty, is shown under the text itself.
     static int run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                    const QStringList& buttons, int defaultButton = 0, int escapeButton = -1,
-                   const QString& detail = QString());
+                   const QString& detail = QString(), const QString& reason = QString());
 
     static int information(QWidget* parent, const QString& title, const QString& text,
                            const QStringList& buttons, int defaultButton = 0, int escapeButton = -1)
@@ -36,6 +37,13 @@ public:
                         const QString& button)
     {
         run(parent, QMessageBox::Warning, title, text, { button }, 0, -1, detail);
+    }
+
+    // The same with the reason in plain sight under the text.
+    static void failure(QWidget* parent, const QString& title, const QString& text, const QString& reason,
+                        const QString& detail, const QString& button)
+    {
+        run(parent, QMessageBox::Warning, title, text, { button }, 0, -1, detail, reason);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "serviceprocess.h"
 
+#include "tcptable.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -115,51 +117,6 @@ std::set<long> processTree(long root)
         }
     }
     return tree;
-}
-
-std::set<unsigned long> socketInodes(long pid)
-{
-    std::set<unsigned long> inodes;
-    const std::string dir = "/proc/" + std::to_string(pid) + "/fd";
-    DIR* d = ::opendir(dir.c_str());
-    if (!d)
-        return inodes;
-    while (dirent* e = ::readdir(d)) {
-        if (e->d_name[0] == '.')
-            continue;
-        char target[128];
-        const std::string link = dir + "/" + e->d_name;
-        const ssize_t n = ::readlink(link.c_str(), target, sizeof(target) - 1);
-        if (n <= 0)
-            continue;
-        target[n] = '\0';
-        unsigned long inode = 0;
-        if (std::sscanf(target, "socket:[%lu]", &inode) == 1)
-            inodes.insert(inode);
-    }
-    ::closedir(d);
-    return inodes;
-}
-
-// Listening sockets of one network table: inode -> port.
-void listeningSockets(const std::string& table, std::map<unsigned long, int>* out)
-{
-    std::ifstream in(table);
-    std::string line;
-    std::getline(in, line); // header
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout;
-        unsigned long inode = 0;
-        if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode))
-            continue;
-        if (state != "0A") // LISTEN
-            continue;
-        const auto colon = local.rfind(':');
-        if (colon == std::string::npos)
-            continue;
-        (*out)[inode] = static_cast<int>(std::strtol(local.c_str() + colon + 1, nullptr, 16));
-    }
 }
 
 } // namespace
@@ -301,14 +258,16 @@ bool ServiceProcess::isAlive(long pid, unsigned long long started)
 
 std::vector<int> ServiceProcess::listeningPorts(long pid)
 {
+    // inode -> port
     std::map<unsigned long, int> listening;
-    const std::string net = "/proc/" + std::to_string(pid) + "/net/";
-    listeningSockets(net + "tcp", &listening);
-    listeningSockets(net + "tcp6", &listening);
+    for (const TcpSocket& s : TcpTable::read("/proc/" + std::to_string(pid) + "/net")) {
+        if (s.state == TcpTable::Listening)
+            listening[s.inode] = s.localPort;
+    }
     std::set<int> ports;
     if (!listening.empty()) {
         for (const long p : processTree(pid)) {
-            for (const unsigned long inode : socketInodes(p)) {
+            for (const unsigned long inode : TcpTable::socketInodes(p)) {
                 const auto it = listening.find(inode);
                 if (it != listening.end())
                     ports.insert(it->second);

@@ -172,11 +172,13 @@ bool DeviceCatalogue::load(const QString& path)
     }
     QList<SimDevice> devices;
     QString error;
-    if (!parse(file.readAll(), &devices, &error)) {
+    QJsonObject others;
+    if (!parse(file.readAll(), &devices, &error, &others)) {
         m_error = QStringLiteral("%1: %2").arg(path, error);
         return false;
     }
     m_devices = devices;
+    m_others = others;
     return true;
 }
 
@@ -187,7 +189,7 @@ bool DeviceCatalogue::save()
         m_error = QStringLiteral("%1: %2").arg(m_path, file.errorString());
         return false;
     }
-    file.write(serialise(m_devices));
+    file.write(serialise(m_devices, m_others));
     if (!file.commit()) {
         m_error = QStringLiteral("%1: %2").arg(m_path, file.errorString());
         return false;
@@ -199,9 +201,10 @@ void DeviceCatalogue::clear()
 {
     m_path.clear();
     m_devices.clear();
+    m_others = QJsonObject();
 }
 
-bool DeviceCatalogue::parse(const QByteArray& json, QList<SimDevice>* devices, QString* error)
+bool DeviceCatalogue::parse(const QByteArray& json, QList<SimDevice>* devices, QString* error, QJsonObject* others)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
@@ -232,15 +235,21 @@ bool DeviceCatalogue::parse(const QByteArray& json, QList<SimDevice>* devices, Q
         devices->append(d);
         ++index;
     }
+    if (others) {
+        *others = doc.object();
+        others->remove(QStringLiteral("devices"));
+    }
     return true;
 }
 
-QByteArray DeviceCatalogue::serialise(const QList<SimDevice>& devices)
+QByteArray DeviceCatalogue::serialise(const QList<SimDevice>& devices, const QJsonObject& others)
 {
     QJsonArray list;
     for (const SimDevice& d : devices)
         list.append(writeDevice(d));
-    return QJsonDocument(QJsonObject{{QStringLiteral("devices"), list}}).toJson(QJsonDocument::Indented);
+    QJsonObject document = others;
+    document.insert(QStringLiteral("devices"), list);
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
 bool DeviceCatalogue::isIPv4(const QString& text, QString* canonical)

@@ -15,7 +15,7 @@ struct SimDevice
     int kind = 0;
     QList<int> protocols;        // families it answers on
     QString address;
-    int port = 0;                // the SDK's connect port; the HTTP port answers as well
+    int port = 0;                // the SDK's connect port; the HTTP port answers as well; never in a scan report
     int httpPort = 0;
     int rtspPort = 0;
     int channels = 0;

@@ -100,6 +100,7 @@ void ModalAnswerer::poll()
     seen.title = modal->windowTitle();
     seen.text = box ? box->text() : input ? input->labelText() : QString();
     seen.detail = box ? box->detailedText() : QString();
+    seen.informative = box ? box->informativeText() : QString();
     seen.icon = box ? int(box->icon()) : 0;
     if (QWidget* owner = modal->parentWidget())
         seen.owner = QString::fromLatin1(owner->window()->metaObject()->className());

@@ -26,6 +26,7 @@ public:
         QString text;      // a message box's text or an input dialog's label
         QString answer;    // the button clicked, text typed or path given; empty when none matched
         QString detail;    // a message box's detailed text
+        QString informative;   // a message box's informative text, shown under its text
         int icon = 0;      // a message box's QMessageBox::Icon
         QString owner;     // class of the window it was parented to; empty for none
     };

@@ -62,10 +62,18 @@ TestDatabase::TestDatabase(const QString& tag)
         m_error = q.lastError().text();
         return;
     }
-    for (const QString& name : {m_schema, m_schema + QStringLiteral("_import")}) {
-        for (const char* host : {"127.0.0.1", "localhost"}) {
-            if (!q.exec(QStringLiteral("GRANT ALL PRIVILEGES ON `%1`.* TO '%2'@'%3'")
-                            .arg(grantName(name), QString::fromLatin1(user()), QLatin1String(host)))) {
+    const QString scratch = QString::fromUtf8(scratchSchema());
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        const QString account = QStringLiteral("'%1'@'%2'").arg(QString::fromLatin1(user()), QLatin1String(host));
+        const QString importer = QStringLiteral("'%1'@'%2'").arg(QString::fromLatin1(importUser()), QLatin1String(host));
+        const QStringList grants = {
+            QStringLiteral("GRANT ALL PRIVILEGES ON `%1`.* TO %2").arg(grantName(m_schema), account),
+            QStringLiteral("GRANT ALL PRIVILEGES ON `%1`.* TO %2").arg(grantName(scratch), account),
+            QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY '%2'").arg(importer, QString::fromLatin1(password())),
+            QStringLiteral("GRANT %1 ON `%2`.* TO %3").arg(QString::fromLatin1(importRights()), grantName(scratch), importer),
+        };
+        for (const QString& grant : grants) {
+            if (!q.exec(grant)) {
                 m_error = q.lastError().text();
                 return;
             }
@@ -83,7 +91,17 @@ TestDatabase::~TestDatabase()
         if (db.isOpen()) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(m_schema));
-            q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1_import`").arg(m_schema));
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(QString::fromUtf8(scratchSchema())));
+            // Rights outlive a dropped schema; left behind they pile up and
+            // show in other tests' reading of the accounts.
+            const QString scratch = QString::fromUtf8(scratchSchema());
+            for (const char* host : {"127.0.0.1", "localhost"}) {
+                for (const QByteArray& name : {user(), importUser()}) {
+                    const QString account = QStringLiteral("'%1'@'%2'").arg(QString::fromLatin1(name), QLatin1String(host));
+                    for (const QString& schema : {m_schema, scratch})
+                        q.exec(QStringLiteral("REVOKE ALL PRIVILEGES ON `%1`.* FROM %2").arg(grantName(schema), account));
+                }
+            }
             db.close();
         }
     }
@@ -105,4 +123,25 @@ QString TestDatabase::scalar(const QString& sql) const
     if (!q.exec(sql) || !q.next())
         return QString();
     return q.value(0).toString();
+}
+
+QStringList TestDatabase::snapshot() const
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    QStringList tables;
+    if (q.exec(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                              "ORDER BY TABLE_NAME")))
+        while (q.next())
+            tables << q.value(0).toString();
+    QStringList out;
+    for (const QString& table : tables) {
+        QString definition, checksum;
+        if (q.exec(QStringLiteral("SHOW CREATE TABLE `%1`").arg(table)) && q.next())
+            definition = q.value(1).toString();
+        if (q.exec(QStringLiteral("CHECKSUM TABLE `%1` EXTENDED").arg(table)) && q.next())
+            checksum = q.value(1).toString();
+        out << table + QLatin1Char('|') + definition + QLatin1Char('|') + checksum;
+    }
+    return out;
 }

@@ -8,7 +8,9 @@
 // Each sample times every text on every road, the roads taken in turn (the
 // first of them changing from sample to sample) after a warm-up; medians of
 // the samples with their spread, and the widgets' road as a multiple of the
-// plain loop. Allocations per schedule are counted on the widgets' road.
+// plain loop, for the short, typical schedules apart from the two long texts
+// (which would otherwise make the whole table's figure). Allocations per
+// schedule are counted on the widgets' road.
 // Not a test; run by hand:  bench_scheduletext [samples]   (default 31)
 #include "benchstats.h"
 #include "scheduletext.h"
@@ -52,6 +54,7 @@ struct Row {
     const char* name;
     QString text;
     QByteArray bytes;
+    bool typical;   // a short schedule as most cameras have, not a long text
 };
 
 QString weekOf(const std::vector<std::pair<int, SchedulePeriod>>& periods)
@@ -82,11 +85,11 @@ std::vector<Row> table()
         fiveMinutes.push_back({ day, { minute, minute + 5 } });
     }
     std::vector<Row> rows {
-        { "empty week", ScheduleText::emptyWeek(), {} },
-        { "one period a day", weekOf(daily), {} },
-        { "office hours, 10 periods", weekOf(office), {} },
-        { "170 ten-minute periods", weekOf(spread), {} },
-        { "5-minute pattern", QString(), {} },
+        { "empty week", ScheduleText::emptyWeek(), {}, true },
+        { "one period a day", weekOf(daily), {}, true },
+        { "office hours, 10 periods", weekOf(office), {}, true },
+        { "170 ten-minute periods", weekOf(spread), {}, false },
+        { "5-minute pattern", QString(), {}, false },
     };
     // The 5-minute pattern cut to what fits the record.
     while (!fiveMinutes.empty() && !ScheduleText::fitsRecord(weekOf(fiveMinutes)))
@@ -217,20 +220,24 @@ int main(int argc, char** argv)
 
     const int warmUp = 3;
     std::vector<QVector<double>> figures(rows.size() * RoadCount);
-    QVector<double> tableRatio;
+    QVector<double> tableRatio, typicalRatio, longRatio;
     for (int s = 0; s < warmUp + samples; ++s) {
-        double total[RoadCount] = { 0, 0, 0 };
+        // [typical or long][road]
+        double total[2][RoadCount] = { { 0, 0, 0 }, { 0, 0, 0 } };
         for (std::size_t t = 0; t < rows.size(); ++t) {
             for (int k = 0; k < RoadCount; ++k) {
                 const Road road = Road((s + k) % RoadCount);
                 const double ns = timeRoad(road, rows[t], rounds[t], w);
-                total[road] += ns;
+                total[rows[t].typical ? 0 : 1][road] += ns;
                 if (s >= warmUp)
                     figures[t * RoadCount + road].append(ns);
             }
         }
-        if (s >= warmUp)
-            tableRatio.append(total[Widgets] / total[PlainC]);
+        if (s >= warmUp) {
+            typicalRatio.append(total[0][Widgets] / total[0][PlainC]);
+            longRatio.append(total[1][Widgets] / total[1][PlainC]);
+            tableRatio.append((total[0][Widgets] + total[1][Widgets]) / (total[0][PlainC] + total[1][PlainC]));
+        }
     }
 
     // Allocations on the widgets' road once the kept week has its room.
@@ -257,12 +264,9 @@ int main(int argc, char** argv)
         out << "    widgets / plain C " << QString::number(widgets.median / plain.median, 'f', 2)
             << ", allocations per schedule on the widgets' road " << allocations[t] << "\n";
     }
-    double widgetsSum = 0, plainSum = 0;
-    for (std::size_t t = 0; t < rows.size(); ++t) {
-        widgetsSum += BenchFigure::of(figures[t * RoadCount + Widgets]).median;
-        plainSum += BenchFigure::of(figures[t * RoadCount + PlainC]).median;
-    }
-    out << "the whole table, widgets / plain C (aim at most 1.3): " << QString::number(widgetsSum / plainSum, 'f', 2)
-        << " from the medians; per sample " << BenchFigure::of(tableRatio).text("x", 2) << "\n";
+    out << "widgets / plain C per sample (aim at most 1.3 for each):\n"
+        << "  short, typical schedules (the first three): " << BenchFigure::of(typicalRatio).text("x", 2) << "\n"
+        << "  the two long texts:                         " << BenchFigure::of(longRatio).text("x", 2) << "\n"
+        << "  the whole table:                            " << BenchFigure::of(tableRatio).text("x", 2) << "\n";
     return 0;
 }

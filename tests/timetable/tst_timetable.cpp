@@ -3,6 +3,7 @@
 #include "label.h"
 #include "modalanswerer.h"
 #include "mouse.h"
+#include "programguard.h"
 #include "recordfield.h"
 #include "scale.h"
 #include "scheduleset.h"
@@ -184,6 +185,10 @@ private slots:
     void screenshot();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     bool seed();
     bool pointServerAt(int port);
     bool audit();

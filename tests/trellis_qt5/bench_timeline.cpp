@@ -1,9 +1,15 @@
-// Paints a 1920-pixel time line with 10 000 record spans at every zoom level
-// and prints the median paint time of each level with its spread, after a
-// warm-up; the levels are taken in turn, round after round. Aim: every
-// median under 0.8 ms.
+// Paints a 1920-pixel time line with 10 000 record spans at every zoom level,
+// on an Xvfb of its own (QT_QPA_PLATFORM=offscreen for the second figure),
+// and prints per level the median paint time with its spread, after a
+// warm-up; the levels are taken in turn, round after round, each level from
+// another one. Two figures per level: the zoom change to the level with its
+// immediate paint, and a paint at the level after it. Every sample is checked
+// to have painted. Aim: every median under 0.6 ms.
 //   bench_timeline [samples]   (default 51)
 
+#include "benchblockprobe.h"
+#include "benchpaintcounter.h"
+#include "benchscreen.h"
 #include "benchstats.h"
 #include "timeline.h"
 #include "timelinedatamgrbase.h"
@@ -15,6 +21,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -83,8 +90,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchScreen screen;
+    if (!screen.ok())
+        return 1;
     QApplication app(argc, argv);
 
     const QDateTime middle(QDate(2023, 5, 10), QTime(12, 0));
@@ -110,34 +118,65 @@ int main(int argc, char** argv)
     line.setTimeLineDataMgr(&index);
     line.resize(1920, 60);
     line.show();
-    QApplication::processEvents();
+    BenchPaintCounter painted;
+    line.installEventFilter(&painted);
+    // Shown, and its first paint done, before anything is timed.
+    QElapsedTimer wait;
+    wait.start();
+    while (painted.paints == 0 && wait.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     line.setMiddleDateTime(middle);
 
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 51;
-    QVector<double> ms[16];
+    QVector<double> zoom[16], paint[16], zoomCpu[16], paintCpu[16];
     for (int level = 0; level < 16; ++level) {
         line.updateTimeRange(level);
         for (int i = 0; i < 3; ++i)
             line.repaint();
     }
+    // Levels in turn, every round starting elsewhere; a level never follows
+    // itself, so every zoom is a change.
+    const int order[16] = {0, 7, 14, 5, 12, 3, 10, 1, 8, 15, 6, 13, 4, 11, 2, 9};
     for (int round = 0; round < rounds; ++round) {
-        for (int level = 0; level < 16; ++level) {
-            line.updateTimeRange(level);
-            line.repaint();   // the level's first paint after the change is not counted
+        for (int k = 0; k < 16; ++k) {
+            const int level = order[(k + round * 3) % 16];
+            int before = painted.paints;
             QElapsedTimer clock;
             clock.start();
+            qint64 cpu = BenchBlockProbe::threadCpuNs();
+            line.updateTimeRange(level);   // paints at once
+            zoom[level].append(clock.nsecsElapsed() / 1e6);
+            zoomCpu[level].append((BenchBlockProbe::threadCpuNs() - cpu) / 1e6);
+            const bool zoomPainted = painted.paints == before + 1;
+            before = painted.paints;
+            clock.restart();
+            cpu = BenchBlockProbe::threadCpuNs();
             line.repaint();
-            ms[level].append(clock.nsecsElapsed() / 1e6);
+            paint[level].append(clock.nsecsElapsed() / 1e6);
+            paintCpu[level].append((BenchBlockProbe::threadCpuNs() - cpu) / 1e6);
+            if (!zoomPainted || painted.paints != before + 1) {
+                std::fprintf(stderr, "level %d, round %d: no paint\n", level, round);
+                return 2;
+            }
         }
     }
     QTextStream out(stdout);
-    out << "paint of a 1920-pixel time line, per level:\n";
-    double worstMedian = 0;
+    out << "paint of a 1920-pixel time line on " << screen.name() << ", " << rounds
+        << " samples per level after a warm-up, levels in turn:\n";
+    double worstZoom = 0, worstPaint = 0, worstZoomCpu = 0, worstPaintCpu = 0;
     for (int level = 0; level < 16; ++level) {
-        const BenchFigure f = BenchFigure::of(ms[level]);
-        worstMedian = std::max(worstMedian, f.median);
-        out << QString::asprintf("%5d  ", level) << f.text("ms", 3) << "\n";
+        const BenchFigure z = BenchFigure::of(zoom[level]);
+        const BenchFigure p = BenchFigure::of(paint[level]);
+        worstZoom = std::max(worstZoom, z.median);
+        worstPaint = std::max(worstPaint, p.median);
+        worstZoomCpu = std::max(worstZoomCpu, BenchFigure::of(zoomCpu[level]).median);
+        worstPaintCpu = std::max(worstPaintCpu, BenchFigure::of(paintCpu[level]).median);
+        out << QString::asprintf("%5d  zoom change, first paint ", level) << z.text("ms", 3) << "\n"
+            << QString::asprintf("       paint again              ") << p.text("ms", 3) << "\n";
     }
-    out << QString::asprintf("worst median over all levels (aim under 0.8 ms): %.3f ms\n", worstMedian);
+    out << QString::asprintf("worst median over all levels (aim under 0.6 ms): first paint after a zoom change"
+                             " %.3f ms, paint again %.3f ms\n"
+                             "the same in the GUI thread's own CPU time: %.3f ms and %.3f ms\n",
+                             worstZoom, worstPaint, worstZoomCpu, worstPaintCpu);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "recordingpaintdevice.h"
 #include "timelinetesting.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 using namespace TimeLineTesting;
@@ -68,7 +70,7 @@ void TestTimeLineData::baseSourceReportsNothing()
     QVERIFY(show(t, 1000, 60));
     RecordingPaintDevice device(1000, 60);
     drawGrooves(t, device);
-    QVERIFY(device.points.isEmpty());
+    QVERIFY(device.points.isEmpty() && device.fills.isEmpty());
     QCOMPARE(device.lines.size(), 2);
 }
 
@@ -88,7 +90,7 @@ void TestTimeLineData::withoutSourceTwoEmptyGrooves()
         QCOMPARE(l.pen.capStyle(), Qt::SquareCap);
         QCOMPARE(l.pen.joinStyle(), Qt::BevelJoin);
     }
-    QVERIFY(device.points.isEmpty());
+    QVERIFY(device.points.isEmpty() && device.fills.isEmpty());
 }
 
 void TestTimeLineData::emptyRangeLocksOnceAndAsksNoColumn()
@@ -207,34 +209,31 @@ void TestTimeLineData::upperGrooveFirstAnswerLowerGrooveCombined()
     source.spans.append({t0 + 30, t0 + 60, 1, 1, true, QByteArray()}); // columns 600..700
     source.spans.append({0, 0xffffffffu, 5, 1, false, QByteArray()});
     ProbeTimeLine t;
+    t.setDataGrooveBkColor(Groove);
     t.setTimeLineDataMgr(&source);
     QVERIFY(show(t, 1000, 60));
     t.setMiddleDateTime(m_middle);
-    RecordingPaintDevice device(1000, 60);
-    drawGrooves(t, device);
-
-    // Columns 600..703 show seconds t0+30 .. t0+60 at 300 ms per column.
-    const QVector<RecordingPaintDevice::Point> upper = pointsIn(device, 34);
-    QCOMPARE(upper.size(), 104);
-    for (const RecordingPaintDevice::Point& p : upper) {
-        QCOMPARE(p.pen.color(), QColor(255, 160, 152));
-        QCOMPARE(p.point.y(), 32.0);
-        QVERIFY(p.point.x() >= 600 && p.point.x() <= 703);
-        QCOMPARE(p.pen.widthF(), 4.0);
-        QCOMPARE(p.pen.capStyle(), Qt::SquareCap);
+    QImage image(1000, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        t.drawRecordData(QRect(0, 30, 1000, 30), painter);
     }
-    // Every column has a lower point: the first answer where there was one,
-    // the second elsewhere.
-    const QVector<RecordingPaintDevice::Point> lower = pointsIn(device, 50);
-    QCOMPARE(lower.size(), 2 * 501);
-    for (const RecordingPaintDevice::Point& p : lower) {
-        if (p.point.x() >= 600 && p.point.x() <= 703) {
-            QCOMPARE(p.pen.color(), QColor(255, 160, 152));
-            QCOMPARE(p.point.y(), 48.0);
-        } else {
-            QCOMPARE(p.pen.color(), QColor(0, 128, 0));
-            QCOMPARE(p.point.y(), 52.0);
-        }
+    // A record point is a 4 x 4 block centred on it: columns x - 2 .. x + 1.
+    // Columns 600..703 show seconds t0+30 .. t0+60 at 300 ms per column.
+    const QColor salmon(255, 160, 152), dark(0, 128, 0);
+    for (int x = 0; x < 1000; ++x) {
+        const bool first = x >= 598 && x <= 704;
+        // Upper groove (centre row 34): upper half salmon where the first
+        // answer has a record, the groove elsewhere; the lower half empty.
+        QCOMPARE(image.pixelColor(x, 31), first ? salmon : Groove);
+        QCOMPARE(image.pixelColor(x, 35), Groove);
+        // Lower groove (centre row 50): the first answer where there was
+        // one, the second (lower half, dark green) elsewhere; the second's
+        // blocks reach two columns into the first's from either side.
+        QCOMPARE(image.pixelColor(x, 47), first ? salmon : Groove);
+        const bool second = x <= 600 || x >= 702;
+        QCOMPARE(image.pixelColor(x, 51), second ? dark : Groove);
     }
 }
 
@@ -249,7 +248,7 @@ void TestTimeLineData::undrawnCombinationsLeaveTheGroovesEmpty()
     source.clearLog();
     RecordingPaintDevice device(1000, 60);
     drawGrooves(t, device);
-    QVERIFY(device.points.isEmpty());
+    QVERIFY(device.points.isEmpty() && device.fills.isEmpty());
     // Type 3 answered the first query, so the second is never asked.
     for (const RecordingDataSource::Query& q : source.queries)
         QVERIFY(q.flag);

@@ -1,7 +1,11 @@
 #include "recordpointstyle.h"
+#include "recordruns.h"
 #include "timelinekinetics.h"
 #include "timeselectionrules.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QtTest>
 
 // The plain rules behind the time line's movement, selection and record
@@ -37,6 +41,8 @@ private slots:
     void mask();
     void recordColours_data();
     void recordColours();
+    void recordRunsPaintAsPointsWould_data();
+    void recordRunsPaintAsPointsWould();
 };
 
 void TestTimeLineRules::dragThreshold_data()
@@ -301,6 +307,84 @@ void TestTimeLineRules::recordColours()
         QCOMPARE(got, colour);
         QCOMPARE(gotDy, dy);
     }
+}
+
+// Record points gathered into runs give exactly the pixels that the points
+// painted one by one with the record pen give, overlaps and edges included;
+// a point that cannot join (an overlapping band, a colour that is not
+// opaque) makes the gathered ones be drawn first.
+struct RunPoint {
+    int x;
+    int y;
+    QRgb colour;
+};
+Q_DECLARE_METATYPE(QVector<RunPoint>)
+
+void TestTimeLineRules::recordRunsPaintAsPointsWould_data()
+{
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 240, 0), dark = qRgb(0, 128, 0), salmon = qRgb(255, 160, 152);
+    QTest::addColumn<QVector<RunPoint>>("points");
+    QTest::newRow("one point") << QVector<RunPoint>{{10, 10, red}};
+    QTest::newRow("a run") << QVector<RunPoint>{{5, 10, red}, {6, 10, red}, {7, 10, red}, {8, 10, red}};
+    QTest::newRow("colours meeting, left first") << QVector<RunPoint>{{9, 10, red}, {10, 10, green}, {11, 10, red}};
+    QTest::newRow("colours meeting, right first") << QVector<RunPoint>{{11, 10, red}, {10, 10, green}, {9, 10, red}};
+    // As the time line asks: outward from the centre, right column first.
+    QVector<RunPoint> outward;
+    for (int g = 0; g <= 10; ++g) {
+        outward.append({10 + g + 1, 10, g % 3 ? salmon : red});
+        outward.append({10 - g, 10, g % 4 ? red : salmon});
+    }
+    QTest::newRow("outward from the centre") << outward;
+    QTest::newRow("a gap") << QVector<RunPoint>{{3, 10, red}, {4, 10, red}, {9, 10, red}};
+    QTest::newRow("both edges") << QVector<RunPoint>{{0, 10, red}, {1, 10, dark}, {20, 10, green}, {21, 10, red}};
+    QTest::newRow("two bands") << QVector<RunPoint>{{5, 8, salmon}, {5, 12, dark}, {6, 8, salmon}, {6, 12, green}};
+    QTest::newRow("an overlapping band") << QVector<RunPoint>{{5, 10, red}, {6, 11, green}, {7, 10, dark}};
+    QTest::newRow("not opaque") << QVector<RunPoint>{{5, 10, red}, {6, 10, qRgba(0, 0, 255, 128)}, {7, 10, dark}};
+}
+
+void TestTimeLineRules::recordRunsPaintAsPointsWould()
+{
+    QFETCH(QVector<RunPoint>, points);
+    const int width = 20;
+    QImage expected(width, 24, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    QImage actual = expected;
+    QPen pen(QBrush(Qt::red), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    {
+        QPainter painter(&expected);
+        for (const RunPoint& p : points) {
+            pen.setColor(QColor::fromRgba(p.colour));
+            painter.setPen(pen);
+            painter.drawPoint(p.x, p.y);
+        }
+    }
+    int drawnAlone = 0;
+    {
+        QPainter painter(&actual);
+        RecordRuns runs;
+        runs.begin(width);
+        for (const RunPoint& p : points) {
+            if (runs.canTake(p.x, p.y, p.colour)) {
+                runs.add(p.x, p.y, p.colour);
+                continue;
+            }
+            ++drawnAlone;
+            runs.fill(painter);
+            if (runs.canTake(p.x, p.y, p.colour)) {
+                runs.add(p.x, p.y, p.colour);
+                continue;
+            }
+            pen.setColor(QColor::fromRgba(p.colour));
+            painter.setPen(pen);
+            painter.drawPoint(p.x, p.y);
+        }
+        runs.fill(painter);
+        QVERIFY(runs.isEmpty());
+    }
+    QCOMPARE(actual, expected);
+    const bool mustBreak = QByteArray(QTest::currentDataTag()).startsWith("an overlapping")
+        || QByteArray(QTest::currentDataTag()).startsWith("not opaque");
+    QCOMPARE(drawnAlone > 0, mustBreak);
 }
 
 QTEST_GUILESS_MAIN(TestTimeLineRules)

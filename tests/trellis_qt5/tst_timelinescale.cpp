@@ -1,11 +1,45 @@
 #include "timeline.h"
 #include "timelinescale.h"
 
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <ctime>
 #include <limits>
+
+namespace {
+
+// Local time in the given zone until the guard goes; the zone before it
+// comes back then.
+class ZoneGuard
+{
+public:
+    explicit ZoneGuard(const QByteArray& zone)
+        : m_before(qgetenv("TZ"))
+        , m_hadZone(qEnvironmentVariableIsSet("TZ"))
+    {
+        use(zone);
+    }
+    ~ZoneGuard()
+    {
+        if (m_hadZone)
+            use(m_before);
+        else {
+            qunsetenv("TZ");
+            tzset();
+        }
+    }
+    static void use(const QByteArray& zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+private:
+    QByteArray m_before;
+    bool m_hadZone;
+};
+
+} // namespace
 
 class TestTimeLineScale : public QObject
 {
@@ -44,12 +78,16 @@ private slots:
     void narrowTimeLinesSkipTicksAndFinish();
     void ticksAreThoseOfTheStepwiseWalkInEveryZone_data();
     void ticksAreThoseOfTheStepwiseWalkInEveryZone();
+    void edgesAreHalfTheSpanFromTheMiddleInEveryZone_data();
+    void edgesAreHalfTheSpanFromTheMiddleInEveryZone();
     void tickKind_data();
     void tickKind();
     void dateLabelsFollowTheParityOfTheMonth_data();
     void dateLabelsFollowTheParityOfTheMonth();
     void recordSecondOfAColumn_data();
     void recordSecondOfAColumn();
+    void columnOfAMoment_data();
+    void columnOfAMoment();
     void recordSecondsOutsideTheRangeAreRefused();
 };
 
@@ -351,17 +389,7 @@ void TestTimeLineScale::ticksAreThoseOfTheStepwiseWalkInEveryZone()
     QFETCH(QDate, date);
     QFETCH(QTime, time);
     QFETCH(int, width);
-    const QByteArray before = qgetenv("TZ");
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", zone);
-    tzset();
-    const auto restore = qScopeGuard([&] {
-        if (hadZone)
-            qputenv("TZ", before);
-        else
-            qunsetenv("TZ");
-        tzset();
-    });
+    const ZoneGuard inZone(zone);
     const QDateTime middle(date, time);
     for (int level = 0; level < TimeLineScale::LevelCount; ++level) {
         const TimeLineScale scale = scaleAt(level, TimeLineScale::precisionFor(level, width), middle);
@@ -389,6 +417,46 @@ void TestTimeLineScale::ticksAreThoseOfTheStepwiseWalkInEveryZone()
                      qPrintable(where));
             QVERIFY2(TimeLineScale::tickKind(level, got.time) == TimeLineScale::tickKind(level, want.time), qPrintable(where));
         }
+    }
+}
+
+void TestTimeLineScale::edgesAreHalfTheSpanFromTheMiddleInEveryZone_data()
+{
+    ticksAreThoseOfTheStepwiseWalkInEveryZone_data();
+}
+
+// The edges handed to the record-data source are the middle less and plus
+// half the span, as instants and as wall-clock times, also when a
+// daylight-saving change lies between, after a drag across one, and after a
+// change of time zone.
+void TestTimeLineScale::edgesAreHalfTheSpanFromTheMiddleInEveryZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(int, width);
+    const ZoneGuard inZone(zone);
+    const auto same = [](const QDateTime& got, const QDateTime& want) {
+        return got == want
+            && got.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) == want.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    };
+    const QDateTime middle(date, time);
+    for (int level = 0; level < TimeLineScale::LevelCount; ++level) {
+        TimeLineScale scale = scaleAt(level, TimeLineScale::precisionFor(level, width), middle);
+        const long long half = TimeLineScale::SpanMs[level] / 2;
+        const QString where = QStringLiteral("level %1").arg(level);
+        for (int step = 0; step < 4; ++step) {
+            QVERIFY2(same(scale.leftTime(), scale.middle().addMSecs(-half)), qPrintable(where));
+            QVERIFY2(same(scale.rightTime(), scale.middle().addMSecs(half)), qPrintable(where));
+            // Dragged by two widths, back and forth.
+            scale.setXOffset(scale.xOffset() + (step % 2 ? -4 : 2) * width);
+        }
+        // Another zone, then the middle set anew.
+        ZoneGuard::use(zone == "Asia/Kolkata" ? QByteArray("America/New_York") : QByteArray("Asia/Kolkata"));
+        scale.setMiddle(QDateTime(date, time));
+        QVERIFY2(same(scale.leftTime(), scale.middle().addMSecs(-half)), qPrintable(where + " in another zone"));
+        QVERIFY2(same(scale.rightTime(), scale.middle().addMSecs(half)), qPrintable(where + " in another zone"));
+        ZoneGuard::use(zone);
     }
 }
 
@@ -468,28 +536,59 @@ void TestTimeLineScale::dateLabelsFollowTheParityOfTheMonth()
 void TestTimeLineScale::recordSecondOfAColumn_data()
 {
     QTest::addColumn<qlonglong>("precision");
+    QTest::addColumn<int>("width");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("seconds");
     // Width 1000: the centre column 500 shows the middle's second.
-    QTest::newRow("centre") << 300LL << 500 << 0;
-    QTest::newRow("first right, 300 ms") << 300LL << 501 << 0;
-    QTest::newRow("fourth right, 300 ms") << 300LL << 504 << 1;
-    QTest::newRow("fourth left, 300 ms") << 300LL << 496 << -1;
-    QTest::newRow("third left truncates toward the middle") << 300LL << 497 << 0;
-    QTest::newRow("right edge, level 15") << 2419200LL << 1000 << 1209600;
-    QTest::newRow("left edge, level 15") << 2419200LL << 0 << -1209600;
+    QTest::newRow("centre") << 300LL << 1000 << 500 << 0;
+    QTest::newRow("first right, 300 ms") << 300LL << 1000 << 501 << 0;
+    QTest::newRow("fourth right, 300 ms") << 300LL << 1000 << 504 << 1;
+    QTest::newRow("fourth left, 300 ms") << 300LL << 1000 << 496 << -1;
+    QTest::newRow("third left truncates toward the middle") << 300LL << 1000 << 497 << 0;
+    QTest::newRow("right edge, level 15") << 2419200LL << 1000 << 1000 << 1209600;
+    QTest::newRow("left edge, level 15") << 2419200LL << 1000 << 0 << -1209600;
+    // An odd width has a true middle column: 150 of 301.
+    QTest::newRow("centre of 301") << 300LL << 301 << 150 << 0;
+    QTest::newRow("fourth right of 301") << 300LL << 301 << 154 << 1;
+    QTest::newRow("fourth left of 301") << 300LL << 301 << 146 << -1;
 }
 
 void TestTimeLineScale::recordSecondOfAColumn()
 {
     QFETCH(qlonglong, precision);
+    QFETCH(int, width);
     QFETCH(int, x);
     QFETCH(int, seconds);
     const QDateTime middle = QDateTime::fromSecsSinceEpoch(1683712800).addMSecs(900);
     TimeLineScale scale = scaleAt(0, precision, middle);
     unsigned int second = 0;
-    QVERIFY(scale.secondAtColumn(x, 1000, second));
+    QVERIFY(scale.secondAtColumn(x, width, second));
     QCOMPARE(qint64(second), 1683712800 + seconds);
+}
+
+void TestTimeLineScale::columnOfAMoment_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qlonglong>("fromMiddleMs");
+    QTest::addColumn<qlonglong>("column");
+    // 300 ms per column.
+    QTest::newRow("middle of 1000") << 1000 << 0LL << 500LL;
+    QTest::newRow("middle of 301") << 301 << 0LL << 150LL;
+    QTest::newRow("one column right of the middle of 301") << 301 << 300LL << 151LL;
+    QTest::newRow("short of a column stays in the middle of 301") << 301 << 299LL << 150LL;
+    QTest::newRow("left edge of 301") << 301 << -45000LL << 0LL;
+    QTest::newRow("right edge of 301") << 301 << 45000LL << 300LL;
+    QTest::newRow("middle of 1") << 1 << 0LL << 0LL;
+}
+
+void TestTimeLineScale::columnOfAMoment()
+{
+    QFETCH(int, width);
+    QFETCH(qlonglong, fromMiddleMs);
+    QFETCH(qlonglong, column);
+    const QDateTime middle = QDateTime::fromSecsSinceEpoch(1683712800).addMSecs(900);
+    const TimeLineScale scale = scaleAt(0, 300, middle);
+    QCOMPARE(scale.columnOf(middle.addMSecs(fromMiddleMs), width), column);
 }
 
 void TestTimeLineScale::recordSecondsOutsideTheRangeAreRefused()

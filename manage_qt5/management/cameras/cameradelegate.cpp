@@ -24,12 +24,14 @@ QWidget* CCameraDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     case 1: {
         auto* box = new QComboBox(parent);
         box->addItems(CameraTexts::recordModes());
+        connect(box, qOverload<int>(&QComboBox::activated), this, &CCameraDelegate::commitChoice);
         return box;
     }
     case 2: {
         auto* box = new QComboBox(parent);
         box->addItems(m_schedules);
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, &CCameraDelegate::stateChange);
+        connect(box, qOverload<int>(&QComboBox::activated), this, &CCameraDelegate::commitChoice);
         return box;
     }
     case 3:
@@ -112,6 +114,14 @@ void CCameraDelegate::stateChange(int)
     m_lastChosen = box->currentText();
     if (m_lastChosen == tr("Edit"))
         emit showSchedule(m_cameraName);
+}
+
+void CCameraDelegate::commitChoice()
+{
+    // A chosen value is an edit at once, not when the cell loses the focus:
+    // the user may leave the camera straight away.
+    if (auto* box = qobject_cast<QComboBox*>(sender()))
+        emit commitData(box);
 }
 
 void CCameraDelegate::initInfo()

@@ -29,6 +29,9 @@ public slots:
     void initInfo();
     void setchnName(const QString& name);
 
+private slots:
+    void commitChoice();
+
 private:
     QStringList m_schedules;
     QString m_cameraName;

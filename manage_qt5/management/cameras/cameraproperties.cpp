@@ -1,9 +1,12 @@
 #include "cameraproperties.h"
 
+#include "missingschedule.h"
+
 #include "camerapropertiesrules.h"
 #include "camerarecords.h"
 #include "deviceoperation.h"
 #include "general.h"
+#include "missingschedule.h"
 #include "rapathset.h"
 #include "recordfield.h"
 #include "recordingservice.h"
@@ -134,6 +137,9 @@ void CCameraProperties::setInfo()
     m_record->getInfo(&storage);
     m_paths->getInfo(&paths);
     CameraPropertiesRules::mergePaths(&storage, paths);
+    if (MissingSchedule::lacksOne(storage.recordMode, RecordField::text(storage.schedule.name))
+        && !MissingSchedule::saveAnyway(this, { RecordField::text(channel.name) }))
+        return;
 
     int storageResult = CameraPropertiesRules::skipped;
     int deviceResult = CameraPropertiesRules::skipped;

@@ -3,6 +3,8 @@
 #include "camerapreview.h"
 #include "camerastoragemodel.h"
 #include "deviceoperation.h"
+#include "folderprobe.h"
+#include "missingschedule.h"
 #include "recordingservice.h"
 #include "savetip.h"
 #include "storagemerge.h"
@@ -68,6 +70,10 @@ void CCameraSet::createTable()
 
 void CCameraSet::loadInfo(const QString& channelName)
 {
+    // A new camera starts with nothing to save.
+    m_dirty = false;
+    m_pending = false;
+    m_saveTip->hide();
     m_cameraTable->setRowCount(0);
     __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
     if (!CameraRecords::channelByName(channelName, &channel)) {
@@ -91,6 +97,14 @@ void CCameraSet::createRow()
     connect(m_row, &CCameraStorageModel::textChanged, this, &CCameraSet::dataIsChange);
 }
 
+void CCameraSet::showStored()
+{
+    m_dirty = false;
+    m_pending = false;
+    m_saveTip->hide();
+    createRow();
+}
+
 void CCameraSet::dataIsChange(const QString&)
 {
     m_dirty = true;
@@ -102,13 +116,13 @@ void CCameraSet::saveInfo()
 {
     if (!m_dirty || !m_row)
         return;
-    m_dirty = false;
     if (m_pending
         && TextMessageBox::information(this, tr("Orvel"),
                                        tr("You have made changes to the configuration. Save the changes to apply them to the system?"),
-                                       { tr("Yes"), tr("No") }, 0, 1) != 0)
+                                       { tr("Yes"), tr("No") }, 0, 1) != 0) {
+        showStored();
         return;
-    m_saveTip->hide();
+    }
     CSystemInfo* info = CSystemInfo::GetInstence();
     bool read = false;
     const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules(&read);
@@ -117,17 +131,26 @@ void CCameraSet::saveInfo()
     if (!list) {
         // Nothing to compare the row with: a failed save, not one without changes.
         TextMessageBox::information(this, tr("Orvel"), tr("Database error modify storage failure!"), { tr("OK") });
-        createRow();
+        showStored();
         return;
     }
     const std::vector<__tagZkStorageInfo> stored(list->list, list->list + list->count);
     info->ReleaseStorageInfoList(list);
     const CameraStorageRow row = m_row->edited();
-    // Only a row that differs from what is stored is written.
+    if (!foldersUsable(row)
+        || (MissingSchedule::lacksOne(row.recordMode, row.scheduleName)
+            && !MissingSchedule::saveAnyway(this, { m_cameraName }))) {
+        // Nothing was written: the edits stay to be mended, and leaving asks again.
+        dataIsChange(QString());
+        return;
+    }
+    // Only what the user changed goes over what is stored now.
     const StorageMerge::Result merged = StorageMerge::merge(stored, { &row }, schedules);
     if (!merged.tooLongFolder.isEmpty()) {
         TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
                                     { tr("OK") });
+        // Nothing was written: the edits stay to be mended, and leaving asks again.
+        dataIsChange(QString());
         return;
     }
     for (__tagZkStorageInfo record : merged.changed) {
@@ -140,7 +163,24 @@ void CCameraSet::saveInfo()
             RecordingService::restart(this);
         }
     }
-    createRow();
+    showStored();
+}
+
+bool CCameraSet::foldersUsable(const CameraStorageRow& row)
+{
+    // A changed folder is checked as one chosen with "..." is, typed or not.
+    const QString changed[] = {
+        row.recordPath != RecordField::text(row.record.recordPath) ? row.recordPath : QString(),
+        row.archivePath != RecordField::text(row.record.archivePath) ? row.archivePath : QString(),
+    };
+    for (const QString& folder : changed) {
+        if (!folder.isEmpty() && FolderProbe::check(folder) != FolderProbe::Writable) {
+            TextMessageBox::warning(this, tr("Orvel"), tr("You do not have permission to operate this path!"),
+                                    { tr("OK") });
+            return false;
+        }
+    }
+    return true;
 }
 
 void CCameraSet::stopPlay()
@@ -152,9 +192,14 @@ void CCameraSet::showPropertiesSet(QTableWidgetItem* item)
 {
     if (!item)
         return;
-    CCameraProperties dialog(item->text(), this);
-    connect(&dialog, &CCameraProperties::dataChange, this, &CCameraSet::dataChange);
-    dialog.exec();
+    {
+        CCameraProperties dialog(item->text(), this);
+        connect(&dialog, &CCameraProperties::dataChange, this, &CCameraSet::dataChange);
+        dialog.exec();
+    }
+    // Whatever the dialog stored shows now; the row's own edits stay.
+    if (m_row)
+        m_row->initInfo();
 }
 
 void CCameraSet::saveConfig(bool save)
@@ -163,6 +208,5 @@ void CCameraSet::saveConfig(bool save)
     if (save)
         saveInfo();
     else
-        createRow();
-    m_dirty = false;
+        showStored();
 }

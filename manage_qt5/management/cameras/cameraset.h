@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class CCameraStorageModel;
+struct CameraStorageRow;
 class CSaveTip;
 class QTableWidget;
 class QTableWidgetItem;
@@ -36,6 +37,10 @@ public slots:
 private:
     void createTable();
     void createRow();
+    // The row as stored, nothing left to save.
+    void showStored();
+    // False, after telling the user, when a folder the row changed cannot be used.
+    bool foldersUsable(const CameraStorageRow& row);
 
     QString m_channelId;
     QString m_cameraName;

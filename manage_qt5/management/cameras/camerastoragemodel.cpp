@@ -51,12 +51,29 @@ CCameraStorageModel::CCameraStorageModel(const QString& channelId, const QString
     connect(m_retention, &QEditBox::textChanged, this, &CCameraStorageModel::textChanged);
     connect(m_recordPath, &QPathEditButton::textChanged, this, &CCameraStorageModel::textChanged);
     connect(m_archivePath, &QPathEditButton::textChanged, this, &CCameraStorageModel::textChanged);
+    connect(m_recordPath, &QPathEditButton::textEdited, this, &CCameraStorageModel::textChanged);
+    connect(m_archivePath, &QPathEditButton::textEdited, this, &CCameraStorageModel::textChanged);
 }
 
 void CCameraStorageModel::initInfo()
 {
     const QSignalBlocker quietSchedule(m_schedule);
     const QSignalBlocker quietMode(m_recordMode);
+    const QSignalBlocker quietRetention(m_retention);
+    const QSignalBlocker quietRecordPath(m_recordPath);
+    const QSignalBlocker quietArchivePath(m_archivePath);
+    // A reload while the row holds edits (a schedule editor it opened wrote
+    // the camera's row) shows what is stored and keeps what the user changed.
+    const CameraStorageRow shown = edited();
+    const __tagZkStorageInfo read = m_record;
+    const bool modeEdited = m_loaded && shown.recordMode != read.recordMode;
+    // No schedule under a mode that wants one is nothing chosen: what is stored shows.
+    const bool scheduleEdited = m_loaded && shown.scheduleName != storedShownSchedule(read)
+                                && !(shown.recordMode >= 2 && shown.scheduleName.isEmpty());
+    const bool retentionEdited = m_loaded && shown.retentionMinutes != read.retentionMinutes;
+    const bool recordPathEdited = m_loaded && shown.recordPath != RecordField::text(read.recordPath);
+    const bool archivePathEdited = m_loaded && shown.archivePath != RecordField::text(read.archivePath);
+
     m_schedule->clear();
     m_schedule->addItem(tr("Edit"));
     for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules())
@@ -64,22 +81,36 @@ void CCameraStorageModel::initInfo()
     m_schedule->setCurrentIndex(-1);
     for (const __tagZkStorageInfo& record : CameraRecords::storageRowsOf(m_channelId)) {
         m_record = record;
-        m_recordMode->setCurrentIndex(record.recordMode);
-        const QString stored = RecordField::text(record.schedule.name);
-        m_schedule->setCurrentIndex(stored.isEmpty() ? -1 : m_schedule->findText(CameraRecords::shownScheduleName(stored)));
-        m_schedule->setEnabled(record.recordMode >= 2);
+        m_loaded = true;
+        const int mode = modeEdited ? shown.recordMode : record.recordMode;
+        m_recordMode->setCurrentIndex(mode);
+        const QString schedule = scheduleEdited ? shown.scheduleName : storedShownSchedule(record);
+        m_schedule->setCurrentIndex(schedule.isEmpty() ? -1 : m_schedule->findText(schedule));
+        m_schedule->setEnabled(mode >= 2);
         m_currentSchedule = m_schedule->currentText();
         // Stored folders are shown as they are: nothing is made or probed on display.
-        m_recordPath->setText(RecordField::text(record.recordPath));
-        m_archivePath->setText(RecordField::text(record.archivePath));
-        m_retention->setText(QString::number(record.retentionMinutes));
+        m_recordPath->setText(recordPathEdited ? shown.recordPath : RecordField::text(record.recordPath));
+        m_archivePath->setText(archivePathEdited ? shown.archivePath : RecordField::text(record.archivePath));
+        m_retention->setText(QString::number(retentionEdited ? shown.retentionMinutes : record.retentionMinutes));
     }
+}
+
+QString CCameraStorageModel::storedShownSchedule(const __tagZkStorageInfo& record)
+{
+    if (record.recordMode < 2)
+        return QString();
+    return CameraRecords::shownScheduleName(RecordField::text(record.schedule.name));
 }
 
 void CCameraStorageModel::stateChange(int index)
 {
     if (sender() == m_schedule) {
-        if (m_schedule->currentText() == tr("Edit") && m_schedule->count() >= 2) {
+        if (m_schedule->currentIndex() == 0) {
+            // "Edit" is a command, not a schedule: the row shows its schedule again.
+            {
+                const QSignalBlocker quiet(m_schedule);
+                m_schedule->setCurrentIndex(m_schedule->findText(m_currentSchedule));
+            }
             CTimetable editor(false, this);
             connect(&editor, &CTimetable::isChange, this, &CCameraStorageModel::initInfo);
             if (m_cameraName == tr("Template->"))
@@ -87,8 +118,8 @@ void CCameraStorageModel::stateChange(int index)
             else
                 editor.setInfo(m_cameraName, m_currentSchedule, m_channelId, m_recordMode->currentIndex());
             editor.exec();
-            const QSignalBlocker quiet(m_schedule);
-            m_schedule->setCurrentIndex(m_schedule->findText(m_currentSchedule));
+            // The editor may have written this camera's row, saved or not.
+            initInfo();
         } else {
             emit textChanged(QString());
             m_currentSchedule = m_schedule->currentText();

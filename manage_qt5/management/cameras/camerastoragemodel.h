@@ -32,10 +32,14 @@ public slots:
     void initInfo();
 
 private:
+    // The schedule a stored row shows: none for "Always" and "Never".
+    static QString storedShownSchedule(const __tagZkStorageInfo& record);
+
     QString m_channelId;
     QString m_cameraName;
     QString m_currentSchedule;
-    __tagZkStorageInfo m_record;
+    __tagZkStorageInfo m_record;   // as last read
+    bool m_loaded = false;
     QComboBox* m_recordMode = nullptr;
     QComboBox* m_schedule = nullptr;
     QEditBox* m_retention = nullptr;

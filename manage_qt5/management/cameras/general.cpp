@@ -102,14 +102,17 @@ void CGeneral::nameChange()
         m_name->setText(m_originalName);
     const QString name = m_name->text();
     CDeviceOperation operation;
-    if (operation.isNameUnused(true, name))
+    const CDeviceOperation::NameUse use = operation.isNameUnused(true, name);
+    if (use == CDeviceOperation::NameFree || name == m_originalName)
         return;
-    if (name != m_originalName) {
-        // Put back before the box takes the focus, so that leaving the field
-        // on the way does not ask a second time.
-        m_name->setText(m_originalName);
+    // Put back before the box takes the focus, so that leaving the field on
+    // the way does not ask a second time. Unchecked, the name could be
+    // another camera's: the stored one stays then too.
+    m_name->setText(m_originalName);
+    if (use == CDeviceOperation::NamesUnreadable)
+        TextMessageBox::warning(this, tr("Orvel"), tr("Database error, the name cannot be checked!"), { tr("OK") });
+    else
         TextMessageBox::warning(this, tr("Orvel"), tr("Name already exists, modify the invalid!"), { tr("OK") });
-    }
 }
 
 void CGeneral::chnSet()

@@ -17,6 +17,7 @@ QPathEditButton::QPathEditButton(const QString& path, QWidget* parent)
     m_path = new CPathEdit(this);
     m_path->setStyleSheet(QStringLiteral("CPathEdit{border-radius: 0;min-height:19;}"));
     m_path->setText(path);
+    m_accepted = path;
 
     m_browse = new QPushButton(QStringLiteral("..."), this);
     m_browse->setFixedWidth(21);
@@ -32,6 +33,8 @@ QPathEditButton::QPathEditButton(const QString& path, QWidget* parent)
     connect(m_browse, &QPushButton::clicked, this, &QPathEditButton::selPath);
     connect(m_path, &CPathEdit::focusIn, this, &QPathEditButton::setBtnShow);
     connect(m_path, &CPathEdit::focusOut, this, &QPathEditButton::setBtnHide);
+    connect(m_path, &QLineEdit::textEdited, this, &QPathEditButton::textEdited);
+    connect(m_path, &QLineEdit::editingFinished, this, &QPathEditButton::checkTyped);
 }
 
 QString QPathEditButton::text() const
@@ -42,6 +45,20 @@ QString QPathEditButton::text() const
 void QPathEditButton::setText(const QString& path)
 {
     m_path->setText(path);
+    m_accepted = path;
+}
+
+void QPathEditButton::checkTyped()
+{
+    const QString typed = m_path->text();
+    if (typed == m_accepted)
+        return;
+    // An emptied field keeps the folder it had.
+    if (typed.isEmpty()) {
+        m_path->setText(m_accepted);
+        return;
+    }
+    validPath(typed);
 }
 
 void QPathEditButton::selPath()
@@ -66,10 +83,13 @@ void QPathEditButton::setBtnHide()
 void QPathEditButton::validPath(const QString& path)
 {
     if (FolderProbe::check(path) != FolderProbe::Writable) {
+        // A typed folder that cannot be used goes back to the last one taken.
+        m_path->setText(m_accepted);
         TextMessageBox::warning(this, tr("Orvel"), tr("You do not have permission to operate this path!"),
                                 { tr("OK") });
         return;
     }
     m_path->setText(path);
+    m_accepted = path;
     emit textChanged(path);
 }

@@ -23,6 +23,8 @@ public:
 signals:
     // A new folder passed the write check.
     void textChanged(const QString& path);
+    // The user typed in the field; the folder is checked when the typing ends.
+    void textEdited(const QString& path);
 
 public slots:
     void selPath();
@@ -31,8 +33,12 @@ public slots:
     // Takes the folder when it can be made and written, else warns and keeps the old one.
     void validPath(const QString& path);
 
+private slots:
+    void checkTyped();
+
 private:
     CPathEdit* m_path;
+    QString m_accepted;   // the folder shown or taken last
     QPushButton* m_browse;
 };
 

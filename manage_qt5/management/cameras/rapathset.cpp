@@ -156,8 +156,9 @@ void CRAPathSet::btnClicked()
 
 void CRAPathSet::deleteRecordings(const QString& title, const QString& folder, const QString& failure)
 {
+    // Return must not delete what cannot be restored: "No" is the default.
     if (TextMessageBox::information(this, title, tr("This operation is not reversible, confirm the deletion?"),
-                                    { tr("Yes"), tr("No") }, 0, 1) != 0)
+                                    { tr("Yes"), tr("No") }, 1, 1) != 0)
         return;
     // Without a folder or a channel there is no camera sub-folder: never the folder itself.
     const QString target = ChannelFolder::path(folder, RecordField::text(m_storage.channelGuid));

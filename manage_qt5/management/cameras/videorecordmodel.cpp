@@ -79,7 +79,7 @@ void CVideoRecordModel::stateChange(int index)
 {
     QObject* from = sender();
     if (from == m_schedule) {
-        if (m_schedule->currentText() == tr("Edit") && m_schedule->count() >= 2) {
+        if (m_schedule->currentText() == tr("Edit")) {
             CTimetable editor(false, this);
             connect(&editor, &CTimetable::isChange, this, &CVideoRecordModel::upSch);
             editor.setInfo(false);

@@ -12,9 +12,11 @@
 #include "serviceactions.h"
 #include "textmessagebox.h"
 #include "wizardheading.h"
+#include "writetransaction.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,12 +35,25 @@ CAddComplete::CAddComplete(QWidget* parent)
     m_progress->setMinimum(0);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
+    m_leftOutLabel = new QLabel;
+    m_leftOutLabel->setObjectName(QStringLiteral("lbLeftOut"));
+    m_leftOutLabel->setTextFormat(Qt::PlainText);
+    m_leftOutLabel->setWordWrap(true);
+    m_leftOutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_leftOutLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // However many devices were left out, every name can be read.
+    m_leftOutArea = new QScrollArea(this);
+    m_leftOutArea->setWidget(m_leftOutLabel);
+    m_leftOutArea->setWidgetResizable(true);
+    m_leftOutArea->setFrameShape(QFrame::NoFrame);
+    m_leftOutArea->hide();
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(10);
     m_layout->setContentsMargins(25, 30, 25, 0);
     m_layout->addWidget(m_title);
     m_layout->addWidget(m_text);
     m_layout->addWidget(m_progress);
+    m_layout->addWidget(m_leftOutArea);
     m_layout->addStretch(10);
 }
 
@@ -48,12 +63,12 @@ void CAddComplete::addDevices(CDeviceTable* table)
     m_progress->setMaximum(qMax(rows, 1));
     m_progress->setValue(m_progress->value() + 1);
 
-    AddPlan plan = AddPlan::fromDatabase();
-    for (int i = 0; i < rows && !plan.full(); ++i) {
+    std::vector<__tagZkDeviceParam> chosen;
+    for (int i = 0; i < rows; ++i) {
         if (table->isChecked(i))
-            plan.addDevice(AddPlan::scannedDevice(table->deviceAt(i)));
+            chosen.push_back(AddPlan::scannedDevice(table->deviceAt(i)));
     }
-    write(plan, false);
+    write(chosen);
 }
 
 namespace {
@@ -82,8 +97,8 @@ void CAddComplete::addDevices(CManualDeviceTable* addressTable, CP2PCheckTable* 
     m_progress->setMaximum(qMax(addressRows + p2pRows, 1));
     m_progress->setValue(m_progress->value() + 1);
 
-    AddPlan plan = AddPlan::fromDatabase();
-    for (int i = 0; i < p2pRows && !plan.full(); ++i) {
+    std::vector<__tagZkDeviceParam> chosen;
+    for (int i = 0; i < p2pRows; ++i) {
         if (!p2pTable->isChecked(i))
             continue;
         const Manual_Device_Info row = p2pTable->rowEntry(i);
@@ -91,9 +106,9 @@ void CAddComplete::addDevices(CManualDeviceTable* addressTable, CP2PCheckTable* 
         RecordField::setText(device.serialNumber, RecordField::text(row.text));
         RecordField::setText(device.address, ManualDrivers::relayHost());
         device.port = 80;
-        plan.addDevice(device);
+        chosen.push_back(device);
     }
-    for (int i = 0; i < addressRows && !plan.full(); ++i) {
+    for (int i = 0; i < addressRows; ++i) {
         if (!addressTable->isChecked(i))
             continue;
         const Manual_Device_Info row = addressTable->checkRowEntry(i);
@@ -106,47 +121,93 @@ void CAddComplete::addDevices(CManualDeviceTable* addressTable, CP2PCheckTable* 
         const ZK_DEVICE_NET_PARAM net = operation.getNetParam(device);
         RecordField::setText(device.serialNumber, RecordField::text(net.serialNumber));
         device.rtspPort = net.rtspPort != 0 ? net.rtspPort : 554;
-        plan.addDevice(device);
+        chosen.push_back(device);
     }
-    write(plan, false);
+    write(chosen);
 }
 
-void CAddComplete::write(AddPlan& plan, bool writeEmpty)
+void CAddComplete::write(const std::vector<__tagZkDeviceParam>& chosen)
 {
-    auto& devices = plan.devices();
-    auto& channels = plan.channels();
     m_deviceCount = 0;
     m_channelCount = 0;
-    if (!devices.empty() || writeEmpty) {
-        CDeviceOperation operation;
-        const int result = operation.addDevice(devices.empty() ? nullptr : devices.data(), int(devices.size()),
-                                               channels.empty() ? nullptr : channels.data(), int(channels.size()));
-        if (result == -1) {
-            // Nothing was kept: no device and no channel was added.
-            TextMessageBox::information(this, tr("Orvel"), tr("Database error, add a device failure!"), { tr("OK") });
+    m_leftOut.clear();
+    int result = 0;
+    if (!chosen.empty()) {
+        // What is stored is read and the devices written in one transaction:
+        // nothing can slip in between the duplicate checks and the write.
+        WriteTransaction transaction;
+        bool readable = false;
+        AddPlan plan = transaction.isOpen() ? AddPlan::fromDatabase(&readable) : AddPlan({}, 0);
+        if (!readable) {
+            result = -1;
         } else {
-            if (result == -2) {
-                TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
-                ServiceActions::restart(this, recordingService, "the recording server refused new devices");
+            for (const __tagZkDeviceParam& device : chosen)
+                plan.addDevice(device);
+            m_leftOut = plan.leftOut();
+            auto& devices = plan.devices();
+            auto& channels = plan.channels();
+            if (!devices.empty()) {
+                CDeviceOperation operation;
+                result = operation.addDevice(devices.data(), int(devices.size()),
+                                             channels.empty() ? nullptr : channels.data(), int(channels.size()));
+                if (result == 0)
+                    result = transaction.commit();
             }
-            m_deviceCount = int(devices.size());
-            m_channelCount = int(channels.size());
+            if (result != -1) {
+                m_deviceCount = int(devices.size());
+                m_channelCount = int(channels.size());
+            }
         }
     }
-    showResult();
+    if (result == -1) {
+        // Nothing was kept: no device and no channel was added.
+        TextMessageBox::information(this, tr("Orvel"), tr("Database error, add a device failure!"), { tr("OK") });
+    } else if (result == -2) {
+        TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
+        ServiceActions::restart(this, recordingService, "the recording server refused new devices");
+    }
+    showResult(result);
     emit addFinish(true, true);
 }
 
-void CAddComplete::showResult()
+void CAddComplete::showResult(int result)
 {
     m_layout->insertStretch(1, 5);
     m_progress->hide();
-    m_title->setText(WizardHeading::text(tr("Your devices are ready to use")));
+    QString title;
+    if (result == -1)
+        title = tr("Your devices could not be added");
+    else if (m_deviceCount == 0)
+        title = tr("No devices were added");
+    else
+        title = tr("Your devices are ready to use");
+    m_title->setText(WizardHeading::text(title));
     m_text->setText(tr("You have now successfully added %1 device(s) %2 channel(s) to your system. "
                        "Maximum %3 channels can be added.")
                         .arg(m_deviceCount)
                         .arg(m_channelCount)
                         .arg(ChannelLimit::maximum));
+    m_leftOutLabel->setText(leftOutText());
+    m_leftOutArea->setVisible(!m_leftOut.isEmpty());
+    if (!m_leftOut.isEmpty())
+        m_layout->setStretchFactor(m_leftOutArea, 10);
+}
+
+QString CAddComplete::leftOutText() const
+{
+    QStringList noRoom;
+    QStringList duplicates;
+    for (const AddPlan::LeftOut& device : m_leftOut)
+        (device.reason == AddPlan::NoRoom ? noRoom : duplicates) << device.name;
+    QStringList paragraphs;
+    if (!noRoom.isEmpty())
+        paragraphs << tr("%n device(s) not added, as their channels would pass the channel limit:", nullptr,
+                         noRoom.size())
+                + QLatin1Char('\n') + noRoom.join(QLatin1String(", "));
+    if (!duplicates.isEmpty())
+        paragraphs << tr("%n device(s) not added, as they already exist:", nullptr, duplicates.size())
+                + QLatin1Char('\n') + duplicates.join(QLatin1String(", "));
+    return paragraphs.join(QLatin1String("\n\n"));
 }
 
 void CAddComplete::changeProgress(int result)
@@ -156,7 +217,7 @@ void CAddComplete::changeProgress(int result)
         ++m_deviceCount;
     m_progress->setValue(m_progress->value() + 1);
     if (m_finishedResults == m_expectedResults) {
-        showResult();
+        showResult(0);
         emit addFinish(true, true);
     }
 }

@@ -3,14 +3,20 @@
 #ifndef ADDCOMPLETE_H
 #define ADDCOMPLETE_H
 
+#include "addplan.h"
+#include "zkrecords.h"
+
+#include <QList>
 #include <QWidget>
 
-class AddPlan;
+#include <vector>
+
 class CDeviceTable;
 class CManualDeviceTable;
 class CP2PCheckTable;
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 class QVBoxLayout;
 
 class CAddComplete : public QWidget
@@ -27,6 +33,8 @@ public:
 
     int deviceCount() const { return m_deviceCount; }
     int channelCount() const { return m_channelCount; }
+    // The chosen devices that were not added, and why.
+    const QList<AddPlan::LeftOut>& leftOut() const { return m_leftOut; }
 
 signals:
     void addFinish(bool a, bool b);
@@ -35,15 +43,20 @@ public slots:
     void changeProgress(int result);
 
 private:
-    // Writes the plan, reports a refusal and restarts the recording service
-    // when it refused; always ends with the result shown.
-    void write(AddPlan& plan, bool writeEmpty);
-    void showResult();
+    // Plans and writes the chosen devices in one transaction, reports a
+    // refusal and restarts the recording service when it refused; always
+    // ends with the result shown.
+    void write(const std::vector<__tagZkDeviceParam>& chosen);
+    void showResult(int result);
+    QString leftOutText() const;
 
     QVBoxLayout* m_layout;
     QLabel* m_title;
     QLabel* m_text;
     QProgressBar* m_progress;
+    QLabel* m_leftOutLabel;
+    QScrollArea* m_leftOutArea;
+    QList<AddPlan::LeftOut> m_leftOut;
     int m_deviceCount = 0;
     int m_channelCount = 0;
     int m_expectedResults = 0;

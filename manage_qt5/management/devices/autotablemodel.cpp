@@ -1,15 +1,16 @@
 #include "autotablemodel.h"
 
 #include "autocheckthread.h"
+#include "cellwidth.h"
 #include "devicenames.h"
 #include "modifydev.h"
 #include "recordfield.h"
+#include "tablecolumns.h"
 #include "textcapvalidator.h"
+#include "workslicer.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,33 +30,29 @@ public:
     void push(CAutoTableModel* row, const ZK_DEVICE_PARAM& device)
     {
         m_results.append({ row, device });
-        if (!m_timer.isActive())
-            m_timer.start(0);
+        m_showing->start();
     }
     int size() const { return m_results.size(); }
 
 private:
     explicit CheckResultQueue(QObject* parent)
         : QObject(parent)
+        , m_showing(new WorkSlicer(2, [this] { return showNext(); }, this))
     {
-        connect(&m_timer, &QTimer::timeout, this, &CheckResultQueue::showSome);
     }
 
-    void showSome()
+    bool showNext()
     {
-        QElapsedTimer slice;
-        slice.start();
-        while (!m_results.isEmpty() && slice.elapsed() < 3) {
+        if (!m_results.isEmpty()) {
             const auto result = m_results.takeFirst();
             if (result.first)
                 result.first->applyStatus(result.second);
         }
-        if (m_results.isEmpty())
-            m_timer.stop();
+        return !m_results.isEmpty();
     }
 
     QList<QPair<QPointer<CAutoTableModel>, ZK_DEVICE_PARAM>> m_results;
-    QTimer m_timer;
+    WorkSlicer* m_showing;
 };
 
 namespace {
@@ -101,9 +98,7 @@ CAutoTableModel::CAutoTableModel(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM sea
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 0, 0, 0);
     layout->setSpacing(0);
-    for (QWidget* w : std::initializer_list<QWidget*> { m_checkBox, m_modelLabel, m_countLabel, m_addressLabel,
-                                                        m_portLabel, m_userEdit, m_passwordEdit, m_goButton,
-                                                        m_statusLabel })
+    for (QWidget* w : cells())
         layout->addWidget(w);
     layout->addStretch(10);
 
@@ -112,17 +107,53 @@ CAutoTableModel::CAutoTableModel(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM sea
     startCheck();
 }
 
+QList<QWidget*> CAutoTableModel::cells() const
+{
+    return { m_checkBox, m_modelLabel, m_countLabel, m_addressLabel, m_portLabel, m_userEdit, m_passwordEdit,
+             m_goButton, m_statusLabel };
+}
+
+QVector<int> CAutoTableModel::cellNeeds() const
+{
+    // Any maker's name, any kind's name: the columns fit every row to come.
+    QStringList makers;
+    for (int code = 0; code <= ZK_PROTOCOL_ONVIF; ++code)
+        makers << manufacturerName(code, "CAutoTableModel");
+    QStringList kinds;
+    for (int kind : { ZK_KIND_DVR, ZK_KIND_NVR, ZK_KIND_HVR, ZK_KIND_XVR, ZK_KIND_IPC, ZK_KIND_FISHEYE })
+        kinds << deviceKindName(kind);
+    return { layout()->contentsMargins().left() + CellWidth::checkBox(m_checkBox, makers),
+             CellWidth::label(m_modelLabel, kinds),
+             CellWidth::label(m_countLabel, { QStringLiteral("255") }),
+             CellWidth::label(m_addressLabel, { QStringLiteral("255.255.255.255") }),
+             CellWidth::label(m_portLabel, { QStringLiteral("65535") }),
+             CellWidth::editChars(m_userEdit, 10),
+             CellWidth::editMasked(m_passwordEdit, 8),
+             m_goButton->sizeHint().width(),
+             CellWidth::label(m_statusLabel, { tr("  Verifying the default user"), tr("  Verifying user"),
+                                               tr("       Incorrect user name or password") }) };
+}
+
+void CAutoTableModel::setColumnWidths(const TableColumns& columns)
+{
+    // The row's own left margin belongs to the first column.
+    m_checkBox->setFixedWidth(columns.width(0) - layout()->contentsMargins().left());
+    CellWidth::pin(cells().mid(1), columns, 1);
+}
+
 CAutoTableModel::~CAutoTableModel()
 {
-    // The check goes on alone and deletes itself; its result finds no row.
-    if (m_thread)
-        disconnect(m_thread, nullptr, this, nullptr);
+    // A running check goes on alone and deletes itself; its result finds no
+    // row. One still waiting its turn is dropped.
+    detach();
 }
 
 void CAutoTableModel::detach()
 {
-    if (m_thread)
+    if (m_thread) {
         disconnect(m_thread, nullptr, this, nullptr);
+        CAutoCheckThread::forget(m_thread);
+    }
     m_thread.clear();
 }
 
@@ -142,11 +173,10 @@ void CAutoTableModel::showTexts()
 
 void CAutoTableModel::startCheck()
 {
-    if (m_thread)
-        disconnect(m_thread, nullptr, this, nullptr);
+    detach();
     m_thread = new CAutoCheckThread(m_device, nullptr);
     connect(m_thread, &CAutoCheckThread::cnnStatus, this, &CAutoTableModel::autoStatus);
-    m_thread->start(QThread::InheritPriority);
+    m_thread->startInTurn();
 }
 
 void CAutoTableModel::autoStatus(ZK_DEVICE_PARAM device)

@@ -6,6 +6,7 @@
 #include "deviceoperation.h"
 
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 class CAutoCheckThread;
@@ -13,6 +14,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TableColumns;
 
 class CAutoTableModel : public QWidget
 {
@@ -29,6 +31,11 @@ public:
     QCheckBox* checkBox() const { return m_checkBox; }
     QLineEdit* userEdit() const { return m_userEdit; }
     QPushButton* goButton() const { return m_goButton; }
+    QLabel* statusLabel() const { return m_statusLabel; }
+
+    // The widths its cells need, in column order, and the columns they get.
+    QVector<int> cellNeeds() const;
+    void setColumnWidths(const TableColumns& columns);
     bool checking() const;
     // Stops listening to a running check, for a row on its way out.
     void detach();
@@ -52,6 +59,7 @@ private:
     void showTexts();
     void showVerifying();
     void startCheck();
+    QList<QWidget*> cells() const;
 
     ZK_DEVICE_PARAM m_device;
     QCheckBox* m_checkBox;

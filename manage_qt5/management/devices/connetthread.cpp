@@ -65,9 +65,18 @@ void CConnetThread::runAddress()
             continue;    // nothing to close
         const int login = ZkSdkLoginDevice(m_handle);
         qDebug().noquote() << "ZkSdkLoginDevice" << login;
+        QString serial;
+        if (login >= 0) {
+            auto net = RecordField::zeroed<ZK_DEVICE_NET_PARAM>();
+            const int read = ZkSdkGetNetParam(m_handle, ZK_REQ_NET_PARAM_GET, &net, 1, nullptr, nullptr);
+            qDebug().noquote() << "ZkSdkGetNetParam" << read;
+            if (read >= 0)
+                serial = RecordField::text(net.serialNumber);
+        }
         ZkSdkLogoutDevice(m_handle);
         ZkSdkDisConnectDevice(m_handle);
         if (login >= 0) {
+            emit deviceSerial(serial);
             emit connectState(Connected);
             emit deviceTpye(driver.first, driver.second);
             return;
@@ -77,7 +86,8 @@ void CConnetThread::runAddress()
 }
 
 void CConnetThread::startForRow(Manual_Device_Info entry, QObject* row, QPointer<CConnetThread>* current,
-                                std::function<void(int)> onState, std::function<void(int, int)> onType)
+                                std::function<void(int)> onState, std::function<void(int, int)> onType,
+                                std::function<void(const QString&)> onSerial)
 {
     if (*current)
         disconnect(*current, nullptr, row, nullptr);
@@ -94,5 +104,11 @@ void CConnetThread::startForRow(Manual_Device_Info entry, QObject* row, QPointer
         if (thread == *current)
             onType(kind, protocol);
     });
+    if (onSerial) {
+        connect(thread, &CConnetThread::deviceSerial, row, [current, thread, onSerial](const QString& serial) {
+            if (thread == *current)
+                onSerial(serial);
+        });
+    }
     thread->start(QThread::InheritPriority);
 }

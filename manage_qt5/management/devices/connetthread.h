@@ -28,13 +28,18 @@ public:
     // abandoned must not change the row.
     static void startForRow(Manual_Device_Info entry, QObject* row, QPointer<CConnetThread>* current,
                             std::function<void(int state)> onState,
-                            std::function<void(int kind, int protocol)> onType);
+                            std::function<void(int kind, int protocol)> onType,
+                            std::function<void(const QString& serialNumber)> onSerial = {});
 
     // Takes effect before the next connect attempt.
     void requestStop() { m_stop = true; }
     bool stopRequested() const { return m_stop; }
 
 signals:
+    // A typed address that logged in tells its serial number (empty when it
+    // would not say) before it reports 1003: the row needs it to tell a
+    // device that is stored already.
+    void deviceSerial(const QString& serialNumber);
     void connectState(int state);
     void deviceTpye(int deviceKind, int protocol);
 

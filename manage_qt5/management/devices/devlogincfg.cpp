@@ -5,8 +5,10 @@
 #include "loginconfigmodel.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 CDevLoginCfg::CDevLoginCfg(QWidget* parent)
@@ -19,6 +21,7 @@ CDevLoginCfg::CDevLoginCfg(QWidget* parent)
     connect(m_okButton, &QPushButton::clicked, this, &CDevLoginCfg::OnClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
     loadDefaultUsers();
+    fitTable();
 }
 
 void CDevLoginCfg::buildWidgets()
@@ -38,8 +41,6 @@ void CDevLoginCfg::buildWidgets()
                              | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setColumnWidth(0, 100);
-    m_table->setColumnWidth(1, 100);
 
     m_addButton = new QPushButton(tr("Add"), this);
     m_removeButton = new QPushButton(tr("Remove"), this);
@@ -50,11 +51,34 @@ void CDevLoginCfg::buildWidgets()
     grid->addWidget(label, 0, 0, 1, 2);
     grid->addWidget(m_table, 1, 0, 2, 1);
     grid->addWidget(m_addButton, 1, 1);
-    grid->addWidget(m_removeButton, 2, 1);
+    grid->addWidget(m_removeButton, 2, 1, Qt::AlignTop);
     grid->addWidget(m_okButton, 4, 0, Qt::AlignRight);
     grid->addWidget(m_cancelButton, 4, 1);
-    // Room for a few pairs without scrolling.
-    resize(380, 300);
+    // The table takes the height the dialog has to spare, not the text above it.
+    grid->setRowStretch(2, 1);
+}
+
+void CDevLoginCfg::fitTable()
+{
+    m_table->ensurePolished();
+    // Columns of at least 100 pixels, never narrower than their header's text.
+    QHeaderView* header = m_table->horizontalHeader();
+    int columns = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        m_table->setColumnWidth(c, qMax(100, header->sectionSizeHint(c)));
+        columns += m_table->columnWidth(c);
+    }
+    // Five pairs in view without scrolling, and both columns whole beside the
+    // row numbers (with room for one digit more) and the scroll bar.
+    const int frame = 2 * m_table->frameWidth();
+    const int bar = m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    QHeaderView* numbers = m_table->verticalHeader();
+    m_table->setMinimumHeight(frame + header->sizeHint().height() + 5 * numbers->defaultSectionSize());
+    const int numbersWidth = numbers->sizeHint().width() + numbers->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    m_table->setMinimumWidth(frame + numbersWidth + columns + bar);
+    // The text above wraps: the dialog is as tall as its width needs.
+    const int width = qMax(380, minimumSizeHint().width());
+    resize(width, qMax(300, layout()->totalHeightForWidth(width)));
 }
 
 void CDevLoginCfg::loadDefaultUsers()

@@ -22,6 +22,7 @@ public slots:
 
 private:
     void buildWidgets();
+    void fitTable();
     void loadDefaultUsers();
 
     QTableView* m_table = nullptr;

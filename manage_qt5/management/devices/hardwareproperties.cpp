@@ -5,6 +5,8 @@
 #include "textcapvalidator.h"
 #include "hardwareedit.h"
 #include "portvalidator.h"
+#include "recordingservice.h"
+#include "serviceactions.h"
 #include "recordfield.h"
 #include "systeminfo.h"
 #include "textmessagebox.h"
@@ -332,7 +334,16 @@ void CHardwareProperties::repDevInfo()
 bool CHardwareProperties::enforceName()
 {
     const QString text = m_nameEdit->text();
-    const bool unused = text.isEmpty() || CDeviceOperation().isNameUnused(false, text);
+    CDeviceOperation::NameUse use = CDeviceOperation::NameFree;
+    if (!text.isEmpty() && text != m_loadedName)
+        use = CDeviceOperation().isNameUnused(false, text);
+    if (use == CDeviceOperation::NamesUnreadable) {
+        // Unchecked, the name could be another device's: nothing is saved under it.
+        TextMessageBox::warning(this, tr("Orvel"), tr("Database error, the name cannot be checked!"), { tr("OK") });
+        m_nameEdit->setText(m_loadedName);
+        return false;
+    }
+    const bool unused = use == CDeviceOperation::NameFree;
     switch (HardwareEdit::checkName(text, m_loadedName, unused)) {
     case HardwareEdit::NameRestored:
         m_nameEdit->setText(m_loadedName);
@@ -384,8 +395,18 @@ void CHardwareProperties::changeDevInfo()
     CDeviceOperation operation;
     const int result = operation.modifyDevice(&m_device, 1, channels.empty() ? nullptr : channels.data(),
                                               int(channels.size()));
-    if (result < 0)
+    if (result == -2) {
+        // The database kept the change; only the recording server missed it.
+        const int answer = TextMessageBox::warning(
+            this, tr("Orvel"),
+            tr("The device information was saved, but the recording server could not be told of it. "
+               "Restart the recording server now?"),
+            { tr("Yes"), tr("No") }, 0, 1);
+        if (answer == 0)
+            ServiceActions::restartAndReport(this, RecordingService::name, "the recording server missed a device change");
+    } else if (result < 0) {
         TextMessageBox::warning(this, tr("Orvel"), tr("Device information modify failed!"), { tr("OK") });
+    }
     emit dataChange();
     accept();
 }

@@ -14,10 +14,9 @@ CManualAddDevice::CManualAddDevice(QWidget* parent)
     auto* title = new QLabel(WizardHeading::text(tr("Type IP addresses")),
                              this);
     auto* description = new QLabel(
-        tr("<p>Type the IP addresses of the hardware you want to add to your system or\t\t\t\t\t\t\t\t"
-           "import the information from a comma separated values(CSV) file.\t\t\t\t\t\t\t\t"
-           "You can speed up the scanning process by selecting the manufacturer(s) of\t\t\t\t\t\t\t\t"
-           "the devices you want to add.</p>"),
+        tr("<p>Type the address or domain name, port, user name and password of each device you want to add, "
+           "or the serial number of each peer-to-peer device. Orvel then checks that it can connect to every "
+           "device you typed.</p>"),
         this);
     description->setWordWrap(true);
     description->setContentsMargins(0, 10, 0, 15);
@@ -47,9 +46,13 @@ CManualAddDevice::CManualAddDevice(QWidget* parent)
     connect(m_p2pTable, &CP2PTable::btnState, this, &CManualAddDevice::btnState);
 }
 
-void CManualAddDevice::btnState(bool state)
+void CManualAddDevice::btnState(bool)
 {
-    emit stateChange(state, false);
+    // Both tables count, whichever reported last: a row begun and left
+    // incomplete in either holds Next back, rows left empty (or removed) do not.
+    const bool incomplete = m_addressTable->hasIncompleteRow() || m_p2pTable->hasIncompleteRow();
+    const bool entries = m_addressTable->hasEntries() || m_p2pTable->hasEntries();
+    emit stateChange(entries && !incomplete, false);
 }
 
 void CManualAddDevice::checkP2P(int state)

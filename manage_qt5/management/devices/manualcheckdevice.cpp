@@ -130,13 +130,14 @@ void CManualCheckDevice::btnState(bool state)
 
 bool CManualCheckDevice::checkChannelLimit()
 {
+    // Channels, not devices: a recorder brings all of its channels.
     int total = ChannelLimit::countStored();
     for (int i = 0; i < m_p2pTable->rowCount() && total <= ChannelLimit::maximum; ++i)
         if (m_p2pTable->isChecked(i))
-            ++total;
+            total += qMax(m_p2pTable->rowEntry(i).channelCount, 0);
     for (int i = 0; i < m_addressTable->checkRowCount() && total <= ChannelLimit::maximum; ++i)
         if (m_addressTable->isChecked(i))
-            ++total;
+            total += qMax(m_addressTable->checkRowEntry(i).channelCount, 0);
     if (total <= ChannelLimit::maximum)
         return true;
     const int answer = TextMessageBox::information(

@@ -1,6 +1,9 @@
 #include "manualcheckmodel.h"
 
+#include "cellwidth.h"
+#include "checkrowlayout.h"
 #include "connetthread.h"
+#include "deviceoperation.h"
 #include "manualdriverbox.h"
 #include "portvalidator.h"
 #include "recordfield.h"
@@ -9,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,23 +68,35 @@ CManualCheckModel::CManualCheckModel(QWidget* parent)
     m_stop = new QPushButton(tr("Stop"), this);
     m_stop->setObjectName(QStringLiteral("Headbtn"));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (QWidget* w : std::initializer_list<QWidget*> { m_selected, m_address, m_port, m_user, m_password,
-                                                        m_channels, m_driver })
-        layout->addWidget(w);
-    layout->addStretch(1);
-    layout->addWidget(m_status);
-    layout->addWidget(m_progress);
-    layout->addStretch(1);
-    layout->addWidget(m_tryAgain);
-    layout->addWidget(m_stop);
-    layout->addStretch(10);
+    m_buttons = CheckRowLayout::buttonCell(this, m_tryAgain, m_stop);
+    m_statusLine = CheckRowLayout::build(this, cells(), m_status);
 
     connect(m_driver, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CManualCheckModel::setChnEnabled);
     connect(m_tryAgain, &QPushButton::clicked, this, &CManualCheckModel::btnClicked);
     connect(m_stop, &QPushButton::clicked, this, &CManualCheckModel::btnClicked);
+}
+
+QList<QWidget*> CManualCheckModel::cells() const
+{
+    return { m_selected, m_address, m_port, m_user, m_password, m_channels, m_driver, m_progress, m_buttons };
+}
+
+QVector<int> CManualCheckModel::cellNeeds() const
+{
+    return { m_selected->sizeHint().width(),
+             CellWidth::edit(m_address, QStringLiteral("255.255.255.255")),
+             CellWidth::edit(m_port, QStringLiteral("65535")),
+             CellWidth::editChars(m_user, 10),
+             CellWidth::editMasked(m_password, 8),
+             CellWidth::edit(m_channels, QStringLiteral("255")),
+             m_driver->sizeHint().width(),
+             CellWidth::progress(m_progress, { tr("Connecting..."), tr("Connected") }),
+             CheckRowLayout::buttonCellNeed(m_tryAgain, m_stop) };
+}
+
+void CManualCheckModel::setColumnWidths(const TableColumns& columns)
+{
+    CheckRowLayout::place(cells(), m_statusLine, columns);
 }
 
 void CManualCheckModel::setDevice(Manual_Device_Info device)
@@ -111,10 +125,57 @@ Manual_Device_Info CManualCheckModel::entry() const
     return info;
 }
 
+QString CManualCheckModel::address() const
+{
+    return m_address->text();
+}
+
+QString CManualCheckModel::portText() const
+{
+    return m_port->text();
+}
+
 void CManualCheckModel::startCheck()
 {
-    CConnetThread::startForRow(entry(), this, &m_thread, [this](int state) { setShowState(state); },
-                               [this](int kind, int protocol) { setDeviceType(kind, protocol); });
+    CConnetThread::startForRow(
+        entry(), this, &m_thread, [this](int state) { testEnded(state); },
+        [this](int kind, int protocol) { setDeviceType(kind, protocol); },
+        [this](const QString& serial) { m_serial = serial; });
+}
+
+void CManualCheckModel::testEnded(int state)
+{
+    // The same device under another address or port is known by its serial number.
+    if (state == CConnetThread::Connected) {
+        emit aboutToCheck();
+        const QString repeat = repeatMessage(checkSerialRepeat(m_serial));
+        if (!repeat.isEmpty()) {
+            refuse(repeat);
+            return;
+        }
+    }
+    setShowState(state);
+}
+
+QString CManualCheckModel::repeatMessage(int code) const
+{
+    if (code == -2)
+        return tr("  Repeat to add equipment");
+    if (code == -1)
+        return tr("  Device already exists");
+    return QString();
+}
+
+void CManualCheckModel::refuse(const QString& text)
+{
+    m_finished = true;
+    m_state = CConnetThread::Failed;
+    m_passed = false;
+    m_repeat = text;
+    m_selected->setChecked(false);
+    m_selected->setEnabled(false);
+    showEditable(text);
+    emit btnState();
 }
 
 bool CManualCheckModel::isChecked() const
@@ -145,6 +206,8 @@ void CManualCheckModel::setShowState(int state)
         m_passed = false;
         m_deviceKind = 0;
         m_protocol = 0;
+        m_serial.clear();
+        m_repeat.clear();
         m_selected->setChecked(false);
         m_selected->setEnabled(false);
         m_address->setEnabled(false);
@@ -157,19 +220,12 @@ void CManualCheckModel::setShowState(int state)
         m_stop->show();
         break;
     case CConnetThread::Stopped:
-    case CConnetThread::Failed: {
-        const QString text = state == CConnetThread::Stopped
-            ? tr("Stopped")
-            : tr("Unable to connect.Check user name and password before you try again");
-        setFieldsEnabled(true);
-        m_status->setText(text);
-        m_status->setToolTip(text);
-        m_status->show();
-        m_progress->hide();
-        m_tryAgain->show();
-        m_stop->hide();
+    case CConnetThread::Failed:
+        m_repeat.clear();
+        showEditable(state == CConnetThread::Stopped
+                         ? tr("Stopped")
+                         : tr("Unable to connect.Check user name and password before you try again"));
         break;
-    }
     case CConnetThread::Connected:
         m_selected->setEnabled(true);
         m_selected->setChecked(true);
@@ -187,6 +243,17 @@ void CManualCheckModel::setShowState(int state)
         break;
     }
     emit btnState();
+}
+
+void CManualCheckModel::showEditable(const QString& text)
+{
+    setFieldsEnabled(true);
+    m_status->setText(text);
+    m_status->setToolTip(text);
+    m_status->show();
+    m_progress->hide();
+    m_tryAgain->show();
+    m_stop->hide();
 }
 
 void CManualCheckModel::setDeviceType(int deviceKind, int protocol)
@@ -208,6 +275,13 @@ void CManualCheckModel::setChnEnabled(int index)
 void CManualCheckModel::btnClicked()
 {
     if (sender() == m_tryAgain) {
+        // A port changed here must pass the checks the entry page made.
+        emit aboutToCheck();
+        const QString repeat = repeatMessage(checkDeviceRepeat(m_address->text(), m_port->text().toInt()));
+        if (!repeat.isEmpty()) {
+            refuse(repeat);
+            return;
+        }
         setShowState(CConnetThread::Testing);
         startCheck();
     } else if (sender() == m_stop) {

@@ -6,6 +6,7 @@
 #include "manualdeviceinfo.h"
 
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 class CConnetThread;
@@ -14,7 +15,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QHBoxLayout;
 class QPushButton;
+class TableColumns;
 
 class CManualCheckModel : public QWidget
 {
@@ -32,14 +35,29 @@ public:
     int state() const { return m_state; }
     QString statusText() const;
     Manual_Device_Info entry() const;
+    QString address() const;
+    QString portText() const;
+    // What the device reported in its last passed test; empty before.
+    QString serialNumber() const { return m_serial; }
+    // Why the row may not be added although its device may answer: it is
+    // stored already or another row has it. Empty when it is neither.
+    QString repeatText() const { return m_repeat; }
 
     QCheckBox* selectBox() const { return m_selected; }
     QPushButton* tryAgainButton() const { return m_tryAgain; }
     QPushButton* stopButton() const { return m_stop; }
     QLineEdit* portEdit() const { return m_port; }
+    QLabel* statusLabel() const { return m_status; }
+
+    // The widths its cells need, in column order, and the columns they get.
+    QVector<int> cellNeeds() const;
+    void setColumnWidths(const TableColumns& columns);
 
 signals:
     void btnState();
+    // Before the row compares itself with the others: the table lists them
+    // in the pending lists (address, port and, for passed rows, serial).
+    void aboutToCheck();
 
 public slots:
     void btnClicked();
@@ -49,6 +67,13 @@ public slots:
 
 private:
     void setFieldsEnabled(bool enabled);
+    void showEditable(const QString& text);
+    void testEnded(int state);
+    // The row's message for a result of the duplicate checks, empty for 0.
+    QString repeatMessage(int code) const;
+    // Not tested, or not passed: the device would be a second copy.
+    void refuse(const QString& text);
+    QList<QWidget*> cells() const;
 
     bool m_passed = false;
     bool m_finished = false;
@@ -62,12 +87,16 @@ private:
     QLineEdit* m_channels;
     int m_deviceKind = 0;
     int m_protocol = 0;
+    QString m_serial;
+    QString m_repeat;
     // Only this test speaks for the row; earlier ones are abandoned.
     QPointer<CConnetThread> m_thread;
     QLabel* m_status;
     QProgressBar* m_progress;
     QPushButton* m_tryAgain;
     QPushButton* m_stop;
+    QWidget* m_buttons;
+    QHBoxLayout* m_statusLine;
 };
 
 #endif

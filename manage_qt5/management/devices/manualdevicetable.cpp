@@ -1,15 +1,17 @@
 #include "manualdevicetable.h"
 
+#include "cedit.h"
 #include "deviceoperation.h"
+#include "entryrows.h"
 #include "manualcheckmodel.h"
 #include "manualtablemodel.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStyleOption>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CManualDeviceTable::CManualDeviceTable(const QStringList& headers, QWidget* parent)
     : QWidget(parent)
@@ -23,24 +25,20 @@ CManualDeviceTable::CManualDeviceTable(const QStringList& headers, QWidget* pare
 
     static const char* const names[] = { "tbHeadIP", "tbHeadPort", "tbHeadName", "tbHeadPass",
                                          "tbHeadChnCount", "tbHeadDriver", "tbHeadStatus" };
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(0);
     for (int i = 0; i < headers.size() && i < 7; ++i) {
         auto* label = new QLabel(headers.at(i), this);
         label->setObjectName(QLatin1String(names[i]));
         label->setAlignment(Qt::AlignCenter);
-        header->addWidget(label);
+        m_header.add(label);
     }
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("saTB"));
-    scroll->setWidget(m_content);
-    scroll->setWidgetResizable(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(header);
-    layout->addWidget(scroll);
+    m_scroll = m_header.layOut(this, m_content);
+}
+
+void CManualDeviceTable::fitColumns(const QVector<int>& cellNeeds, int leading)
+{
+    // The last label names the last two columns: an entry row's message and
+    // Remove, or a check row's progress and its buttons.
+    m_header.fit(cellNeeds, leading, { 1, 1, 1, 1, 1, 1, 2 }, m_scroll);
 }
 
 bool CManualDeviceTable::isRowValid(int i) const
@@ -73,8 +71,23 @@ void CManualDeviceTable::addItem()
     row->setObjectName(QStringLiteral("AutoTableModel"));
     connect(row, &CManualTableModel::clicked, this, QOverload<>::of(&CManualDeviceTable::addItem));
     connect(row, &CManualTableModel::btnState, this, &CManualDeviceTable::checkState);
+    connect(row, &CManualTableModel::removeRequested, this, &CManualDeviceTable::removeRow);
     m_rowsLayout->insertWidget(m_rows.size(), row);
     m_rows.append(row);
+    if (!m_header.isFitted())
+        fitColumns(row->cellNeeds(), 0);
+    row->setColumnWidths(m_header.columns());
+    EntryRows::markRemovable(m_rows);
+}
+
+void CManualDeviceTable::removeRow()
+{
+    auto* row = qobject_cast<CManualTableModel*>(sender());
+    if (!EntryRows::remove(m_rows, row, m_rowsLayout, &CManualTableModel::addressEdit))
+        return;
+    // The sender is no longer a row: every row left is compared again
+    // without it, and Next follows what is left.
+    checkState();
 }
 
 void CManualDeviceTable::addItem(Manual_Device_Info device)
@@ -83,8 +96,13 @@ void CManualDeviceTable::addItem(Manual_Device_Info device)
     row->setObjectName(QStringLiteral("AutoTableModel"));
     m_rowsLayout->insertWidget(m_checkRows.size(), row);
     m_checkRows.append(row);
+    // The check box stands before the first labelled column.
+    if (!m_header.isFitted())
+        fitColumns(row->cellNeeds(), 1);
+    row->setColumnWidths(m_header.columns());
     // Listened to before its test starts, so the table counts it from its first state.
     connect(row, &CManualCheckModel::btnState, this, &CManualDeviceTable::checkComplete);
+    connect(row, &CManualCheckModel::aboutToCheck, this, &CManualDeviceTable::listOtherCheckRows);
     row->setDevice(device);
 }
 
@@ -112,17 +130,35 @@ void CManualDeviceTable::checkState()
     // The row that changed runs its own check next, against all the others.
     fillPending(sender, false);
 
-    bool anyAddress = false;
-    for (const CManualTableModel* r : m_rows) {
-        if (r->address().isEmpty())
+    emit btnState(hasEntries() && !hasIncompleteRow());
+}
+
+bool CManualDeviceTable::hasEntries() const
+{
+    return std::any_of(m_rows.cbegin(), m_rows.cend(),
+                       [](const CManualTableModel* r) { return !r->address().isEmpty(); });
+}
+
+bool CManualDeviceTable::hasIncompleteRow() const
+{
+    return std::any_of(m_rows.cbegin(), m_rows.cend(),
+                       [](const CManualTableModel* r) { return !r->address().isEmpty() && !r->isValid(); });
+}
+
+void CManualDeviceTable::listOtherCheckRows()
+{
+    const QObject* asking = sender();
+    pendingDeviceAddresses.clear();
+    pendingDevicePorts.clear();
+    pendingDeviceSerials.clear();
+    for (const CManualCheckModel* r : qAsConst(m_checkRows)) {
+        if (r == asking || !r->repeatText().isEmpty())
             continue;
-        anyAddress = true;
-        if (!r->isValid()) {
-            emit btnState(false);
-            return;
-        }
+        pendingDeviceAddresses << r->address();
+        pendingDevicePorts << r->portText();
+        if (r->passed())
+            pendingDeviceSerials << r->serialNumber();
     }
-    emit btnState(anyAddress);
 }
 
 void CManualDeviceTable::checkComplete()

@@ -1,6 +1,7 @@
 #include "manualtablemodel.h"
 
 #include "cedit.h"
+#include "cellwidth.h"
 #include "deviceoperation.h"
 #include "manualdriverbox.h"
 #include "portvalidator.h"
@@ -12,6 +13,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegExpValidator>
 
 namespace {
@@ -52,12 +54,17 @@ CManualTableModel::CManualTableModel(QWidget* parent)
     m_channels->setValidator(new QIntValidator(1, 255, m_channels));
     m_message = new QLabel(tr("  Device already exists"), this);
     m_message->hide();
+    m_remove = new QPushButton(tr("Remove"), this);
+    m_remove->setObjectName(QStringLiteral("btnRemoveRow"));
+    m_remove->hide();
+    // A message or the button coming and going moves no field.
+    CellWidth::holdPlace(m_message);
+    CellWidth::holdPlace(m_remove);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (QWidget* w : std::initializer_list<QWidget*> { m_address, m_port, m_user, m_password, m_channels, m_driver,
-                                                        m_message })
+    for (QWidget* w : cells())
         layout->addWidget(w);
     layout->addStretch(10);
 
@@ -65,6 +72,34 @@ CManualTableModel::CManualTableModel(QWidget* parent)
     connect(m_address, &CEdit::focusIn, this, &CManualTableModel::isClicked);
     for (QLineEdit* e : { static_cast<QLineEdit*>(m_address), m_port, m_user, m_password, m_channels })
         connect(e, &QLineEdit::textChanged, this, &CManualTableModel::strChanged);
+    connect(m_remove, &QPushButton::clicked, this, &CManualTableModel::removeRequested);
+}
+
+QList<QWidget*> CManualTableModel::cells() const
+{
+    return { m_address, m_port, m_user, m_password, m_channels, m_driver, m_message, m_remove };
+}
+
+QVector<int> CManualTableModel::cellNeeds() const
+{
+    return { CellWidth::edit(m_address, QStringLiteral("255.255.255.255")),
+             CellWidth::edit(m_port, QStringLiteral("65535")),
+             CellWidth::editChars(m_user, 10),
+             CellWidth::editMasked(m_password, 8),
+             CellWidth::edit(m_channels, QStringLiteral("255")),
+             m_driver->sizeHint().width(),
+             CellWidth::label(m_message, { tr("  Device already exists"), tr("  Repeat to add equipment") }),
+             m_remove->sizeHint().width() };
+}
+
+void CManualTableModel::setColumnWidths(const TableColumns& columns)
+{
+    CellWidth::pin(cells(), columns);
+}
+
+void CManualTableModel::setRemovable(bool removable)
+{
+    m_remove->setVisible(removable);
 }
 
 bool CManualTableModel::isDuplicate() const

@@ -5,12 +5,15 @@
 
 #include "manualdeviceinfo.h"
 
+#include <QVector>
 #include <QWidget>
 
 class CEdit;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class TableColumns;
 
 class CManualTableModel : public QWidget
 {
@@ -33,10 +36,18 @@ public:
 
     CEdit* addressEdit() const { return m_address; }
     QComboBox* driverBox() const { return m_driver; }
+    QPushButton* removeButton() const { return m_remove; }
+
+    // The widths its cells need, in column order, and the columns they get.
+    QVector<int> cellNeeds() const;
+    void setColumnWidths(const TableColumns& columns);
+    // Every row the user has started on can be taken out again.
+    void setRemovable(bool removable);
 
 signals:
     void clicked();
     void btnState();
+    void removeRequested();
 
 public slots:
     void isClicked();
@@ -45,6 +56,7 @@ public slots:
 
 private:
     void checkDuplicate();
+    QList<QWidget*> cells() const;
 
     bool m_valid = false;
     CEdit* m_address;
@@ -54,6 +66,7 @@ private:
     QComboBox* m_driver;
     QLineEdit* m_channels;
     QLabel* m_message;
+    QPushButton* m_remove;
     int m_clicked = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "p2pcheckmodel.h"
 
+#include "cellwidth.h"
+#include "checkrowlayout.h"
 #include "connetthread.h"
 #include "recordfield.h"
 #include "textcapvalidator.h"
@@ -7,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,22 +50,34 @@ CP2PCheckModel::CP2PCheckModel(QWidget* parent)
     m_stop = new QPushButton(tr("Stop"), this);
     m_stop->setObjectName(QStringLiteral("Headbtn"));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (QWidget* w : std::initializer_list<QWidget*> { m_selected, m_serial, m_user, m_password, m_channels, m_type })
-        layout->addWidget(w);
-    layout->addStretch(1);
-    layout->addWidget(m_status);
-    layout->addWidget(m_progress);
-    layout->addStretch(1);
-    layout->addWidget(m_tryAgain);
-    layout->addWidget(m_stop);
-    layout->addStretch(10);
+    m_buttons = CheckRowLayout::buttonCell(this, m_tryAgain, m_stop);
+    m_statusLine = CheckRowLayout::build(this, cells(), m_status);
 
     connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CP2PCheckModel::setChnEnabled);
     connect(m_tryAgain, &QPushButton::clicked, this, &CP2PCheckModel::btnClicked);
     connect(m_stop, &QPushButton::clicked, this, &CP2PCheckModel::btnClicked);
+}
+
+QList<QWidget*> CP2PCheckModel::cells() const
+{
+    return { m_selected, m_serial, m_user, m_password, m_channels, m_type, m_progress, m_buttons };
+}
+
+QVector<int> CP2PCheckModel::cellNeeds() const
+{
+    return { m_selected->sizeHint().width(),
+             CellWidth::edit(m_serial, QString(m_serial->maxLength(), QLatin1Char('N'))),
+             CellWidth::editChars(m_user, 10),
+             CellWidth::editMasked(m_password, 8),
+             CellWidth::edit(m_channels, QStringLiteral("255")),
+             m_type->sizeHint().width(),
+             CellWidth::progress(m_progress, { tr("Connecting..."), tr("Connected") }),
+             CheckRowLayout::buttonCellNeed(m_tryAgain, m_stop) };
+}
+
+void CP2PCheckModel::setColumnWidths(const TableColumns& columns)
+{
+    CheckRowLayout::place(cells(), m_statusLine, columns);
 }
 
 void CP2PCheckModel::setDevice(Manual_Device_Info device)

@@ -6,6 +6,7 @@
 #include "manualdeviceinfo.h"
 
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 class CConnetThread;
@@ -14,7 +15,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QHBoxLayout;
 class QPushButton;
+class TableColumns;
 
 class CP2PCheckModel : public QWidget
 {
@@ -32,6 +35,11 @@ public:
     Manual_Device_Info entry() const;
     QPushButton* tryAgainButton() const { return m_tryAgain; }
     QPushButton* stopButton() const { return m_stop; }
+    QLabel* statusLabel() const { return m_status; }
+
+    // The widths its cells need, in column order, and the columns they get.
+    QVector<int> cellNeeds() const;
+    void setColumnWidths(const TableColumns& columns);
 
 signals:
     void btnState();
@@ -45,6 +53,7 @@ public slots:
 private:
     void startCheck();
     void setFieldsEnabled(bool enabled);
+    QList<QWidget*> cells() const;
 
     bool m_connected = false;
     bool m_finished = false;
@@ -62,6 +71,8 @@ private:
     QProgressBar* m_progress;
     QPushButton* m_tryAgain;
     QPushButton* m_stop;
+    QWidget* m_buttons;
+    QHBoxLayout* m_statusLine;
 };
 
 #endif

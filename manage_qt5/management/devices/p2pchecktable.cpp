@@ -2,10 +2,8 @@
 
 #include "p2pcheckmodel.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
@@ -19,9 +17,6 @@ CP2PCheckTable::CP2PCheckTable(QWidget* parent)
     m_rowsLayout->setSpacing(0);
     m_rowsLayout->addStretch(10);
 
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(0);
     const QList<QPair<QString, const char*>> labels {
         { tr("Serial number"), "p2pNo" }, { tr("User name"), "tbHeadName" }, { tr("Password"), "tbHeadPass" },
         { tr("Channels"), "p2pChnCount" }, { tr("Driver"), "p2pckdri" }, { tr("Status"), "p2pDriver" } };
@@ -29,17 +24,9 @@ CP2PCheckTable::CP2PCheckTable(QWidget* parent)
         auto* label = new QLabel(l.first, this);
         label->setObjectName(QLatin1String(l.second));
         label->setAlignment(Qt::AlignCenter);
-        header->addWidget(label);
+        m_header.add(label);
     }
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("saTB"));
-    scroll->setWidget(m_content);
-    scroll->setWidgetResizable(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(header);
-    layout->addWidget(scroll);
+    m_scroll = m_header.layOut(this, m_content);
 }
 
 bool CP2PCheckTable::isChecked(int i) const
@@ -62,6 +49,11 @@ void CP2PCheckTable::addItem(Manual_Device_Info device)
     // under test keeps the table from saying that every test has finished.
     m_rowsLayout->insertWidget(m_rows.size(), row);
     m_rows.append(row);
+    // The check box stands before the first label; "Status" names the
+    // progress and the buttons.
+    if (!m_header.isFitted())
+        m_header.fit(row->cellNeeds(), 1, { 1, 1, 1, 1, 1, 2 }, m_scroll);
+    row->setColumnWidths(m_header.columns());
     connect(row, &CP2PCheckModel::btnState, this, &CP2PCheckTable::checkState);
     row->setDevice(device);
 }

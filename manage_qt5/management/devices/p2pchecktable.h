@@ -2,12 +2,14 @@
 #ifndef P2PCHECKTABLE_H
 #define P2PCHECKTABLE_H
 
+#include "columnheader.h"
 #include "manualdeviceinfo.h"
 
 #include <QList>
 #include <QWidget>
 
 class CP2PCheckModel;
+class QScrollArea;
 class QVBoxLayout;
 
 class CP2PCheckTable : public QWidget
@@ -37,6 +39,8 @@ private:
     QList<CP2PCheckModel*> m_rows;
     QWidget* m_content;
     QVBoxLayout* m_rowsLayout;
+    QScrollArea* m_scroll;
+    ColumnHeader m_header;
 };
 
 #endif

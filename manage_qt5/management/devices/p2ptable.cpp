@@ -1,14 +1,16 @@
 #include "p2ptable.h"
 
+#include "cedit.h"
 #include "deviceoperation.h"
+#include "entryrows.h"
 #include "p2ptablemodel.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStyleOption>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CP2PTable::CP2PTable(QWidget* parent)
     : QWidget(parent)
@@ -20,30 +22,17 @@ CP2PTable::CP2PTable(QWidget* parent)
     m_rowsLayout->setSpacing(0);
     m_rowsLayout->addStretch(10);
 
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(0);
     const QList<QPair<QString, const char*>> labels { { tr("Serial number"), "p2pNo" }, { tr("User name"), "tbHeadName" },
                                                       { tr("Password"), "tbHeadPass" }, { tr("Channels"), "p2pChnCount" },
                                                       { tr("Driver"), "p2pDriver" } };
     for (const auto& l : labels) {
         auto* label = new QLabel(l.first, this);
         label->setObjectName(QLatin1String(l.second));
-        if (qstrcmp(l.second, "p2pDriver") == 0)
-            label->setContentsMargins(30, 0, 0, 0);
-        else
-            label->setAlignment(Qt::AlignCenter);
-        header->addWidget(label);
+        // Centred over their columns, as wide as them: no label sits beside its field.
+        label->setAlignment(Qt::AlignCenter);
+        m_header.add(label);
     }
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("saTB"));
-    scroll->setWidget(m_content);
-    scroll->setWidgetResizable(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(header);
-    layout->addWidget(scroll);
+    m_scroll = m_header.layOut(this, m_content);
 }
 
 bool CP2PTable::isRowValid(int i) const
@@ -64,8 +53,24 @@ void CP2PTable::addItem()
     row->setObjectName(QStringLiteral("AutoTableModel"));
     connect(row, &CP2PTableModel::clicked, this, &CP2PTable::addItem);
     connect(row, &CP2PTableModel::btnState, this, &CP2PTable::checkState);
+    connect(row, &CP2PTableModel::removeRequested, this, &CP2PTable::removeRow);
     m_rowsLayout->insertWidget(m_rows.size(), row);
     m_rows.append(row);
+    // The message and Remove have no label.
+    if (!m_header.isFitted())
+        m_header.fit(row->cellNeeds(), 0, { 1, 1, 1, 1, 1 }, m_scroll);
+    row->setColumnWidths(m_header.columns());
+    EntryRows::markRemovable(m_rows);
+}
+
+void CP2PTable::removeRow()
+{
+    auto* row = qobject_cast<CP2PTableModel*>(sender());
+    if (!EntryRows::remove(m_rows, row, m_rowsLayout, &CP2PTableModel::serialEdit))
+        return;
+    // The sender is no longer a row: every row left is compared again
+    // without it, and Next follows what is left.
+    checkState();
 }
 
 void CP2PTable::fillPending(const CP2PTableModel* except, bool skipEmpty)
@@ -89,17 +94,18 @@ void CP2PTable::checkState()
     }
     fillPending(sender, false);
 
-    bool anySerial = false;
-    for (const CP2PTableModel* r : m_rows) {
-        if (r->serial().isEmpty())
-            continue;
-        anySerial = true;
-        if (!r->isComplete()) {
-            emit btnState(false);
-            return;
-        }
-    }
-    emit btnState(anySerial);
+    emit btnState(hasEntries() && !hasIncompleteRow());
+}
+
+bool CP2PTable::hasEntries() const
+{
+    return std::any_of(m_rows.cbegin(), m_rows.cend(), [](const CP2PTableModel* r) { return !r->serial().isEmpty(); });
+}
+
+bool CP2PTable::hasIncompleteRow() const
+{
+    return std::any_of(m_rows.cbegin(), m_rows.cend(),
+                       [](const CP2PTableModel* r) { return !r->serial().isEmpty() && !r->isComplete(); });
 }
 
 void CP2PTable::paintEvent(QPaintEvent*)

@@ -2,12 +2,14 @@
 #ifndef P2PTABLE_H
 #define P2PTABLE_H
 
+#include "columnheader.h"
 #include "manualdeviceinfo.h"
 
 #include <QList>
 #include <QWidget>
 
 class CP2PTableModel;
+class QScrollArea;
 class QVBoxLayout;
 
 class CP2PTable : public QWidget
@@ -19,6 +21,9 @@ public:
 
     int rowCount() const { return m_rows.size(); }
     bool isRowValid(int i) const;
+    // Some row has been typed into (its serial number is not empty); some such row is incomplete.
+    bool hasEntries() const;
+    bool hasIncompleteRow() const;
     Manual_Device_Info rowEntry(int i) const;
     CP2PTableModel* row(int i) const { return m_rows.value(i); }
 
@@ -28,6 +33,7 @@ signals:
 public slots:
     void addItem();
     void checkState();
+    void removeRow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +44,8 @@ private:
     QList<CP2PTableModel*> m_rows;
     QWidget* m_content;
     QVBoxLayout* m_rowsLayout;
+    QScrollArea* m_scroll;
+    ColumnHeader m_header;
 };
 
 #endif

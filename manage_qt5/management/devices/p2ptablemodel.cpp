@@ -1,6 +1,7 @@
 #include "p2ptablemodel.h"
 
 #include "cedit.h"
+#include "cellwidth.h"
 #include "deviceoperation.h"
 #include "recordfield.h"
 #include "textcapvalidator.h"
@@ -10,6 +11,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegExpValidator>
 
 CP2PTableModel::CP2PTableModel(QWidget* parent)
@@ -37,11 +39,17 @@ CP2PTableModel::CP2PTableModel(QWidget* parent)
     m_channels->setEnabled(false);
     m_message = new QLabel(tr("  Device already exists"), this);
     m_message->hide();
+    m_remove = new QPushButton(tr("Remove"), this);
+    m_remove->setObjectName(QStringLiteral("btnRemoveRow"));
+    m_remove->hide();
+    // A message or the button coming and going moves no field.
+    CellWidth::holdPlace(m_message);
+    CellWidth::holdPlace(m_remove);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (QWidget* w : std::initializer_list<QWidget*> { m_serial, m_user, m_password, m_channels, m_type, m_message })
+    for (QWidget* w : cells())
         layout->addWidget(w);
     layout->addStretch(10);
 
@@ -49,7 +57,35 @@ CP2PTableModel::CP2PTableModel(QWidget* parent)
     connect(m_serial, &CEdit::focusIn, this, &CP2PTableModel::isClicked);
     for (QLineEdit* e : { static_cast<QLineEdit*>(m_serial), m_channels, m_user, m_password })
         connect(e, &QLineEdit::textChanged, this, &CP2PTableModel::strChanged);
+    connect(m_remove, &QPushButton::clicked, this, &CP2PTableModel::removeRequested);
     setChnEnabled(0);
+}
+
+QList<QWidget*> CP2PTableModel::cells() const
+{
+    return { m_serial, m_user, m_password, m_channels, m_type, m_message, m_remove };
+}
+
+QVector<int> CP2PTableModel::cellNeeds() const
+{
+    // Serial numbers are at most 13 letters and digits.
+    return { CellWidth::edit(m_serial, QString(m_serial->maxLength(), QLatin1Char('N'))),
+             CellWidth::editChars(m_user, 10),
+             CellWidth::editMasked(m_password, 8),
+             CellWidth::edit(m_channels, QStringLiteral("255")),
+             m_type->sizeHint().width(),
+             CellWidth::label(m_message, { tr("  Device already exists"), tr("  Repeat to add equipment") }),
+             m_remove->sizeHint().width() };
+}
+
+void CP2PTableModel::setColumnWidths(const TableColumns& columns)
+{
+    CellWidth::pin(cells(), columns);
+}
+
+void CP2PTableModel::setRemovable(bool removable)
+{
+    m_remove->setVisible(removable);
 }
 
 bool CP2PTableModel::isDuplicate() const

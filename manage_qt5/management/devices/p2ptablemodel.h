@@ -5,12 +5,15 @@
 
 #include "manualdeviceinfo.h"
 
+#include <QVector>
 #include <QWidget>
 
 class CEdit;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class TableColumns;
 
 class CP2PTableModel : public QWidget
 {
@@ -27,10 +30,18 @@ public:
     void recheckDuplicate();
     CEdit* serialEdit() const { return m_serial; }
     QComboBox* typeBox() const { return m_type; }
+    QPushButton* removeButton() const { return m_remove; }
+
+    // The widths its cells need, in column order, and the columns they get.
+    QVector<int> cellNeeds() const;
+    void setColumnWidths(const TableColumns& columns);
+    // Every row the user has started on can be taken out again.
+    void setRemovable(bool removable);
 
 signals:
     void clicked();
     void btnState();
+    void removeRequested();
 
 public slots:
     void isClicked();
@@ -39,6 +50,7 @@ public slots:
 
 private:
     void checkDuplicate();
+    QList<QWidget*> cells() const;
 
     bool m_complete = false;
     CEdit* m_serial;
@@ -47,6 +59,7 @@ private:
     QComboBox* m_type;
     QLineEdit* m_channels;
     QLabel* m_message;
+    QPushButton* m_remove;
     int m_clicked = 0;
 };
 

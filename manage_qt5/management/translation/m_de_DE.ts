@@ -433,6 +433,73 @@
         <source>%1 is missing.</source>
         <translation>%1 fehlt.</translation>
     </message>
+    <message>
+        <source>The service wrote no message while starting.</source>
+        <translation>Der Dienst hat beim Starten keine Meldung geschrieben.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s last message: %1</source>
+        <translation>Letzte Meldung des Dienstes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSQLOperating</name>
+    <message>
+        <source>The database settings are too long; nothing was exported or imported.</source>
+        <translation>Die Datenbankeinstellungen sind zu lang; es wurde nichts exportiert oder importiert.</translation>
+    </message>
+    <message>
+        <source>The option file of the database tool cannot be written: %1</source>
+        <translation>Die Optionsdatei des Datenbankwerkzeugs kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the folder of %1: %2</source>
+        <translation>Im Ordner von %1 kann nichts geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation>%1 ist nicht gestartet: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish in %2 ms and was stopped.</source>
+        <translation>%1 ist nicht innerhalb von %2 ms fertig geworden und wurde beendet.</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 ist abgestürzt: %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with %2: %3</source>
+        <translation>%1 endete mit %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The configuration was not changed.</source>
+        <translation>Die Konfiguration wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>%1 does not end as a complete dump does.</source>
+        <translation>%1 endet nicht wie eine vollständige Sicherung.</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached: %1</source>
+        <translation>Die Datenbank ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The scratch schema %1 cannot be made: %2</source>
+        <translation>Das Zwischenschema %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The file holds no tables of this database.</source>
+        <translation>Die Datei enthält keine Tabellen dieser Datenbank.</translation>
+    </message>
+    <message>
+        <source>The imported tables cannot be put in place: %1</source>
+        <translation>Die importierten Tabellen können nicht eingesetzt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSaveTip</name>
@@ -611,6 +678,81 @@
     <message>
         <source>Connect to the database fails</source>
         <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreCheck</name>
+    <message>
+        <source>Line %1 of the file holds the command %2 of the database client; a backup carries SQL only.</source>
+        <translation>Zeile %1 der Datei enthält den Befehl %2 des Datenbankprogramms; eine Sicherung enthält nur SQL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file holds a command of the database client; a backup carries SQL only.</source>
+        <translation>Zeile %1 der Datei enthält einen Befehl des Datenbankprogramms; eine Sicherung enthält nur SQL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.</source>
+        <translation>Zeile %1 der Datei liest eine Datei dieses Computers (LOAD DATA LOCAL); eine Sicherung enthält nur SQL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file was refused: %2</source>
+        <translation>Zeile %1 der Datei wurde abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The tables cannot be compared: %1</source>
+        <translation>Die Tabellen können nicht verglichen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file brings the trigger %1; a backup carries tables only.</source>
+        <translation>Die Datei bringt den Trigger %1 mit; eine Sicherung enthält nur Tabellen.</translation>
+    </message>
+    <message>
+        <source>The file brings the routine %1; a backup carries tables only.</source>
+        <translation>Die Datei bringt die Routine %1 mit; eine Sicherung enthält nur Tabellen.</translation>
+    </message>
+    <message>
+        <source>The file brings the event %1; a backup carries tables only.</source>
+        <translation>Die Datei bringt das Ereignis %1 mit; eine Sicherung enthält nur Tabellen.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>The file brings the view %1; a backup carries tables only.</source>
+        <translation>Die Datei bringt die Sicht %1 mit; eine Sicherung enthält nur Tabellen.</translation>
+    </message>
+    <message>
+        <source>The file brings %1, which is no plain table (%2); a backup carries tables only.</source>
+        <translation>Die Datei bringt %1 mit, das keine einfache Tabelle ist (%2); eine Sicherung enthält nur Tabellen.</translation>
+    </message>
+    <message>
+        <source>The file brings the table %1, which this configuration does not have.</source>
+        <translation>Die Datei bringt die Tabelle %1 mit, die es in dieser Konfiguration nicht gibt.</translation>
+    </message>
+    <message>
+        <source>no column</source>
+        <translation>keine Spalte</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file differs from this configuration&apos;s table in column %2: %3 instead of %4.</source>
+        <translation>Die Tabelle %1 der Datei weicht in Spalte %2 von der Tabelle dieser Konfiguration ab: %3 statt %4.</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file has the keys %2 instead of %3.</source>
+        <translation>Die Tabelle %1 der Datei hat die Schlüssel %2 statt %3.</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file has the constraints %2 instead of %3.</source>
+        <translation>Die Tabelle %1 der Datei hat die Einschränkungen %2 statt %3.</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file uses the engine %2 instead of %3.</source>
+        <translation>Die Tabelle %1 der Datei verwendet die Speicher-Engine %2 statt %3.</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file has the table options %2 instead of %3.</source>
+        <translation>Die Tabelle %1 der Datei hat die Tabellenoptionen %2 statt %3.</translation>
     </message>
 </context>
 <context>

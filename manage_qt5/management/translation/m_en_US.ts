@@ -433,6 +433,73 @@
         <source>%1 is missing.</source>
         <translation>%1 is missing.</translation>
     </message>
+    <message>
+        <source>The service wrote no message while starting.</source>
+        <translation>The service wrote no message while starting.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s last message: %1</source>
+        <translation>The service&apos;s last message: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSQLOperating</name>
+    <message>
+        <source>The database settings are too long; nothing was exported or imported.</source>
+        <translation>The database settings are too long; nothing was exported or imported.</translation>
+    </message>
+    <message>
+        <source>The option file of the database tool cannot be written: %1</source>
+        <translation>The option file of the database tool cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the folder of %1: %2</source>
+        <translation>Nothing can be written in the folder of %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation>%1 did not start: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish in %2 ms and was stopped.</source>
+        <translation>%1 did not finish in %2 ms and was stopped.</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 crashed: %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with %2: %3</source>
+        <translation>%1 ended with %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 cannot be replaced: %2</translation>
+    </message>
+    <message>
+        <source>The configuration was not changed.</source>
+        <translation>The configuration was not changed.</translation>
+    </message>
+    <message>
+        <source>%1 does not end as a complete dump does.</source>
+        <translation>%1 does not end as a complete dump does.</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached: %1</source>
+        <translation>The database cannot be reached: %1</translation>
+    </message>
+    <message>
+        <source>The scratch schema %1 cannot be made: %2</source>
+        <translation>The scratch schema %1 cannot be made: %2</translation>
+    </message>
+    <message>
+        <source>The file holds no tables of this database.</source>
+        <translation>The file holds no tables of this database.</translation>
+    </message>
+    <message>
+        <source>The imported tables cannot be put in place: %1</source>
+        <translation>The imported tables cannot be put in place: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSaveTip</name>
@@ -611,6 +678,81 @@
     <message>
         <source>Connect to the database fails</source>
         <translation>Connect to the database fails</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreCheck</name>
+    <message>
+        <source>Line %1 of the file holds the command %2 of the database client; a backup carries SQL only.</source>
+        <translation>Line %1 of the file holds the command %2 of the database client; a backup carries SQL only.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file holds a command of the database client; a backup carries SQL only.</source>
+        <translation>Line %1 of the file holds a command of the database client; a backup carries SQL only.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.</source>
+        <translation>Line %1 of the file reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file was refused: %2</source>
+        <translation>Line %1 of the file was refused: %2</translation>
+    </message>
+    <message>
+        <source>The tables cannot be compared: %1</source>
+        <translation>The tables cannot be compared: %1</translation>
+    </message>
+    <message>
+        <source>The file brings the trigger %1; a backup carries tables only.</source>
+        <translation>The file brings the trigger %1; a backup carries tables only.</translation>
+    </message>
+    <message>
+        <source>The file brings the routine %1; a backup carries tables only.</source>
+        <translation>The file brings the routine %1; a backup carries tables only.</translation>
+    </message>
+    <message>
+        <source>The file brings the event %1; a backup carries tables only.</source>
+        <translation>The file brings the event %1; a backup carries tables only.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>The file brings the view %1; a backup carries tables only.</source>
+        <translation>The file brings the view %1; a backup carries tables only.</translation>
+    </message>
+    <message>
+        <source>The file brings %1, which is no plain table (%2); a backup carries tables only.</source>
+        <translation>The file brings %1, which is no plain table (%2); a backup carries tables only.</translation>
+    </message>
+    <message>
+        <source>The file brings the table %1, which this configuration does not have.</source>
+        <translation>The file brings the table %1, which this configuration does not have.</translation>
+    </message>
+    <message>
+        <source>no column</source>
+        <translation>no column</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file differs from this configuration&apos;s table in column %2: %3 instead of %4.</source>
+        <translation>The table %1 in the file differs from this configuration&apos;s table in column %2: %3 instead of %4.</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file has the keys %2 instead of %3.</source>
+        <translation>The table %1 in the file has the keys %2 instead of %3.</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file has the constraints %2 instead of %3.</source>
+        <translation>The table %1 in the file has the constraints %2 instead of %3.</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file uses the engine %2 instead of %3.</source>
+        <translation>The table %1 in the file uses the engine %2 instead of %3.</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file has the table options %2 instead of %3.</source>
+        <translation>The table %1 in the file has the table options %2 instead of %3.</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,73 @@
         <source>%1 is missing.</source>
         <translation>缺少 %1。</translation>
     </message>
+    <message>
+        <source>The service wrote no message while starting.</source>
+        <translation>该服务在启动时未写入任何消息。</translation>
+    </message>
+    <message>
+        <source>The service&apos;s last message: %1</source>
+        <translation>该服务的最后一条消息：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CSQLOperating</name>
+    <message>
+        <source>The database settings are too long; nothing was exported or imported.</source>
+        <translation>数据库设置过长，未导出或导入任何内容。</translation>
+    </message>
+    <message>
+        <source>The option file of the database tool cannot be written: %1</source>
+        <translation>无法写入数据库工具的选项文件：%1</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the folder of %1: %2</source>
+        <translation>无法在 %1 所在的文件夹中写入：%2</translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation>%1 未能启动：%2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish in %2 ms and was stopped.</source>
+        <translation>%1 未在 %2 毫秒内完成，已被停止。</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 崩溃：%2</translation>
+    </message>
+    <message>
+        <source>%1 ended with %2: %3</source>
+        <translation>%1 以 %2 结束：%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>无法替换 %1：%2</translation>
+    </message>
+    <message>
+        <source>The configuration was not changed.</source>
+        <translation>配置未被更改。</translation>
+    </message>
+    <message>
+        <source>%1 does not end as a complete dump does.</source>
+        <translation>%1 的结尾不是完整备份的结尾。</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached: %1</source>
+        <translation>无法连接数据库：%1</translation>
+    </message>
+    <message>
+        <source>The scratch schema %1 cannot be made: %2</source>
+        <translation>无法创建临时数据库 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file holds no tables of this database.</source>
+        <translation>该文件不包含此数据库的任何表。</translation>
+    </message>
+    <message>
+        <source>The imported tables cannot be put in place: %1</source>
+        <translation>无法替换为导入的表：%1</translation>
+    </message>
 </context>
 <context>
     <name>CSaveTip</name>
@@ -611,6 +678,81 @@
     <message>
         <source>Connect to the database fails</source>
         <translation>连接数据库失败</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreCheck</name>
+    <message>
+        <source>Line %1 of the file holds the command %2 of the database client; a backup carries SQL only.</source>
+        <translation>文件第 %1 行包含数据库客户端命令 %2；备份只能包含 SQL。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file holds a command of the database client; a backup carries SQL only.</source>
+        <translation>文件第 %1 行包含数据库客户端命令；备份只能包含 SQL。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.</source>
+        <translation>文件第 %1 行读取本机文件（LOAD DATA LOCAL）；备份只能包含 SQL。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file was refused: %2</source>
+        <translation>文件第 %1 行被拒绝：%2</translation>
+    </message>
+    <message>
+        <source>The tables cannot be compared: %1</source>
+        <translation>无法比较表：%1</translation>
+    </message>
+    <message>
+        <source>The file brings the trigger %1; a backup carries tables only.</source>
+        <translation>文件带有触发器 %1；备份只能包含表。</translation>
+    </message>
+    <message>
+        <source>The file brings the routine %1; a backup carries tables only.</source>
+        <translation>文件带有存储过程 %1；备份只能包含表。</translation>
+    </message>
+    <message>
+        <source>The file brings the event %1; a backup carries tables only.</source>
+        <translation>文件带有事件 %1；备份只能包含表。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>The file brings the view %1; a backup carries tables only.</source>
+        <translation>文件带有视图 %1；备份只能包含表。</translation>
+    </message>
+    <message>
+        <source>The file brings %1, which is no plain table (%2); a backup carries tables only.</source>
+        <translation>文件带有 %1，它不是普通表（%2）；备份只能包含表。</translation>
+    </message>
+    <message>
+        <source>The file brings the table %1, which this configuration does not have.</source>
+        <translation>文件带有表 %1，而此配置中没有该表。</translation>
+    </message>
+    <message>
+        <source>no column</source>
+        <translation>无列</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file differs from this configuration&apos;s table in column %2: %3 instead of %4.</source>
+        <translation>文件中的表 %1 与此配置的表在第 %2 列不同：为 %3，应为 %4。</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file has the keys %2 instead of %3.</source>
+        <translation>文件中的表 %1 的键为 %2，应为 %3。</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file has the constraints %2 instead of %3.</source>
+        <translation>文件中的表 %1 的约束为 %2，应为 %3。</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file uses the engine %2 instead of %3.</source>
+        <translation>文件中的表 %1 使用存储引擎 %2，应为 %3。</translation>
+    </message>
+    <message>
+        <source>The table %1 in the file has the table options %2 instead of %3.</source>
+        <translation>文件中的表 %1 的表选项为 %2，应为 %3。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "databaseservice.h"
 
+#include "portcheck.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -19,15 +21,20 @@ namespace {
 
 const char kSchema[] = "farsight";
 const char kAccount[] = "marlow";
+// An import loads its file with this account (same password): it may work
+// on the tables of the scratch schema and nothing else, so no triggers,
+// views, routines or events either.
+const char kImportAccount[] = "marlow_import";
+const char kImportRights[] = "SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, LOCK TABLES";
 const char kPassword[] = "739204";
 // A server that is still starting may never act on SIGTERM; one that serves
 // gets time to write its tables out.
 const int kStartingStopWaitMs = 5000;
 const int kStopWaitMs = 50000;
-// Written once the schema and the account exist with the rights below; a
-// folder prepared by an older version (whose account could do anything) has
-// only the old mark and is prepared again.
-const char kPreparedMark[] = "prepared-own-schema";
+// Written once the schema and the accounts exist with the rights below; a
+// folder prepared by an older version (whose account could do anything, or
+// that had no import account) has only an old mark and is prepared again.
+const char kPreparedMark[] = "prepared-import-account";
 
 const char* const kServerNames[] = {"mariadbd", "mysqld", nullptr};
 const char* const kClientNames[] = {"mariadb", "mysql", nullptr};
@@ -107,6 +114,35 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
+long fileSize(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : 0;
+}
+
+// What a tool's log says went wrong, from byte offset on, in one line: its
+// error lines, or else its first lines.
+std::string gist(const std::string& path, long offset = 0)
+{
+    std::ifstream in(path);
+    in.seekg(offset);
+    std::vector<std::string> errors;
+    std::vector<std::string> first;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto mark = line.find("[ERROR] ");
+        if (mark != std::string::npos)
+            errors.push_back(line.substr(mark + 8));
+        else if (first.size() < 2 && line.find_first_not_of(" \t") != std::string::npos)
+            first.push_back(line);
+    }
+    const std::vector<std::string>& lines = errors.empty() ? first : errors;
+    std::string text;
+    for (size_t i = 0; i < lines.size() && i < 3; ++i)
+        text += (i ? " " : "") + lines[i];
+    return text;
+}
+
 } // namespace
 
 DatabaseService::DatabaseService(const std::string& folder, int port)
@@ -172,6 +208,8 @@ bool DatabaseService::writeConfig()
         // No file can lie below /dev/null: the server reads and writes no
         // files for any account (no LOAD_FILE, no SELECT ... INTO DUMPFILE).
         << "secure-file-priv=/dev/null\n"
+        // Nor does any table keep its files elsewhere (DATA DIRECTORY).
+        << "symbolic-links=0\n"
         << "character-set-server=utf8mb4\n"
         << "collation-server=utf8mb4_unicode_ci\n"
         << "skip-name-resolve\n"
@@ -179,6 +217,8 @@ bool DatabaseService::writeConfig()
         << "innodb_log_file_size=64M\n"
         << "innodb_flush_log_at_trx_commit=2\n";
     cnf.close();
+    if (!cnf)
+        say("cannot write the server's settings " + m_folder + "/my.cnf");
     return static_cast<bool>(cnf);
 }
 
@@ -186,7 +226,11 @@ bool DatabaseService::prepareData()
 {
     if (exists(m_folder + "/data/mysql"))
         return true;
-    std::vector<std::string> args = {findTool(kInstallNames), "--defaults-file=" + m_folder + "/my.cnf",
+    // --force: no look-up of the machine's name, which a server that knows
+    // its clients by address alone (skip-name-resolve) never needs, and
+    // which fails on a machine whose name is in no hosts file.
+    const std::string tool = findTool(kInstallNames);
+    std::vector<std::string> args = {tool, "--defaults-file=" + m_folder + "/my.cnf", "--force",
                                      "--auth-root-authentication-method=socket", "--skip-test-db"};
     if (::geteuid() == 0)
         args.push_back("--user=root");
@@ -199,7 +243,10 @@ bool DatabaseService::prepareData()
     if (log >= 0)
         ::close(log);
     if (rc != 0) {
-        say("creating the database files failed; see " + logPath);
+        const std::string why = gist(logPath);
+        say("creating the database files in " + m_folder + "/data failed: " + tool
+            + (rc < 0 ? std::string(" could not be run") : " ended with the code " + std::to_string(rc))
+            + (why.empty() ? std::string() : ": " + why) + " (all of its output: " + logPath + ")");
         return false;
     }
     return true;
@@ -217,6 +264,7 @@ pid_t DatabaseService::startServer(bool networking)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    m_errorLogStart = fileSize(m_folder + "/mariadbd.err");
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child == 0) {
@@ -258,7 +306,9 @@ bool DatabaseService::waitForAnswer(pid_t server)
     for (int i = 0; i < 1200; ++i) {
         int status = 0;
         if (::waitpid(server, &status, WNOHANG) == server) {
-            say("the database server ended while starting; see " + m_folder + "/mariadbd.err");
+            const std::string why = gist(m_folder + "/mariadbd.err", m_errorLogStart);
+            say("the database server ended while starting" + (why.empty() ? std::string() : ": " + why) + " (see "
+                + m_folder + "/mariadbd.err)");
             return false;
         }
         // Quiet while the server comes up: the probe fails until then.
@@ -329,6 +379,10 @@ int DatabaseService::run()
         setup += "REVOKE ALL PRIVILEGES, GRANT OPTION FROM " + account + ";\n";
         setup += std::string("GRANT ALL PRIVILEGES ON `") + kSchema + "`.* TO " + account + ";\n";
         setup += std::string("GRANT ALL PRIVILEGES ON `") + kSchema + "\\_import`.* TO " + account + ";\n";
+        const std::string importer = std::string("'") + kImportAccount + "'@'" + host + "'";
+        setup += "CREATE USER IF NOT EXISTS " + importer + " IDENTIFIED BY '" + kPassword + "';\n";
+        setup += "REVOKE ALL PRIVILEGES, GRANT OPTION FROM " + importer + ";\n";
+        setup += std::string("GRANT ") + kImportRights + " ON `" + kSchema + "\\_import`.* TO " + importer + ";\n";
     }
     setup += "FLUSH PRIVILEGES;\n";
 
@@ -352,6 +406,13 @@ int DatabaseService::run()
         say("created the schema " + std::string(kSchema) + " and the account " + kAccount);
     }
 
+    // A taken port is named with what holds it, rather than left to the
+    // server's "Address already in use" at the end of its log.
+    std::string taken;
+    if (!PortCheck::canListen(m_port, &taken)) {
+        say("cannot start the database server: " + taken);
+        return 1;
+    }
     const pid_t server = startServer(true);
     if (server < 0)
         return 1;

@@ -38,6 +38,8 @@ private:
     int m_port;
     std::string m_user;
     bool m_stopAsked = false;
+    // Where the server's error log stood when it was last started.
+    long m_errorLogStart = 0;
 };
 
 #endif

@@ -143,7 +143,9 @@ int __wrap_ZkSdkRegisterCodecOutputPlugin(int protocol, int index, const char* f
 void __real__ZN12QApplicationC1ERiPPci(QApplication*, int&, char**, int);
 void __wrap__ZN12QApplicationC1ERiPPci(QApplication* self, int& argc, char** argv, int flags)
 {
-    trace("QApplication()");
+    // What Qt will load for drawing on X is decided here.
+    const QByteArray gl = qgetenv("QT_XCB_GL_INTEGRATION");
+    trace("QApplication(GL integration: " + (gl.isNull() ? QString("unset") : QString::fromLocal8Bit(gl)) + ")");
     __real__ZN12QApplicationC1ERiPPci(self, argc, argv, flags);
 }
 

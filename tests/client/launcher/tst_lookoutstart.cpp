@@ -1,3 +1,4 @@
+#include "programguard.h"
 #include "timestamp.h"
 
 #include <QDateTime>
@@ -20,6 +21,8 @@ class TestLookoutStart : public QObject
 private slots:
     void timeStamp();
     void startUpInOrder();
+    void glIntegrationOffUnlessGiven_data();
+    void glIntegrationOffUnlessGiven();
     void loginGetsTheFirstArgument_data();
     void loginGetsTheFirstArgument();
     void noStartWithoutLogicOrLogin_data();
@@ -30,12 +33,17 @@ private slots:
     void crashRightAfterACrashRestartStartsNoCopy();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     struct Run {
         int exitCode = -1;
         bool crashed = false;
     };
     // Runs the client in folder with the plan and arguments.
-    Run start(const QTemporaryDir& folder, const QString& plan, const QStringList& args = {});
+    Run start(const QTemporaryDir& folder, const QString& plan, const QStringList& args = {},
+              const QString& glIntegration = QString());
     // Trace lines by process, in order of first appearance.
     QList<QPair<QString, QStringList>> traces(const QTemporaryDir& folder) const;
     QStringList dumps(const QTemporaryDir& folder) const;
@@ -66,7 +74,7 @@ QStringList TestLookoutStart::dumps(const QTemporaryDir& folder) const
 }
 
 TestLookoutStart::Run TestLookoutStart::start(const QTemporaryDir& folder, const QString& plan,
-                                              const QStringList& args)
+                                              const QStringList& args, const QString& glIntegration)
 {
     Run run;
     const QString program = folder.filePath("Orvel Lookout");
@@ -76,6 +84,9 @@ TestLookoutStart::Run TestLookoutStart::start(const QTemporaryDir& folder, const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LOOKOUT_TRACE_FILE", folder.filePath("trace.txt"));
     env.insert("LOOKOUT_TRACE_PLAN", plan);
+    env.remove("QT_XCB_GL_INTEGRATION");
+    if (!glIntegration.isEmpty())
+        env.insert("QT_XCB_GL_INTEGRATION", glIntegration);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, args);
@@ -89,7 +100,7 @@ TestLookoutStart::Run TestLookoutStart::start(const QTemporaryDir& folder, const
 QStringList TestLookoutStart::expectedStart(const QString& folder, const QString& argument)
 {
     QStringList calls{
-        "QApplication()",
+        "QApplication(GL integration: none)",
         "CrashDump::install(Orvel Client 6.1.42.4_)",
         QString("CrashDump::setRestart(crash_restart, %1)").arg(argument == "crash_restart" ? "later" : "0"),
         "Hw_Set_Log_File(" + folder + "/Lookout.log, 10485760, 20, )",
@@ -154,6 +165,29 @@ void TestLookoutStart::startUpInOrder()
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("Start Lookout IP:  Port: 0"));
     QVERIFY(dumps(folder).isEmpty());
+}
+
+// The client draws no OpenGL: Qt on X is told before the application object
+// is made not to load its GL integration, unless told otherwise from outside.
+void TestLookoutStart::glIntegrationOffUnlessGiven_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("traced");
+    QTest::newRow("nothing given") << QString() << "QApplication(GL integration: none)";
+    QTest::newRow("GLX given") << "xcb_glx" << "QApplication(GL integration: xcb_glx)";
+}
+
+void TestLookoutStart::glIntegrationOffUnlessGiven()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, traced);
+    QTemporaryDir folder;
+    const Run run = start(folder, "-:exit=0", {}, given);
+    QCOMPARE(run.exitCode, 0);
+    const auto byProcess = traces(folder);
+    QCOMPARE(byProcess.size(), 1);
+    QVERIFY(byProcess.first().second.size() > 1);
+    QCOMPARE(byProcess.first().second.at(1), traced);
 }
 
 void TestLookoutStart::loginGetsTheFirstArgument_data()

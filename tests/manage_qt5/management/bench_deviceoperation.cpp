@@ -34,9 +34,10 @@ std::vector<__tagZkDeviceParam> installation()
 // What the wizard's last page does with the devices the user chose.
 bool wizardAdds(const __tagZkDeviceParam* devices, int count)
 {
-    AddPlan plan = AddPlan::fromDatabase();
-    for (int i = 0; i < count; ++i) {
-        if (!plan.addDevice(devices[i]))
+    bool readable = false;
+    AddPlan plan = AddPlan::fromDatabase(&readable);
+    for (int i = 0; i < count && readable; ++i) {
+        if (plan.addDevice(devices[i]) != AddPlan::Added)
             return false;
     }
     CDeviceOperation op;

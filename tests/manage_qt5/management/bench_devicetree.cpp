@@ -1,17 +1,22 @@
 // Not a test: the navigation tree of a full installation (64 devices with 4
-// channels each, 100 users) in the main window, each group built by its task
-// button's call and shown (the events it leaves handled), and the refresh of
-// the hardware group after a change. After a warm-up, round by round, the
-// three groups take turns at going first (the refresh follows the hardware
-// group it refreshes). Every sample's tree is counted: 64 devices and 256
-// channels, 256 cameras under storage, 100 users.
+// channels each, 100 users) in the main window, on an Xvfb of its own
+// (QT_QPA_PLATFORM=offscreen for the second figure), each group built by its
+// task button's call and shown (the events it leaves handled), and the
+// refresh of the hardware group after a change: one device renamed in the
+// database, another every round, as its properties dialog does before the
+// main window hears dataChange(). After a warm-up, round by round, the three
+// groups take turns at going first (the refresh follows the hardware group
+// it refreshes). Every sample's tree is counted: 64 devices and 256
+// channels, 256 cameras under storage, 100 users; the refreshed tree shows
+// the new name.
 // Aim: the hardware group's refresh under 16 ms.
 // Run by hand against a database server:
 //   tests/dbfixture.sh start /tmp/orvel-bench
-//   ORVEL_TEST_DB_DIR=/tmp/orvel-bench QT_QPA_PLATFORM=offscreen build/tests/bench_devicetree.d/bench_devicetree [samples]
+//   ORVEL_TEST_DB_DIR=/tmp/orvel-bench build/tests/bench_devicetree.d/bench_devicetree [samples]
 //   tests/dbfixture.sh stop /tmp/orvel-bench
 #include "management.h"
 
+#include "benchscreen.h"
 #include "benchstats.h"
 #include "login.h"
 #include "opfixture.h"
@@ -22,6 +27,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -52,6 +58,9 @@ int main(int argc, char* argv[])
         if (type != QtDebugMsg && !text.contains(QLatin1String("propagateSizeHints")))
             QTextStream(stderr) << text << '\n';
     });
+    BenchScreen screen;
+    if (!screen.ok())
+        return 1;
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int samples = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
@@ -64,6 +73,7 @@ int main(int argc, char* argv[])
         out << fx.error() << '\n';
         return 1;
     }
+    std::vector<TestDevice> devices;
     for (int d = 0; d < 64; ++d) {
         TestDevice device = makeDevice(QStringLiteral("Device %1").arg(d + 1), QStringLiteral("127.0.1.%1").arg(d + 1),
                                        8000, 4, d * 4 + 1);
@@ -71,6 +81,7 @@ int main(int argc, char* argv[])
             out << "cannot store the devices\n";
             return 1;
         }
+        devices.push_back(device);
     }
     std::vector<__tagZkUserInfo> users;
     users.push_back(makeUser(QStringLiteral("root"), 1));
@@ -107,9 +118,26 @@ int main(int argc, char* argv[])
                 h = timed([&] { window.DeviceInfo(); });
                 expect(1004, 64, round, "the hardware group");
                 expect(1005, 256, round, "the hardware group");
+                // The change: a device renamed, another one every round.
+                TestDevice& changed = devices[std::size_t((round * 29) % 64)];
+                const QString name = QStringLiteral("Renamed %1").arg(round);
+                RecordField::setText(changed.device.name, name);
+                if (fx.info()->SetDeviceParam(ZK_REQ_DEVICE_MODIFY, &changed.device, 1, nullptr, 0) != 0) {
+                    out << "round " << round << ": the rename was refused\n";
+                    ok = false;
+                    return;
+                }
                 r = timed([&] { window.upDeviceTree(); });
                 expect(1004, 64, round, "the refreshed hardware group");
                 expect(1005, 256, round, "the refreshed hardware group");
+                const QStringList lines = TreeProbe::lines(TreeProbe::tree(window));
+                const bool renamed = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                    return line.trimmed().startsWith(name + QLatin1String(" |"));
+                });
+                if (!renamed) {
+                    out << "round " << round << ": the refreshed tree does not show \"" << name << "\"\n";
+                    ok = false;
+                }
             },
             [&] {
                 s = timed([&] { window.StorageInfo(); });
@@ -133,7 +161,8 @@ int main(int argc, char* argv[])
         out << "WRONG: no figures\n";
         return 1;
     }
-    out << "navigation tree, 64 devices x 4 channels, 100 users; every tree counted:\n"
+    out << "navigation tree on " << screen.name() << ", 64 devices x 4 channels, 100 users, " << samples
+        << " samples after " << warmUp << " warm-up rounds; every tree counted, every refresh showed the renamed device:\n"
         << "  hardware group built:                      " << BenchFigure::of(hardware).text("ms", 2) << "\n"
         << "  hardware group refreshed (aim under 16 ms): " << BenchFigure::of(refresh).text("ms", 2) << "\n"
         << "  storage group built:                       " << BenchFigure::of(storage).text("ms", 2) << "\n"

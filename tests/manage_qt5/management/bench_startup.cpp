@@ -7,18 +7,18 @@
 // forced on (what Qt on X loads unless told otherwise). Everything happens in
 // private folders: its own state folder (services), working folder
 // (settings, log) and database port.
+#include "benchprocess.h"
+#include "benchscreen.h"
 #include "benchstats.h"
 #include "steward.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,58 +31,11 @@ int freePort(quint16 wanted = 0)
     return probe.listen(QHostAddress::LocalHost, wanted) ? probe.serverPort() : 0;
 }
 
-// An X server of our own on the first free display from :90.
-bool startXvfb(QProcess& x, QString* display)
-{
-    for (int n = 90; n < 140; ++n) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            continue;
-        x.start(QStringLiteral("Xvfb"), { QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp") });
-        if (!x.waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 100; ++i) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-                *display = QStringLiteral(":%1").arg(n);
-                return true;
-            }
-            if (x.state() != QProcess::Running)
-                break;
-            QThread::msleep(50);
-        }
-        x.kill();
-        x.waitForFinished();
-    }
-    return false;
-}
-
-// The OpenGL libraries a process has mapped, or "?" when it has ended.
-QString glLibraries(qint64 pid)
-{
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    if (!maps.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    QStringList found;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const int slash = line.lastIndexOf('/');
-        if (slash < 0)
-            continue;
-        const QString name = QString::fromLocal8Bit(line.mid(slash + 1));
-        if ((name.startsWith(QLatin1String("libGL")) || name.contains(QLatin1String("_dri"))
-             || name.startsWith(QLatin1String("libLLVM")) || name.startsWith(QLatin1String("libEGL"))
-             || name.contains(QLatin1String("glx-integration")))
-            && !found.contains(name))
-            found << name;
-    }
-    return found.isEmpty() ? QStringLiteral("none") : found.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
+    BenchScreen screen(BenchScreen::XvfbAlways);
     QCoreApplication app(argc, argv);
     const int samples = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     QString bin = qEnvironmentVariable("ORVEL_BIN_DIR");
@@ -97,19 +50,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the recording server's port 8685 is taken\n");
         return 1;
     }
-    QProcess xvfb;
-    QString display;
-    if (!startXvfb(xvfb, &display)) {
-        std::fprintf(stderr, "cannot start Xvfb\n");
+    if (!screen.ok())
         return 1;
-    }
 
     QTemporaryDir state, work, tmp;
     const int port = freePort();
     qputenv("ORVEL_STATE_DIR", QFile::encodeName(state.path()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", display);
+    env.insert("DISPLAY", screen.display());
     env.remove("QT_XCB_GL_INTEGRATION");
     env.insert("ORVEL_STATE_DIR", state.path());
     env.insert("TMPDIR", tmp.path());
@@ -120,34 +69,19 @@ int main(int argc, char** argv)
         settings.setValue("/SQL/PORT", QString::number(port));
     }
 
-    // Milliseconds from process start to "first paint" on its output, or -1.
+    // Milliseconds from process start to "first paint" on its output.
     auto startOnce = [&](bool forceGlx, double* ms, QString* gl) {
         QProcessEnvironment e = env;
         e.insert("ORVEL_EXIT_AT_FIRST_PAINT", "1");
         if (forceGlx)
             e.insert("QT_XCB_GL_INTEGRATION", "xcb_glx");
-        QProcess p;
-        p.setProcessEnvironment(e);
-        p.setWorkingDirectory(work.path());
-        p.setProcessChannelMode(QProcess::SeparateChannels);
-        QElapsedTimer clock;
-        clock.start();
-        p.start(program, {});
-        bool painted = false;
-        QByteArray seen;
-        while (!painted && p.waitForReadyRead(60000)) {
-            seen += p.readAllStandardOutput();
-            painted = seen.contains("first paint\n");
-        }
-        *ms = clock.nsecsElapsed() / 1e6;
+        const BenchRun run = benchRun(program, {}, e, work.path(), "first paint\n");
+        *ms = run.ms;
         if (gl)
-            *gl = glLibraries(p.processId());
-        const bool done = p.waitForFinished(60000);
-        if (!done)
-            p.kill(), p.waitForFinished();
-        if (!painted)
-            std::fprintf(stderr, "%s", p.readAllStandardError().constData());
-        return painted && done && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            *gl = run.glLibraries;
+        if (!run.marked)
+            std::fprintf(stderr, "%s", run.errors.constData());
+        return run.marked && run.exitedZero;
     };
 
     // The first start registers and starts the database service and
@@ -178,7 +112,7 @@ int main(int argc, char** argv)
         }
         if (result == 0) {
             std::printf("process start to the login dialog's first paint on Xvfb (%s), aim under 200 ms:\n",
-                        qPrintable(display));
+                        qPrintable(screen.display()));
             std::printf("  as shipped:            %s\n    OpenGL libraries mapped: %s\n",
                         qPrintable(BenchFigure::of(times[0]).text("ms", 0)), qPrintable(gl[0]));
             std::printf("  GLX integration on:    %s\n    OpenGL libraries mapped: %s\n",
@@ -187,8 +121,5 @@ int main(int argc, char** argv)
     }
     StopSevice("Orvel_Server");
     StopSevice("VORORUZ");
-    xvfb.terminate();
-    if (!xvfb.waitForFinished(5000))
-        xvfb.kill(), xvfb.waitForFinished();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "steward.h"
 
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -18,6 +19,7 @@ struct State
     QStringList calls;
     QByteArray stateDir;
     int delayMs = 0;
+    QHash<QString, QString> startMessages;
 };
 
 State& state()
@@ -46,6 +48,7 @@ void FakeSteward::reset()
     s.stop.clear();
     s.calls.clear();
     s.stateDir.clear();
+    s.startMessages.clear();
     s.delayMs = 0;
 }
 
@@ -59,6 +62,12 @@ void FakeSteward::setStateDir(const QString& dir)
 {
     QMutexLocker lock(&state().mutex);
     state().stateDir = dir.toLocal8Bit();
+}
+
+void FakeSteward::setStartMessage(const QString& service, const QString& line)
+{
+    QMutexLocker lock(&state().mutex);
+    state().startMessages.insert(service, line);
 }
 
 void FakeSteward::setStatus(const QString& service, int status)
@@ -85,6 +94,15 @@ QStringList FakeSteward::calls()
     return state().calls;
 }
 
+QStringList FakeSteward::startsAndStops()
+{
+    QStringList changes;
+    for (const QString& call : calls())
+        if (!call.startsWith(QLatin1String("check ")))
+            changes << call;
+    return changes;
+}
+
 int CheckServiceStatus(const char* serviceName)
 {
     return record("check", serviceName, state().status, SERVICE_STATUS_RUNNING);
@@ -109,7 +127,18 @@ void takeTime()
 int StartSevice(const char* serviceName)
 {
     takeTime();
-    return record("start", serviceName, state().start, 1);
+    State& s = state();
+    {
+        QMutexLocker lock(&s.mutex);
+        const QString service = QString::fromUtf8(serviceName ? serviceName : "");
+        const QString line = s.startMessages.value(service);
+        if (!line.isEmpty() && !s.stateDir.isEmpty()) {
+            QFile log(QStringLiteral("%1/%2.log").arg(QFile::decodeName(s.stateDir), service));
+            if (log.open(QIODevice::Append))
+                log.write(line.toLocal8Bit() + '\n');
+        }
+    }
+    return record("start", serviceName, s.start, 1);
 }
 
 int StopSevice(const char* serviceName)

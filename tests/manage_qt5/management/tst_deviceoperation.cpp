@@ -1089,11 +1089,19 @@ void tst_DeviceOperation::names()
     QVERIFY(m_fx.storeDevice(remote));
 
     CDeviceOperation op;
+    const auto use = [](bool unused) { return unused ? CDeviceOperation::NameFree : CDeviceOperation::NameTaken; };
     QCOMPARE(op.defaultChannelName(), defaultName);
-    QCOMPARE(op.isNameUnused(true, probe), probeUnused);
+    QCOMPARE(op.isNameUnused(true, probe), use(probeUnused));
     // Device names count only on the local server.
-    QCOMPARE(op.isNameUnused(false, QStringLiteral("Yard")), channelNames.isEmpty());
-    QVERIFY(op.isNameUnused(false, QStringLiteral("Remote")));
+    QCOMPARE(op.isNameUnused(false, QStringLiteral("Yard")), use(channelNames.isEmpty()));
+    QCOMPARE(op.isNameUnused(false, QStringLiteral("Remote")), CDeviceOperation::NameFree);
+
+    // Names that cannot be read are neither free nor taken.
+    for (const char* table : { "channels", "devices" }) {
+        QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE %1 TO %1_away").arg(QLatin1String(table))));
+        QCOMPARE(op.isNameUnused(table == QLatin1String("channels"), probe), CDeviceOperation::NamesUnreadable);
+        QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE %1_away TO %1").arg(QLatin1String(table))));
+    }
 }
 
 // ---- the log -------------------------------------------------------------------------

@@ -16,7 +16,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -99,6 +102,66 @@ void report(CDeviceOperation* op, int type, ZK_DEVICE_NET_PARAM* record)
     deviceSdkCallback(1, type, record ? &data : nullptr, op);
 }
 
+// Ends the test run when a watched call has not returned in time: a call that
+// never returns cannot report its own failure.
+class Watchdog
+{
+public:
+    Watchdog() : m_thread([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    void arm(const char* what, std::chrono::milliseconds limit)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_what = what;
+            m_limit = limit;
+            m_deadline = std::chrono::steady_clock::now() + limit;
+            m_armed = true;
+        }
+        m_changed.notify_all();
+    }
+    void disarm()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_armed = false;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stop) {
+            if (!m_armed) {
+                m_changed.wait(lock);
+            } else if (m_changed.wait_until(lock, m_deadline) == std::cv_status::timeout && m_armed
+                       && std::chrono::steady_clock::now() >= m_deadline) {
+                qFatal("%s has not returned within %lld ms", m_what, static_cast<long long>(m_limit.count()));
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_stop = false;
+    bool m_armed = false;
+    const char* m_what = "";
+    std::chrono::milliseconds m_limit{0};
+    std::chrono::steady_clock::time_point m_deadline;
+    std::thread m_thread;   // last: starts once the rest is built
+};
+
 } // namespace
 
 class tst_DeviceSearch : public QObject
@@ -123,6 +186,8 @@ private slots:
     void base64_data();
     void base64();
     void waitMSecs_keepsEventsRunning();
+    void waitMSecs_alwaysReturns_data();
+    void waitMSecs_alwaysReturns();
 
 private:
     bool useNetwork(const QJsonArray& devices);
@@ -461,6 +526,37 @@ void tst_DeviceSearch::waitMSecs_keepsEventsRunning()
     waitMSecs(0);
     waitMSecs(-5);
     QVERIFY(clock.elapsed() < 50);
+}
+
+void tst_DeviceSearch::waitMSecs_alwaysReturns_data()
+{
+    QTest::addColumn<int>("msecs");
+    QTest::addColumn<int>("calls");
+    QTest::newRow("1 ms") << 1 << 1500;
+    QTest::newRow("100 ms") << 100 << 25;
+    QTest::newRow("250 ms") << 250 << 10;
+}
+
+void tst_DeviceSearch::waitMSecs_alwaysReturns()
+{
+    QFETCH(int, msecs);
+    QFETCH(int, calls);
+
+    Watchdog watchdog;
+    int handled = 0;
+    for (int i = 0; i < calls; ++i) {
+        // Events keep being handled during every wait.
+        QTimer::singleShot(0, this, [&handled] { ++handled; });
+        const int before = handled;
+        QElapsedTimer clock;
+        clock.start();
+        watchdog.arm("waitMSecs", std::chrono::milliseconds(msecs + 5000));
+        waitMSecs(msecs);
+        watchdog.disarm();
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= msecs, qPrintable(QStringLiteral("call %1 returned after %2 ms").arg(i).arg(waited)));
+        QVERIFY2(handled > before, qPrintable(QStringLiteral("call %1 handled no event").arg(i)));
+    }
 }
 
 QTEST_MAIN(tst_DeviceSearch)

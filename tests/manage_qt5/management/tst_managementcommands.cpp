@@ -16,6 +16,7 @@
 #include "opfixture.h"
 #include "pagecalls.h"
 #include "sqlconnection.h"
+#include "sqloperating.h"
 #include "treeprobe.h"
 #include "urlcapture.h"
 #include "zkclientsdk.h"
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QtTest>
@@ -238,7 +240,7 @@ void ManagementCommandsTest::deleteDevice()
     if (stopResult == 0)
         boxes << QStringLiteral("Orvel|The service Orvel_Server could not be stopped, so it was not started again.|OK");
     QCOMPARE(seenBoxes(answerer), boxes);
-    QCOMPARE(FakeSteward::calls(), steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
 
     const QString gateGuid = txt(gate.device.deviceGuid);
     const QString where = QStringLiteral("guid = '%1'").arg(gateGuid);
@@ -312,7 +314,7 @@ void ManagementCommandsTest::deleteAllDevices()
     if (!message.isEmpty())
         boxes << QStringLiteral("Orvel|%1|OK").arg(message);
     QCOMPARE(seenBoxes(answerer), boxes);
-    QCOMPARE(FakeSteward::calls(), steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
 
     const bool deleted = devices > 0 && !databaseRefuses;
     QCOMPARE(m_fx.count(QStringLiteral("devices")), deleted ? 1 : devices + 1);
@@ -374,7 +376,7 @@ void ManagementCommandsTest::deleteUser()
     QCOMPARE(m_fx.count(QStringLiteral("users")), databaseRefuses ? 3 : 2);
     // User writes never touch the recording server or its service.
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    QCOMPARE(FakeSteward::calls(), QStringList());
+    QCOMPARE(FakeSteward::startsAndStops(), QStringList());
     // The users group is rebuilt at once: a deleted user leaves the tree and
     // the group's summary comes forward; a refused one stays chosen.
     QTreeWidget* tree = TreeProbe::tree(window);
@@ -432,7 +434,7 @@ void ManagementCommandsTest::answeringNoChangesNothing()
     QCOMPARE(m_fx.count(QStringLiteral("channels")), 2);
     QCOMPARE(m_fx.count(QStringLiteral("users")), 2);
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    QCOMPARE(FakeSteward::calls(), QStringList());
+    QCOMPARE(FakeSteward::startsAndStops(), QStringList());
     // Not even the tree: the same items, the same current item.
     QCOMPARE(TreeProbe::lines(tree), before);
     QCOMPARE(tree->currentItem(), item);
@@ -526,7 +528,7 @@ void ManagementCommandsTest::restartFromMenu()
     if (!message.isEmpty())
         answerer.answer(QStringLiteral("OK"));
     restart->trigger();
-    QCOMPARE(FakeSteward::calls(), calls);
+    QCOMPARE(FakeSteward::startsAndStops(), calls);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     if (message.isEmpty()) {
         QVERIFY(answerer.seen().isEmpty());
@@ -668,39 +670,48 @@ void ManagementCommandsTest::helpThatCannotOpenSaysWhereItIs()
 void ManagementCommandsTest::exportAndImport_data()
 {
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("file");       // what the chosen file holds
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QString>("detail");     // of the last box
     QTest::addColumn<int>("exitCode");       // -1: still running
     QTest::addColumn<QStringList>("steward");
 
-    QTest::newRow("export") << "Export Configuration..." << QStringList { "backup.sql", "OK" }
+    const QString warning = QStringLiteral("Orvel|This action will overwrite the current data, to determine whether");
+    QTest::newRow("export") << "Export Configuration..." << "" << QStringList { "backup.sql", "OK" }
                             << QStringList { "file dialog|Export Configuration", "Orvel|Export Configuration Success!" }
+                            << "" << -1 << QStringList();
+    QTest::newRow("export cancelled") << "Export Configuration..." << "" << QStringList { "" }
+                                      << QStringList { "file dialog|Export Configuration" } << "" << -1 << QStringList();
+    QTest::newRow("import") << "Import Configuration..." << "backup" << QStringList { "Yes", "backup.sql", "OK" }
+                            << QStringList { warning, "file dialog|Import Configuration", "Orvel|Import Configuration Success!" }
+                            << "" << 773 << QStringList { kStop, kStart };
+    QTest::newRow("import of a cut-off file") << "Import Configuration..." << "cut" << QStringList { "Yes", "backup.sql", "OK" }
+                            << QStringList { warning, "file dialog|Import Configuration", "Orvel|Import Configuration failed!" }
+                            << "does not end as a complete dump does." << -1 << QStringList();
+    QTest::newRow("import of a table of another shape") << "Import Configuration..." << "another shape"
+                            << QStringList { "Yes", "backup.sql", "OK" }
+                            << QStringList { warning, "file dialog|Import Configuration", "Orvel|Import Configuration failed!" }
+                            << "The table `users` in the file differs from this configuration's table in column 1"
                             << -1 << QStringList();
-    QTest::newRow("export cancelled") << "Export Configuration..." << QStringList { "" }
-                                      << QStringList { "file dialog|Export Configuration" } << -1 << QStringList();
-    QTest::newRow("import") << "Import Configuration..." << QStringList { "Yes", "backup.sql", "OK" }
-                            << QStringList { "Orvel|This action will overwrite the current data, to determine whether",
-                                             "file dialog|Import Configuration", "Orvel|Import Configuration Success!" }
-                            << 773 << QStringList { kStop, kStart };
-    QTest::newRow("import of a cut-off file") << "Import Configuration... cut" << QStringList { "Yes", "backup.sql", "OK" }
-                            << QStringList { "Orvel|This action will overwrite the current data, to determine whether",
-                                             "file dialog|Import Configuration", "Orvel|Import Configuration failed!" }
+    QTest::newRow("import of a file that runs a command") << "Import Configuration..." << "command"
+                            << QStringList { "Yes", "backup.sql", "OK" }
+                            << QStringList { warning, "file dialog|Import Configuration", "Orvel|Import Configuration failed!" }
+                            << "Line 2 of the file holds the command \\! of the database client; a backup carries SQL only."
                             << -1 << QStringList();
-    QTest::newRow("import declined") << "Import Configuration..." << QStringList { "No" }
-                                     << QStringList { "Orvel|This action will overwrite the current data, to determine whether" }
-                                     << -1 << QStringList();
+    QTest::newRow("import declined") << "Import Configuration..." << "backup" << QStringList { "No" }
+                                     << QStringList { warning } << "" << -1 << QStringList();
 }
 
 void ManagementCommandsTest::exportAndImport()
 {
     QFETCH(QString, entry);
+    QFETCH(QString, file);
     QFETCH(QStringList, answers);
     QFETCH(QStringList, dialogs);
+    QFETCH(QString, detail);
     QFETCH(int, exitCode);
     QFETCH(QStringList, steward);
-    const bool cut = entry.endsWith(QLatin1String(" cut"));
-    if (cut)
-        entry.chop(4);
 
     // Export and import reach the database the program uses: the test's.
     SqlConnection connection {};
@@ -711,13 +722,18 @@ void ManagementCommandsTest::exportAndImport()
     qstrncpy(connection.database, m_fx.database()->schema().constData(), sizeof connection.database);
     connection.complete = true;
     SqlConnection::setCurrent(connection);
+    std::vector<__tagZkUserInfo> users { makeUser("root", 1), makeUser("bob", 5) };
+    QVERIFY(m_fx.addUsers(users));
 
     // Stand-in tools beside the working folder, where the busy box looks for
     // them; the client notes what it read and hands it to the real one.
-    QString client = QStandardPaths::findExecutable(QStringLiteral("mysql"));
-    if (client.isEmpty())
-        client = QStandardPaths::findExecutable(QStringLiteral("mariadb"));
-    QVERIFY(!client.isEmpty());
+    const auto realTool = [](const char* name, const char* other) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+        return path.isEmpty() ? QStandardPaths::findExecutable(QLatin1String(other)) : path;
+    };
+    const QString client = realTool("mysql", "mariadb");
+    const QString dumper = realTool("mysqldump", "mariadb-dump");
+    QVERIFY(!client.isEmpty() && !dumper.isEmpty());
     const QString tools = QDir::currentPath() + QStringLiteral("/Database/bin/");
     const QString backup = QDir::currentPath() + QStringLiteral("/backup.sql");
     QVERIFY(writeFile(tools + QStringLiteral("mysqldump"), "#!/bin/sh\necho '-- the dump'\n"));
@@ -725,10 +741,28 @@ void ManagementCommandsTest::exportAndImport()
                       QStringLiteral("#!/bin/sh\ntee \"$0.read\" | '%1' \"$@\"\n").arg(client).toUtf8()));
     for (const char* tool : { "mysqldump", "mysql" })
         QVERIFY(QFile::setPermissions(tools + QLatin1String(tool), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QByteArray yesterday = cut ? QByteArray("-- yesterday\nCREATE TABLE imported (id INT);\n")
-                                     : QByteArray("-- yesterday\nCREATE TABLE imported (id INT);\n-- Dump completed\n");
-    if (entry.startsWith(QLatin1String("Import")))
+    // Yesterday's configuration: root and bob.
+    QByteArray yesterday;
+    if (!file.isEmpty()) {
+        CSQLOperating exporter(dumper, backup, CSQLOperating::Export);
+        QSignalSpy exported(&exporter, &CSQLOperating::operationDone);
+        exporter.start();
+        QVERIFY(exporter.wait(60000));
+        QVERIFY(exported.size() == 1 && exported.at(0).at(0).toBool());
+        yesterday = readFile(backup);
+    }
+    if (file == QLatin1String("cut"))
+        yesterday.truncate(yesterday.lastIndexOf("-- Dump completed"));
+    else if (file == QLatin1String("another shape"))
+        yesterday = "-- yesterday\nCREATE TABLE users (x INT);\n-- Dump completed\n";
+    else if (file == QLatin1String("command"))
+        yesterday = "-- yesterday\n\\! touch " + QFile::encodeName(QDir::currentPath()) + "/marker\n-- Dump completed\n";
+    if (!file.isEmpty())
         QVERIFY(writeFile(backup, yesterday));
+    // Today's: a user more.
+    std::vector<__tagZkUserInfo> late { makeUser("late", 5) };
+    QVERIFY(m_fx.addUsers(late));
+    const QStringList today = m_fx.database()->snapshot();
     for (QString& answer : answers)
         if (answer == QLatin1String("backup.sql"))
             answer = backup;
@@ -760,16 +794,20 @@ void ManagementCommandsTest::exportAndImport()
         }
     }
     QCOMPARE(seen.mid(0, dialogs.size()), dialogs);
-    QCOMPARE(FakeSteward::calls(), steward);
+    QVERIFY2(driver.seen().last().detail.contains(detail), qPrintable(driver.seen().last().detail));
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
     if (entry == QLatin1String("Export Configuration...") && answers.size() > 1)
         QCOMPARE(readFile(backup), QByteArray("-- the dump\n"));
+    // The client read the file unless it was cut off or not chosen.
+    const bool read = entry.startsWith(QLatin1String("Import")) && answers.size() > 1 && file != QLatin1String("cut");
+    QCOMPARE(readFile(tools + QStringLiteral("mysql.read")), read ? yesterday : QByteArray());
+    QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/marker")));
+    // Yesterday's users after an import that went through; today's, every
+    // table as it was, after any other.
     if (exitCode == 773)
-        QCOMPARE(readFile(tools + QStringLiteral("mysql.read")), yesterday);
+        QCOMPARE(m_fx.database()->scalar("SELECT GROUP_CONCAT(name ORDER BY name) FROM users"), QString("bob,root"));
     else
-        QVERIFY(!QFile::exists(tools + QStringLiteral("mysql.read")));
-    // The imported table is in place only after an import that went through.
-    QCOMPARE(m_fx.database()->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'imported'")),
-             QString(exitCode == 773 ? "1" : "0"));
+        QCOMPARE(m_fx.database()->snapshot(), today);
 }
 
 QTEST_MAIN(ManagementCommandsTest)

@@ -2,6 +2,8 @@
 // folders of its own: it registers and starts the database service,
 // registers the recording service, and connects to the database. It stops
 // where the login dialog would show.
+#include "programaccount.h"
+#include "programguard.h"
 #include "steward.h"
 #include "testworkdir.h"
 #include "testfiles.h"
@@ -9,9 +11,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +38,10 @@ private slots:
     void crashLeavesDump();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     int startProgram(QByteArray* output);
 
     QTemporaryDir m_state;
@@ -128,20 +131,10 @@ void TestManagementStart::freshMachine()
         QVERIFY2(log.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + log));
     QVERIFY(!log.contains(QStringLiteral("739204")));
     // The database was reached: loading made the configuration tables.
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "check");
-        db.setHostName("127.0.0.1");
-        db.setPort(m_port);
-        db.setUserName("marlow");
-        db.setPassword("739204");
-        db.setDatabaseName("farsight");
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-        QSqlQuery q(db);
-        QVERIFY(q.exec("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'farsight'"));
-        QVERIFY(q.next());
-        QVERIFY(q.value(0).toInt() > 0);
-    }
-    QSqlDatabase::removeDatabase("check");
+    QString error;
+    const QVariant tables = ProgramAccount::value(
+        m_port, "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'farsight'", &error);
+    QVERIFY2(tables.toInt() > 0, qPrintable(error));
     // The single-instance name was let go at the end.
     QVERIFY(QDir(m_tmp.path()).entryList({"Orvel_Management"}, QDir::System).isEmpty());
 }

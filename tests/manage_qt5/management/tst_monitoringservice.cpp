@@ -14,6 +14,17 @@
 namespace {
 
 const QString noBox = QStringLiteral("<no such button>");
+// What a service's log held before this start, and what it says when a start fails.
+const QString earlierLine = QStringLiteral("stopped after an earlier run");
+const QString failureLine = QStringLiteral("cannot start: the port 34176 on 127.0.0.1 is taken (Address already in use)");
+
+// A failed start shows the service's word on it under the message, not
+// hidden in the details, and nothing the log held before the start.
+bool showsStartFailureReason(const ModalAnswerer::Seen& box)
+{
+    return box.informative == QStringLiteral("The service's last message: ") + failureLine
+        && box.detail.contains(failureLine);
+}
 
 // Writes a registration program that records its arguments and exits with code.
 bool writeProgram(const QString& path, const QString& argsFile, int code)
@@ -25,6 +36,12 @@ bool writeProgram(const QString& path, const QString& argsFile, int code)
     f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nexit %2\n").arg(argsFile).arg(code).toUtf8());
     f.close();
     return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool writeLog(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(earlierLine.toUtf8() + '\n') > 0;
 }
 
 QStringList readLines(const QString& path)
@@ -50,6 +67,7 @@ private slots:
     void database();
     void recording_data();
     void recording();
+    void startFailureWithoutAWordFromTheService();
 };
 
 void TestMonitoringService::database_data()
@@ -90,6 +108,7 @@ void TestMonitoringService::database()
     QFETCH(QStringList, calls);
     QFETCH(bool, installed);
     QFETCH(bool, timerStopped);
+    const QString startFailed = "Mysql service is stopped,Start Service Failed";
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -98,6 +117,10 @@ void TestMonitoringService::database()
         QVERIFY(writeProgram(dir.filePath("Database/bin/zkmysqld"), argsFile, installExit));
     FakeSteward::setStatus("VORORUZ", status);
     FakeSteward::setStartResult("VORORUZ", startResult);
+
+    FakeSteward::setStateDir(dir.path());
+    QVERIFY(writeLog(dir.filePath("VORORUZ.log")));
+    FakeSteward::setStartMessage("VORORUZ", failureLine);
 
     CMonitoringService monitor(dir.path(), nullptr);
     auto* timer = monitor.findChild<QTimer*>();
@@ -119,6 +142,8 @@ void TestMonitoringService::database()
         QVERIFY2(!box.detail.isEmpty(), qPrintable(box.text));
         if (installExit != 0 && box.text.startsWith("Registration"))
             QVERIFY2(box.detail.contains("code 3"), qPrintable(box.detail));
+        if (box.text == startFailed)
+            QVERIFY2(showsStartFailureReason(box), qPrintable(box.informative + "\n" + box.detail));
     }
     QCOMPARE(seen, messages);
     QCOMPARE(FakeSteward::calls(), calls);
@@ -177,6 +202,9 @@ void TestMonitoringService::recording()
         QVERIFY(writeProgram(program, argsFile, installExit));
     FakeSteward::setStatus("Orvel_Server", status);
     FakeSteward::setStartResult("Orvel_Server", startResult);
+    FakeSteward::setStateDir(dir.path());
+    QVERIFY(writeLog(dir.filePath("Orvel_Server.log")));
+    FakeSteward::setStartMessage("Orvel_Server", failureLine);
 
     CMonitoringService monitor(dir.path(), nullptr);
     ModalAnswerer answerer;
@@ -194,12 +222,35 @@ void TestMonitoringService::recording()
             continue;
         QCOMPARE(box.icon, int(QMessageBox::Warning));
         QVERIFY2(!box.detail.isEmpty(), qPrintable(box.text));
+        if (box.text == "Start Orvel Service Failed")
+            QVERIFY2(showsStartFailureReason(box), qPrintable(box.informative + "\n" + box.detail));
     }
     QCOMPARE(seen, messages);
     QCOMPARE(FakeSteward::calls(), calls);
     QCOMPARE(QFile::exists(argsFile), installed);
     if (installed)
         QCOMPARE(readLines(argsFile), QStringList{program});
+}
+
+void TestMonitoringService::startFailureWithoutAWordFromTheService()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FakeSteward::setStatus("VORORUZ", 4);
+    FakeSteward::setStartResult("VORORUZ", 0);
+    FakeSteward::setStateDir(dir.path());
+    QVERIFY(writeLog(dir.filePath("VORORUZ.log")));
+
+    CMonitoringService monitor(dir.path(), nullptr);
+    ModalAnswerer answerer;
+    answerer.answer("OK");
+    answerer.answer(noBox);
+    monitor.MysqlStatus();
+
+    QCOMPARE(answerer.seen().size(), 1);
+    // The log's earlier lines are no reason for this start's failure.
+    QCOMPARE(answerer.seen().first().informative, QString("The service wrote no message while starting."));
+    QVERIFY(answerer.seen().first().detail.contains(earlierLine));
 }
 
 QTEST_MAIN(TestMonitoringService)

@@ -140,6 +140,8 @@ private slots:
     void sqlSettings();
     void languageWrittenBackWhenEmpty();
     void languageKeptWhenSet();
+    void languageThatIsNoCode_data();
+    void languageThatIsNoCode();
     void localeWithoutLanguageIsEnglish();
     void translatorOrder_data();
     void translatorOrder();
@@ -281,6 +283,58 @@ void TestStartup::languageKeptWhenSet()
     QCOMPARE(Startup::translationFiles("/opt/orvel", language),
              (QStringList{"/opt/orvel/translation/Management/qt_pt_PTe.qm", "/opt/orvel/translation/Management/m_pt_PTe.qm",
                           "/opt/orvel/translation/Management/o_pt_PTe.qm", "/opt/orvel/translation/Management/vw_pt_PTe.qm"}));
+}
+
+void TestStartup::languageThatIsNoCode_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("shipped") << "de_DE" << true;
+    QTest::newRow("shipped, not a locale name") << "pt_PTe" << true;
+    QTest::newRow("language only") << "de" << true;
+    QTest::newRow("not shipped") << "nl_NL" << true;
+    QTest::newRow("three letters") << "fil_PH" << true;
+    QTest::newRow("region by number") << "es_419" << true;
+    QTest::newRow("parent folders") << "../../../../tmp/evil" << false;
+    QTest::newRow("after a code") << "de_DE/../../../x" << false;
+    QTest::newRow("shipped code then more") << "pt_PTe/../../x" << false;
+    QTest::newRow("absolute path") << "/etc/passwd" << false;
+    QTest::newRow("backslashes") << "..\\..\\x" << false;
+    QTest::newRow("trailing blank") << "de_DE " << false;
+    QTest::newRow("line break") << "de_DE\nx" << false;
+    QTest::newRow("file name") << "de_DE.qm" << false;
+    QTest::newRow("lower-case region") << "de_de" << false;
+    QTest::newRow("placeholder") << "%2" << false;
+    QTest::newRow("shipped in other case") << "PT_PTE" << false;
+}
+
+void TestStartup::languageThatIsNoCode()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, kept);
+    const QString fallback = Startup::localeLanguage(QLocale::system());
+
+    TestWorkDir dir;
+    QVERIFY(dir.isValid());
+    {
+        QSettings settings("OrvelManagementConfig.ini", QSettings::IniFormat);
+        settings.setValue("Language/Language", stored);
+    }
+    QString language;
+    {
+        QSettings settings("OrvelManagementConfig.ini", QSettings::IniFormat);
+        if (!kept)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is no language code"));
+        language = Startup::interfaceLanguage(settings);
+    }
+    QCOMPARE(language, kept ? stored : fallback);
+    // A refused value is replaced in the file as an empty one is.
+    QSettings again("OrvelManagementConfig.ini", QSettings::IniFormat);
+    QCOMPARE(again.value("Language/Language").toString(), language);
+    // Every translation file stays in the translations folder.
+    for (const QString& file : Startup::translationFiles("/opt/orvel", language))
+        QCOMPARE(QFileInfo(QDir::cleanPath(file)).path(), QString("/opt/orvel/translation/Management"));
 }
 
 void TestStartup::translatorOrder_data()

@@ -3,6 +3,8 @@
 // the box as the main window's commands run it.
 #include "logmessagehandler.h"
 #include "modalanswerer.h"
+#include "opfixture.h"
+#include "programguard.h"
 #include "sqlconnection.h"
 #include "sqloperating.h"
 #include "steward.h"
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -43,7 +46,7 @@ bool writeTool(const QString& path, const QString& behaviour)
         "#!/bin/sh\n"
         "log='%1.calls'\n"
         "{ printf 'ARGS'; for a; do printf ' [%s]' \"$a\"; done; echo; } >> \"$log\"\n"
-        "case \"$1\" in --defaults-extra-file=*) f=${1#--defaults-extra-file=}\n"
+        "case \"$1\" in --defaults-file=*) f=${1#--defaults-file=}\n"
         "  echo \"MODE $(stat -c %a \"$f\")\" >> \"$log\"\n"
         "  grep -qx 'password=739204' \"$f\" && echo PASSWORD-IN-FILE >> \"$log\";;\n"
         "esac\n"
@@ -102,6 +105,41 @@ QStringList windowsOf(const ModalAnswerer& answerer, const QString& kind)
     return out;
 }
 
+// A file that ends as a complete dump does, with statements from its third
+// line on.
+QByteArray endedLikeADump(const QByteArray& statements)
+{
+    return "-- MariaDB dump\n/*!40101 SET NAMES utf8mb4 */;\n" + statements + "\nSELECT 1;\n"
+           "-- Dump completed on 2026-01-01  0:00:00\n";
+}
+
+// The dump with statements run after all of its own, before its last line.
+QByteArray dumpFollowedBy(const QByteArray& dump, const QByteArray& statements)
+{
+    const int last = dump.lastIndexOf("-- Dump completed");
+    return dump.left(last) + statements + "\n" + dump.mid(last);
+}
+
+// What an account may do, as the server lists it.
+QStringList grantsOf(const TestDatabase& db, const QByteArray& account)
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("testdb_") + QString::fromUtf8(db.schema()), false));
+    QStringList out;
+    for (const char* host : {"127.0.0.1", "localhost"})
+        if (q.exec(QStringLiteral("SHOW GRANTS FOR '%1'@'%2'").arg(QString::fromLatin1(account), QLatin1String(host))))
+            while (q.next())
+                out << q.value(0).toString();
+    return out;
+}
+
+// The indexes of the schema's tables, as "table.index(columns)".
+QString indexesOf(const TestDatabase& db)
+{
+    return db.scalar("SELECT GROUP_CONCAT(i ORDER BY i SEPARATOR ' ') FROM (SELECT CONCAT(TABLE_NAME, '.', INDEX_NAME, "
+                     "'(', GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX), ')') AS i FROM information_schema.STATISTICS "
+                     "WHERE TABLE_SCHEMA = DATABASE() GROUP BY TABLE_NAME, INDEX_NAME) AS x");
+}
+
 } // namespace
 
 class TestWait : public QObject
@@ -109,6 +147,7 @@ class TestWait : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
 
     void roundTripRestoresData();
     void exportReplacesExistingFile();
@@ -117,6 +156,14 @@ private slots:
     void failedImport_data();
     void failedImport();
     void modeDecidesNotProgramPath();
+    void clientCommandsRefused_data();
+    void clientCommandsRefused();
+    void fileReachingBeyondItsTablesRefused_data();
+    void fileReachingBeyondItsTablesRefused();
+    void tableOfAnotherShapeRefused_data();
+    void tableOfAnotherShapeRefused();
+    void backupsOfThisAndEarlierVersionsRestore_data();
+    void backupsOfThisAndEarlierVersionsRestore();
 
     void boxLooks();
     void exportThroughBox();
@@ -131,8 +178,21 @@ private slots:
     void importRestartFailsWhenThePortIsTaken();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     // A table with two rows, and a complete dump of it in dir/name.
     bool prepareBackup(TestDatabase& db, const TestWorkDir& dir, const QString& name);
+    // The program's own tables holding two users and a device with its
+    // storage, the real tools beside the working folder, and a dump of it
+    // all in m_backup.
+    bool prepareConfiguration();
+    // Imports file (written with contents) with the real client.
+    bool importFile(const QByteArray& contents, QString* reason);
+    OpFixture m_fx;
+    QByteArray m_backup;
+    QString m_error;
     QString m_dump;
     QString m_client;
     QTemporaryDir m_state;
@@ -148,6 +208,45 @@ void TestWait::initTestCase()
     qputenv("ORVEL_STATE_DIR", QFile::encodeName(m_state.path()));
     // The program's log lines land in each test's working folder.
     qInstallMessageHandler(logMessageHandler);
+}
+
+void TestWait::cleanup()
+{
+    m_fx.tearDown();
+    for (const char* name : {"EDITOR", "VISUAL", "PAGER"})
+        qunsetenv(name);
+}
+
+bool TestWait::prepareConfiguration()
+{
+    if (!m_fx.setUp(QStringLiteral("wait_restore"))) {
+        m_error = m_fx.error();
+        return false;
+    }
+    useDatabase(*m_fx.database());
+    std::vector<__tagZkUserInfo> users{makeUser(QStringLiteral("ann"), 1), makeUser(QStringLiteral("bob"), 5)};
+    TestDevice door = makeDevice(QStringLiteral("Door"), QStringLiteral("127.0.0.31"), 8000, 2);
+    const QString dump = QDir::current().filePath(QStringLiteral("Database/bin/mysqldump"));
+    const QString client = QDir::current().filePath(QStringLiteral("Database/bin/mysql"));
+    if (!m_fx.addUsers(users) || !m_fx.storeDeviceWithStorage(door) || !writeTool(dump, realBehaviour(m_dump))
+        || !writeTool(client, realBehaviour(m_client))) {
+        m_error = QStringLiteral("cannot store the configuration or write the tools");
+        return false;
+    }
+    CSQLOperating exporter(dump, QDir::current().filePath(QStringLiteral("backup.sql")), CSQLOperating::Export);
+    if (!runWorker(exporter, &m_error))
+        return false;
+    m_backup = readFile(QDir::current().filePath(QStringLiteral("backup.sql")));
+    return m_backup.contains("INSERT INTO `users`");
+}
+
+bool TestWait::importFile(const QByteArray& contents, QString* reason)
+{
+    const QString file = QDir::current().filePath(QStringLiteral("restore.sql"));
+    if (!writeFile(file, contents))
+        return false;
+    CSQLOperating importer(QDir::current().filePath(QStringLiteral("Database/bin/mysql")), file, CSQLOperating::Import);
+    return runWorker(importer, reason);
 }
 
 bool TestWait::prepareBackup(TestDatabase& db, const TestWorkDir& dir, const QString& name)
@@ -188,18 +287,21 @@ void TestWait::roundTripRestoresData()
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = '%1_import'")
                            .arg(QString::fromUtf8(db.schema()))), QString("0"));
 
-    // Both tools reached the program's own database (host, port, account
-    // and schema of its connection), the password only through a private
-    // option file.
-    const QString connection = QStringLiteral(" [--host=127.0.0.1] [--port=%1] [-umarlow] ").arg(TestDatabase::port());
+    // Both tools reached the program's own database (host, port and schema
+    // of its connection), the password only through a private option file
+    // and no other; the import as the account that reaches only the scratch
+    // schema, with the client's commands and local files shut off.
+    const QString connection = QStringLiteral(" [--default-character-set=utf8mb4] [--protocol=TCP] [--host=127.0.0.1] [--port=%1] ")
+                                   .arg(TestDatabase::port());
     const QByteArray exportCalls = readFile(dump + ".calls");
-    QVERIFY2(exportCalls.contains((connection + QStringLiteral("[--single-transaction] [%1]\n").arg(QString::fromUtf8(db.schema()))).toUtf8()),
+    QVERIFY2(exportCalls.contains((connection + QStringLiteral("[-umarlow] [--single-transaction] [%1]\n").arg(QString::fromUtf8(db.schema()))).toUtf8()),
              exportCalls.constData());
     const QByteArray importCalls = readFile(client + ".calls");
-    QVERIFY2(importCalls.contains((connection + QStringLiteral("[--one-database] [%1_import]\n").arg(QString::fromUtf8(db.schema()))).toUtf8()),
+    QVERIFY2(importCalls.contains((connection + QStringLiteral("[-umarlow_import] [--binary-mode] [--sandbox] [--local-infile=0] [%1_import]\n")
+                                                    .arg(QString::fromUtf8(db.schema()))).toUtf8()),
              importCalls.constData());
     for (const QByteArray& calls : {exportCalls, importCalls}) {
-        QVERIFY2(calls.startsWith("ARGS [--defaults-extra-file="), calls.constData());
+        QVERIFY2(calls.startsWith("ARGS [--defaults-file="), calls.constData());
         QVERIFY(calls.contains("\nMODE 600\n"));
         QVERIFY(calls.contains("PASSWORD-IN-FILE"));
         const QByteArray arguments = calls.split('\n').first();
@@ -269,13 +371,13 @@ void TestWait::failedImport_data()
     // The real client on a file cut off at the end of its first table.
     QTest::newRow("truncated backup") << "real" << "truncated" << "does not end as a complete dump";
     // The real client loads the start, then meets a statement it refuses.
-    QTest::newRow("fails half way") << "real" << "broken" << "ended with 1";
+    QTest::newRow("fails half way") << "real" << "broken" << "of the file was refused: You have an error in your SQL syntax";
     QTest::newRow("exit code") << "cat > /dev/null; echo 'ERROR 2002: cannot connect' >&2; exit 1" << "complete"
                                << "ended with 1: ERROR 2002: cannot connect";
     QTest::newRow("killed") << "kill -9 $$" << "complete" << "crashed";
     QTest::newRow("no such file") << "cat > /dev/null; exit 0" << "missing" << "does not end as a complete dump";
     QTest::newRow("nothing of ours") << "cat > /dev/null; exit 0" << "empty dump"
-                                     << "the file holds no tables of this database";
+                                     << "The file holds no tables of this database.";
 }
 
 void TestWait::failedImport()
@@ -352,6 +454,249 @@ void TestWait::modeDecidesNotProgramPath()
     CSQLOperating exporter(writer, dir.filePath("out.sql"), CSQLOperating::Export);
     QVERIFY(runWorker(exporter));
     QCOMPARE(readFile(dir.filePath("out.sql")), QByteArray("exported\n"));
+}
+
+// A backup carries SQL only: the client's own commands (a shell, other
+// files, output files, a pager, an editor) and files of this computer are
+// refused at their line, and nothing of them runs.
+void TestWait::clientCommandsRefused_data()
+{
+    QTest::addColumn<QString>("statements");
+    QTest::addColumn<QString>("reason");
+    const QString command = QStringLiteral("holds the command %1 of the database client; a backup carries SQL only.");
+    QTest::newRow("shell") << "\\! touch MARKER" << command.arg("\\!");
+    QTest::newRow("shell, long form") << "system touch MARKER" << command.arg("system");
+    QTest::newRow("shell after a statement") << "SELECT 2; \\! touch MARKER" << command.arg("\\!");
+    QTest::newRow("shell inside a statement") << "SELECT 2 \\! touch MARKER\n;" << command.arg("\\!");
+    QTest::newRow("other file") << "\\. OTHER" << command.arg("\\.");
+    QTest::newRow("other file, long form") << "source OTHER" << command.arg("source");
+    QTest::newRow("output file") << "\\T MARKER" << command.arg("\\T");
+    QTest::newRow("output file, long form") << "tee MARKER" << command.arg("tee");
+    QTest::newRow("pager") << "\\P touch MARKER" << command.arg("\\P");
+    QTest::newRow("pager, long form") << "pager touch MARKER" << command.arg("pager");
+    // The sandbox alone lets the editor run.
+    QTest::newRow("editor") << "\\e" << command.arg("\\e");
+    QTest::newRow("editor, long form") << "edit" << command.arg("edit");
+    QTest::newRow("reconnect") << "\\r" << command.arg("\\r");
+    QTest::newRow("file of this computer") << "CREATE TABLE l (rec BLOB); LOAD DATA LOCAL INFILE 'OTHER' INTO TABLE l (rec);"
+                                           << "reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.";
+}
+
+void TestWait::clientCommandsRefused()
+{
+    QFETCH(QString, statements);
+    QFETCH(QString, reason);
+    QVERIFY2(prepareConfiguration(), qPrintable(m_error));
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString marker = outside.filePath("marker");
+    const QString other = outside.filePath("other.sql");
+    QVERIFY(writeFile(other, ("\\! touch " + marker + "\nDELETE FROM users;\n").toUtf8()));
+    // The editor and pager the client would start.
+    for (const char* name : {"EDITOR", "VISUAL", "PAGER"})
+        qputenv(name, QFile::encodeName("touch " + marker));
+    statements.replace("MARKER", marker).replace("OTHER", other);
+    const QStringList before = m_fx.database()->snapshot();
+
+    QString said;
+    QVERIFY(!importFile(endedLikeADump(statements.toUtf8()), &said));
+    QVERIFY2(said.startsWith("Line 3 of the file ") && said.contains(reason), qPrintable(said));
+    QVERIFY2(said.endsWith("The configuration was not changed."), qPrintable(said));
+    QVERIFY(!QFile::exists(marker));
+    QCOMPARE(m_fx.database()->snapshot(), before);
+}
+
+// The file is loaded by an account that may work in the scratch schema
+// only: it cannot touch the live tables, make schemas, give rights, or
+// bring triggers, views, routines or events. Should an installation give
+// that account more, what it brought is still refused.
+void TestWait::fileReachingBeyondItsTablesRefused_data()
+{
+    QTest::addColumn<QString>("statements");
+    QTest::addColumn<bool>("wider");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("delete in the live schema, then a broken statement")
+        << "DELETE FROM LIVE.users;\nTHIS IS NO SQL;" << false << "Line 3 of the file was refused: DELETE command denied";
+    QTest::newRow("drop a live table") << "DROP TABLE LIVE.users;" << false << "Line 3 of the file was refused: DROP command denied";
+    QTest::newRow("move a table into the live schema")
+        << "CREATE TABLE users2 (x INT);\nRENAME TABLE users2 TO LIVE.users2;" << false << "Line 4 of the file was refused: ";
+    QTest::newRow("use the live schema") << "USE LIVE;\nDELETE FROM users;" << false << "Line 3 of the file was refused: Access denied";
+    QTest::newRow("make a schema") << "CREATE DATABASE orvel_elsewhere;" << false << "Line 3 of the file was refused: Access denied";
+    QTest::newRow("give rights") << "GRANT ALL ON LIVE.* TO 'marlow_import'@'127.0.0.1';" << false
+                                 << "Line 3 of the file was refused: Access denied";
+    const QString trigger = QStringLiteral("CREATE TABLE t (a INT);\nCREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW SET NEW.a = 1;");
+    const QString view = QStringLiteral("CREATE VIEW v AS SELECT 1 AS a;");
+    const QString routine = QStringLiteral("CREATE PROCEDURE p() DELETE FROM LIVE.users;");
+    const QString event = QStringLiteral("CREATE EVENT e ON SCHEDULE AT CURRENT_TIMESTAMP + INTERVAL 1 DAY DO DELETE FROM LIVE.users;");
+    QTest::newRow("trigger") << trigger << false << "Line 4 of the file was refused: TRIGGER command denied";
+    QTest::newRow("view") << view << false << "Line 3 of the file was refused: CREATE VIEW command denied";
+    QTest::newRow("routine") << routine << false << "Line 3 of the file was refused: Access denied";
+    QTest::newRow("event") << event << false << "Line 3 of the file was refused: Access denied";
+    QTest::newRow("trigger, wider rights") << trigger << true << "The file brings the trigger `tr`; a backup carries tables only.";
+    QTest::newRow("view, wider rights") << view << true << "The file brings the view `v`; a backup carries tables only.";
+    QTest::newRow("routine, wider rights") << routine << true << "The file brings the routine `p`; a backup carries tables only.";
+    QTest::newRow("event, wider rights") << event << true << "The file brings the event `e`; a backup carries tables only.";
+    QTest::newRow("sequence") << "CREATE SEQUENCE s;" << false
+                              << "The file brings `s`, which is no plain table (sequence); a backup carries tables only.";
+    QTest::newRow("versioned table") << "CREATE TABLE users (x INT) WITH SYSTEM VERSIONING;" << false
+                                     << "The file brings `users`, which is no plain table (system versioned)";
+    // The server keeps every table in its own folder.
+    QTest::newRow("table kept elsewhere") << "CREATE TABLE elsewhere (a INT) DATA DIRECTORY = 'OUTSIDE';" << false
+                                          << "The file brings the table `elsewhere`, which this configuration does not have.";
+}
+
+void TestWait::fileReachingBeyondItsTablesRefused()
+{
+    QFETCH(QString, statements);
+    QFETCH(bool, wider);
+    QFETCH(QString, reason);
+    QVERIFY2(prepareConfiguration(), qPrintable(m_error));
+    TestDatabase& db = *m_fx.database();
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    statements.replace("LIVE", "`" + QString::fromUtf8(db.schema()) + "`").replace("OUTSIDE", outside.path());
+    if (wider) {
+        for (const char* host : {"127.0.0.1", "localhost"})
+            QVERIFY(db.exec(QStringLiteral("GRANT TRIGGER, CREATE VIEW, SHOW VIEW, CREATE ROUTINE, ALTER ROUTINE, EVENT "
+                                           "ON `%1`.* TO 'marlow_import'@'%2'")
+                                .arg(QString::fromUtf8(db.scratchSchema()).replace("_", "\\_"), QLatin1String(host))));
+    }
+    const QStringList before = db.snapshot();
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM users"), QString("2"));
+
+    QString said;
+    QVERIFY(!importFile(endedLikeADump(statements.toUtf8()), &said));
+    QVERIFY2(said.startsWith(reason), qPrintable(said));
+    QVERIFY2(said.endsWith("The configuration was not changed."), qPrintable(said));
+    QCOMPARE(db.snapshot(), before);
+    // The import account got no rights on the live schema, nor any beyond
+    // the schemas (other tests give it rights on their scratch schemas).
+    const QString live = "`" + QString::fromUtf8(db.schema()) + "`.*";
+    const QString liveAsPattern = "`" + QString::fromUtf8(db.schema()).replace("_", "\\_") + "`.*";
+    for (const QString& line : grantsOf(db, TestDatabase::importUser())) {
+        QVERIFY2(!line.contains(live) && !line.contains(liveAsPattern), qPrintable(line));
+        QVERIFY2(!line.contains(" ON *.* ") || line.startsWith("GRANT USAGE ON *.* "), qPrintable(line));
+    }
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME IN "
+                                      "('orvel_elsewhere', '%1')").arg(QString::fromUtf8(db.scratchSchema()))),
+             QString("0"));
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Every table of the file must be one of the configuration's, in its
+// shape; otherwise the file is refused, naming the table.
+void TestWait::tableOfAnotherShapeRefused_data()
+{
+    QTest::addColumn<bool>("afterDump");   // false: the statements alone
+    QTest::addColumn<QString>("statements");
+    QTest::addColumn<QString>("reason");
+    const QString users = QStringLiteral("The table `users` in the file ");
+    QTest::newRow("one column only") << false << "CREATE TABLE users (x int);"
+                                     << users + "differs from this configuration's table in column 1: `x` int(11) NULL "
+                                                "instead of `seq` bigint(20) NOT NULL auto_increment.";
+    QTest::newRow("columns in another order") << true << "ALTER TABLE users MODIFY rec BLOB NOT NULL FIRST;"
+                                              << users + "differs from this configuration's table in column 1: `rec` blob NOT NULL";
+    QTest::newRow("column of another type") << true << "ALTER TABLE users MODIFY rec MEDIUMBLOB NOT NULL;"
+                                            << users + "differs from this configuration's table in column 5: `rec` mediumblob";
+    QTest::newRow("column that may be empty") << true << "ALTER TABLE users MODIFY rec BLOB;"
+                                              << users + "differs from this configuration's table in column 5: `rec` blob NULL";
+    QTest::newRow("text of another collation")
+        << true << "ALTER TABLE users CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;"
+        << users + "differs from this configuration's table in column 2: `guid` varchar(255) COLLATE utf8mb4_general_ci NOT NULL "
+                     "instead of `guid` varchar(255) COLLATE utf8mb4_bin NOT NULL.";
+    QTest::newRow("a column more") << true << "ALTER TABLE users ADD note INT;"
+                                   << users + "differs from this configuration's table in column 6: `note` int(11) NULL instead of no column.";
+    QTest::newRow("numbers not counted") << true << "ALTER TABLE users MODIFY seq BIGINT NOT NULL;"
+                                         << users + "differs from this configuration's table in column 1: `seq` bigint(20) NOT NULL instead";
+    QTest::newRow("no primary key") << true << "ALTER TABLE users DROP PRIMARY KEY;"
+                                    << users + "has the keys UNIQUE (`seq`) instead of PRIMARY KEY (`guid`), UNIQUE (`seq`).";
+    QTest::newRow("another primary key") << true << "ALTER TABLE users DROP PRIMARY KEY, ADD PRIMARY KEY (name);"
+                                         << users + "has the keys PRIMARY KEY (`name`), UNIQUE (`seq`) instead of";
+    QTest::newRow("a unique key more") << true << "ALTER TABLE users ADD UNIQUE (rec(16));"
+                                       << users + "has the keys PRIMARY KEY (`guid`), UNIQUE (`rec`(16)), UNIQUE (`seq`) instead of";
+    QTest::newRow("lookup index over other columns")
+        << true << "ALTER TABLE channel_rights DROP INDEX channel_rights_user_guid_seq, ADD INDEX channel_rights_user_guid_seq (seq);"
+        << "The table `channel_rights` in the file has the keys ";
+    QTest::newRow("a foreign key") << true
+                                   << "SET FOREIGN_KEY_CHECKS = 0;\nALTER TABLE users ADD CONSTRAINT owner FOREIGN KEY (guid) "
+                                      "REFERENCES servers (guid) ON DELETE CASCADE;"
+                                   << users + "has the constraints FOREIGN KEY `owner` REFERENCES `servers` ON UPDATE RESTRICT "
+                                              "ON DELETE CASCADE instead of none.";
+    QTest::newRow("a check") << true << "ALTER TABLE users ADD CONSTRAINT few CHECK (user_type < 100);"
+                             << users + "has the constraints CHECK `few` (`user_type` < 100) instead of none.";
+    QTest::newRow("another engine") << true << "ALTER TABLE users ENGINE = Aria;"
+                                    << users + "uses the engine Aria instead of InnoDB.";
+    QTest::newRow("other table options") << true << "ALTER TABLE users STATS_PERSISTENT = 0;"
+                                         << users + "has the table options stats_persistent=0 instead of none.";
+    QTest::newRow("a table this configuration does not have")
+        << true << "CREATE TABLE imported (id INT);" << "The file brings the table `imported`, which this configuration does not have.";
+}
+
+void TestWait::tableOfAnotherShapeRefused()
+{
+    QFETCH(bool, afterDump);
+    QFETCH(QString, statements);
+    QFETCH(QString, reason);
+    QVERIFY2(prepareConfiguration(), qPrintable(m_error));
+    QVERIFY(m_fx.database()->exec("DELETE FROM users WHERE name = 'bob'"));
+    const QStringList before = m_fx.database()->snapshot();
+
+    QString said;
+    QVERIFY(!importFile(afterDump ? dumpFollowedBy(m_backup, statements.toUtf8()) : endedLikeADump(statements.toUtf8()), &said));
+    QVERIFY2(said.startsWith(reason), qPrintable(said));
+    QVERIFY2(said.endsWith("The configuration was not changed."), qPrintable(said));
+    QCOMPARE(m_fx.database()->snapshot(), before);
+    QCOMPARE(m_fx.info()->LoadSystemInfo(), 0);
+    __tagZkUserInfoList* users = m_fx.info()->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false);
+    QVERIFY(users);
+    QCOMPARE(users->count, 1);
+    QCOMPARE(txt(users->list[0].name), QString("ann"));
+    m_fx.info()->ReleaseUserInfo(users);
+}
+
+// A dump restores exactly what was exported. A dump of an earlier version,
+// whose lookup indexes were of other columns or missing, restores too: the
+// configuration library puts its own in place when it loads the tables.
+void TestWait::backupsOfThisAndEarlierVersionsRestore_data()
+{
+    QTest::addColumn<QString>("statements");
+    QTest::newRow("as exported") << QString();
+    QTest::newRow("column-only lookup indexes")
+        << "ALTER TABLE channel_rights DROP INDEX channel_rights_user_guid_seq, ADD INDEX channel_rights_user_guid (user_guid);\n"
+           "ALTER TABLE channels DROP INDEX channels_device_guid_seq, ADD INDEX channels_device_guid (device_guid);";
+    QTest::newRow("no lookup indexes") << "ALTER TABLE channel_rights DROP INDEX channel_rights_user_guid_seq, "
+                                          "DROP INDEX channel_rights_channel_guid_seq;";
+}
+
+void TestWait::backupsOfThisAndEarlierVersionsRestore()
+{
+    QFETCH(QString, statements);
+    QVERIFY2(prepareConfiguration(), qPrintable(m_error));
+    TestDatabase& db = *m_fx.database();
+    const QStringList exported = db.snapshot();
+    const QString indexes = indexesOf(db);
+    // Changed since the backup: a user more, a user and a device less.
+    std::vector<__tagZkUserInfo> more{makeUser(QStringLiteral("carl"), 2)};
+    QVERIFY(m_fx.addUsers(more));
+    QVERIFY(db.exec("DELETE FROM users WHERE name = 'bob'"));
+    QVERIFY(db.exec("DELETE FROM devices"));
+    QVERIFY(db.snapshot() != exported);
+
+    QString said;
+    QVERIFY2(importFile(statements.isEmpty() ? m_backup : dumpFollowedBy(m_backup, statements.toUtf8()), &said), qPrintable(said));
+    if (statements.isEmpty())
+        QCOMPARE(db.snapshot(), exported);
+    QCOMPARE(m_fx.info()->LoadSystemInfo(), 0);
+    QCOMPARE(indexesOf(db), indexes);
+    QStringList contents, exportedContents;
+    for (const QString& table : db.snapshot())
+        contents << table.section('|', 0, 0) + table.section('|', -1);
+    for (const QString& table : exported)
+        exportedContents << table.section('|', 0, 0) + table.section('|', -1);
+    QCOMPARE(contents, exportedContents);
+    QCOMPARE(db.scalar("SELECT GROUP_CONCAT(name ORDER BY name) FROM users"), QString("ann,bob"));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = '%1'")
+                           .arg(QString::fromUtf8(db.scratchSchema()))), QString("0"));
 }
 
 void TestWait::boxLooks()
@@ -562,12 +907,12 @@ void TestWait::exportIntoAFolderThatCannotBeWritten()
     QCOMPARE(windowsOf(driver, "box"), QStringList{"Orvel|Export Configuration failed!"});
     const ModalAnswerer::Seen box = driver.seen().last();
     QCOMPARE(box.icon, int(QMessageBox::Warning));
-    QVERIFY2(box.detail.contains("cannot write in the folder of /proc/BackupData.sql"), qPrintable(box.detail));
+    QVERIFY2(box.detail.contains("Nothing can be written in the folder of /proc/BackupData.sql"), qPrintable(box.detail));
     QCOMPARE(box.owner, QString("CWait"));
     QVERIFY(!QFile::exists(target));
     // The log holds the same reason.
     const QByteArray log = readFile("Orvel_Management.log");
-    QVERIFY2(log.contains("Export of the configuration to /proc/BackupData.sql: failed: cannot write in the folder"), log.constData());
+    QVERIFY2(log.contains("Export of the configuration to /proc/BackupData.sql: failed: Nothing can be written in the folder"), log.constData());
 }
 
 void TestWait::exportWithTheDatabaseStoppedSaysSo()

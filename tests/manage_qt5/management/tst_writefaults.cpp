@@ -5,6 +5,7 @@
 #include "commitcutproxy.h"
 #include "deviceoperation.h"
 #include "opfixture.h"
+#include "programguard.h"
 #include "stepfaults.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
@@ -147,6 +148,10 @@ private slots:
     void preparedStatementsRefused();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     void seed();
     int run(const QString& operation);
 
@@ -426,6 +431,32 @@ void tst_WriteFaults::accountRightsAndFileAccess()
     }
     QVERIFY(lines.join('\n').contains(QStringLiteral("`farsight`.*")));
     QVERIFY(lines.join('\n').contains(QStringLiteral("`farsight\\_import`.*")));
+    // The account an import loads its file with: the scratch schemas only,
+    // and there nothing but tables.
+    QStringList importLines;
+    for (const char* host : { "127.0.0.1", "localhost" }) {
+        QVERIFY(grants.exec(QStringLiteral("SHOW GRANTS FOR 'marlow_import'@'%1'").arg(QLatin1String(host))));
+        while (grants.next())
+            importLines << grants.value(0).toString();
+    }
+    QVERIFY(importLines.join('\n').contains(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, INDEX, ALTER, "
+                                                           "LOCK TABLES ON `farsight\\_import`.* TO `marlow_import`@`127.0.0.1`")));
+    // Other tests on this server give the account more on their own scratch
+    // schemas on purpose; what the service and this test's schema got is
+    // what counts here.
+    const QString ownScratch = "`" + QString::fromUtf8(db->scratchSchema()).replace("_", "\\_") + "`.*";
+    for (const QString& line : importLines) {
+        if (line.startsWith("GRANT USAGE ON *.*"))
+            continue;
+        if (!line.contains(QStringLiteral("`farsight\\_import`.*")) && !line.contains(ownScratch)
+            && !line.contains(" ON *.* "))
+            continue;
+        QVERIFY2(QRegularExpression("^GRANT [A-Z ,]+ ON `[A-Za-z0-9\\\\_]+\\\\_import`\\.\\* TO ").match(line).hasMatch(), qPrintable(line));
+        for (const char* right : { "ALL", "GRANT OPTION", "FILE", "TRIGGER", "VIEW", "ROUTINE", "EVENT", "EXECUTE", "SUPER" })
+            QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(right)))), qPrintable(line));
+    }
+    // No table keeps its files outside the server's folder.
+    QCOMPARE(db->scalar("SELECT @@have_symlink"), QString("DISABLED"));
     QCOMPARE(db->scalar("SELECT @@secure_file_priv"), QString("/dev/null/"));
     QCOMPARE(db->scalar("SELECT @@bind_address"), QString("127.0.0.1"));
 
@@ -449,6 +480,27 @@ void tst_WriteFaults::accountRightsAndFileAccess()
     }
     own.close();
     QSqlDatabase::removeDatabase(QStringLiteral("as_program"));
+
+    // As the import account: the program's schema is out of reach.
+    QSqlDatabase importer = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("as_importer"));
+    importer.setHostName(QStringLiteral("127.0.0.1"));
+    importer.setPort(TestDatabase::port());
+    importer.setUserName(QStringLiteral("marlow_import"));
+    importer.setPassword(QStringLiteral("739204"));
+    QVERIFY2(importer.open(), qPrintable(importer.lastError().text()));
+    {
+        QSqlQuery q(importer);
+        QVERIFY(!q.exec(QStringLiteral("USE `%1`").arg(QString::fromUtf8(db->schema()))));
+        QVERIFY(!q.exec(QStringLiteral("SELECT COUNT(*) FROM `%1`.users").arg(QString::fromUtf8(db->schema()))));
+        QVERIFY(!q.exec("CREATE DATABASE orvel_not_allowed"));
+        QVERIFY(q.exec(QStringLiteral("CREATE DATABASE `%1`").arg(QString::fromUtf8(db->scratchSchema()))));
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE `%1`.t (a INT)").arg(QString::fromUtf8(db->scratchSchema()))));
+        QVERIFY(!q.exec(QStringLiteral("CREATE TRIGGER `%1`.tr BEFORE INSERT ON `%1`.t FOR EACH ROW SET NEW.a = 1")
+                            .arg(QString::fromUtf8(db->scratchSchema()))));
+        QVERIFY(q.exec(QStringLiteral("DROP DATABASE `%1`").arg(QString::fromUtf8(db->scratchSchema()))));
+    }
+    importer.close();
+    QSqlDatabase::removeDatabase(QStringLiteral("as_importer"));
 }
 
 // A server that is stopped during an operation, or hangs, costs a few
@@ -493,7 +545,9 @@ void tst_WriteFaults::serverStoppedAndHanging()
     // Back again: the next calls connect anew (after the short pause that
     // keeps a dead server from costing a wait per call).
     QTest::qWait(3100);
-    QVERIFY(info->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false) != nullptr);
+    __tagZkUserInfoList* back = info->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false);
+    QVERIFY(back != nullptr);
+    info->ReleaseUserInfo(back);
 
     // Hanging: the server takes the connection and never answers.
     QVERIFY(::kill(pid_t(server.pid()), SIGSTOP) == 0);

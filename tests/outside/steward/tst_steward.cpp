@@ -1,3 +1,4 @@
+#include "programguard.h"
 #include "serviceprocess.h"
 #include "serviceregistry.h"
 #include "steward.h"
@@ -72,6 +73,10 @@ private slots:
     void optionsAreChecked();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     bool registerHelper(const QString& name, const QStringList& args);
     ServiceEntry entry(const QString& name) const;
     void writeRegistry(const QByteArray& text) const;
@@ -324,7 +329,9 @@ void TestSteward::greetingServersAreReadyWhenTheySpeak()
     QFETCH(QString, rule);
     QFETCH(bool, servesOnReturn);
     const int port = freePort();
-    QVERIFY(registerHelper("Svc", {"greet", QString::number(port), "1500"}));
+    // Serves long after a start that waits for listening alone has
+    // returned, however slowly the machine runs.
+    QVERIFY(registerHelper("Svc", {"greet", QString::number(port), "4000"}));
     QVERIFY(SetServiceOption("Svc", "ready", QString("%1 %2").arg(rule).arg(port).toUtf8().constData()));
     QVERIFY(StartSevice("Svc") != 0);
     QCOMPARE(ServiceProcess::portGreets(port), servesOnReturn);

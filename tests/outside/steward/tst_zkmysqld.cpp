@@ -1,6 +1,8 @@
+#include "programguard.h"
 #include "serviceprocess.h"
 #include "serviceregistry.h"
 #include "steward.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -71,11 +74,19 @@ private slots:
     void badArgumentsRegisterNothing();
     void serviceRunsTheConfigurationDatabase();
     void serverGoesDownWithAKilledServiceProgram();
+    void createsItsDataWhereTheMachineNameResolvesNowhere();
+    void saysWhyItsDataCannotBeMade();
+    void importAccountReachesTheScratchSchemaOnly();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     int install(const QStringList& args);
     ServiceEntry entry() const;
     bool query(int port, const QString& sql, QVariant* value = nullptr);
+    bool queryAs(int port, const QString& user, const QString& schema, const QString& sql);
 
     QTemporaryDir* m_state = nullptr;
 };
@@ -140,6 +151,26 @@ bool TestZkMysqld::query(int port, const QString& sql, QVariant* value)
         db.close();
     }
     QSqlDatabase::removeDatabase("zk");
+    return ok;
+}
+
+bool TestZkMysqld::queryAs(int port, const QString& user, const QString& schema, const QString& sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "zk_as");
+        db.setHostName("127.0.0.1");
+        db.setPort(port);
+        db.setUserName(user);
+        db.setPassword("739204");
+        db.setDatabaseName(schema);
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(sql);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("zk_as");
     return ok;
 }
 
@@ -252,6 +283,82 @@ void TestZkMysqld::serverGoesDownWithAKilledServiceProgram()
     }
     QVERIFY(StartSevice("VORORUZ") != 0);
     QVERIFY(query(port, "SELECT 1"));
+}
+
+void TestZkMysqld::createsItsDataWhereTheMachineNameResolvesNowhere()
+{
+    const int port = freePort();
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QProcess service;
+    service.setProcessChannelMode(QProcess::MergedChannels);
+    service.start(qEnvironmentVariable("ORVEL_SOURCE_DIR") + "/tests/support/nameless.sh",
+                  {scratch.path(), databaseBin() + "/zkmysqld", "-run", "VORORUZ", "-port", QString::number(port)});
+    QVERIFY(service.waitForStarted());
+    const bool serves = QTest::qWaitFor(
+        [&] { return service.state() == QProcess::NotRunning || ServiceProcess::portGreets(port); }, 120000);
+    if (service.state() == QProcess::NotRunning && service.exitCode() == 77)
+        QSKIP("no user and mount namespaces here to take the machine's name away");
+    QVERIFY2(serves && service.state() == QProcess::Running,
+             (service.readAll() + readFile(m_state->filePath("VORORUZ/install.log"))).constData());
+    QVERIFY(query(port, "SELECT 1"));
+    service.terminate();
+    QVERIFY(service.waitForFinished(60000));
+    QCOMPARE(service.exitCode(), 0);
+}
+
+void TestZkMysqld::saysWhyItsDataCannotBeMade()
+{
+    qputenv("ORVEL_TEST_DATABASE_PORT", QByteArray::number(freePort()));
+    QCOMPARE(install({"-install", "VORORUZ"}), 0);
+    const QString data = m_state->filePath("VORORUZ/data");
+    QVERIFY(writeFile(data, "a file where the folder belongs"));
+
+    QCOMPARE(StartSevice("VORORUZ"), 0);
+    const QList<QByteArray> lines = readFile(m_state->filePath("VORORUZ.log")).trimmed().split('\n');
+    const QString last = QString::fromLocal8Bit(lines.last());
+    QVERIFY2(last.startsWith("zkmysqld: creating the database files in " + data + " failed: ")
+                 && last.contains("ended with the code") && last.contains("Can't create database directory")
+                 && last.contains(m_state->filePath("VORORUZ/install.log")),
+             qPrintable(last));
+}
+
+// An import loads its file as an account of its own that reaches the
+// scratch schema only; a data folder prepared before that account existed
+// gets it at its next start.
+void TestZkMysqld::importAccountReachesTheScratchSchemaOnly()
+{
+    const int port = freePort();
+    qputenv("ORVEL_TEST_DATABASE_PORT", QByteArray::number(port));
+    QCOMPARE(install({"-install", "VORORUZ"}), 0);
+    QVERIFY(StartSevice("VORORUZ") != 0);
+    const auto importerWorks = [&] {
+        return query(port, "CREATE DATABASE IF NOT EXISTS farsight_import")
+            && queryAs(port, "marlow_import", "farsight_import", "CREATE OR REPLACE TABLE t (a INT)")
+            && !queryAs(port, "marlow_import", "farsight", "SELECT 1")
+            && !queryAs(port, "marlow_import", "farsight_import", "CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW SET NEW.a = 1");
+    };
+    QVERIFY(importerWorks());
+
+    // As an earlier version left it: no import account, the earlier mark.
+    // (The server's administrator is the system user that runs it.)
+    const QString folder = m_state->filePath("VORORUZ");
+    const passwd* me = ::getpwuid(::geteuid());
+    QVERIFY(me);
+    QProcess admin;
+    admin.start(databaseBin() + "/mysql", {"--no-defaults", "--socket=" + folder + "/mariadbd.sock",
+                                           "-u" + QString::fromLocal8Bit(me->pw_name),
+                                           "-e", "DROP USER 'marlow_import'@'127.0.0.1', 'marlow_import'@'localhost'"});
+    QVERIFY(admin.waitForFinished(30000));
+    QCOMPARE(admin.exitCode(), 0);
+    QVERIFY(!queryAs(port, "marlow_import", "farsight_import", "SELECT 1"));
+    QVERIFY(StopSevice("VORORUZ") != 0);
+    QVERIFY(QFile::rename(folder + "/prepared-import-account", folder + "/prepared-own-schema"));
+
+    QVERIFY(StartSevice("VORORUZ") != 0);
+    QVERIFY(importerWorks());
+    QVERIFY(QFile::exists(folder + "/prepared-import-account"));
+    QVERIFY(StopSevice("VORORUZ") != 0);
 }
 
 QTEST_GUILESS_MAIN(TestZkMysqld)

@@ -20,7 +20,7 @@ namespace {
 
 // A small catalogue: one camera on both families, one ONVIF-only camera, an
 // NVR with two accounts, an unreachable camera and two peer-to-peer devices.
-const char catalogueText[] = R"({"devices": [
+const char catalogueText[] = R"({"about": ["kept on write-back"], "devices": [
  {"name": "Both", "serialNumber": "SN-BOTH", "kind": 201, "protocols": [13, 14], "address": "127.0.10.11",
   "port": 37777, "httpPort": 80, "rtspPort": 554, "channels": 1,
   "accounts": [{"user": "admin", "password": "admin123"}],
@@ -594,8 +594,9 @@ void TestZkClientSdk::netParamsReadAndWriteBack()
     QCOMPARE(ZkSdkDisConnectDevice(handle), 0);
 
     // The file holds the new settings, and keeps what it did not know.
-    const QJsonObject first = QJsonDocument::fromJson(catalogueBytes()).object()
-                                  .value(QStringLiteral("devices")).toArray().at(0).toObject();
+    const QJsonObject document = QJsonDocument::fromJson(catalogueBytes()).object();
+    QCOMPARE(document.value(QStringLiteral("about")).toArray(), QJsonArray({ "kept on write-back" }));
+    const QJsonObject first = document.value(QStringLiteral("devices")).toArray().at(0).toObject();
     QCOMPARE(first.value(QStringLiteral("address")).toString(), QStringLiteral("127.0.10.111"));
     QCOMPARE(first.value(QStringLiteral("httpPort")).toInt(), 8081);
     QCOMPARE(first.value(QStringLiteral("dhcp")).toBool(), true);

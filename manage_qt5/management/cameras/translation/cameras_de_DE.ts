@@ -132,6 +132,10 @@
         <source>Server error, restart the server!</source>
         <translation>Serverfehler, starten Sie den Server neu!</translation>
     </message>
+    <message>
+        <source>You do not have permission to operate this path!</source>
+        <translation>Sie haben keine Berechtigung für diesen Pfad!</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -330,6 +334,10 @@ Platz</translation>
     <message>
         <source>Have exceeded the maximum number of channels supported, please disable other channels</source>
         <translation>Die maximale Anzahl unterstützter Kanäle ist überschritten, bitte deaktivieren Sie andere Kanäle</translation>
+    </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>Datenbankfehler, der Name kann nicht geprüft werden!</translation>
     </message>
 </context>
 <context>
@@ -703,6 +711,25 @@ anwenden</translation>
     <message>
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+</context>
+<context>
+    <name>MissingSchedule</name>
+    <message>
+        <source>%1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?</source>
+        <translation>%1: Die Aufnahme bei Bewegung oder nach Zeit braucht einen Zeitplan. Ohne ihn nimmt die Kamera nicht auf. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

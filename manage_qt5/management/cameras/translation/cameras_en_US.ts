@@ -132,6 +132,10 @@
         <source>Server error, restart the server!</source>
         <translation>Server error, restart the server!</translation>
     </message>
+    <message>
+        <source>You do not have permission to operate this path!</source>
+        <translation>You do not have permission to operate this path!</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -330,6 +334,10 @@ Space</translation>
     <message>
         <source>Have exceeded the maximum number of channels supported, please disable other channels</source>
         <translation>Have exceeded the maximum number of channels supported, please disable other channels</translation>
+    </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>Database error, the name cannot be checked!</translation>
     </message>
 </context>
 <context>
@@ -703,6 +711,25 @@ Template</translation>
     <message>
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+</context>
+<context>
+    <name>MissingSchedule</name>
+    <message>
+        <source>%1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?</source>
+        <translation>%1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,10 @@
         <source>Server error, restart the server!</source>
         <translation>服务器错误，请重启服务器！</translation>
     </message>
+    <message>
+        <source>You do not have permission to operate this path!</source>
+        <translation>您没有操作此路径的权限！</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -330,6 +334,10 @@ Space</source>
     <message>
         <source>Have exceeded the maximum number of channels supported, please disable other channels</source>
         <translation>已超过支持的最大通道数，请禁用其他通道</translation>
+    </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>数据库错误，无法检查名称！</translation>
     </message>
 </context>
 <context>
@@ -703,6 +711,25 @@ Template</source>
     <message>
         <source>Minute</source>
         <translation>分钟</translation>
+    </message>
+</context>
+<context>
+    <name>MissingSchedule</name>
+    <message>
+        <source>%1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?</source>
+        <translation>%1：移动侦测录像或定时录像需要录像计划。没有计划，摄像机不会录像。仍然保存吗？</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,28 @@
         <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
         <translation>Sie haben Ihrem System %1 Gerät(e) mit %2 Kanal/Kanälen hinzugefügt. Es können höchstens %3 Kanäle hinzugefügt werden.</translation>
     </message>
+    <message>
+        <source>Your devices could not be added</source>
+        <translation>Ihre Geräte konnten nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>No devices were added</source>
+        <translation>Es wurden keine Geräte hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as their channels would pass the channel limit:</source>
+        <translation>
+            <numerusform>%n Gerät nicht hinzugefügt, da seine Kanäle die Kanalgrenze überschreiten würden:</numerusform>
+            <numerusform>%n Geräte nicht hinzugefügt, da ihre Kanäle die Kanalgrenze überschreiten würden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as they already exist:</source>
+        <translation>
+            <numerusform>%n Gerät nicht hinzugefügt, da es bereits vorhanden ist:</numerusform>
+            <numerusform>%n Geräte nicht hinzugefügt, da sie bereits vorhanden sind:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAddHardware</name>
@@ -371,6 +393,22 @@ treiber</translation>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>Geben Sie HTTP- und RTSP-Ports von 1 bis 65535 ein.</translation>
     </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>Datenbankfehler, der Name kann nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
+        <translation>Die Geräteinformationen wurden gespeichert, aber der Aufnahmeserver konnte nicht darüber informiert werden. Den Aufnahmeserver jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>
@@ -423,8 +461,8 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <translation>IP-Adressen eingeben</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Geben Sie die IP-Adressen der Hardware ein, die Sie Ihrem System hinzufügen möchten, oder								importieren Sie die Angaben aus einer CSV-Datei (durch Komma getrennte Werte).								Sie beschleunigen die Suche, wenn Sie die Hersteller der								Geräte wählen, die Sie hinzufügen möchten.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Type the address or domain name, port, user name and password of each device you want to add, or the serial number of each peer-to-peer device. Orvel then checks that it can connect to every device you typed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Geben Sie für jedes Gerät, das Sie hinzufügen möchten, Adresse oder Domänenname, Port, Benutzername und Kennwort ein, oder für jedes P2P-Gerät die Seriennummer. Anschließend prüft Orvel, ob es jedes eingegebene Gerät erreicht.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Device Address</source>
@@ -542,7 +580,7 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <name>CManualCheckModel</name>
     <message>
         <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -564,6 +602,14 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Gerät doppelt eingetragen</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Gerät bereits vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>CManualTableModel</name>
@@ -574,6 +620,10 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <message>
         <source>  Repeat to add equipment</source>
         <translation>  Gerät doppelt eingetragen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -698,7 +748,7 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -789,12 +839,16 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <source>  Repeat to add equipment</source>
         <translation>  Gerät doppelt eingetragen</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>ManualDriverBox</name>
     <message>
         <source>Auto-detect</source>
-        <translation>Automatisch erkennen</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>onvif IPC</source>

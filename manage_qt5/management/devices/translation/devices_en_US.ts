@@ -35,6 +35,28 @@
         <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
         <translation>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</translation>
     </message>
+    <message>
+        <source>Your devices could not be added</source>
+        <translation>Your devices could not be added</translation>
+    </message>
+    <message>
+        <source>No devices were added</source>
+        <translation>No devices were added</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as their channels would pass the channel limit:</source>
+        <translation>
+            <numerusform>%n device not added, as its channels would pass the channel limit:</numerusform>
+            <numerusform>%n devices not added, as their channels would pass the channel limit:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as they already exist:</source>
+        <translation>
+            <numerusform>%n device not added, as it already exists:</numerusform>
+            <numerusform>%n devices not added, as they already exist:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAddHardware</name>
@@ -371,6 +393,22 @@ Driver</translation>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>Enter HTTP and RTSP ports from 1 to 65535.</translation>
     </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>Database error, the name cannot be checked!</translation>
+    </message>
+    <message>
+        <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
+        <translation>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>
@@ -423,8 +461,8 @@ example 80,8080-8090,81.</translation>
         <translation>Type IP addresses</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Type the address or domain name, port, user name and password of each device you want to add, or the serial number of each peer-to-peer device. Orvel then checks that it can connect to every device you typed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Type the address or domain name, port, user name and password of each device you want to add, or the serial number of each peer-to-peer device. Orvel then checks that it can connect to every device you typed.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Device Address</source>
@@ -564,6 +602,14 @@ example 80,8080-8090,81.</translation>
         <source>Connected</source>
         <translation>Connected</translation>
     </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  Repeat to add equipment</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  Device already exists</translation>
+    </message>
 </context>
 <context>
     <name>CManualTableModel</name>
@@ -574,6 +620,10 @@ example 80,8080-8090,81.</translation>
     <message>
         <source>  Repeat to add equipment</source>
         <translation>  Repeat to add equipment</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -788,6 +838,10 @@ example 80,8080-8090,81.</translation>
     <message>
         <source>  Repeat to add equipment</source>
         <translation>  Repeat to add equipment</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>

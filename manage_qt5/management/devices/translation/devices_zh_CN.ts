@@ -35,6 +35,26 @@
         <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
         <translation>您已成功向系统添加 %1 个设备、%2 个通道。最多可添加 %3 个通道。</translation>
     </message>
+    <message>
+        <source>Your devices could not be added</source>
+        <translation>无法添加您的设备</translation>
+    </message>
+    <message>
+        <source>No devices were added</source>
+        <translation>未添加任何设备</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as their channels would pass the channel limit:</source>
+        <translation>
+            <numerusform>%n 台设备未添加，因为其通道将超过通道上限：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) not added, as they already exist:</source>
+        <translation>
+            <numerusform>%n 台设备未添加，因为它们已存在：</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAddHardware</name>
@@ -371,6 +391,22 @@ Driver</source>
         <source>Enter HTTP and RTSP ports from 1 to 65535.</source>
         <translation>请输入 1 到 65535 之间的 HTTP 和 RTSP 端口。</translation>
     </message>
+    <message>
+        <source>Database error, the name cannot be checked!</source>
+        <translation>数据库错误，无法检查名称！</translation>
+    </message>
+    <message>
+        <source>The device information was saved, but the recording server could not be told of it. Restart the recording server now?</source>
+        <translation>设备信息已保存，但无法通知录像服务器。现在重启录像服务器吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>
@@ -423,8 +459,8 @@ example 80,8080-8090,81.</source>
         <translation>输入 IP 地址</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Type the IP addresses of the hardware you want to add to your system or								import the information from a comma separated values(CSV) file.								You can speed up the scanning process by selecting the manufacturer(s) of								the devices you want to add.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;输入要添加到系统的硬件的 IP 地址，或								从逗号分隔值（CSV）文件导入信息。								选择要添加的设备的制造商								可以加快扫描过程。&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Type the address or domain name, port, user name and password of each device you want to add, or the serial number of each peer-to-peer device. Orvel then checks that it can connect to every device you typed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;输入要添加的每台设备的地址或域名、端口、用户名和密码，或每台 P2P 设备的序列号。随后 Orvel 会检查能否连接到输入的每台设备。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Device Address</source>
@@ -564,6 +600,14 @@ example 80,8080-8090,81.</source>
         <source>Connected</source>
         <translation>已连接</translation>
     </message>
+    <message>
+        <source>  Repeat to add equipment</source>
+        <translation>  重复添加设备</translation>
+    </message>
+    <message>
+        <source>  Device already exists</source>
+        <translation>  设备已存在</translation>
+    </message>
 </context>
 <context>
     <name>CManualTableModel</name>
@@ -574,6 +618,10 @@ example 80,8080-8090,81.</source>
     <message>
         <source>  Repeat to add equipment</source>
         <translation>  重复添加设备</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -788,6 +836,10 @@ example 80,8080-8090,81.</source>
     <message>
         <source>  Repeat to add equipment</source>
         <translation>  重复添加设备</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>

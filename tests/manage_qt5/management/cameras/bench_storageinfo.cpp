@@ -1,6 +1,7 @@
 // Not a test: the storage page for a full installation (64 devices of 4
 // cameras, one storage row each, five archiving times), as the main window
-// uses it: the page made once and shown, then in turn
+// uses it, on an Xvfb of its own (QT_QPA_PLATFORM=offscreen for the second
+// figure): the page made once and shown, then in turn
 //  - load: loadInfo for all cameras (the storage item of the tree), up to the
 //    page painted;
 //  - save: one camera's retention changed in the table, then "Yes" in the
@@ -12,6 +13,7 @@
 #include "savetip.h"
 #include "storageinfo.h"
 
+#include "benchscreen.h"
 #include "benchstats.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
@@ -96,13 +98,16 @@ QString checkSave(OpFixture& fx, int journalBefore, const QString& guid, int min
 
 int main(int argc, char** argv)
 {
+    BenchScreen screen;
+    if (!screen.ok())
+        return 1;
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int samples = argc > 1 ? qMax(3, atoi(argv[1])) : 15;
     const int warmUp = 3;
     if (TestDatabase::port() == 0 || qEnvironmentVariableIsEmpty("ORVEL_BIN_DIR")) {
         out << "Start a database server first (tests/dbfixture.sh start DIR), then run with\n"
-               "ORVEL_TEST_DB_DIR=DIR ORVEL_BIN_DIR=<build>/bin QT_QPA_PLATFORM=offscreen\n";
+               "ORVEL_TEST_DB_DIR=DIR ORVEL_BIN_DIR=<build>/bin\n";
         return 2;
     }
     // The page logs every written row; that is not what is measured here.
@@ -169,7 +174,7 @@ int main(int argc, char** argv)
             }
         }
         if (status == 0) {
-            out << "storage page, " << kCameras << " cameras, 5 archiving times; " << samples << " rounds after "
+            out << "storage page on " << screen.name() << ", " << kCameras << " cameras, 5 archiving times; " << samples << " rounds after "
                 << warmUp << " of warm-up, load and save in turn\n";
             out << "  load all cameras (aim under 50 ms):    " << BenchFigure::of(load).text("ms") << "\n";
             out << "  save one edit (aim under 100 ms):      " << BenchFigure::of(save).text("ms") << "\n";

@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QMessageBox>
 #include <QValidator>
 #include <QtTest>
 
@@ -351,6 +352,19 @@ void CameraPropertiesTest::nameRule()
     QCOMPARE(p.name()->text(), QStringLiteral("Entrance north side c"));
     QTest::qWait(50);
     QCOMPARE(seenBoxes(answerer), QStringList());
+
+    // Names that cannot be read are not taken to be free. The dialog is
+    // active again after the boxes, so that leaving the field is noticed.
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE channels TO channels_away")));
+    answerer.answer(QStringLiteral("OK"));
+    retype(p.name(), QStringLiteral("Gate camera"));
+    const bool answered = answerer.waitAllAnswered();
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE channels_away TO channels")));
+    QVERIFY(answered);
+    QCOMPARE(seenBoxes(answerer), QStringList { "Orvel|Database error, the name cannot be checked!|OK" });
+    QCOMPARE(p.name()->text(), QStringLiteral("Camera 1"));
 }
 
 void CameraPropertiesTest::channelLimit_data()
@@ -767,7 +781,7 @@ void CameraPropertiesTest::chosenFolderShowsForwardSlashes()
 void CameraPropertiesTest::deleteRecordings_data()
 {
     QTest::addColumn<QString>("which");       // "Delete Record" or "Delete Archives"
-    QTest::addColumn<QString>("answer");      // "Yes" or "No"
+    QTest::addColumn<QString>("answer");      // "Yes", "No", or "Return" pressed on the question
     QTest::addColumn<QString>("folder");      // "scratch", "empty" or "missing sub-folder"
     QTest::addColumn<bool>("gone");
 
@@ -777,6 +791,9 @@ void CameraPropertiesTest::deleteRecordings_data()
     QTest::newRow("record, no sub-folder") << "Delete Record" << "Yes" << "missing sub-folder" << false;
     QTest::newRow("record, empty folder") << "Delete Record" << "Yes" << "empty" << false;
     QTest::newRow("archives, empty folder") << "Delete Archives" << "Yes" << "empty" << false;
+    // Nothing irreversible happens on Return.
+    QTest::newRow("record, Return") << "Delete Record" << "Return" << "scratch" << false;
+    QTest::newRow("archives, Return") << "Delete Archives" << "Return" << "scratch" << false;
 }
 
 void CameraPropertiesTest::deleteRecordings()
@@ -808,13 +825,34 @@ void CameraPropertiesTest::deleteRecordings()
     const int field = which == QLatin1String("Delete Record") ? 0 : 1;
     p.pathFields().at(field)->setText(folder == QLatin1String("empty") ? QString() : base);
 
-    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    answerer.answer(answer);
+    const bool byKey = answer == QLatin1String("Return");
+    ModalAnswerer answerer(byKey ? ModalAnswerer::WaitForAnswers : ModalAnswerer::CloseUnexpected);
+    QString keyedBox;
+    QTimer keys;
+    keys.setInterval(20);
+    connect(&keys, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        keys.stop();
+        keyedBox = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    if (byKey)
+        keys.start();
+    else
+        answerer.answer(answer);
     const bool failure = answer == QLatin1String("Yes") && !gone;
     if (failure)
         answerer.answer(QStringLiteral("Ok"));
     QTest::mouseClick(buttonByText(p.paths, which), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
+    if (byKey) {
+        QCOMPARE(keyedBox, QStringLiteral("This operation is not reversible, confirm the deletion?"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QFileInfo::exists(mine + QStringLiteral("/00.mp4")));
+        return;
+    }
 
     QStringList boxes { QStringLiteral("%1|This operation is not reversible, confirm the deletion?|%2").arg(which, answer) };
     if (failure) {

@@ -8,6 +8,7 @@
 #include "patheditbutton.h"
 #include "radelegate.h"
 #include "ramodel.h"
+#include "camerastoragerow.h"
 #include "storagemerge.h"
 #include "vrdelegate.h"
 #include "vrmodel.h"
@@ -114,6 +115,7 @@ private slots:
     void merge_data();
     void merge();
     void mergeRefusesTooLongFolder();
+    void mergeFindsRowsByChannel();
     void driveSizes_data();
     void driveSizes();
     void pie();
@@ -498,6 +500,72 @@ void StorageTablesTest::mergeRefusesTooLongFolder()
     const StorageMerge::Result result = StorageMerge::merge(stored, { a.get(), b.get() }, {}, {});
     QCOMPARE(result.tooLongFolder, b->archivePath);
     QVERIFY(result.changed.empty());
+}
+
+// Rows are found by their channel whatever their order: the first of two
+// rows of one channel counts, a stored row without a page row keeps its
+// values, a page row of a channel not stored writes nothing, and a channel
+// GUID that fills its whole field still matches.
+void StorageTablesTest::mergeFindsRowsByChannel()
+{
+    const QString full(47, QLatin1Char('F'));
+    std::vector<__tagZkStorageInfo> stored { storage(QStringLiteral("A")), storage(QStringLiteral("B")),
+                                             storage(QStringLiteral("C")), storage(QStringLiteral("B")),
+                                             storage(full) };
+    std::memset(stored[4].channelGuid, 'F', sizeof stored[4].channelGuid);   // no terminator
+    const QString fullField(int(sizeof stored[4].channelGuid), QLatin1Char('F'));
+
+    std::vector<std::unique_ptr<RecordArchiveRow>> ra;
+    std::vector<std::unique_ptr<VideoRecordRow>> vr;
+    QVector<RecordArchiveRow*> raRows;
+    QVector<VideoRecordRow*> vrRows;
+    for (const QString& guid : { QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("A") }) {
+        ra.emplace_back(raRow(storage(guid)));
+        vr.emplace_back(vrRow(storage(guid)));
+        raRows << ra.back().get();
+        vrRows << vr.back().get();
+    }
+    ra.emplace_back(raRow(stored[4]));
+    raRows << ra.back().get();
+    ra[0]->recordPath = QStringLiteral("/first");
+    ra[2]->recordPath = QStringLiteral("/second");
+    vr[2]->preRecordSeconds = 30;   // second row of B: not taken
+    ra[1]->retentionMinutes = 1;     // D: not stored
+    vr[3]->postRecordSeconds = 20;   // A
+    ra[4]->retentionMinutes = 60;    // the full GUID
+
+    const StorageMerge::Result pages = StorageMerge::merge(stored, raRows, vrRows, {});
+    QStringList written;
+    for (const auto& r : pages.changed)
+        written << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(RecordField::text(r.channelGuid) == fullField ? QStringLiteral("full")
+                                                                         : RecordField::text(r.channelGuid))
+                       .arg(RecordField::text(r.recordPath))
+                       .arg(r.preRecordSeconds)
+                       .arg(r.postRecordSeconds)
+                       .arg(r.retentionMinutes);
+    QCOMPARE(written, (QStringList { "A /rec 3 20 7200", "B /first 3 3 7200", "B /first 3 3 7200",
+                                     "full /rec 3 3 60" }));
+
+    // The storage page's rows, the same way.
+    std::vector<std::unique_ptr<CameraStorageRow>> cs;
+    QVector<const CameraStorageRow*> csRows;
+    for (const QString& guid : { QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("C") }) {
+        auto row = std::make_unique<CameraStorageRow>();
+        row->record = storage(guid);
+        row->recordPath = QStringLiteral("/rec");
+        row->archivePath = QStringLiteral("/arc");
+        row->retentionMinutes = 7200;
+        csRows << row.get();
+        cs.push_back(std::move(row));
+    }
+    cs[0]->archivePath = QStringLiteral("/first");
+    cs[1]->archivePath = QStringLiteral("/d");
+    cs[2]->archivePath = QStringLiteral("/second");
+    const StorageMerge::Result page = StorageMerge::merge(stored, csRows, {});
+    QCOMPARE(int(page.changed.size()), 1);
+    QCOMPARE(RecordField::text(page.changed.front().channelGuid), QStringLiteral("C"));
+    QCOMPARE(RecordField::text(page.changed.front().archivePath), QStringLiteral("/first"));
 }
 
 void StorageTablesTest::driveSizes_data()

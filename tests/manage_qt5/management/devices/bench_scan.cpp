@@ -1,18 +1,22 @@
-// Not a test: scans a simulated network of 256 devices into the found-device
-// table, every row checked with three default credentials, as the scan page's
-// "Scan again" does, and reports the time until the table is complete and the
-// longest time the GUI thread was blocked meanwhile. Two cases in turn in one
-// run, the first of them changing every round, after a warm-up round: the
-// working pair tried last (three logins per device) and first (one). Every
-// scan is checked: 256 rows, each logged in with the working pair.
+// Not a test: scans a simulated network into the found-device table of the
+// shown scan page, on an Xvfb of its own (QT_QPA_PLATFORM=offscreen for the
+// second figure), every row checked with three default credentials, as the
+// scan page's "Scan again" does, and reports the time until the table is
+// complete and the longest time the GUI thread was blocked meanwhile. For
+// every device count given, two cases: the working pair tried last (three
+// logins per device) and first (one). All cases in turn in one run, the
+// first of them changing every round, after a warm-up round. Every scan is
+// checked: a row per device, each logged in with the working pair.
 // Aim: the GUI thread never blocked longer than one 60 Hz frame, 16 ms.
-//   QT_QPA_PLATFORM=offscreen build/tests/bench_scan [samples]   (default 7)
+//   build/tests/bench_scan [samples [device count ...]]   (default 7, 256 and 1024)
 #include "autoadddevice.h"
 #include "autocheckthread.h"
 #include "autotablemodel.h"
 #include "defaultcredentials.h"
 #include "devicetable.h"
 
+#include "benchblockprobe.h"
+#include "benchscreen.h"
 #include "benchstats.h"
 #include "recordfield.h"
 #include "testworkdir.h"
@@ -28,15 +32,12 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-const int deviceCount = 256;
-
-bool writeNetwork(const QString& path)
+bool writeNetwork(const QString& path, int deviceCount)
 {
     QJsonArray devices;
     for (int i = 0; i < deviceCount; ++i) {
@@ -63,45 +64,15 @@ struct Sample {
     double longestBusyMs;       // CPU time the GUI thread spent between two ticks
 };
 
-qint64 threadCpuNs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 // One scan as the user starts it: "Scan again" on the scan page.
-Sample scanOnce(CAutoAddDevice& page)
+Sample scanOnce(CAutoAddDevice& page, int deviceCount)
 {
     QElapsedTimer clock;
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    qint64 busiest = 0;
-    qint64 cpuAtTick = threadCpuNs();
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (qEnvironmentVariableIsSet("BENCH_SCAN_VERBOSE") && sinceTick.nsecsElapsed() > 16000000)
-            std::printf("  blocked %.1f ms at %.1f ms: %d rows, %d checked, %d checks running, scanning %d\n",
-                        sinceTick.nsecsElapsed() / 1e6, clock.nsecsElapsed() / 1e6, page.table()->rowCount(),
-                        page.checkedCount(), CAutoCheckThread::running(), int(page.scanning()));
-        longest = std::max(longest, sinceTick.nsecsElapsed());
-        const qint64 cpu = threadCpuNs();
-        busiest = std::max(busiest, cpu - cpuAtTick);
-        cpuAtTick = cpu;
-        sinceTick.restart();
-    });
+    BenchBlockProbe probe;
     clock.start();
-    sinceTick.start();
-    probe.start(1);
+    probe.start();
     page.beginSearch();
-    const qint64 started = sinceTick.nsecsElapsed();
-    if (qEnvironmentVariableIsSet("BENCH_SCAN_VERBOSE"))
-        std::printf("beginSearch %.1f ms\n", started / 1e6);
-    longest = std::max(longest, started);
-    busiest = std::max(busiest, threadCpuNs() - cpuAtTick);
-    cpuAtTick = threadCpuNs();
-    sinceTick.restart();
+    probe.tick();
     // A row whose check has ended but whose result is still on its way to the
     // GUI thread counts as checking; a row found again checks again.
     const auto rowsChecking = [&page] {
@@ -114,7 +85,7 @@ Sample scanOnce(CAutoAddDevice& page)
     while (page.scanning() || CAutoCheckThread::running() > 0 || CAutoTableModel::pendingResults() > 0
            || page.checkedCount() < deviceCount || rowsChecking()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        if (clock.elapsed() > 120000)
+        if (clock.elapsed() > 300000)
             break;
     }
     const double complete = clock.nsecsElapsed() / 1e6;
@@ -130,11 +101,10 @@ Sample scanOnce(CAutoAddDevice& page)
     if (!ok)
         std::fprintf(stderr, "scan not complete after %.0f ms: %d rows, %d logged in, %s\n", complete,
                      page.table()->rowCount(), page.checkedCount(), page.scanning() ? "still scanning" : "scan ended");
-    // Less the probe's own 1 ms period.
-    return { ok, complete, std::max(0.0, longest / 1e6 - 1.0), busiest / 1e6 };
+    return { ok, complete, probe.longestBlockMs(), probe.longestBusyMs() };
 }
 
-void report(const char* name, const std::vector<Sample>& samples)
+void report(const QString& name, const std::vector<Sample>& samples)
 {
     const auto figure = [&samples](double Sample::*field) {
         QVector<double> v;
@@ -142,7 +112,7 @@ void report(const char* name, const std::vector<Sample>& samples)
             v << s.*field;
         return BenchFigure::of(v).text("ms");
     };
-    std::printf("%s\n", name);
+    std::printf("%s\n", qPrintable(name));
     std::printf("  table complete:                        %s\n", qPrintable(figure(&Sample::completeMs)));
     std::printf("  longest GUI block, wall clock:         %s\n", qPrintable(figure(&Sample::longestBlockMs)));
     std::printf("  longest GUI block, its own CPU time:   %s\n", qPrintable(figure(&Sample::longestBusyMs)));
@@ -152,16 +122,25 @@ void report(const char* name, const std::vector<Sample>& samples)
 
 int main(int argc, char** argv)
 {
+    BenchScreen screen;
+    if (!screen.ok())
+        return 1;
     QApplication app(argc, argv);
     const int samples = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    QVector<int> counts;
+    for (int i = 2; i < argc; ++i)
+        counts << std::max(1, atoi(argv[i]));
+    if (counts.isEmpty())
+        counts = { 256, 1024 };
     TestWorkDir work;
-    const QString network = work.filePath(QStringLiteral("devices.json"));
-    if (!work.isValid() || !writeNetwork(network)) {
-        std::fprintf(stderr, "cannot write the simulated network\n");
-        return 1;
+    QStringList networks;
+    for (int count : counts) {
+        networks << work.filePath(QStringLiteral("devices%1.json").arg(count));
+        if (!work.isValid() || !writeNetwork(networks.last(), count)) {
+            std::fprintf(stderr, "cannot write the simulated network\n");
+            return 1;
+        }
     }
-    qputenv("ORVEL_SIM_DEVICES", network.toLocal8Bit());
-    ZkInitClientSDK();
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     const QVector<LoginConfigEntry> last { DefaultCredentials::entry("admin", "12345"),
@@ -174,25 +153,34 @@ int main(int argc, char** argv)
     // Shown, as the user sees its rows come in.
     page.resize(900, 600);
     page.show();
-    std::vector<Sample> lastSamples;
-    std::vector<Sample> firstSamples;
+    // Cases: every device count with the working pair tried third, then first.
+    const int cases = 2 * counts.size();
+    std::vector<std::vector<Sample>> results(static_cast<std::size_t>(cases));
     bool ok = true;
     for (int i = -1; i < samples && ok; ++i) {    // the first round warms up
-        for (int step = 0; step < 2 && ok; ++step) {
-            const bool workingLast = (step == 0) == (i % 2 == 0);
+        for (int step = 0; step < cases && ok; ++step) {
+            const int c = (step + std::max(i, 0)) % cases;
+            const int n = c / 2;
+            const bool workingLast = c % 2 == 0;
+            // The simulated network of this size, as the SDK reads it at its start.
+            CAutoCheckThread::waitForAll(60000);
+            ZkClientSDKCleanup();
+            qputenv("ORVEL_SIM_DEVICES", networks.at(n).toLocal8Bit());
+            ZkInitClientSDK();
             DefaultCredentials::write(workingLast ? last : first);
-            const Sample sample = scanOnce(page);
+            const Sample sample = scanOnce(page, counts.at(n));
             ok = sample.complete;
             if (ok && i >= 0)
-                (workingLast ? lastSamples : firstSamples).push_back(sample);
+                results[std::size_t(c)].push_back(sample);
         }
     }
     if (ok) {
-        std::printf("%d devices, %d samples after a warm-up; every scan gave 256 rows logged in with the working pair\n"
-                    "(aim: the GUI thread never blocked longer than 16 ms)\n",
-                    deviceCount, samples);
-        report("working pair tried third", lastSamples);
-        report("working pair tried first", firstSamples);
+        std::printf("scan page shown on %s, %d samples after a warm-up round, cases in turn; every scan gave a row per\n"
+                    "device, logged in with the working pair (aim: the GUI thread never blocked longer than 16 ms)\n",
+                    qPrintable(screen.name()), samples);
+        for (int c = 0; c < cases; ++c)
+            report(QStringLiteral("%1 devices, working pair tried %2").arg(counts.at(c / 2)).arg(c % 2 == 0 ? "third" : "first"),
+                   results[std::size_t(c)]);
     }
     CAutoCheckThread::waitForAll(5000);
     ZkClientSDKCleanup();

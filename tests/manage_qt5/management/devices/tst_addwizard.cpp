@@ -15,6 +15,7 @@
 #include "ipfiltermodel.h"
 #include "login.h"
 #include "management.h"
+#include "deviceinfo.h"
 #include "manufacturer.h"
 
 #include "fakesteward.h"
@@ -22,6 +23,7 @@
 #include "opfixture.h"
 #include "screengrab.h"
 #include "treeprobe.h"
+#include "wizardrunner.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
 
@@ -37,9 +39,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -117,20 +123,25 @@ private slots:
     void check_triesCredentialsInOrder();
     void check_typedCredentials();
     void check_updateWhileRunning_takesOnlyTheNewResult();
+    void check_countsFromItsStart();
     void check_foundAgain_notAddedWithoutCredentials_data();
     void check_foundAgain_notAddedWithoutCredentials();
     void scan_progress();
     void table_sortAndSelectAll();
     void scanAgain_whileChecksRun_returnsAtOnce();
+    void check_atMostSomeRunAtOnce();
+    void table_rowsStackedAndStill();
     void channelLimit_message();
 
     void addComplete_writesRecords();
-    void addComplete_stopsAt256();
+    void addComplete_onlyWholeDevicesWithinTheLimit();
     void addComplete_databaseRefuses();
     void addComplete_serverRefuses();
     void addComplete_nothingChecked();
 
     void endToEnd_fromMainWindow();
+    void endToEnd_channelLimitAndResultPage_data();
+    void endToEnd_channelLimitAndResultPage();
 
 private:
     bool useNetwork(const QJsonArray& devices, const QStringList& credentials = { "admin", "admin123" });
@@ -533,6 +544,24 @@ void tst_AddWizard::check_updateWhileRunning_takesOnlyTheNewResult()
     QCOMPARE(changes.count(), 1);
 }
 
+void tst_AddWizard::check_countsFromItsStart()
+{
+    // Held in their connects; a wait begun right after a start must see the
+    // check, however late its thread gets to run.
+    QVERIFY(useNetwork({ simDevice("A", "127.0.10.21", { 14 }, 1) }));
+    ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+    auto device = RecordField::zeroed<ZK_DEVICE_PARAM>();
+    RecordField::setText(device.address, QStringLiteral("127.0.10.21"));
+    for (int i = 1; i <= 20; ++i) {
+        (new CAutoCheckThread(device, nullptr))->startInTurn();
+        QCOMPARE(CAutoCheckThread::running(), i);
+    }
+    QVERIFY(!CAutoCheckThread::waitForAll(50));
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QVERIFY(CAutoCheckThread::waitForAll(5000));
+    QCOMPARE(CAutoCheckThread::running(), 0);
+}
+
 void tst_AddWizard::check_foundAgain_notAddedWithoutCredentials_data()
 {
     QTest::addColumn<bool>("secondLoginWorks");
@@ -729,6 +758,122 @@ void tst_AddWizard::scanAgain_whileChecksRun_returnsAtOnce()
         QVERIFY(page.table()->isChecked(i));
 }
 
+// Many devices found at once: only so many checks run together, the others
+// wait their turn; a new scan drops the waiting ones of the old rows, and
+// every row of the new scan still ends logged in.
+void tst_AddWizard::check_atMostSomeRunAtOnce()
+{
+    const int limit = CAutoCheckThread::MaxRunning;
+    const int devices = limit + 8;
+    QJsonArray network;
+    for (int i = 1; i <= devices; ++i)
+        network.append(simDevice(QStringLiteral("Cam%1").arg(i), QStringLiteral("127.0.12.%1").arg(i), { 14 }, 1));
+    QVERIFY(useNetwork(network));
+    ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+    CAutoAddDevice page;
+    page.setManufacturers(QStringLiteral("onvif"), false);
+    page.beginSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
+    QCOMPARE(page.table()->rowCount(), devices);
+    QCOMPARE(ZkSimWaitHeld(ZK_SIM_GATE_CONNECT, limit, 5000), 0);
+    QTest::qWait(200);
+    QCOMPARE(ZkSimHeld(ZK_SIM_GATE_CONNECT), limit);
+    QCOMPARE(CAutoCheckThread::running(), devices);
+
+    // A new scan: the old rows' running checks go on alone, their waiting ones are dropped.
+    page.beginSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
+    QCOMPARE(page.table()->rowCount(), devices);
+    QCOMPARE(CAutoCheckThread::running(), limit + devices);
+
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QVERIFY(waitChecks());
+    QCOMPARE(page.checkedCount(), devices);
+    for (int i = 0; i < devices; ++i)
+        QVERIFY(page.table()->isChecked(i));
+    // Each device was tried by its row of the new scan and, for those that
+    // ran first, by its row of the old one: never by a dropped check.
+    int attempts = 0;
+    for (int i = 1; i <= devices; ++i)
+        attempts += ZkSimConnectAttempts(qPrintable(QStringLiteral("127.0.12.%1").arg(i)));
+    QCOMPARE(attempts, limit + devices);
+}
+
+// Every row is as tall as the first, the rows lie one below the other in
+// the table's order (also after a sort), a row whose check ends moves no
+// other, and the rows of an earlier scan are out of sight at once and
+// freed soon after.
+void tst_AddWizard::table_rowsStackedAndStill()
+{
+    QJsonArray network;
+    for (int i = 1; i <= 6; ++i)
+        network.append(simDevice(QStringLiteral("Cam%1").arg(i), QStringLiteral("127.0.13.%1").arg(i), { 14 }, 7 - i,
+                                 i == 3 ? QStringLiteral("other") : QStringLiteral("admin123")));
+    QVERIFY(useNetwork(network));
+    ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+    CAutoAddDevice page;
+    page.resize(900, 600);
+    page.show();
+    page.setManufacturers(QStringLiteral("onvif"), false);
+    page.beginSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
+    CDeviceTable* table = page.table();
+    QCOMPARE(table->rowCount(), 6);
+    // Where the rows lie from top to bottom (their width follows the widest
+    // row's fields, which a passed check hides).
+    const auto places = [table] {
+        QList<QPair<int, int>> out;
+        for (int i = 0; i < table->rowCount(); ++i)
+            out << qMakePair(table->row(i)->geometry().top(), table->row(i)->geometry().height());
+        return out;
+    };
+    const auto stacked = [table] {
+        for (int i = 0; i < table->rowCount(); ++i) {
+            const QRect row = table->row(i)->geometry();
+            const QRect first = table->row(0)->geometry();
+            if (!table->row(i)->isVisible() || row.height() != first.height() || row.left() != first.left()
+                || row.width() != first.width())
+                return false;
+            if (i > 0 && row.top() <= table->row(i - 1)->geometry().bottom())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stacked(), 5000);
+    const QList<QPair<int, int>> verifying = places();
+
+    // The checks end, one of them without credentials: no row moves.
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QVERIFY(waitChecks());
+    QTest::qWait(50);
+    QCOMPARE(page.checkedCount(), 5);
+    QVERIFY(table->row(2)->goButton()->isVisible());
+    QCOMPARE(places(), verifying);
+
+    // Sorted by channels, the order turns round; the places stay the same.
+    QTest::mouseClick(table->headerLabel(CDeviceTable::ByChannels), Qt::LeftButton);
+    QCOMPARE(rowAddresses(table).first(), QStringLiteral("127.0.13.6"));
+    QTRY_COMPARE_WITH_TIMEOUT(places(), verifying, 5000);
+
+    // A new scan: the old rows are gone from sight at once, and soon gone.
+    QWidget* content = table->findChild<QWidget*>(QStringLiteral("saTBW"));
+    QVERIFY(content);
+    const QList<CAutoTableModel*> old = content->findChildren<CAutoTableModel*>();
+    QCOMPARE(old.size(), 6);
+    QList<QPointer<CAutoTableModel>> watched;
+    for (CAutoTableModel* row : old)
+        watched << row;
+    page.beginSearch();
+    for (const QPointer<CAutoTableModel>& row : watched)
+        QVERIFY(!row || !row->geometry().intersects(content->rect()));
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(watched.begin(), watched.end(), [](const QPointer<CAutoTableModel>& r) {
+                                 return !r.isNull();
+                             }), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
+    QVERIFY(waitChecks());
+    QTRY_VERIFY_WITH_TIMEOUT(stacked(), 5000);
+}
+
 void tst_AddWizard::channelLimit_message()
 {
     TestDevice big = makeDevice("Big", "127.0.0.40", 80, 255);
@@ -802,7 +947,7 @@ void tst_AddWizard::addComplete_writesRecords()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
-void tst_AddWizard::addComplete_stopsAt256()
+void tst_AddWizard::addComplete_onlyWholeDevicesWithinTheLimit()
 {
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     TestDevice big = makeDevice("Big", "127.0.0.60", 80, 250);
@@ -813,13 +958,16 @@ void tst_AddWizard::addComplete_stopsAt256()
     QCOMPARE(rowAddresses(page->table()), QStringList({ "127.0.10.31", "127.0.10.32" }));
     CAddComplete complete;
     complete.addDevices(page->table());
+    // The sixteen channels do not fit whole: that device is left out, the next one fits.
     QCOMPARE(complete.deviceCount(), 1);
-    QCOMPARE(complete.channelCount(), 6);
+    QCOMPARE(complete.channelCount(), 4);
+    QCOMPARE(complete.leftOut().size(), 1);
+    QCOMPARE(complete.leftOut().at(0).name, QStringLiteral("127.0.10.31"));
+    QCOMPARE(complete.leftOut().at(0).reason, AddPlan::NoRoom);
     const ZK_DEVICE_PARAM sixteen = page->table()->deviceAt(0);
-    const QList<QByteArray> stored = m_fx.rows("devices", QStringLiteral("guid = '%1'").arg(txt(sixteen.deviceGuid)));
-    QCOMPARE(stored.size(), 1);
-    QCOMPARE(recordFrom<__tagZkDeviceParam>(stored.at(0)).channelCount, 16);    // left as the device says
-    QCOMPARE(m_fx.count("channels"), 256);
+    QCOMPARE(m_fx.count("devices", QStringLiteral("guid = '%1'").arg(txt(sixteen.deviceGuid))), 0);
+    QCOMPARE(m_fx.count("devices", QStringLiteral("address = '127.0.10.32'")), 1);
+    QCOMPARE(m_fx.count("channels"), 254);
     QCOMPARE(m_fx.count("devices"), 2);
 }
 
@@ -965,6 +1113,10 @@ void tst_AddWizard::endToEnd_fromMainWindow()
 
     QCOMPARE(m_fx.count("devices"), 2);
     QCOMPARE(m_fx.count("channels"), 3);
+    // The summary in front and the counts below it show what is stored now.
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CDeviceInfo"));
+    QCOMPARE(window.findChild<CDeviceInfo*>()->findChild<QTableWidget*>()->rowCount(), 2);
+    QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(), QStringLiteral("There are 2 device 3 channel"));
     QTreeWidget* tree = TreeProbe::tree(window);
     QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/127.0.10.11")));
     QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/127.0.10.12")));
@@ -972,6 +1124,122 @@ void tst_AddWizard::endToEnd_fromMainWindow()
     const auto journal = m_fx.journal();
     QCOMPARE(journal.size(), 2);
     QCOMPARE(journal.at(0).recordsOfType("device").size(), 2);
+}
+
+void tst_AddWizard::endToEnd_channelLimitAndResultPage_data()
+{
+    QTest::addColumn<int>("storedChannels");
+    QTest::addColumn<QList<int>>("channels");           // of the devices found, at 127.0.13.1, .2, ...
+    QTest::addColumn<bool>("refuse");                   // the database refuses the devices
+    QTest::addColumn<QStringList>("messages");          // shown while adding, in order
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("leftOut");
+    QTest::addColumn<int>("storedDevices");             // afterwards, the stored one included
+
+    const QString limit = QStringLiteral("Has exceeded the maximum number of channels");
+    // 200 + 32 + 32 + 3 passes 256 although only five rows are checked; the
+    // second recorder does not fit whole, the cameras after it still do.
+    QTest::newRow("a recorder left out whole")
+        << 200 << QList<int>{ 32, 32, 1, 1, 1 } << false << QStringList{ limit } << "Your devices are ready to use"
+        << "added 4 device(s) 35 channel(s)"
+        << "1 device(s) not added, as their channels would pass the channel limit:\n127.0.13.2" << 5;
+    QTest::newRow("nothing fits")
+        << 256 << QList<int>{ 1, 1 } << false << QStringList{ limit } << "No devices were added"
+        << "added 0 device(s) 0 channel(s)"
+        << "2 device(s) not added, as their channels would pass the channel limit:\n127.0.13.1, 127.0.13.2" << 1;
+    QTest::newRow("database refuses")
+        << 10 << QList<int>{ 2 } << true << QStringList{ "Database error, add a device failure!" }
+        << "Your devices could not be added" << "added 0 device(s) 0 channel(s)" << QString() << 1;
+}
+
+void tst_AddWizard::endToEnd_channelLimitAndResultPage()
+{
+    QFETCH(int, storedChannels);
+    QFETCH(QList<int>, channels);
+    QFETCH(bool, refuse);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, title);
+    QFETCH(QString, counts);
+    QFETCH(QString, leftOut);
+    QFETCH(int, storedDevices);
+
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    std::vector<__tagZkUserInfo> users { makeUser("root", 1) };
+    QVERIFY(m_fx.addUsers(users));
+    TestDevice big = makeDevice("Big", "127.0.0.60", 80, storedChannels);
+    QVERIFY(m_fx.storeDevice(big));
+    QJsonArray devices;
+    for (int i = 0; i < channels.size(); ++i)
+        devices.append(simDevice(QStringLiteral("D%1").arg(i + 1), QStringLiteral("127.0.13.%1").arg(i + 1), { 14 },
+                                 channels.at(i)));
+    QVERIFY(useNetwork(devices));
+    if (refuse)
+        QVERIFY(m_fx.refuse("devices", "INSERT"));
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddHardware"));
+    for (const QString& message : messages)
+        answerer.answer(message.startsWith(QLatin1String("Has exceeded")) ? QStringLiteral("Add") : QStringLiteral("OK"));
+    QStringList steps;
+    QString shownTitle, shownCounts, shownLeftOut, grabProblem;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        QWidget* page = WizardRunner::currentPage(wizard);
+        QPushButton* next = WizardRunner::button(wizard, "btnNext");
+        if (qobject_cast<CAddType*>(page) && !steps.contains("type")) {
+            steps << "type";
+            QTest::mouseClick(page->findChild<QLabel*>(QStringLiteral("lbAuto")), Qt::LeftButton);
+        } else if ((qobject_cast<CIPFilter*>(page) || qobject_cast<CManufacturer*>(page)) && next->isEnabled()) {
+            steps << page->metaObject()->className();
+            QTest::mouseClick(next, Qt::LeftButton);
+        } else if (auto* scan = qobject_cast<CAutoAddDevice*>(page)) {
+            if (!steps.contains("scan") && next->isEnabled() && scan->checkedCount() == channels.size()
+                && CAutoCheckThread::running() == 0 && CAutoTableModel::pendingResults() == 0) {
+                steps << "scan";
+                QTest::mouseClick(scan->table()->headerLabel(CDeviceTable::ByAddress), Qt::LeftButton);
+                QTest::mouseClick(next, Qt::LeftButton);
+            }
+        } else if (auto* complete = qobject_cast<CAddComplete*>(page)) {
+            if (steps.contains("done") || !WizardRunner::button(wizard, "btnCancel")->isVisible())
+                return;
+            const QList<QLabel*> labels = complete->findChildren<QLabel*>();
+            shownTitle = labels.at(0)->text();
+            shownCounts = labels.at(1)->text();
+            auto* leftOutLabel = complete->findChild<QLabel*>(QStringLiteral("lbLeftOut"));
+            shownLeftOut = leftOutLabel && leftOutLabel->isVisibleTo(complete) ? leftOutLabel->text() : QString();
+            if (grabProblem.isEmpty())
+                grabProblem = ScreenGrab::save(wizard, QStringLiteral("add-hardware-result-%1.png")
+                                                           .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                                    .replace(QLatin1Char(' '), QLatin1Char('-'))));
+            if (WizardRunner::pressOk(wizard))
+                steps << "done";
+        }
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "CIPFilter", "CManufacturer", "scan", "done" }));
+    QVERIFY2(grabProblem.isEmpty(), qPrintable(grabProblem));
+    QCOMPARE(answerer.texts().size(), messages.size());
+    for (int i = 0; i < messages.size(); ++i)
+        QVERIFY2(answerer.texts().at(i).startsWith(messages.at(i)), qPrintable(answerer.texts().at(i)));
+    QVERIFY2(shownTitle.contains(QLatin1Char('>') + title + QLatin1Char('<')), qPrintable(shownTitle));
+    QVERIFY2(shownCounts.contains(counts), qPrintable(shownCounts));
+    QCOMPARE(shownLeftOut, leftOut);
+
+    // No device is stored with part of its channels.
+    QCOMPARE(m_fx.count("devices"), storedDevices);
+    int total = 0;
+    for (const QByteArray& bytes : m_fx.rows("devices")) {
+        const auto device = recordFrom<__tagZkDeviceParam>(bytes);
+        QCOMPARE(m_fx.count("channels", QStringLiteral("device_guid = '%1'").arg(txt(device.deviceGuid))),
+                 device.channelCount);
+        total += device.channelCount;
+    }
+    QVERIFY(total <= 256);
 }
 
 QTEST_MAIN(tst_AddWizard)

@@ -6,6 +6,7 @@
 #include "login.h"
 #include "management.h"
 
+#include "fakesteward.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "screengrab.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -70,6 +72,8 @@ private slots:
     void webLink_opensBrowser_notTheDialog();
     void otherCell_opensProperties();
     void mainWindow_pageAndRename();
+    void mainWindow_propertiesWithTheServerDown_data();
+    void mainWindow_propertiesWithTheServerDown();
 
 private:
     QList<TestDevice> seedThree();
@@ -282,6 +286,64 @@ void tst_DeviceInfo::mainWindow_pageAndRename()
     QVERIFY(!TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate")));
     TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
     QVERIFY(rows(table(page)).contains(QStringLiteral("Front Gate | 4 | 127.0.0.11 |  | 8081 | Zelkor")));
+}
+
+void tst_DeviceInfo::mainWindow_propertiesWithTheServerDown_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("restart");
+    QTest::newRow("restart") << "Yes" << QStringList{ "stop Orvel_Server", "start Orvel_Server" };
+    QTest::newRow("later") << "No" << QStringList();
+}
+
+void tst_DeviceInfo::mainWindow_propertiesWithTheServerDown()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, restart);
+    TestDevice gate = makeDevice("Gate", "127.0.0.11", 8081, 1);
+    QVERIFY(m_fx.storeDevice(gate));
+    QVERIFY(m_fx.pointAtDeadPort());
+    FakeSteward::reset();
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    auto* page = window.findChild<CDeviceInfo*>();
+
+    // The dialog is driven here; the answerer takes the message it shows.
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CHardwareProperties"));
+    bool renamed = false;
+    QTimer rename;
+    connect(&rename, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<CHardwareProperties*>(QApplication::activeModalWidget());
+        if (!dialog || renamed)
+            return;
+        renamed = true;
+        dialog->findChild<QLineEdit*>(QStringLiteral("hardwareName"))->setText(QStringLiteral("Front Gate"));
+        answerer.answer(answer);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    rename.start(5);
+    doubleClick(table(page), 0, CDeviceInfo::AddressColumn);
+    rename.stop();
+    QVERIFY(renamed);
+    QVERIFY(answerer.waitAllAnswered());
+    // The database kept the change: the message says so, and offers the restart.
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
+    QCOMPARE(answerer.seen().at(0).text,
+             QStringLiteral("The device information was saved, but the recording server could not be told of it. "
+                            "Restart the recording server now?"));
+    QCOMPARE(m_fx.count("devices", QStringLiteral("name = 'Front Gate'")), 1);
+    QStringList calls;
+    for (const QString& call : FakeSteward::calls())
+        if (!call.startsWith(QLatin1String("check ")))
+            calls << call;
+    QCOMPARE(calls, restart);
+    QVERIFY(TreeProbe::item(TreeProbe::tree(window), QStringLiteral("Hardware Devices/Front Gate")));
 }
 
 QTEST_MAIN(tst_DeviceInfo)

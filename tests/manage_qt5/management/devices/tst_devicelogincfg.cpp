@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QHeaderView>
 #include <QTableView>
 #include <QtTest>
 
@@ -104,8 +105,9 @@ void tst_DeviceLoginCfg::loadsInOrder_andShowsPasswordsInClear()
     QCOMPARE(shown(table), QStringList({ "admin/12345", "root/pass", "guest/" }));
     QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("User Name"));
     QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Password"));
-    QCOMPARE(table->columnWidth(0), 100);
-    QCOMPARE(table->columnWidth(1), 100);
+    // 100 pixels, or wider where the header's text needs more.
+    for (int c = 0; c < 2; ++c)
+        QCOMPARE(table->columnWidth(c), qMax(100, table->horizontalHeader()->sectionSizeHint(c)));
 }
 
 void tst_DeviceLoginCfg::absurdSize_isCapped()

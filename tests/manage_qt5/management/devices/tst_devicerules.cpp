@@ -1,6 +1,7 @@
 // The rules behind the device pages, without windows: name tables, what the
 // properties dialog writes back, the channel limit, the network settings a
 // device is sent, and the validators of the record fields.
+#include "addplan.h"
 #include "channellimit.h"
 #include "devicenames.h"
 #include "textcapvalidator.h"
@@ -8,6 +9,7 @@
 #include "netsettingsform.h"
 #include "portvalidator.h"
 #include "recordfield.h"
+#include "systeminfo.h"
 #include "testfiles.h"
 
 #include "devlogincfg.h"
@@ -66,6 +68,7 @@ private slots:
     void apply_cutsLongTextsAtCharacterBoundary();
     void applyChannels_byPosition();
     void channelLimit();
+    void addPlan_wholeDevicesOnceUnderFreeNames();
 
     void netSettingsProblem_data();
     void netSettingsProblem();
@@ -291,6 +294,73 @@ void tst_DeviceRules::channelLimit()
     ChannelLimit empty;
     empty.disable();
     QCOMPARE(empty.enabled(), 0);
+}
+
+void tst_DeviceRules::addPlan_wholeDevicesOnceUnderFreeNames()
+{
+    auto make = [](const QString& name, const QString& address, int port, const QString& serial, int channels,
+                   int kind = ZK_KIND_NVR) {
+        __tagZkDeviceParam d = device(ZK_PROTOCOL_PRIVATE, kind);
+        CSystemInfo::GetGuid(d.deviceGuid, int(sizeof d.deviceGuid));
+        RecordField::setText(d.name, name);
+        RecordField::setText(d.address, address);
+        RecordField::setText(d.serialNumber, serial);
+        d.port = port;
+        d.channelCount = channels;
+        return d;
+    };
+    StoredDevices stored;
+    stored.add(make("127.0.0.5", "127.0.0.9", 80, "SN-OLD", 1));
+    stored.add(make("Relay cam", "relay.example", 80, "P2POLD", 1, ZK_KIND_P2P_108));
+    AddPlan plan({ "Camera 1" }, 248, stored);
+
+    const QString longName(70, QLatin1Char('x'));
+    const struct {
+        __tagZkDeviceParam device;
+        AddPlan::Outcome outcome;
+        QString storedAs;
+    } cases[] = {
+        { make("127.0.0.7", "127.0.0.7", 8000, "SN-OLD", 1), AddPlan::Duplicate, {} },      // serial stored
+        { make("127.0.0.9", "127.0.0.9", 80, "", 1), AddPlan::Duplicate, {} },              // address and port stored
+        { make("127.0.0.5", "127.0.0.5", 37777, "SN-A", 2), AddPlan::Added, "127.0.0.5:37777" },
+        { make("127.0.0.6", "127.0.0.6", 80, "SN-A", 1), AddPlan::Duplicate, {} },          // serial in this plan
+        { make("127.0.0.5", "127.0.0.4", 37777, "SN-B", 1), AddPlan::Added, "127.0.0.5 (2)" },
+        { make("Big", "127.0.0.3", 80, "SN-BIG", 8), AddPlan::NoRoom, {} },                 // 251 + 8 > 256
+        { make("Three", "127.0.0.2", 80, "SN-C", 3), AddPlan::Added, "Three" },              // 254: still fits
+        { make(longName, "127.0.0.8", 80, "SN-D", 0), AddPlan::Added, longName.left(63) },
+        { make(longName, "127.0.0.10", 81, "SN-E", 0), AddPlan::Added, longName.left(60) + ":81" },
+        // Peer-to-peer devices share the relay's address; only their serial numbers tell them apart.
+        { make("P2P1", "relay.example", 80, "P2P1", 1, ZK_KIND_P2P_108), AddPlan::Added, "P2P1" },
+        { make("P2P2", "relay.example", 80, "P2P2", 1, ZK_KIND_P2P_110), AddPlan::Added, "P2P2" },
+        { make("P2POLD", "relay.example", 80, "P2POLD", 1, ZK_KIND_P2P_108), AddPlan::Duplicate, {} },
+        { make("Last", "127.0.0.11", 80, "SN-F", 1), AddPlan::NoRoom, {} },                 // exactly full
+    };
+    QStringList storedNames;
+    for (const auto& c : cases) {
+        QCOMPARE(plan.addDevice(c.device), c.outcome);
+        if (c.outcome == AddPlan::Added)
+            storedNames << c.storedAs;
+    }
+    QStringList names;
+    for (const auto& d : plan.devices())
+        names << RecordField::text(d.name);
+    QCOMPARE(names, storedNames);
+    QCOMPARE(plan.channelTotal(), 256);
+    // Every device goes with all of its channels.
+    int channels = 0;
+    for (const auto& d : plan.devices()) {
+        int own = 0;
+        for (const auto& c : plan.channels())
+            own += std::strcmp(c.deviceGuid, d.deviceGuid) == 0 ? 1 : 0;
+        QCOMPARE(own, d.channelCount);
+        channels += own;
+    }
+    QCOMPARE(int(plan.channels().size()), channels);
+    QStringList leftOut;
+    for (const AddPlan::LeftOut& l : plan.leftOut())
+        leftOut << QStringLiteral("%1 %2").arg(l.name).arg(l.reason == AddPlan::NoRoom ? "room" : "twice");
+    QCOMPARE(leftOut, QStringList({ "127.0.0.7 twice", "127.0.0.9 twice", "127.0.0.6 twice", "Big room",
+                                    "P2POLD twice", "Last room" }));
 }
 
 void tst_DeviceRules::netSettingsProblem_data()

@@ -89,6 +89,7 @@ private slots:
     void peerToPeer_showsSerial_andKeepsNetworkOnOk();
     void channelLimit_at256();
     void nameRule();
+    void nameUnreadable_nothingSavedUnderIt();
     void defaultPorts_restoreTheLoadedValue();
     void ok_writesDatabaseAndServer();
     void ok_refusedWhilePortLacksAcceptableInput_data();
@@ -293,6 +294,28 @@ void tst_HardwareProperties::nameRule()
     QCOMPARE(answerer.seen().size(), 1);
 }
 
+void tst_HardwareProperties::nameUnreadable_nothingSavedUnderIt()
+{
+    TestDevice gate = makeDevice("Gate", "127.0.0.41", 80, 1);
+    QVERIFY(m_fx.storeDevice(gate));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+    QSignalSpy changed(&dialog, &CHardwareProperties::dataChange);
+    dialog.show();
+    QLineEdit* name = edit(&dialog, "hardwareName");
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE devices TO devices_away")));
+    retype(name, QStringLiteral("Porch"));
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE devices_away TO devices")));
+    QCOMPARE(answerer.texts(), QStringList({ "Database error, the name cannot be checked!" }));
+    QCOMPARE(name->text(), QStringLiteral("Gate"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_fx.rows("devices"), QList<QByteArray>({ bytesOf(gate.device) }));
+}
+
 void tst_HardwareProperties::defaultPorts_restoreTheLoadedValue()
 {
     TestDevice gate = makeDevice("Gate", "127.0.0.51", 8081, 1);
@@ -415,13 +438,21 @@ void tst_HardwareProperties::ok_refusedWhilePortLacksAcceptableInput()
 void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange_data()
 {
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("database refuses") << "database";
-    QTest::newRow("server unreachable") << "server";
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("database refuses") << "database" << "OK" << "Device information modify failed!";
+    // The database kept it: the restart offered is declined here (see tst_deviceinfo for both answers).
+    QTest::newRow("server unreachable")
+        << "server" << "No"
+        << "The device information was saved, but the recording server could not be told of it. "
+           "Restart the recording server now?";
 }
 
 void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange()
 {
     QFETCH(QString, refusal);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
     TestDevice gate = makeDevice("Gate", "127.0.0.81", 80, 1);
     QVERIFY(m_fx.storeDevice(gate));
     if (refusal == QLatin1String("database")) {
@@ -437,10 +468,10 @@ void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange()
     connect(&dialog, &CHardwareProperties::dataChange, this, [&] { seenAtSignal = answerer.texts(); });
     dialog.show();
     retype(edit(&dialog, "hardwareName"), QStringLiteral("Renamed"));
-    answerer.answer(QStringLiteral("OK"));
+    answerer.answer(answer);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
-    QCOMPARE(answerer.texts(), QStringList({ "Device information modify failed!" }));
+    QCOMPARE(answerer.texts(), QStringList({ message }));
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
     QCOMPARE(seenAtSignal, answerer.texts());    // the message came first, then the signal
     QVERIFY(!dialog.isVisible());

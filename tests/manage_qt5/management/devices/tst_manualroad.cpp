@@ -23,6 +23,7 @@
 #include "opfixture.h"
 #include "screengrab.h"
 #include "treeprobe.h"
+#include "wizardrunner.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
 
@@ -79,6 +80,40 @@ void fillSerial(CP2PTable* table, int i, const QString& serial, const QString& p
     setText(row, "edtHeadPass", password);
 }
 
+struct TypedRow {
+    QString address;
+    QString port;
+    int driver;
+};
+
+// One step of the manual road from the main window: the type page, the entry
+// page with the rows typed, and "OK" at the end are done here; the check
+// page is handed back to the caller, each other page gives null.
+CManualCheckDevice* manualRoadStep(CAddHardware* wizard, QStringList* steps, const QList<TypedRow>& rows)
+{
+    QWidget* page = WizardRunner::currentPage(wizard);
+    if (qobject_cast<CAddType*>(page) && !steps->contains("type")) {
+        *steps << "type";
+        QTest::mouseClick(page->findChild<QLabel*>(QStringLiteral("lbManual")), Qt::LeftButton);
+    } else if (auto* entry = qobject_cast<CManualAddDevice*>(page)) {
+        if (steps->contains("entry"))
+            return nullptr;
+        *steps << "entry";
+        QApplication::setActiveWindow(wizard);
+        for (int i = 0; i < rows.size(); ++i) {
+            fillAddress(entry->addressTable(), i, rows.at(i).address, QStringLiteral("admin123"));
+            setText(entry->addressTable()->row(i), "edtHeadPort", rows.at(i).port);
+            entry->addressTable()->row(i)->driverBox()->setCurrentIndex(rows.at(i).driver);
+        }
+        QTest::mouseClick(WizardRunner::button(wizard, "btnNext"), Qt::LeftButton);
+    } else if (auto* check = qobject_cast<CManualCheckDevice*>(page)) {
+        return check;
+    } else if (qobject_cast<CAddComplete*>(page) && !steps->contains("done") && WizardRunner::pressOk(wizard)) {
+        *steps << "done";
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class tst_ManualRoad : public QObject
@@ -98,9 +133,13 @@ private slots:
     void checkPage_countAndNext();
     void checkPage_channelLimit();
     void endToEnd_fromMainWindow();
+    void checkPage_changedRowPassesTheDuplicateChecks();
+    void checkPage_sameDeviceOnAnotherPortNotStoredTwice();
 
 private:
     bool useNetwork();
+    // A recording server, and root logged in.
+    bool asRoot();
     OpFixture m_fx;
     QTemporaryDir m_dir;
     QWidget* m_window = nullptr;
@@ -151,6 +190,16 @@ bool tst_ManualRoad::useNetwork()
     ZkClientSDKCleanup();
     ZkSimReset();
     return ZkInitClientSDK() == 0;
+}
+
+bool tst_ManualRoad::asRoot()
+{
+    std::vector<__tagZkUserInfo> users { makeUser("root", 1) };
+    if (!m_fx.startServer() || !m_fx.addUsers(users))
+        return false;
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    return true;
 }
 
 void tst_ManualRoad::entryPage_nextFollowsTheLatestReport()
@@ -415,6 +464,112 @@ void tst_ManualRoad::endToEnd_fromMainWindow()
     QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/P2P1")));
     QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/127.0.40.1")));
     QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/127.0.40.2/Camera 3")));
+}
+
+void tst_ManualRoad::checkPage_changedRowPassesTheDuplicateChecks()
+{
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    TestDevice stored = makeDevice("127.0.40.1", "127.0.40.1", 80, 1);
+    QVERIFY(m_fx.storeDevice(stored));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Rows 0 and 2 start on a port where nothing answers; on the check page
+    // their ports are corrected, as a user mends a typing error: row 0 to the
+    // stored device's port, row 2 to the port of row 1's device.
+    const QList<TypedRow> rows { { "127.0.40.1", "8081", 1 }, { "127.0.40.2", "37777", 4 },
+                                 { "127.0.40.2", "8082", 4 } };
+    const QStringList corrected { "80", "", "37777" };
+    QStringList steps;
+    QStringList statuses;
+    bool nextAfterRetries = false;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        CManualCheckDevice* check = manualRoadStep(wizard, &steps, rows);
+        if (!check || steps.contains("check"))
+            return;
+        CManualDeviceTable* table = check->addressTable();
+        if (table->checkRowCount() != 3)
+            return;
+        for (int i = 0; i < 3; ++i)
+            if (!table->checkRow(i)->finished())
+                return;
+        if (!steps.contains("retried")) {
+            steps << "retried";
+            for (int i : { 0, 2 }) {
+                CManualCheckModel* row = table->checkRow(i);
+                row->portEdit()->clear();
+                QTest::keyClicks(row->portEdit(), corrected.at(i));
+                QTest::mouseClick(row->tryAgainButton(), Qt::LeftButton);
+            }
+            return;
+        }
+        steps << "check";
+        for (int i = 0; i < 3; ++i)
+            statuses << table->checkRow(i)->statusText();
+        nextAfterRetries = WizardRunner::button(wizard, "btnNext")->isEnabled();
+        QTest::mouseClick(WizardRunner::button(wizard, "btnNext"), Qt::LeftButton);
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "entry", "retried", "check", "done" }));
+    QCOMPARE(statuses, QStringList({ "  Device already exists", QString(), "  Repeat to add equipment" }));
+    QVERIFY(nextAfterRetries);
+    // The stored device and the one new device, each once.
+    QCOMPARE(m_fx.count("devices"), 2);
+    QCOMPARE(m_fx.count("devices", QStringLiteral("address = '127.0.40.1'")), 1);
+    QCOMPARE(m_fx.count("devices", QStringLiteral("address = '127.0.40.2'")), 1);
+}
+
+void tst_ManualRoad::checkPage_sameDeviceOnAnotherPortNotStoredTwice()
+{
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    // The recorder as a scan stored it: on its HTTP port, named after its address.
+    TestDevice recorder = makeDevice("127.0.40.2", "127.0.40.2", 80, 4);
+    RecordField::setText(recorder.device.serialNumber, QStringLiteral("SN-NVR"));
+    QVERIFY(m_fx.storeDevice(recorder));
+    // Another device had 127.0.40.1 once, and its name.
+    TestDevice former = makeDevice("127.0.40.1", "127.0.40.1", 8000, 1, 5);
+    RecordField::setText(former.device.serialNumber, QStringLiteral("SN-FORMER"));
+    QVERIFY(m_fx.storeDevice(former));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The recorder by its SDK port; the camera now at 127.0.40.1 by both of its ports.
+    const QList<TypedRow> rows { { "127.0.40.2", "37777", 4 }, { "127.0.40.1", "37777", 1 },
+                                 { "127.0.40.1", "80", 1 } };
+    QStringList steps;
+    QStringList statuses;
+    QString grabProblem;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        CManualCheckDevice* check = manualRoadStep(wizard, &steps, rows);
+        if (!check || steps.contains("check") || !WizardRunner::button(wizard, "btnNext")->isEnabled())
+            return;
+        steps << "check";
+        for (int i = 0; i < check->addressTable()->checkRowCount(); ++i)
+            statuses << check->addressTable()->checkRow(i)->statusText();
+        grabProblem = ScreenGrab::save(wizard, QStringLiteral("add-hardware-manual-check-repeats.png"));
+        QTest::mouseClick(WizardRunner::button(wizard, "btnNext"), Qt::LeftButton);
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "entry", "check", "done" }));
+    QVERIFY2(grabProblem.isEmpty(), qPrintable(grabProblem));
+    QCOMPARE(statuses.size(), 3);
+    QCOMPARE(statuses.at(0), QStringLiteral("  Device already exists"));
+    // Whichever of the camera's two rows answered second is the repeat.
+    QStringList camera = statuses.mid(1);
+    camera.sort();
+    QCOMPARE(camera, QStringList({ QString(), "  Repeat to add equipment" }));
+    const int addedRow = statuses.at(1).isEmpty() ? 1 : 2;
+
+    QCOMPARE(m_fx.count("devices"), 3);
+    QCOMPARE(m_fx.count("devices", QStringLiteral("address = '127.0.40.2'")), 1);
+    // Never under another device's name.
+    const QString name = QStringLiteral("127.0.40.1:%1").arg(rows.at(addedRow).port);
+    QCOMPARE(m_fx.count("devices", QStringLiteral("name = '%1'").arg(name)), 1);
+    QCOMPARE(m_fx.database()->scalar(QStringLiteral("SELECT COUNT(DISTINCT name) FROM devices")).toInt(), 3);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    QVERIFY(TreeProbe::item(TreeProbe::tree(window), QStringLiteral("Hardware Devices/") + name));
 }
 
 QTEST_MAIN(tst_ManualRoad)

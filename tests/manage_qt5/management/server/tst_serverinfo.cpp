@@ -3,6 +3,7 @@
 #include "debuglines.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
+#include "programguard.h"
 #include "restartpause.h"
 #include "savetip.h"
 #include "serverinfo.h"
@@ -111,6 +112,10 @@ private slots:
     void discardReloads();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     // The page shown, loaded, with a counting pause; the table of it.
     QTableWidget* openPage();
     void setSecondServer();

@@ -1,6 +1,7 @@
 // The services page against the service manager's registry and the real
 // recording server "Orvel Watch" run as the service.
 #include "modalanswerer.h"
+#include "programguard.h"
 #include "servicefixture.h"
 #include "services.h"
 #include "servicestable.h"
@@ -55,6 +56,10 @@ private slots:
     void markerWhileStarted();
 
 private:
+    // Made first and gone last: tags all the test starts, and ends what
+    // the rest of the clean-up left running.
+    ProgramGuard m_guard;
+
     // A table with the row, the table shown.
     Row makeRow(const QString& programDir);
 

@@ -1,15 +1,18 @@
-// Not a test: the users page of a full installation (100 users, 64 devices
-// with 4 cameras each), as the main window shows it. Fills the users summary,
-// fills one user's rights matrix of 256 cameras, and saves one toggled right
-// (the cell's check, then the bar's Yes); after a warm-up, round by round,
-// the summary and the matrix taking turns at going first (the save always
+// Not a test: the users page of a full installation (100 users with their
+// rights on 64 devices of 4 cameras each: 25,600 rights rows), as the main
+// window shows it, on an Xvfb of its own (QT_QPA_PLATFORM=offscreen for the
+// second figure). Fills the users summary, fills one user's rights matrix of
+// 256 cameras (another user every round), and saves one toggled right (the
+// cell's check, then the bar's Yes); after a warm-up, round by round, the
+// summary and the matrix taking turns at going first (the save always
 // follows the matrix it saves). Every sample is checked: all rows shown, and
-// exactly one rights row written by the save.
+// exactly one rights row written by the save, one of the shown user's.
 // Aims: each fill under 16 ms, the save under 50 ms.
 // Run by hand against a database server:
 //   tests/dbfixture.sh start /tmp/orvel-bench
-//   ORVEL_TEST_DB_DIR=/tmp/orvel-bench QT_QPA_PLATFORM=offscreen build/tests/bench_userinfo [samples]   (default 15)
+//   ORVEL_TEST_DB_DIR=/tmp/orvel-bench build/tests/bench_userinfo [samples]   (default 15)
 //   tests/dbfixture.sh stop /tmp/orvel-bench
+#include "benchscreen.h"
 #include "benchstats.h"
 #include "login.h"
 #include "opfixture.h"
@@ -20,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QTableView>
 #include <QTextStream>
+
+#include <QHash>
 
 #include <functional>
 
@@ -43,6 +48,9 @@ int main(int argc, char* argv[])
         if (type != QtDebugMsg && !text.contains(QLatin1String("propagateSizeHints")))
             QTextStream(stderr) << text << '\n';
     });
+    BenchScreen screen;
+    if (!screen.ok())
+        return 1;
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
@@ -71,15 +79,19 @@ int main(int argc, char* argv[])
         std::memset(&user.editSharedViews, 1, 6);
     if (!fx.addUsers(users))
         return 1;
-    // The shown user's rights on every camera.
+    // Every user's rights on every camera.
     std::vector<__tagZkUserChannelRights> rights;
-    for (const auto& channel : channels) {
-        auto row = zeroed<__tagZkUserChannelRights>();
-        RecordField::setText(row.guid, newGuidText());
-        std::memcpy(row.channelGuid, channel.channelGuid, ZK_GUID_LEN);
-        std::memcpy(row.userGuid, users[1].guid, ZK_GUID_LEN);
-        std::memset(&row.cameraRight, 1, ZK_RIGHT_FLAG_COUNT);
-        rights.push_back(row);
+    QHash<QString, QString> userOfRight;
+    for (const auto& user : users) {
+        for (const auto& channel : channels) {
+            auto row = zeroed<__tagZkUserChannelRights>();
+            RecordField::setText(row.guid, newGuidText());
+            std::memcpy(row.channelGuid, channel.channelGuid, ZK_GUID_LEN);
+            std::memcpy(row.userGuid, user.guid, ZK_GUID_LEN);
+            std::memset(&row.cameraRight, 1, ZK_RIGHT_FLAG_COUNT);
+            rights.push_back(row);
+            userOfRight.insert(RecordField::text(row.guid), RecordField::text(user.name));
+        }
     }
     if (fx.info()->SetChannelRightsParam(ZK_REQ_RIGHTS_ADD, rights.data(), int(rights.size())) != 0)
         return 1;
@@ -97,13 +109,14 @@ int main(int argc, char* argv[])
     auto* userTable = page.findChild<QTableView*>(QStringLiteral("userTable"));
     auto* cameraTable = page.findChild<QTableView*>(QStringLiteral("cameraTable"));
     auto* cameraModel = qobject_cast<QUserAccessModel*>(cameraTable->model());
-    const QString shown = QStringLiteral("user1");
 
     QVector<double> summary, matrix, save;
     bool ok = true;
     const int warmUp = 3;
     for (int round = 0; round < warmUp + rounds && ok; ++round) {
         double s = 0, m = 0, w = 0;
+        // Users 1 .. 99 in a spread order, never the same twice running.
+        const QString shown = QStringLiteral("user%1").arg(1 + (round * 37) % 99);
         const auto fillSummary = [&] {
             s = timed([&] {
                 page.loadInfo(QString());
@@ -131,8 +144,11 @@ int main(int argc, char* argv[])
             cameraModel->setData(cell, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
             w = timed([&] { page.saveConfig(true); });
             const int written = fx.count(QStringLiteral("rights_updates")) - before;
-            if (written != 1) {
-                out << "round " << round << ": the save wrote " << written << " rights rows, not 1\n";
+            const QString whose = userOfRight.value(
+                fx.database()->scalar(QStringLiteral("SELECT guid FROM rights_updates ORDER BY seq DESC LIMIT 1")));
+            if (written != 1 || whose != shown) {
+                out << "round " << round << ": the save wrote " << written << " rights rows, the last of \""
+                    << whose << "\", not one of \"" << shown << "\"\n";
                 ok = false;
             }
         };
@@ -153,7 +169,9 @@ int main(int argc, char* argv[])
         out << "WRONG: no figures\n";
         return 1;
     }
-    out << "users page, 100 users, 256 cameras; every fill showed all rows, every save wrote one rights row:\n"
+    out << "users page on " << screen.name() << ", 100 users with rights on 256 cameras, " << rounds
+        << " samples after " << warmUp << " warm-up rounds;\n"
+        << "every fill showed all rows, every save wrote one rights row of the shown user:\n"
         << "  users summary (aim under 16 ms):            " << BenchFigure::of(summary).text("ms", 2) << "\n"
         << "  rights matrix of one user (aim under 16 ms): " << BenchFigure::of(matrix).text("ms", 2) << "\n"
         << "  save of one toggled right (aim under 50 ms): " << BenchFigure::of(save).text("ms", 2) << "\n";

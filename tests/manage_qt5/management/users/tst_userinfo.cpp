@@ -42,16 +42,6 @@ void clickCell(QTableView* view, int row, int column)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
-// The seven rights the matrix shows, in its column order, as digits.
-QString shownRights(const __tagZkUserChannelRights& r)
-{
-    QString out;
-    for (unsigned char flag : { r.cameraRight, r.liveRight, r.ptzRight, r.manualRecordRight, r.playbackRight,
-                                r.aviExportRight, r.subscribeAlarmRight })
-        out += QString::number(int(flag));
-    return out;
-}
-
 } // namespace
 
 class UserInfoTest : public QObject
