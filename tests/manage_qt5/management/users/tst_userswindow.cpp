@@ -130,6 +130,31 @@ QRect drawnOn(const QImage& image)
     return drawn;
 }
 
+// The main window shown with its users page, the user name chosen in the
+// tree as a user chooses him; his tree item, or none.
+QTreeWidgetItem* chooseUser(Management& window, const QString& name)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QTreeWidgetItem* user = TreeProbe::item(tree, QStringLiteral("Users/") + name);
+    if (user)
+        TreeProbe::click(tree, user);
+    return user;
+}
+
+// The wizard table's row of the user name; -1 when none.
+int rowNamed(const QTableWidget* users, const QString& name)
+{
+    for (int row = 0; row < users->rowCount(); ++row) {
+        if (users->item(row, 0)->text() == name)
+            return row;
+    }
+    return -1;
+}
+
 int cameraRows(const Management& window)
 {
     return window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("cameraTable"))->model()->rowCount();
@@ -289,12 +314,9 @@ void UsersWindowTest::wizardFromTheTree()
 void UsersWindowTest::propertiesFromTheTree()
 {
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidgetItem* bob = chooseUser(window, QStringLiteral("bob"));
+    QVERIFY(bob);
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
-    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
-    TreeProbe::click(tree, bob);
     QCOMPARE(userRows(window), QStringList { "bob live" });
 
     bool driven = false;
@@ -404,12 +426,9 @@ void UsersWindowTest::deleteFailureSaysWhy()
     if (fault == QLatin1String("refused"))
         QVERIFY2(m_fx.refuse(QStringLiteral("users"), QStringLiteral("DELETE")), qPrintable(m_fx.error()));
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidgetItem* bob = chooseUser(window, QStringLiteral("bob"));
+    QVERIFY(bob);
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
-    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
-    TreeProbe::click(tree, bob);
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.ignore(QStringLiteral("CAddUser"));
@@ -424,10 +443,8 @@ void UsersWindowTest::deleteFailureSaysWhy()
         whenShown<CAddUser>([&](CAddUser* wizard) {
             QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
             QTableWidget* users = wizard->userPage()->userTable();
-            int row = 0;
-            while (row < users->rowCount() && users->item(row, 0)->text() != QLatin1String("bob"))
-                ++row;
-            QVERIFY(row < users->rowCount());
+            const int row = rowNamed(users, QStringLiteral("bob"));
+            QVERIFY(row >= 0);
             if (fault == QLatin1String("stopped"))
                 QVERIFY(m_fx.stopDatabase());
             QTest::mouseClick(users->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -465,12 +482,9 @@ void UsersWindowTest::unreadableUserIsNoEmptyForm()
     QFETCH(QString, from);
     const QList<QByteArray> before = m_fx.rows(QStringLiteral("users"));
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidgetItem* bob = chooseUser(window, QStringLiteral("bob"));
+    QVERIFY(bob);
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
-    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
-    TreeProbe::click(tree, bob);
 
     // Whatever opens (the failure, or an empty properties dialog) is noted and closed.
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
@@ -483,10 +497,8 @@ void UsersWindowTest::unreadableUserIsNoEmptyForm()
         whenShown<CAddUser>([&](CAddUser* wizard) {
             QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
             QTableWidget* users = wizard->userPage()->userTable();
-            int row = 0;
-            while (row < users->rowCount() && users->item(row, 0)->text() != QLatin1String("bob"))
-                ++row;
-            QVERIFY(row < users->rowCount());
+            const int row = rowNamed(users, QStringLiteral("bob"));
+            QVERIFY(row >= 0);
             QVERIFY(m_fx.stopDatabase());
             QTest::mouseClick(users->viewport(), Qt::LeftButton, Qt::NoModifier,
                               users->visualItemRect(users->item(row, 1)).center());
@@ -691,11 +703,7 @@ void UsersWindowTest::rightsSaveIsWhole()
                            [this] { QVERIFY2(m_fx.killProgramConnections(), "no connection of the program"); });
 
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
-    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users/bob")));
+    QVERIFY(chooseUser(window, QStringLiteral("bob")));
     auto* page = window.findChild<CUserInfo*>();
     auto* users = page->findChild<QTableView*>(QStringLiteral("userTable"));
     auto* cameras = page->findChild<QTableView*>(QStringLiteral("cameraTable"));
