@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -809,6 +810,7 @@ void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
     const bool outermost = beginTreeWork();
     m_statusBar->clearMessage();
 
+    bool left = true;
     switch (itemType(previous)) {
     case Rules::CameraItem:
         m_cameraPage->saveInfo();
@@ -821,13 +823,21 @@ void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
         m_storagePage->saveInfo(false);
         break;
     case Rules::UsersGroupItem:
-        m_usersPage->saveInfo(true);
+        left = m_usersPage->saveInfo(true);
         break;
     case Rules::UserItem:
-        m_usersPage->saveInfo(false);
+        left = m_usersPage->saveInfo(false);
         break;
     default:
         break;
+    }
+    // A save that failed kept its edits on the page: the user stays with
+    // them, unless the tree is being rebuilt under him.
+    if (!left && outermost) {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->setCurrentItem(previous);
+        endTreeWork(outermost);
+        return;
     }
 
     switch (itemType(current)) {

@@ -274,24 +274,24 @@ void CUserInfo::selectAll(bool checked)
     m_userModel->reset();
 }
 
-void CUserInfo::saveInfo(bool skipRights)
+bool CUserInfo::saveInfo(bool skipRights)
 {
     m_saveTip->hide();
     if (!m_dirty)
-        return;
+        return true;
     m_dirty = false;
     if (m_pending
         && TextMessageBox::information(this, tr("Orvel"),
                                        tr("You have made changes to the configuration. Save the changes to apply "
                                           "them to the system?"),
                                        { tr("Yes"), tr("No") }, 0, 1) != 0)
-        return;
+        return true;
     m_pending = false;
 
     switch (writeChanges(skipRights)) {
     case Saved:
         loadInfo(m_shownName);
-        break;
+        return true;
     case NotSaved:
         TextMessageBox::warning(this, tr("Orvel"), tr("Database error, the changes were not saved!"), { tr("OK") });
         // Nothing was kept, and the edits stay on the page, still unsaved,
@@ -299,15 +299,16 @@ void CUserInfo::saveInfo(bool skipRights)
         m_dirty = true;
         m_pending = true;
         m_saveTip->show();
-        break;
+        return false;
     case UserGone:
         TextMessageBox::warning(this, tr("Orvel"),
                                 tr("The user was changed or removed elsewhere, the changes were not saved!"),
                                 { tr("OK") });
         // The edits belong to a user the database no longer holds as shown.
         loadInfo(m_shownName);
-        break;
+        return true;
     }
+    return true;
 }
 
 CUserInfo::SaveOutcome CUserInfo::writeChanges(bool skipRights)

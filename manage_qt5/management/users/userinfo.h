@@ -25,7 +25,8 @@ public:
     // Empty: every user's summary; else that user's summary and rights.
     void loadInfo(const QString& userName);
     // skipRights: the all-users view, which holds no rights to write.
-    void saveInfo(bool skipRights);
+    // False when a save failed and its edits stay on the page, unsaved.
+    bool saveInfo(bool skipRights);
 
     bool isDirty() const { return m_dirty; }
     QString shownUser() const { return m_shownName; }

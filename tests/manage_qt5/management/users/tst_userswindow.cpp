@@ -652,22 +652,26 @@ void UsersWindowTest::wizardHeadingHasItsOwnRoom()
 void UsersWindowTest::rightsSaveIsWhole_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("saved") << "none";
-    QTest::newRow("rights refused") << "rights refused";
+    // Whether the fault stays until the test heals it; a lost connection is
+    // made again at the next call.
+    QTest::addColumn<bool>("lasting");
+    QTest::newRow("saved") << "none" << false;
+    QTest::newRow("rights refused") << "rights refused" << true;
     // A user write after the first is refused too, as an undo would be.
-    QTest::newRow("rights refused, users refused after one write") << "rights and users refused";
-    QTest::newRow("connection lost after the user") << "connection lost";
-    QTest::newRow("database stopped") << "database stopped";
+    QTest::newRow("rights refused, users refused after one write") << "rights and users refused" << true;
+    QTest::newRow("connection lost after the user") << "connection lost" << false;
+    QTest::newRow("database stopped") << "database stopped" << true;
 }
 
 // "Yes" in the users page's bar after bob lost "Live" in the user table and
 // on his first camera: the user row and the rights are stored together or not
 // at all. When nothing was kept the user reads so, and the ticks stay as he
 // set them, with the bar, so that Yes stores them once the database answers
-// again.
+// again; leaving the page while it does not answer leaves him there.
 void UsersWindowTest::rightsSaveIsWhole()
 {
     QFETCH(QString, fault);
+    QFETCH(bool, lasting);
     const auto storedBob = [this] { return m_fx.rows(QStringLiteral("users"), QStringLiteral("name = 'bob'")).value(0); };
     const QByteArray bobBefore = storedBob();
     const auto bob = recordFrom<__tagZkUserInfo>(bobBefore);
@@ -742,6 +746,26 @@ void UsersWindowTest::rightsSaveIsWhole()
         QVERIFY(bar->isVisible());
         QVERIFY(page->isDirty());
 
+        if (lasting) {
+            // Leaving asks, and a save that fails again keeps him with his ticks.
+            answerer.answer(QStringLiteral("Yes"));
+            answerer.answer(QStringLiteral("OK"));
+            QTreeWidget* tree = TreeProbe::tree(window);
+            TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users")));
+            QVERIFY(answerer.waitAllAnswered());
+            QTest::qWait(50);
+            QCOMPARE(answerer.texts().mid(1),
+                     (QStringList { "You have made changes to the configuration. Save the changes to apply them to "
+                                    "the system?",
+                                    "Database error, the changes were not saved!" }));
+            QCOMPARE(TreeProbe::path(tree->currentItem()), QStringLiteral("Users/bob"));
+            QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
+            QCOMPARE(page->shownUser(), QStringLiteral("bob"));
+            QCOMPARE(userRows(window), QStringList { "bob" });
+            QVERIFY(!cameraLive());
+            QVERIFY(bar->isVisible());
+        }
+
         // The database answers again.
         QVERIFY(db->exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_channel_rights_UPDATE")));
         QVERIFY(db->exec(QStringLiteral("DROP TRIGGER IF EXISTS users_once")));
@@ -751,7 +775,7 @@ void UsersWindowTest::rightsSaveIsWhole()
     QTest::mouseClick(yes, Qt::LeftButton);
     QTest::qWait(50);
     // No further box: stored as edited, and read back from the database.
-    QCOMPARE(answerer.texts().size(), fault == QLatin1String("none") ? 0 : 1);
+    QCOMPARE(answerer.texts().size(), fault == QLatin1String("none") ? 0 : lasting ? 3 : 1);
     const __tagZkUserInfo stored = m_fx.user(bobGuid);
     QCOMPARE(int(stored.liveAccess), 0);
     QCOMPARE(int(stored.playbackAccess), 1);
