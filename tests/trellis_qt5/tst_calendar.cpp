@@ -66,8 +66,9 @@ void TestCalendar::constructedAtToday()
     Calendar c(true, nullptr);
     const Parts p = parts(c);
     QVERIFY(p.left && p.viewSwitch && p.right && p.stack && p.days && p.months && p.years && p.time);
-    QCOMPARE(c.minimumWidth(), 176);
-    QCOMPARE(c.maximumWidth(), 176);
+    // Fixed: 176, or wider where the weekday names need it.
+    QVERIFY(c.minimumWidth() >= 176);
+    QCOMPARE(c.maximumWidth(), c.minimumWidth());
     QCOMPARE(p.left->minimumSize(), QSize(35, 19));
     QCOMPARE(p.right->maximumSize(), QSize(35, 19));
     QCOMPARE(p.viewSwitch->maximumHeight(), 25);

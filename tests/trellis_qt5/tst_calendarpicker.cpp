@@ -45,8 +45,10 @@ void TestCalendarPicker::constructedAsTheHostExpects()
 {
     CalendarPicker picker(nullptr);
     QCOMPARE(picker.objectName(), QStringLiteral("calendarPicker"));
-    QCOMPARE(picker.minimumSize(), QSize(200, 320));
-    QCOMPARE(picker.maximumSize(), QSize(200, 320));
+    // Fixed: 200 x 320, or as much wider as its calendar is.
+    const int calendar = picker.findChild<Calendar*>()->width();
+    QCOMPARE(picker.minimumSize(), QSize(qMax(200, calendar + 20), 320));
+    QCOMPARE(picker.maximumSize(), picker.minimumSize());
     QVERIFY(picker.isHidden());
     auto* close = picker.findChild<QPushButton*>(QStringLiteral("closeBtn"));
     QVERIFY(close);
@@ -54,7 +56,7 @@ void TestCalendarPicker::constructedAsTheHostExpects()
     QCOMPARE(close->maximumSize(), QSize(20, 20));
     QPushButton* go = goButton(picker);
     QVERIFY(go);
-    QCOMPARE(go->maximumSize(), QSize(80, 22));
+    QCOMPARE(go->minimumSize(), QSize(80, 22)); // larger where its words need it
     QCOMPARE(picker.findChildren<QFrame*>(QStringLiteral("hLine")).size(), 2);
     QCOMPARE(picker.findChildren<Calendar*>().size(), 1);
     QVERIFY(picker.findChild<QTimeEdit*>(QStringLiteral("timeEdit")));
@@ -177,8 +179,9 @@ void TestCalendarPicker::twoPickerConstructed()
 {
     TwoCalendarPicker picker(nullptr);
     QCOMPARE(picker.objectName(), QStringLiteral("twoCalendarPicker"));
-    QCOMPARE(picker.maximumSize(), QSize(400, 320));
-    QCOMPARE(picker.minimumSize(), QSize(400, 320));
+    const int calendar = picker.findChild<Calendar*>()->width();
+    QCOMPARE(picker.minimumSize(), QSize(qMax(400, 2 * calendar + 24), 320));
+    QCOMPARE(picker.maximumSize(), picker.minimumSize());
     QCOMPARE(picker.findChildren<Calendar*>().size(), 2);
     QCOMPARE(picker.findChildren<QTimeEdit*>().size(), 2);
     QCOMPARE(picker.findChildren<QFrame*>(QStringLiteral("hLine")).size(), 2);
