@@ -3,7 +3,9 @@
 #include "layoutcheck.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -30,10 +32,15 @@ QString LayoutPicture::save(QWidget* window, const QString& name, const QString&
 
 QString LayoutPicture::checkAndSave(QWidget* window, const QString& name, const QString& language)
 {
+    // Layouts asked for are done before anything is drawn; so they are here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QStringList problems;
     const QString report = LayoutCheck::report(name, language, LayoutCheck::check(window));
     if (!report.isEmpty())
         problems << report;
+    // Test logs cut long failure messages: each finding goes to the log whole.
+    for (const QString& line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        qInfo().noquote() << line;
     const QString written = save(window, name, language);
     if (!written.isEmpty())
         problems << written;

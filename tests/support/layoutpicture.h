@@ -15,7 +15,8 @@ public:
     // Writes a grab of the shown window; an error text, or empty when written.
     static QString save(QWidget* window, const QString& name, const QString& language);
     // Checks the window's layout (LayoutCheck) and writes its picture: the
-    // report of what is wrong, empty when nothing is.
+    // report of what is wrong, empty when nothing is; each finding is also
+    // logged whole.
     static QString checkAndSave(QWidget* window, const QString& name, const QString& language);
 };
 

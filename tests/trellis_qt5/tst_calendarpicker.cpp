@@ -1,6 +1,7 @@
 #include "calendar.h"
 #include "calendarpicker.h"
 #include "twocalendarpicker.h"
+#include "languageguard.h"
 #include "widgettesting.h"
 
 #include <QLabel>
@@ -29,13 +30,15 @@ private slots:
     void twoPickerConstructed();
     void twoPickerPassesTheRangeOnAsItIs();
     void twoPickerNeedsBothDays();
+    void screenshots_data();
     void screenshots();
 
 private:
     static QPushButton* goButton(QWidget& w)
     {
         for (QPushButton* b : w.findChildren<QPushButton*>())
-            if (b->text() == QLatin1String("Go to"))
+            if (b->text() == QCoreApplication::translate("CalendarPicker", "Go to")
+                || b->text() == QCoreApplication::translate("TwoCalendarPicker", "Go to"))
                 return b;
         return nullptr;
     }
@@ -234,8 +237,19 @@ void TestCalendarPicker::twoPickerNeedsBothDays()
     QCOMPARE(committed.count(), 1);
 }
 
+void TestCalendarPicker::screenshots_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en_US") << QStringLiteral("en_US");
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+}
+
+// In each language the client carries: the pictures, and nothing cut.
 void TestCalendarPicker::screenshots()
 {
+    QFETCH(QString, language);
+    const LanguageGuard texts(language, translationBases());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
     const QString style = QStringLiteral(
         "QFrame#calendarPicker, QFrame#twoCalendarPicker { background: #2b2f35; color: white; }"
         "QLabel { color: white; }");
@@ -244,7 +258,7 @@ void TestCalendarPicker::screenshots()
     QDateTime dt(QDate(2023, 5, 10), QTime(14, 30, 15));
     one.setDateTime(dt);
     QVERIFY(showAndWait(one));
-    QVERIFY(saveScreenshot(one, QStringLiteral("calendarpicker")));
+    QCOMPARE(saveScreenshot(one, QStringLiteral("calendarpicker"), language), QString());
     // The "Go to" button lies wholly inside the picker.
     QVERIFY(one.rect().contains(goButton(one)->geometry()));
 
@@ -253,7 +267,7 @@ void TestCalendarPicker::screenshots()
     QDateTime end(QDate(2023, 6, 2), QTime(9, 0));
     two.setDateTime(dt, end);
     QVERIFY(showAndWait(two));
-    QVERIFY(saveScreenshot(two, QStringLiteral("twocalendarpicker")));
+    QCOMPARE(saveScreenshot(two, QStringLiteral("twocalendarpicker"), language), QString());
     QVERIFY(two.rect().contains(goButton(two)->geometry()));
 }
 

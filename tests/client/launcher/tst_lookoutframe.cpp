@@ -2,6 +2,7 @@
 #include "alarmmodel.h"
 #include "alertdesk.h"
 #include "exporttasknumdecorator.h"
+#include "layoutcheck.h"
 #include "lklogic.h"
 #include "lktabbar.h"
 #include "lktoolbar.h"
@@ -67,6 +68,8 @@ void TestLookoutFrame::cleanupTestCase()
     AlarmDataManager::ReleaseInstance();
 }
 
+// The picture of the window as it is now, and what a look at it would find:
+// a nearly blank picture, text cut, widgets covered or out of place.
 QString TestLookoutFrame::save(const QString& name)
 {
     QTest::qWait(30);
@@ -77,7 +80,9 @@ QString TestLookoutFrame::save(const QString& name)
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3)
             colours.insert(image.pixel(x, y));
-    return colours.size() < 8 ? name + " is nearly blank" : QString();
+    if (colours.size() < 8)
+        return name + " is nearly blank";
+    return LayoutCheck::report(name, "en_US", LayoutCheck::check(m_window));
 }
 
 void TestLookoutFrame::chooseTab(int index)

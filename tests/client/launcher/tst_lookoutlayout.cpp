@@ -175,9 +175,6 @@ void TestLookoutLayout::windows()
     QTest::mouseClick(window.toolBar()->findChild<QPushButton*>(QStringLiteral("help_About")), Qt::LeftButton);
     check(&window, QStringLiteral("lookout-help"));
 
-    // The test log cuts long messages: every finding goes to the log first.
-    for (const QString& line : m_report.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        qInfo().noquote() << line;
     QVERIFY2(m_report.isEmpty(), qPrintable(m_report));
 }
 
