@@ -3,6 +3,7 @@
 #include "alertdesk.h"
 #include "exporttasknumdecorator.h"
 #include "layoutcheck.h"
+#include "layoutpicture.h"
 #include "lklogic.h"
 #include "lktabbar.h"
 #include "lktoolbar.h"
@@ -25,8 +26,8 @@
 #include <QtTest>
 
 // The client's frame driven as the operator does: tabs, buttons, the
-// logic's answers, the alarm page; pictures of each tab go to
-// tests/screens/ of the build.
+// logic's answers, the alarm page; pictures of each tab go where
+// LayoutPicture puts them.
 class TestLookoutFrame : public QObject
 {
     Q_OBJECT
@@ -51,7 +52,7 @@ private:
 
 void TestLookoutFrame::initTestCase()
 {
-    m_screens = QCoreApplication::applicationDirPath() + "/screens";
+    m_screens = LayoutPicture::folder("en_US");
     QVERIFY(QDir().mkpath(m_screens));
     QVERIFY(LkLogic::instance()->init(qApp));
     m_window = new MainWindow;
@@ -74,7 +75,8 @@ QString TestLookoutFrame::save(const QString& name)
 {
     QTest::qWait(30);
     const QImage image = m_window->grab().toImage();
-    if (!image.save(m_screens + "/" + name))
+    // Named apart from the layout test's pictures of the same areas.
+    if (!image.save(m_screens + "/frame-" + name))
         return "cannot write " + name;
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 3)
