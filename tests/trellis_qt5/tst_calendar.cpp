@@ -292,9 +292,7 @@ void TestCalendar::arithmeticTakesUnsignedArguments()
 
 void TestCalendar::screenshotsOfTheThreeViews_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("en_US") << QStringLiteral("en_US");
-    QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+    addClientLanguages();
 }
 
 void TestCalendar::screenshotsOfTheThreeViews()

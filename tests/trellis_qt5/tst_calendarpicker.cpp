@@ -239,9 +239,7 @@ void TestCalendarPicker::twoPickerNeedsBothDays()
 
 void TestCalendarPicker::screenshots_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("en_US") << QStringLiteral("en_US");
-    QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+    addClientLanguages();
 }
 
 // In each language the client carries: the pictures, and nothing cut.

@@ -25,6 +25,14 @@ inline QString saveScreenshot(QWidget& w, const QString& name, const QString& la
     return LayoutPicture::checkAndSave(&w, name, language);
 }
 
+// A "language" column with a row for each language the client carries.
+inline void addClientLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en_US") << QStringLiteral("en_US");
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+}
+
 // The library's compiled texts of a language, as the client installs them.
 inline QStringList translationBases()
 {
