@@ -160,6 +160,35 @@ private:
             add(w, text, QStringLiteral("text needs %1 px high, has %2").arg(needed.height()).arg(room.height()));
     }
 
+    void checkWidth(const QWidget* w, const QString& text, int needed, int has)
+    {
+        if (needed > has)
+            add(w, text, QStringLiteral("text needs %1 px wide, has %2").arg(needed).arg(has));
+    }
+
+    // One line of text, centred in room as the styles draw it: its letters
+    // must stay inside clip, the rect the widget paints in. Only the ink
+    // counts, so a line box a pixel taller than the widget cuts nothing.
+    void checkLine(const QWidget* w, const QString& text, const QFontMetrics& metrics, const QRect& room,
+                   const QRect& clip)
+    {
+        if (text.contains(QLatin1Char('\n'))) {
+            if (metrics.size(Qt::TextShowMnemonic, text).height() > clip.height())
+                add(w, text, QStringLiteral("text needs %1 px high, has %2")
+                                 .arg(metrics.size(Qt::TextShowMnemonic, text).height()).arg(clip.height()));
+            return;
+        }
+        const QRect ink = metrics.tightBoundingRect(text);
+        if (ink.isEmpty())
+            return;
+        const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+        const int top = baseline + ink.top();
+        const int bottom = baseline + ink.bottom();
+        if (top < clip.top() || bottom > clip.bottom())
+            add(w, text, QStringLiteral("text is cut vertically: its letters take rows %1..%2, the widget shows %3..%4")
+                             .arg(top).arg(bottom).arg(clip.top()).arg(clip.bottom()));
+    }
+
     // A text shortened on purpose must keep the whole of it in the tool tip.
     void checkElided(const QWidget* w, const QString& text, const QString& toolTip)
     {
@@ -260,7 +289,15 @@ private:
             return;
         const QString text = richText(label) ? plain(label->text()) : label->text();
         const QRect room = labelRoom(label);
-        tooSmall(label, text, labelTextSize(label, room), room.size());
+        const QSize needed = labelTextSize(label, room);
+        if (richText(label) || label->wordWrap()) {
+            tooSmall(label, text, needed, room.size());
+        } else {
+            checkWidth(label, text, needed.width(), room.width());
+            const QRect line = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                   QSize(room.width(), needed.height()), room);
+            checkLine(label, text, QFontMetrics(label->font()), line, label->rect());
+        }
         checkElided(label, text, label->toolTip());
     }
 
@@ -293,7 +330,8 @@ private:
             content.rwidth() += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
         const int width = content.width() + stylePadding(button, QStyle::CT_PushButton, option, content.height());
         const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        tooSmall(button, text, QSize(width, content.height()), QSize(button->width(), inside.height()));
+        checkWidth(button, text, width, button->width());
+        checkLine(button, text, metrics, inside, button->rect());
         checkElided(button, text, button->toolTip());
     }
 
@@ -329,7 +367,11 @@ private:
         if (button->popupMode() == QToolButton::MenuButtonPopup)
             content.rwidth() += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
         const int width = content.width() + stylePadding(button, QStyle::CT_ToolButton, option, content.height());
-        tooSmall(button, option.text, QSize(width, content.height()), button->size());
+        checkWidth(button, option.text, width, button->width());
+        if (icon && option.toolButtonStyle == Qt::ToolButtonTextUnderIcon)
+            tooSmall(button, option.text, QSize(0, content.height()), button->size());
+        else
+            checkLine(button, option.text, metrics, button->rect(), button->rect());
         checkElided(button, option.text, button->toolTip());
     }
 
@@ -346,10 +388,12 @@ private:
         const bool radio = qobject_cast<const QRadioButton*>(button);
         const QRect room = button->style()->subElementRect(
             radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
-        QSize content = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, text);
+        const QFontMetrics metrics(button->font());
+        int width = metrics.size(Qt::TextShowMnemonic, text).width();
         if (!option.icon.isNull())
-            content.rwidth() += option.iconSize.width() + 4; // the style's gap after the icon
-        tooSmall(button, text, content, room.size());
+            width += option.iconSize.width() + 4; // the style's gap after the icon
+        checkWidth(button, text, width, room.width());
+        checkLine(button, text, metrics, room, button->rect());
         checkElided(button, text, button->toolTip());
     }
 
@@ -372,7 +416,8 @@ private:
         int width = metrics.horizontalAdvance(text) + (combo->isEditable() ? 4 : 2);
         if (!option.currentIcon.isNull())
             width += option.iconSize.width() + 4;
-        tooSmall(combo, text, QSize(width, metrics.height()), field.size());
+        checkWidth(combo, text, width, field.width());
+        checkLine(combo, text, metrics, field, combo->isEditable() ? field : combo->rect());
         checkElided(combo, text, combo->toolTip());
     }
 
@@ -445,10 +490,13 @@ private:
                 option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                                           : QStyleOptionHeader::SortUp;
             const QSize needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
-            const QSize room = orientation == Qt::Horizontal ? QSize(size, header->height()) : QSize(header->width(), size);
+            const QRect room = orientation == Qt::Horizontal ? QRect(0, 0, size, header->height())
+                                                             : QRect(0, 0, header->width(), size);
             const QString tip = plain(model->headerData(logical, orientation, Qt::ToolTipRole).toString());
             // The header elides a text it cannot hold; that is fine only with the whole text as tip.
-            tooSmall(header, text, QSize(tip == text ? 0 : needed.width(), needed.height()), room);
+            if (tip != text)
+                checkWidth(header, text, needed.width(), room.width());
+            checkLine(header, text, option.fontMetrics, room, room);
         }
     }
 

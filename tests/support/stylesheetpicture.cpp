@@ -1,6 +1,7 @@
 #include "stylesheetpicture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -120,7 +121,10 @@ QRect StyleSheetPicture::area(const QWidget* widget)
     if (file.isEmpty())
         return {};
     const QString repeat = values.value(QStringLiteral("background-repeat"), QStringLiteral("repeat"));
-    const QSize size = QImageReader(file).size();
+    // Relative names are the program's: it runs in its own folder.
+    QSize size = QImageReader(file).size();
+    if (!size.isValid() && QFileInfo(file).isRelative())
+        size = QImageReader(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file).size();
     // A picture that cannot be read is counted as covering all: its absence
     // says the window was not opened as the program opens it.
     if (!size.isValid() || repeat == QLatin1String("repeat"))

@@ -55,6 +55,9 @@ void LayoutCheckTest::initTestCase()
     m_build[QStringLiteral("label too narrow")] = [](QWidget* top) {
         (new QLabel(longText, top))->setGeometry(10, 10, 60, 30);
     };
+    m_build[QStringLiteral("label too low for its letters")] = [](QWidget* top) {
+        (new QLabel(QStringLiteral("Voraufnahme"), top))->setGeometry(10, 10, 200, 6);
+    };
     m_build[QStringLiteral("label that fits")] = [](QWidget* top) {
         auto* label = new QLabel(longText, top);
         label->move(10, 10);
@@ -211,6 +214,7 @@ void LayoutCheckTest::fixtures_data()
     QTest::addColumn<QString>("expected");
     const QList<QPair<const char*, const char*>> cases {
         { "label too narrow", "px wide" },
+        { "label too low for its letters", "cut vertically" },
         { "label that fits", "" },
         { "label with margin and indent", "px wide" },
         { "hidden label too narrow", "" },
