@@ -57,26 +57,6 @@ QTableView* TemplateRows::cameraTable(QAbstractItemModel* model, QAbstractItemDe
 
 namespace {
 
-// Where a combo box's text goes at the given size. A box with a style sheet
-// of its own has the sheet's arrow but still draws its text where the plain
-// style puts it: the text gets what both leave, less a pixel each side.
-int comboTextRoom(const QComboBox* box, const QSize& size)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.rect = QRect(QPoint(), size);
-    int left = 0;
-    int right = size.width() - 1;
-    for (const QStyle* style : { box->style(), QApplication::style() }) {
-        const QWidget* widget = style == box->style() ? box : nullptr;
-        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, widget);
-        const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, widget);
-        left = qMax(left, field.left());
-        right = qMin(right, qMin(field.right(), arrow.left() - 1));
-    }
-    return right - left + 1 - 2;
-}
-
 // What a cell widget needs to show its content whole: a combo box its widest
 // item beside its arrow, anything else its least size.
 int widgetNeed(QWidget* widget)
@@ -88,7 +68,7 @@ int widgetNeed(QWidget* widget)
     for (int i = 0; i < box->count(); ++i)
         widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
     const QSize probe(1000, box->sizeHint().height());
-    return widest + probe.width() - comboTextRoom(box, probe);
+    return widest + probe.width() - TemplateRows::comboTextRoom(box, probe);
 }
 
 // The widest need of a column's cells: cell widgets by what they show,
@@ -112,6 +92,23 @@ int cellsNeed(QTableView* table, int column)
 }
 
 } // namespace
+
+int TemplateRows::comboTextRoom(const QComboBox* box, const QSize& size)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect = QRect(QPoint(), size);
+    int left = 0;
+    int right = size.width() - 1;
+    for (const QStyle* style : { box->style(), QApplication::style() }) {
+        const QWidget* widget = style == box->style() ? box : nullptr;
+        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, widget);
+        const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, widget);
+        left = qMax(left, field.left());
+        right = qMin(right, qMin(field.right(), arrow.left() - 1));
+    }
+    return right - left + 1 - 2;
+}
 
 void TemplateRows::fitColumns(QTableView* templateTable, QTableView* cameraTable, const int* least, int columns)
 {

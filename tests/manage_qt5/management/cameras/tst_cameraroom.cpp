@@ -9,22 +9,22 @@
 #include "recordandarchive.h"
 #include "recordset.h"
 #include "setcamera.h"
+#include "templaterows.h"
 #include "videorecord.h"
 #include "wizardstorageinfo.h"
 
 #include "languageguard.h"
+#include "managementskin.h"
 #include "opfixture.h"
 #include "zkclientsdk.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -35,26 +35,6 @@ namespace {
 QStringList managementTexts()
 {
     return { qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_") };
-}
-
-// Where a combo box draws its text at its present size. With a style sheet
-// of its own it has the sheet's arrow, yet its text stands where the plain
-// style puts it: the text has what both leave, less the pixel the style keeps
-// each side.
-int comboTextRoom(const QComboBox* box)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    int left = 0;
-    int right = box->width() - 1;
-    for (const QStyle* style : { box->style(), QApplication::style() }) {
-        const QWidget* widget = style == box->style() ? box : nullptr;
-        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, widget);
-        const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, widget);
-        left = qMax(left, field.left());
-        right = qMin(right, qMin(field.right(), arrow.left() - 1));
-    }
-    return right - left + 1 - 2;
 }
 
 // Every text of a table that does not get its room: header sections, cells
@@ -74,10 +54,11 @@ QStringList cutTexts(const QTableView* table, const QString& where)
         for (int r = 0; r < model->rowCount(); ++r) {
             const QModelIndex index = model->index(r, c);
             if (auto* box = qobject_cast<const QComboBox*>(table->indexWidget(index))) {
+                const int room = TemplateRows::comboTextRoom(box, box->size());
                 for (int i = 0; i < box->count(); ++i) {
                     const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i));
-                    if (needed > comboTextRoom(box))
-                        cut << QStringLiteral("%1 combo %2: %3 > %4").arg(where, box->itemText(i)).arg(needed).arg(comboTextRoom(box));
+                    if (needed > room)
+                        cut << QStringLiteral("%1 combo %2: %3 > %4").arg(where, box->itemText(i)).arg(needed).arg(room);
                 }
                 continue;
             }
@@ -182,10 +163,7 @@ void CameraRoomTest::initTestCase()
 {
     ZkInitClientSDK();
     m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
-    QFile css(QStringLiteral("Skin/Management/Default.css"));
-    QVERIFY2(css.open(QIODevice::ReadOnly), "the skin is not beside the test");
-    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    QVERIFY2(ManagementSkin::apply(), "the skin is not beside the test");
 }
 
 void CameraRoomTest::cleanupTestCase()
@@ -197,8 +175,8 @@ void CameraRoomTest::cleanupTestCase()
 void CameraRoomTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("cameraroom")), qPrintable(m_fx.error()));
-    // The style sheet names its pictures relative to the program's folder.
-    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    // The fixture has its own working folder; the skin's pictures are beside the test.
+    QVERIFY(ManagementSkin::apply());
 }
 
 void CameraRoomTest::languages()

@@ -8,6 +8,7 @@
 #include "textinfo.h"
 
 #include "login.h"
+#include "managementskin.h"
 #include "management.h"
 #include "opfixture.h"
 #include "treeprobe.h"
@@ -57,10 +58,7 @@ void CameraScreensTest::initTestCase()
 {
     ZkInitClientSDK();
     m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
-    QFile css(QStringLiteral("Skin/Management/Default.css"));
-    QVERIFY2(css.open(QIODevice::ReadOnly), "the skin is not beside the test");
-    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    QVERIFY2(ManagementSkin::apply(), "the skin is not beside the test");
     m_screens = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
     QVERIFY(QDir().mkpath(m_screens));
 }
