@@ -12,6 +12,7 @@
 #include "logs.h"
 #include "management.h"
 #include "recordfield.h"
+#include "textmessagebox.h"
 #include "timetable.h"
 #include "treeprobe.h"
 #include "useraccessmodel.h"
@@ -23,12 +24,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -174,8 +177,8 @@ void LayoutTest::windows_data()
     const char* const windows[] = { "login", "login, first run", "main window", "getting started", "server access",
                                     "server access, unsaved changes", "services", "users summary",
                                     "users summary, unsaved changes", "one user", "log query", "schedule editor",
-                                    "schedule templates", "about", "settings", "busy", "user properties",
-                                    "add users" };
+                                    "schedule templates", "about", "settings", "busy", "failure box",
+                                    "user properties", "add users" };
     for (const char* language : kLanguages) {
         for (const char* window : windows)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(language), QLatin1String(window))))
@@ -258,6 +261,33 @@ void LayoutTest::windows()
         CWait busy;
         busy.setText(QCoreApplication::translate("main", "Detect Services..."));
         check(window, &busy);
+    } else if (window == QLatin1String("failure box")) {
+        // With its reason and its details open, as the service restart shows it.
+        QWidget owner;
+        owner.resize(700, 500);
+        owner.show();
+        bool checked = false;
+        QTimer::singleShot(100, &owner, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    button->click();
+            }
+            check(window, box);
+            checked = true;
+            box->done(0);
+        });
+        TextMessageBox::failure(
+            &owner, QCoreApplication::translate("Management", "Orvel"),
+            QCoreApplication::translate("ServiceActions", "The service %1 was stopped but could not be started again.")
+                .arg(QStringLiteral("Orvel_Server")),
+            QStringLiteral("Orvel Watch: cannot listen on 127.0.0.1:8685: The bound address is already in use"),
+            QStringLiteral("Last messages of the service (/root/.local/state/orvel/Orvel_Server.log):\n"
+                           "Orvel Watch: cannot listen on 127.0.0.1:8685: The bound address is already in use"),
+            QCoreApplication::translate("Management", "OK"));
+        QVERIFY(checked);
     } else if (window == QLatin1String("user properties")) {
         const QList<__tagZkUserInfo> users = m_db.users();
         const QString guid = users.size() > 1 ? RecordField::text(users.at(1).guid) : QString();
