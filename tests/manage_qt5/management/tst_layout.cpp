@@ -325,6 +325,9 @@ void LayoutTest::windows()
     QList<Finding> unknown;
     for (const Finding& finding : qAsConst(m_findings))
         (mendedElsewhere(finding.second) ? known : unknown).append(finding);
+    // A line each as well: a failure's own message is cut at about a thousand characters.
+    for (const Finding& finding : qAsConst(unknown))
+        qWarning().noquote() << reportOf({ finding });
     QVERIFY2(unknown.isEmpty(), qPrintable(QLatin1Char('\n') + reportOf(unknown)));
     if (!known.isEmpty())
         QEXPECT_FAIL("", qPrintable(QLatin1Char('\n') + reportOf(known)), Continue);
