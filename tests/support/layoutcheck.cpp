@@ -301,16 +301,22 @@ private:
         checkElided(label, text, label->toolTip());
     }
 
+    static QStyleOptionButton buttonOption(const QAbstractButton* button)
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        return option;
+    }
+
     void checkPushButton(const QPushButton* button)
     {
         const QString text = button->text();
         if (text.isEmpty())
             return;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = text;
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
+        QStyleOptionButton option = buttonOption(button);
         if (button->isFlat())
             option.features |= QStyleOptionButton::Flat;
         if (button->menu())
@@ -380,11 +386,7 @@ private:
         const QString text = button->text();
         if (text.isEmpty())
             return;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = text;
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
+        QStyleOptionButton option = buttonOption(button);
         const bool radio = qobject_cast<const QRadioButton*>(button);
         const QRect room = button->style()->subElementRect(
             radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
