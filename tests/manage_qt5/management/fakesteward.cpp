@@ -85,6 +85,15 @@ QStringList FakeSteward::calls()
     return state().calls;
 }
 
+QStringList FakeSteward::startsAndStops()
+{
+    QStringList changes;
+    for (const QString& call : calls())
+        if (!call.startsWith(QLatin1String("check ")))
+            changes << call;
+    return changes;
+}
+
 int CheckServiceStatus(const char* serviceName)
 {
     return record("check", serviceName, state().status, SERVICE_STATUS_RUNNING);

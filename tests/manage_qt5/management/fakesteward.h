@@ -21,6 +21,9 @@ void setStateDir(const QString& dir);
 void setStartMessage(const QString& service, const QString& line);
 // Every call so far, as "check NAME", "start NAME" or "stop NAME".
 QStringList calls();
+// The starts and stops among them: what a command did to the services,
+// without the status checks that the services page makes on its own timer.
+QStringList startsAndStops();
 
 } // namespace FakeSteward
 

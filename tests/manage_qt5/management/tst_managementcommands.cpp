@@ -231,7 +231,7 @@ void ManagementCommandsTest::deleteDevice()
     if (stopResult == 0)
         boxes << QStringLiteral("Orvel|The service Orvel_Server could not be stopped, so it was not started again.|OK");
     QCOMPARE(seenBoxes(answerer), boxes);
-    QCOMPARE(FakeSteward::calls(), steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
 
     const QString gateGuid = txt(gate.device.deviceGuid);
     const QString where = QStringLiteral("guid = '%1'").arg(gateGuid);
@@ -305,7 +305,7 @@ void ManagementCommandsTest::deleteAllDevices()
     if (!message.isEmpty())
         boxes << QStringLiteral("Orvel|%1|OK").arg(message);
     QCOMPARE(seenBoxes(answerer), boxes);
-    QCOMPARE(FakeSteward::calls(), steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
 
     const bool deleted = devices > 0 && !databaseRefuses;
     QCOMPARE(m_fx.count(QStringLiteral("devices")), deleted ? 1 : devices + 1);
@@ -367,7 +367,7 @@ void ManagementCommandsTest::deleteUser()
     QCOMPARE(m_fx.count(QStringLiteral("users")), databaseRefuses ? 3 : 2);
     // User writes never touch the recording server or its service.
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    QCOMPARE(FakeSteward::calls(), QStringList());
+    QCOMPARE(FakeSteward::startsAndStops(), QStringList());
     // The users group is rebuilt at once: a deleted user leaves the tree and
     // the group's summary comes forward; a refused one stays chosen.
     QTreeWidget* tree = TreeProbe::tree(window);
@@ -425,7 +425,7 @@ void ManagementCommandsTest::answeringNoChangesNothing()
     QCOMPARE(m_fx.count(QStringLiteral("channels")), 2);
     QCOMPARE(m_fx.count(QStringLiteral("users")), 2);
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    QCOMPARE(FakeSteward::calls(), QStringList());
+    QCOMPARE(FakeSteward::startsAndStops(), QStringList());
     // Not even the tree: the same items, the same current item.
     QCOMPARE(TreeProbe::lines(tree), before);
     QCOMPARE(tree->currentItem(), item);
@@ -519,7 +519,7 @@ void ManagementCommandsTest::restartFromMenu()
     if (!message.isEmpty())
         answerer.answer(QStringLiteral("OK"));
     restart->trigger();
-    QCOMPARE(FakeSteward::calls(), calls);
+    QCOMPARE(FakeSteward::startsAndStops(), calls);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     if (message.isEmpty()) {
         QVERIFY(answerer.seen().isEmpty());
@@ -723,10 +723,7 @@ void ManagementCommandsTest::exportAndImport()
     }
     QCOMPARE(seen.mid(0, dialogs.size()), dialogs);
     QVERIFY2(driver.seen().last().detail.contains(detail), qPrintable(driver.seen().last().detail));
-    // Stops and starts; the main window looks at the services' state by itself.
-    QStringList restarts = FakeSteward::calls();
-    restarts.removeAll(QStringLiteral("check Orvel_Server"));
-    QCOMPARE(restarts, steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
     if (entry == QLatin1String("Export Configuration...") && answers.size() > 1)
         QCOMPARE(readFile(backup), QByteArray("-- the dump\n"));
     // The client read the file unless it was cut off or not chosen.
