@@ -177,6 +177,13 @@ bool OpFixture::stopDatabase()
     return port > 0 && info()->ConnectDatabase("127.0.0.1", port, "nobody", "", "nothing") < 0;
 }
 
+bool OpFixture::restartDatabase()
+{
+    return info()->ConnectDatabase(TestDatabase::host(), TestDatabase::port(), TestDatabase::user(),
+                                   TestDatabase::password(), m_db->schema())
+           >= 0;
+}
+
 bool OpFixture::storeDeviceWithStorage(TestDevice& device)
 {
     if (!storeDevice(device))

@@ -4,6 +4,8 @@
 // delete, the help, and export/import. The service manager is scripted
 // (fakesteward), so every stop and start and its result can be seen.
 #include "management.h"
+#include "services.h"
+#include "wait.h"
 #include "testfiles.h"
 #include "findwidgets.h"
 
@@ -21,6 +23,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
@@ -85,6 +92,8 @@ private slots:
     void commandsNeedTheirItem();
     void restartFromMenu_data();
     void restartFromMenu();
+    void busyWhileServiceWorks_data();
+    void busyWhileServiceWorks();
     void help_data();
     void help();
     void helpThatCannotOpenSaysWhereItIs();
@@ -531,6 +540,69 @@ void ManagementCommandsTest::restartFromMenu()
     QCOMPARE(box.icon, int(QMessageBox::Warning));
     QCOMPARE(box.owner, QStringLiteral("Management"));
     QVERIFY(box.expected);
+}
+
+void ManagementCommandsTest::busyWhileServiceWorks_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("shown");   // the busy box's texts, in order
+    QTest::newRow("menu restart") << "menu" << 3 << QStringList { "Stopping Orvel_Server...", "Starting Orvel_Server..." };
+    QTest::newRow("page restart") << "restart" << 3 << QStringList { "Stopping Orvel_Server...", "Starting Orvel_Server..." };
+    QTest::newRow("page stop") << "start/stop" << 3 << QStringList { "Stopping Orvel_Server..." };
+    QTest::newRow("page start") << "start/stop" << 4 << QStringList { "Starting Orvel_Server..." };
+}
+
+// A service that takes seconds to stop or start: meanwhile the busy box
+// says what the program waits for, and the window goes on painting.
+void ManagementCommandsTest::busyWhileServiceWorks()
+{
+    QFETCH(QString, from);
+    QFETCH(int, status);
+    QFETCH(QStringList, shown);
+    FakeSteward::setStatus(QStringLiteral("Orvel_Server"), status);
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableWidget* row = nullptr;
+    if (from != QLatin1String("menu")) {
+        TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnServics"));
+        row = window.findChild<CServices*>()->findChild<QTableWidget*>();
+        auto* state = qobject_cast<QLabel*>(row->cellWidget(0, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(state->text(), QString(status == 3 ? "Started" : "Stopped"), 3000);
+    }
+
+    // Watched from the event loop: it runs only while the window does.
+    QStringList seen;
+    int ticks = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &window, [&] {
+        ++ticks;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<CWait*>(top);
+            if (box && box->isVisible() && (seen.isEmpty() || seen.last() != box->text()))
+                seen << box->text();
+        }
+    });
+    watch.start(20);
+    FakeSteward::setDelay(600);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    if (from == QLatin1String("restart"))
+        answerer.answer(QStringLiteral("OK"));   // "Restart Service successfully"
+    if (from == QLatin1String("menu"))
+        menuAction(window, QStringLiteral("Restart Recording Server service"))->trigger();
+    else
+        QTest::mouseClick(qobject_cast<QPushButton*>(row->cellWidget(0, from == QLatin1String("restart") ? 3 : 2)),
+                          Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    watch.stop();
+    FakeSteward::setDelay(0);
+    QCOMPARE(seen, shown);
+    // About every 20 ms of the waits, the window's own loop ran.
+    QVERIFY2(ticks >= 20 * shown.size(), qPrintable(QString::number(ticks)));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<CWait*>(top) || !top->isVisible());
+    QVERIFY(answerer.seen().size() == (from == QLatin1String("restart") ? 1 : 0));
 }
 
 void ManagementCommandsTest::help_data()
