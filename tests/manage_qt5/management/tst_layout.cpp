@@ -159,15 +159,12 @@ QString LayoutTest::reportOf(const QList<Finding>& findings) const
     return lines.join(QLatin1Char('\n'));
 }
 
-// The services page's headers, the users summary's name column and the
-// add-users page's heading on the banner picture.
+// The users summary's name column, which the users page's own work sizes
+// (in German its header is still cut at the main window's first size).
 bool LayoutTest::mendedElsewhere(const LayoutFinding& finding)
 {
-    return finding.widget.contains(QLatin1String("/CServices/QTableWidget/QHeaderView"))
-           || (finding.widget.contains(QLatin1String("/QTableView#userTable/QHeaderView"))
-               && finding.problem.startsWith(QLatin1String("text needs")))
-           || (finding.widget.contains(QLatin1String("CUserEdit/QLabel#top"))
-               && finding.problem.contains(QLatin1String("picture")));
+    return finding.widget.contains(QLatin1String("/QTableView#userTable/QHeaderView"))
+           && finding.problem.startsWith(QLatin1String("text needs"));
 }
 
 void LayoutTest::windows_data()
@@ -319,8 +316,9 @@ void LayoutTest::windows()
         check(window, &main);
     }
 
-    // Faults mended on another branch, expected until it is merged: the row
-    // then passes, and the expectation below fails it as a reminder to go.
+    // A fault whose mending is under way apart from this test: expected until
+    // it is mended; the row then passes, and the expectation below fails it
+    // as a reminder to go.
     QList<Finding> known;
     QList<Finding> unknown;
     for (const Finding& finding : qAsConst(m_findings))
