@@ -293,6 +293,16 @@ void LayoutTest::windows()
         check(window, &properties);
         QTreeWidget* tree = properties.navigation();
         QVERIFY(tree->topLevelItemCount() > 1);
+        // Its items are no widgets of their own: each must show whole all the same.
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QString text = tree->topLevelItem(i)->text(0);
+            const int needed = tree->sizeHintForIndex(tree->model()->index(i, 0)).width();
+            const QRect shown = tree->visualItemRect(tree->topLevelItem(i));
+            if (shown.left() + needed > tree->viewport()->width())
+                m_findings.append({ window, { QStringLiteral("navigation item \"%1\"").arg(text),
+                                              QStringLiteral("needs %1 px from %2, the tree shows %3")
+                                                  .arg(needed).arg(shown.left()).arg(tree->viewport()->width()) } });
+        }
         for (int i = 1; i < tree->topLevelItemCount(); ++i) {
             tree->setCurrentItem(tree->topLevelItem(i));
             check(window + QStringLiteral(", ") + tree->topLevelItem(i)->text(0), &properties);
