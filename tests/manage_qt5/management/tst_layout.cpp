@@ -140,12 +140,16 @@ void LayoutTest::check(const QString& name, QWidget* window)
     }
     // Layouts settle on the next turns of the event loop.
     QTest::qWait(20);
-    // A picture of what was checked, for a person to look at, when asked for.
-    const QString pictures = qEnvironmentVariable("ORVEL_LAYOUT_PICTURES");
-    if (!pictures.isEmpty() && QDir().mkpath(pictures)) {
-        QString file = QStringLiteral("%1-%2.png").arg(name, m_language);
+    // A picture of what was checked, for a person to look at: in
+    // $ORVEL_SCREENS_DIR, or "screens" beside the test programs.
+    QString pictures = qEnvironmentVariable("ORVEL_SCREENS_DIR");
+    if (pictures.isEmpty())
+        pictures = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+    pictures += QLatin1Char('/') + m_language;
+    if (QDir().mkpath(pictures)) {
+        QString file = name;
         file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("-"));
-        window->grab().save(pictures + QLatin1Char('/') + file);
+        window->grab().save(pictures + QLatin1Char('/') + file + QStringLiteral(".png"));
     }
     for (const LayoutFinding& finding : LayoutCheck::check(window))
         m_findings.append({ name, finding });
