@@ -1,5 +1,7 @@
 #include "opfixture.h"
 
+#include "stepfaults.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QSettings>
@@ -293,15 +295,7 @@ bool OpFixture::killProgramConnections()
     QSqlQuery own(QSqlDatabase::database(m_connection, false));
     const QString ownId = own.exec(QStringLiteral("SELECT CONNECTION_ID()")) && own.next() ? own.value(0).toString()
                                                                                           : QStringLiteral("0");
-    const QString ids = m_db->scalar(QStringLiteral("SELECT GROUP_CONCAT(ID) FROM information_schema.PROCESSLIST "
-                                                    "WHERE USER = '%1' AND DB = '%2' AND ID <> %3")
-                                         .arg(QString::fromLatin1(TestDatabase::user()),
-                                              QString::fromUtf8(m_db->schema()), ownId));
-    if (ids.isEmpty())
-        return false;
-    for (const QString& id : ids.split(QLatin1Char(',')))
-        m_db->exec(QStringLiteral("KILL CONNECTION %1").arg(id));
-    return true;
+    return killConnections(m_db.get(), ownId);
 }
 
 bool OpFixture::auditDeletes(const QStringList& tables)
