@@ -3,7 +3,8 @@
 // users and server pages and dialogs, and the schedule editor, each opened
 // as a user opens it, with long names and counts of several digits, at the
 // size it opens with, in every shipped language: no text cut, nothing
-// covered or out of place, every column in view.
+// covered or out of place, every column in view. Each window checked is also
+// written as a picture (see the README).
 #include "about.h"
 #include "adduser.h"
 #include "infoset.h"
@@ -34,8 +35,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
-
-#include <functional>
 
 namespace {
 
