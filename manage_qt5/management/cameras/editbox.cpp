@@ -1,6 +1,7 @@
 #include "editbox.h"
 
 #include "boundedintvalidator.h"
+#include "cameratexts.h"
 #include "retentionrules.h"
 
 #include <QComboBox>
@@ -20,7 +21,7 @@ QEditBox::QEditBox(QWidget* parent)
     m_unit->setStyleSheet(QStringLiteral("QComboBox{min-width:60;max-width:60;border-left-width:1px;"
                                          "\t\t\t\t\t\t   border-left-color:darkgray;border-left-style:solid;"
                                          "border-radius:0;}"));
-    m_unit->addItems({ tr("Day"), tr("Hour"), tr("Minute") });
+    m_unit->addItems(CameraTexts::units(0));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,6 +30,8 @@ QEditBox::QEditBox(QWidget* parent)
     layout->addWidget(m_unit);
 
     connect(m_number, &QLineEdit::editingFinished, this, qOverload<>(&QEditBox::textCheck));
+    connect(m_number, &QLineEdit::textChanged, this,
+            [this](const QString& number) { CameraTexts::nameUnits(m_unit, number.toLongLong()); });
     connect(m_number, &QLineEdit::textChanged, this, &QEditBox::textChanged);
     connect(m_unit, qOverload<int>(&QComboBox::currentIndexChanged), this, &QEditBox::lengthChange);
     connect(m_unit, &QComboBox::currentTextChanged, this, &QEditBox::textChanged);
