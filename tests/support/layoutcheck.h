@@ -1,0 +1,34 @@
+#ifndef LAYOUTCHECK_H
+#define LAYOUTCHECK_H
+
+#include "languageguard.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// One fault: which widget (its object path from the window, class#objectName/…,
+// and the text it shows) and what is wrong with it.
+struct LayoutFinding
+{
+    QString widget;
+    QString problem;
+};
+
+// Reads a laid-out window's geometry, fonts and texts (never its pixels) and
+// finds what a user would see cut, covered or out of place: a text larger than
+// its room, siblings that overlap, a widget outside its parent, text drawn on a
+// style sheet's picture, table columns that do not show at the opened size.
+// A widget meant to lie over others says so with the dynamic property
+// "layoutOverlay" = true. Hidden and zero-size widgets are skipped.
+class LayoutCheck
+{
+public:
+    // Checks every visible descendant of a shown, laid-out top-level widget.
+    static QList<LayoutFinding> check(const QWidget* top);
+    // One line per finding: "<window> [<language>]: <widget>: <problem>".
+    static QString report(const QString& window, const QString& language, const QList<LayoutFinding>& findings);
+};
+
+#endif

@@ -1,0 +1,317 @@
+#include "layoutcheck.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString longText = QStringLiteral("Aufbewahrungszeit der Aufnahmen");
+
+QTableWidget* table(QWidget* top, const QStringList& headers, int width)
+{
+    auto* t = new QTableWidget(2, headers.size(), top);
+    t->setHorizontalHeaderLabels(headers);
+    t->setGeometry(10, 10, width, 150);
+    return t;
+}
+
+} // namespace
+
+class LayoutCheckTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fixtures_data();
+    void fixtures();
+    void reportNamesWindowLanguageWidgetAndProblem();
+    void languageGuardInstallsAndRemovesTexts();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_picture;
+    QHash<QString, std::function<void(QWidget*)>> m_build;
+};
+
+void LayoutCheckTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_picture = m_dir.filePath(QStringLiteral("banner.png"));
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(m_picture));
+
+    m_build[QStringLiteral("label too narrow")] = [](QWidget* top) {
+        (new QLabel(longText, top))->setGeometry(10, 10, 60, 30);
+    };
+    m_build[QStringLiteral("label too low for its letters")] = [](QWidget* top) {
+        (new QLabel(QStringLiteral("Voraufnahme"), top))->setGeometry(10, 10, 200, 6);
+    };
+    m_build[QStringLiteral("label that fits")] = [](QWidget* top) {
+        auto* label = new QLabel(longText, top);
+        label->move(10, 10);
+        label->adjustSize();
+    };
+    m_build[QStringLiteral("label with margin and indent")] = [](QWidget* top) {
+        auto* label = new QLabel(longText, top);
+        label->move(10, 10);
+        label->adjustSize();
+        // As wide as the bare text, but margin and indent take some of it.
+        label->setMargin(6);
+        label->setIndent(10);
+    };
+    m_build[QStringLiteral("hidden label too narrow")] = [](QWidget* top) {
+        auto* label = new QLabel(longText, top);
+        label->setGeometry(10, 10, 60, 30);
+        label->hide();
+    };
+    m_build[QStringLiteral("zero-width label")] = [](QWidget* top) {
+        (new QLabel(longText, top))->setGeometry(10, 10, 0, 30);
+    };
+    m_build[QStringLiteral("word-wrapped label too short")] = [](QWidget* top) {
+        auto* label = new QLabel(longText + QStringLiteral(" und ihre Sicherung"), top);
+        label->setWordWrap(true);
+        label->setGeometry(10, 10, 120, 20);
+    };
+    m_build[QStringLiteral("word-wrapped label as high as it needs")] = [](QWidget* top) {
+        auto* label = new QLabel(longText + QStringLiteral(" und ihre Sicherung"), top);
+        label->setWordWrap(true);
+        label->setGeometry(10, 10, 220, label->heightForWidth(220));
+    };
+    m_build[QStringLiteral("word-wrapped label with a word longer than its width")] = [](QWidget* top) {
+        auto* label = new QLabel(QStringLiteral("Bewegungserkennungseinstellungen"), top);
+        label->setWordWrap(true);
+        label->setGeometry(10, 10, 60, 200);
+    };
+    m_build[QStringLiteral("rich-text label too narrow")] = [](QWidget* top) {
+        auto* label = new QLabel(QStringLiteral("<p><span style=\"font-size: 18px; font-weight:bold;\">Add users</span></p>"), top);
+        label->setGeometry(10, 10, 50, 40);
+    };
+    m_build[QStringLiteral("elided label without tool tip")] = [](QWidget* top) {
+        auto* label = new QLabel(top);
+        label->setText(label->fontMetrics().elidedText(longText, Qt::ElideRight, 80));
+        label->move(10, 10);
+        label->adjustSize();
+    };
+    m_build[QStringLiteral("elided label with the whole text as tool tip")] = [](QWidget* top) {
+        auto* label = new QLabel(top);
+        label->setText(label->fontMetrics().elidedText(longText, Qt::ElideMiddle, 80));
+        label->setToolTip(longText);
+        label->move(10, 10);
+        label->adjustSize();
+    };
+    m_build[QStringLiteral("button too narrow")] = [](QWidget* top) {
+        (new QPushButton(QStringLiteral("Erneut versuchen"), top))->setGeometry(10, 10, 50, 30);
+    };
+    m_build[QStringLiteral("button at its size hint")] = [](QWidget* top) {
+        auto* button = new QPushButton(QStringLiteral("Erneut versuchen"), top);
+        button->move(10, 10);
+        button->resize(button->sizeHint());
+    };
+    m_build[QStringLiteral("check box too narrow")] = [](QWidget* top) {
+        (new QCheckBox(QStringLiteral("Motion detection"), top))->setGeometry(10, 10, 60, 30);
+    };
+    m_build[QStringLiteral("combo box too narrow for its current text")] = [](QWidget* top) {
+        auto* combo = new QComboBox(top);
+        combo->addItem(QStringLiteral("Manual event recording"));
+        combo->setGeometry(10, 10, 70, 30);
+    };
+    m_build[QStringLiteral("overlapping buttons")] = [](QWidget* top) {
+        (new QPushButton(QStringLiteral("A"), top))->setGeometry(10, 10, 100, 30);
+        (new QPushButton(QStringLiteral("B"), top))->setGeometry(60, 20, 100, 30);
+    };
+    m_build[QStringLiteral("buttons side by side")] = [](QWidget* top) {
+        (new QPushButton(QStringLiteral("A"), top))->setGeometry(10, 10, 100, 30);
+        (new QPushButton(QStringLiteral("B"), top))->setGeometry(110, 10, 100, 30);
+    };
+    m_build[QStringLiteral("overlap the code marks as meant")] = [](QWidget* top) {
+        (new QPushButton(QStringLiteral("A"), top))->setGeometry(10, 10, 100, 30);
+        auto* over = new QLabel(top);
+        over->setGeometry(0, 0, 300, 100);
+        over->setProperty("layoutOverlay", true);
+    };
+    m_build[QStringLiteral("widget outside its parent")] = [](QWidget* top) {
+        (new QPushButton(QStringLiteral("Retry"), top))->setGeometry(370, 10, 80, 30);
+    };
+    m_build[QStringLiteral("scrolled contents larger than the viewport")] = [](QWidget* top) {
+        auto* area = new QScrollArea(top);
+        area->setGeometry(10, 10, 120, 120);
+        auto* contents = new QWidget;
+        contents->resize(400, 400);
+        area->setWidget(contents);
+    };
+    m_build[QStringLiteral("header section too narrow")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("Benutzername"), QStringLiteral("Kennwort") }, 300);
+        t->setColumnWidth(0, 30);
+    };
+    m_build[QStringLiteral("header sections as wide as their text")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("Benutzername"), QStringLiteral("Kennwort") }, 350);
+        t->resizeColumnsToContents();
+    };
+    m_build[QStringLiteral("narrow header section holding its text as tool tip")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("Benutzername"), QStringLiteral("Kennwort") }, 300);
+        t->horizontalHeaderItem(0)->setToolTip(QStringLiteral("Benutzername"));
+        t->setColumnWidth(0, 30);
+    };
+    m_build[QStringLiteral("column beyond the table's width")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("Name"), QStringLiteral("Address"), QStringLiteral("Freier Platz") }, 200);
+        for (int c = 0; c < 3; ++c)
+            t->setColumnWidth(c, 100);
+    };
+    m_build[QStringLiteral("fixed column beyond the table's width")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("Name"), QStringLiteral("Pad") }, 200);
+        t->setColumnWidth(0, 100);
+        t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+        t->setColumnWidth(1, 150);
+    };
+    m_build[QStringLiteral("tab beyond the bar")] = [](QWidget* top) {
+        auto* bar = new QTabBar(top);
+        bar->setElideMode(Qt::ElideNone);
+        bar->setUsesScrollButtons(false);
+        bar->addTab(QStringLiteral("Allgemein"));
+        bar->addTab(longText);
+        bar->setGeometry(10, 10, 120, 30);
+    };
+    m_build[QStringLiteral("banner text drawn on its picture")] = [this](QWidget* top) {
+        auto* banner = new QLabel(QStringLiteral("Add users"), top);
+        banner->setObjectName(QStringLiteral("top"));
+        banner->setStyleSheet(QStringLiteral("QLabel#top { background-image: url(%1); background-repeat: no-repeat;"
+                                             " background-position: left; }").arg(m_picture));
+        banner->setGeometry(0, 0, 400, 60);
+    };
+    m_build[QStringLiteral("banner text beside its picture")] = [this](QWidget* top) {
+        auto* banner = new QLabel(QStringLiteral("Add users"), top);
+        banner->setObjectName(QStringLiteral("top"));
+        banner->setStyleSheet(QStringLiteral("QLabel#top { background-image: url(%1); background-repeat: no-repeat;"
+                                             " background-position: left; }").arg(m_picture));
+        banner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        banner->setGeometry(0, 0, 400, 60);
+    };
+    m_build[QStringLiteral("heading lying on a parent's banner picture")] = [this](QWidget* top) {
+        auto* banner = new QWidget(top);
+        banner->setObjectName(QStringLiteral("strip"));
+        banner->setStyleSheet(QStringLiteral("QWidget#strip { border-image: url(%1); }").arg(m_picture));
+        banner->setGeometry(0, 0, 400, 60);
+        (new QLabel(QStringLiteral("Set camera"), banner))->setGeometry(10, 10, 150, 30);
+    };
+}
+
+void LayoutCheckTest::fixtures_data()
+{
+    QTest::addColumn<QString>("fixture");
+    // A part of the expected problem, or empty when nothing may be flagged.
+    QTest::addColumn<QString>("expected");
+    const QList<QPair<const char*, const char*>> cases {
+        { "label too narrow", "px wide" },
+        { "label too low for its letters", "cut vertically" },
+        { "label that fits", "" },
+        { "label with margin and indent", "px wide" },
+        { "hidden label too narrow", "" },
+        { "zero-width label", "" },
+        { "word-wrapped label too short", "px high" },
+        { "word-wrapped label as high as it needs", "" },
+        { "word-wrapped label with a word longer than its width", "px wide" },
+        { "rich-text label too narrow", "px wide" },
+        { "elided label without tool tip", "tool tip" },
+        { "elided label with the whole text as tool tip", "" },
+        { "button too narrow", "px wide" },
+        { "button at its size hint", "" },
+        { "check box too narrow", "px wide" },
+        { "combo box too narrow for its current text", "px wide" },
+        { "overlapping buttons", "QPushButton \"A\": overlaps its sibling QWidget/QPushButton \"B\"" },
+        { "buttons side by side", "" },
+        { "overlap the code marks as meant", "" },
+        { "widget outside its parent", "outside its parent" },
+        { "scrolled contents larger than the viewport", "" },
+        { "header section too narrow", "px wide" },
+        { "header sections as wide as their text", "" },
+        { "narrow header section holding its text as tool tip", "" },
+        { "column beyond the table's width", "column 2 does not show" },
+        { "fixed column beyond the table's width", "" },
+        { "tab beyond the bar", "tab 1 does not show" },
+        { "banner text drawn on its picture", "drawn on the style sheet's picture" },
+        { "banner text beside its picture", "" },
+        { "heading lying on a parent's banner picture", "lies on the style sheet's picture" },
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.first) << QString::fromLatin1(c.first) << QString::fromLatin1(c.second);
+}
+
+void LayoutCheckTest::fixtures()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, expected);
+    QVERIFY2(m_build.contains(fixture), qPrintable(fixture));
+    QWidget top;
+    top.resize(400, 300);
+    m_build.value(fixture)(&top);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+
+    const QList<LayoutFinding> findings = LayoutCheck::check(&top);
+    const QString all = LayoutCheck::report(fixture, QStringLiteral("en_US"), findings);
+    if (expected.isEmpty()) {
+        QVERIFY2(findings.isEmpty(), qPrintable(all));
+    } else {
+        QVERIFY2(all.contains(expected), qPrintable(QStringLiteral("expected \"%1\", got:\n%2").arg(expected, all)));
+    }
+}
+
+void LayoutCheckTest::reportNamesWindowLanguageWidgetAndProblem()
+{
+    QWidget top;
+    top.setObjectName(QStringLiteral("page"));
+    top.resize(200, 100);
+    auto* label = new QLabel(QStringLiteral("Vorlage anwenden"), &top);
+    label->setObjectName(QStringLiteral("apply"));
+    label->setGeometry(10, 10, 30, 30);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    const QList<LayoutFinding> findings = LayoutCheck::check(&top);
+    QCOMPARE(findings.size(), 1);
+    QCOMPARE(findings.first().widget, QStringLiteral("QWidget#page/QLabel#apply \"Vorlage anwenden\""));
+    const QString line = LayoutCheck::report(QStringLiteral("Schedule"), QStringLiteral("de_DE"), findings);
+    QVERIFY2(line.startsWith(QStringLiteral("Schedule [de_DE]: QWidget#page/QLabel#apply \"Vorlage anwenden\": text needs ")),
+             qPrintable(line));
+    QVERIFY(!line.contains(QLatin1Char('\n')));
+    QVERIFY(LayoutCheck::report(QStringLiteral("Schedule"), QStringLiteral("de_DE"), {}).isEmpty());
+}
+
+void LayoutCheckTest::languageGuardInstallsAndRemovesTexts()
+{
+    const QString folder = qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/");
+    const auto shown = [] { return QCoreApplication::translate("main", "Detect Services..."); };
+    const QString english = shown();
+    {
+        LanguageGuard guard(QStringLiteral("en_US"), { folder + QStringLiteral("m_") });
+        QVERIFY(guard.ok());
+        QCOMPARE(shown(), english);
+    }
+    {
+        // Qt's own files are named by the language's first part only.
+        QStringList bases { folder + QStringLiteral("m_") };
+        if (QFile::exists(folder + QStringLiteral("qtbase_de.qm")))
+            bases << folder + QStringLiteral("qtbase_");
+        LanguageGuard guard(QStringLiteral("de_DE"), bases);
+        QVERIFY2(guard.ok(), qPrintable(guard.error()));
+        QCOMPARE(shown(), QStringLiteral("Dienste werden geprüft..."));
+    }
+    QCOMPARE(shown(), english);
+    LanguageGuard missing(QStringLiteral("de_DE"), { m_dir.filePath(QStringLiteral("none_")) });
+    QVERIFY(!missing.ok());
+    QVERIFY2(missing.error().contains(QStringLiteral("none_de_DE")), qPrintable(missing.error()));
+}
+
+QTEST_MAIN(LayoutCheckTest)
+#include "tst_layoutcheck.moc"
