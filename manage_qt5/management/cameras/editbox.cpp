@@ -18,10 +18,19 @@ QEditBox::QEditBox(QWidget* parent)
     m_number->setValidator(m_validator);
 
     m_unit = new QComboBox(this);
-    m_unit->setStyleSheet(QStringLiteral("QComboBox{min-width:60;max-width:60;border-left-width:1px;"
+    m_unit->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_unit->setStyleSheet(QStringLiteral("QComboBox{border-left-width:1px;"
                                          "\t\t\t\t\t\t   border-left-color:darkgray;border-left-style:solid;"
                                          "border-radius:0;}"));
     m_unit->addItems(CameraTexts::units(0));
+    // Room for every plural form, so that typing a number never moves the box.
+    int widest = 0;
+    for (int number : { 1, 2, 5 }) {
+        CameraTexts::nameUnits(m_unit, number);
+        widest = qMax(widest, m_unit->minimumSizeHint().width());
+    }
+    m_unit->setMinimumWidth(widest);
+    CameraTexts::nameUnits(m_unit, 0);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "templaterows.h"
 
+#include "columnfit.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QGroupBox>
@@ -22,6 +24,21 @@ int TemplateRows::appendRow(QTableWidget* table, const QString& caption)
     name->setFlags(Qt::ItemIsEnabled);
     table->setItem(row, 1, name);
     return row;
+}
+
+void TemplateRows::fitColumns(QTableWidget* templateTable, QTableView* cameraTable)
+{
+    ColumnFit::widen(templateTable);
+    ColumnFit::widen(cameraTable);
+    const int columns = qMin(templateTable->columnCount(), cameraTable->horizontalHeader()->count());
+    for (int c = 0; c < columns; ++c) {
+        const int width = qMax(templateTable->columnWidth(c), cameraTable->columnWidth(c));
+        templateTable->setColumnWidth(c, width);
+        cameraTable->setColumnWidth(c, width);
+    }
+    const int full = qMax(ColumnFit::fullWidth(templateTable), ColumnFit::fullWidth(cameraTable));
+    templateTable->setMinimumWidth(full);
+    cameraTable->setMinimumWidth(full);
 }
 
 void TemplateRows::setUpTemplateTable(QTableWidget* table, const int* widths, int columns)

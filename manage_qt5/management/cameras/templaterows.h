@@ -32,6 +32,11 @@ public:
     // Adds the template row to the table: 21 pixels high, an empty cell and
     // the caption, both only enabled. The caller fills the other cells.
     static int appendRow(QTableWidget* table, const QString& caption);
+    // Once the template row stands: both tables' columns as wide as the
+    // widest of their headers and cell widgets, the same in both (the
+    // template's cells stand above the camera columns they fill), and both
+    // tables wide enough to show every column, so neither has to scroll.
+    static void fitColumns(QTableWidget* templateTable, QTableView* cameraTable);
 
     // The one-row template table: no row header, no horizontal scroll bar,
     // last section stretched, 21-pixel rows, the first columns' widths.

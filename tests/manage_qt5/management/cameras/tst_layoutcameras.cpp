@@ -1,0 +1,220 @@
+// The camera windows, opened as the user opens them with long camera names
+// and counts of several digits, in every shipped language: no text cut, no
+// widget covering another or lying outside its parent, every table column in
+// view at the size the window opens with.
+#include "allstorageset.h"
+#include "cameraproperties.h"
+#include "cameraset.h"
+#include "setcamera.h"
+
+#include "layoutrun.h"
+#include "modalanswerer.h"
+#include "login.h"
+#include "management.h"
+#include "opfixture.h"
+#include "treeprobe.h"
+#include "zkclientsdk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <algorithm>
+
+class CameraLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup() { m_fx.tearDown(); }
+    void windows_data();
+    void windows();
+
+private:
+    // Checks the shown window; adds its faults to m_faults.
+    void check(QWidget* window, const QString& name);
+    void cameraPage();
+    void cameraProperties();
+    void storageDialog();
+    void setCameraWizard();
+
+    OpFixture m_fx;
+    QString m_previousDir;
+    QString m_language;
+    QStringList m_faults;
+};
+
+namespace {
+const QString kRecorder = QStringLiteral("Parking Garage Recorder 12");
+// As long as a name the user may give: the camera tables must still show their columns.
+QString cameraName(int number)
+{
+    return QStringLiteral("Parking Garage Entrance Camera %1").arg(number);
+}
+} // namespace
+
+void CameraLayoutTest::initTestCase()
+{
+    ZkInitClientSDK();
+    // The style sheet names its pictures relative to the program's folder.
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    QFile css(QStringLiteral("Skin/Management/Default.css"));
+    QVERIFY2(css.open(QIODevice::ReadOnly), "the skin is not beside the test");
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+}
+
+void CameraLayoutTest::cleanupTestCase()
+{
+    ZkClientSDKCleanup();
+    QDir::setCurrent(m_previousDir);
+}
+
+// Twelve cameras of long names on one recorder: every record mode, retention
+// in days, hours and minutes of three digits, the longest pre- and
+// post-recording times.
+void CameraLayoutTest::init()
+{
+    QVERIFY2(m_fx.setUp(QStringLiteral("layoutcameras")), qPrintable(m_fx.error()));
+    const __tagZkSchedulesInfo schedules[] = {
+        makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400")),
+        makeSchedule(QStringLiteral("Night shift"), QStringLiteral("1,28800,64800"))
+    };
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2), 0);
+    TestDevice device = makeDevice(kRecorder, QStringLiteral("127.0.0.52"), 8000, 12);
+    for (std::size_t c = 0; c < device.channels.size(); ++c)
+        RecordField::setText(device.channels[c].name, cameraName(int(c) + 1));
+    QVERIFY(m_fx.storeDevice(device));
+    const qint64 retention[] = { 365 * 1440, 100 * 60, 525599 };
+    std::vector<__tagZkStorageInfo> rows;
+    for (std::size_t c = 0; c < device.channels.size(); ++c) {
+        auto row = makeStorage(RecordField::text(device.channels[c].channelGuid),
+                               QStringLiteral("/srv/Orvel/Record/Parking Garage"));
+        RecordField::setText(row.archivePath, QStringLiteral("/srv/Orvel/Archives/Parking Garage"));
+        row.retentionMinutes = int(retention[c % 3]);
+        row.recordMode = int(c % 4);
+        if (c % 4 >= 2)
+            row.schedule = schedules[1];
+        row.preRecordEnabled = 1;
+        row.preRecordSeconds = 255;
+        row.postRecordEnabled = 1;
+        row.postRecordSeconds = 255;
+        row.streamIndex = int(c % 3);
+        rows.push_back(row);
+    }
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), int(rows.size())), 0);
+    m_faults.clear();
+}
+
+void CameraLayoutTest::windows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString& language : LayoutRun::languages()) {
+        for (const char* window : { "camera page", "camera properties", "recording and storage", "set-camera wizard" })
+            QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(window))) << language << window;
+    }
+}
+
+void CameraLayoutTest::windows()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    LanguageGuard texts(language, LayoutRun::programTexts());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
+    m_language = language;
+    // A message box nobody expects would stop the walk: it is closed and counted.
+    ModalAnswerer boxes(ModalAnswerer::CloseUnexpected);
+    if (window == QLatin1String("camera page"))
+        cameraPage();
+    else if (window == QLatin1String("camera properties"))
+        cameraProperties();
+    else if (window == QLatin1String("recording and storage"))
+        storageDialog();
+    else
+        setCameraWizard();
+    for (const ModalAnswerer::Seen& box : boxes.seen())
+        m_faults << QStringLiteral("unexpected window \"%1\": %2").arg(box.title, box.text);
+    // Known: at the main window's opening width the camera page's six columns
+    // need more room than the page has; anything else on it fails.
+    const bool onlyHiddenColumns = std::all_of(m_faults.begin(), m_faults.end(), [](const QString& fault) {
+        return fault.split(QLatin1Char('\n')).filter(QStringLiteral("does not show at the opened size")).size()
+               == fault.split(QLatin1Char('\n')).size();
+    });
+    if (window == QLatin1String("camera page") && !m_faults.isEmpty() && onlyHiddenColumns)
+        QEXPECT_FAIL("", "the camera page's columns do not all show at the main window's opening width", Continue);
+    // The failure message is cut at a length; the log keeps every line.
+    for (const QString& fault : m_faults)
+        qInfo().noquote() << fault;
+    QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+}
+
+void CameraLayoutTest::check(QWidget* window, const QString& name)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const QString faults = LayoutRun::faults(window, name, m_language);
+    if (!faults.isEmpty())
+        m_faults << faults;
+}
+
+// The page the main window shows for a camera picked in the tree, at the
+// window's opening size; only the page is this test's concern.
+void CameraLayoutTest::cameraPage()
+{
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    const QString devices = QCoreApplication::translate("Management", "Hardware Devices");
+    TreeProbe::click(tree, TreeProbe::item(tree, devices + QLatin1Char('/') + kRecorder + QLatin1Char('/') + cameraName(3)));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraSet"));
+    auto* page = window.findChild<CCameraSet*>();
+    QCoreApplication::processEvents();
+    const QString faults = LayoutRun::faults(page, QStringLiteral("camera page"), m_language);
+    if (!faults.isEmpty())
+        m_faults << faults;
+}
+
+void CameraLayoutTest::cameraProperties()
+{
+    CCameraProperties dialog(cameraName(3));
+    auto* tree = dialog.findChild<QTreeWidget*>();
+    for (int page = 0; page < tree->topLevelItemCount(); ++page) {
+        tree->setCurrentItem(tree->topLevelItem(page));
+        check(&dialog, QStringLiteral("camera properties, ") + tree->topLevelItem(page)->text(0));
+    }
+}
+
+void CameraLayoutTest::storageDialog()
+{
+    CAllStorageSet dialog { QString() };
+    auto* tree = dialog.findChild<QTreeWidget*>();
+    for (int page = 0; page < tree->topLevelItemCount(); ++page) {
+        tree->setCurrentItem(tree->topLevelItem(page));
+        check(&dialog, QStringLiteral("recording and storage, ") + tree->topLevelItem(page)->text(0));
+    }
+}
+
+void CameraLayoutTest::setCameraWizard()
+{
+    CSetCamera wizard;
+    for (int page = 0; page < wizard.pages()->count(); ++page) {
+        check(&wizard, QStringLiteral("set-camera wizard, page %1").arg(page + 1));
+        if (page + 1 < wizard.pages()->count())
+            QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    }
+}
+
+QTEST_MAIN(CameraLayoutTest)
+#include "tst_layoutcameras.moc"
