@@ -8,3 +8,12 @@ function(orvel_copy_to_bin target src dest)
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${ORVEL_BIN_DIR}/${dest})
   endif()
 endfunction()
+
+# Sources that fault on purpose, to test the crash handling, are built without
+# the undefined-behaviour checks under the sanitizers: those would end the
+# process before the fault, and the program's own handler would never run.
+function(orvel_faults_on_purpose)
+  if(ORVEL_SANITIZE)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -fno-sanitize=undefined)
+  endif()
+endfunction()

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -123,6 +124,7 @@ void Calendar::InitViews()
         table->setFont(small);
     m_dayTable->horizontalHeader()->setFont(small);
     m_dayTable->horizontalHeader()->setHighlightSections(false);
+    setFixedWidth(widthForDayNames());
     for (int cell = 0; cell < CalendarRules::DayCells; ++cell)
         m_dayTable->setItem(cell / CalendarRules::DayColumns, cell % CalendarRules::DayColumns,
                             centredItem(QString()));
@@ -194,6 +196,19 @@ void Calendar::adjustTableItem()
     fitRows(m_dayTable, m_dayTable->horizontalHeader()->sizeHint().height());
     fitRows(m_monthTable, 0);
     fitRows(m_yearTable, 0);
+}
+
+// 176 pixels, wider where a language's weekday names and the header's
+// margins on either side need more in seven columns of width / 7 - 1.
+int Calendar::widthForDayNames() const
+{
+    const QHeaderView* header = m_dayTable->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int widest = 0;
+    for (int column = 0; column < CalendarRules::DayColumns; ++column)
+        widest = qMax(widest, metrics.horizontalAdvance(m_dayTable->horizontalHeaderItem(column)->text()));
+    return qMax(176, CalendarRules::DayColumns * (widest + 2 * margin + 1));
 }
 
 void Calendar::resizeEvent(QResizeEvent* event)

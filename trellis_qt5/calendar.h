@@ -51,6 +51,7 @@ protected:
 
 private:
     QTableWidget* createTable(const char* objectName, int rows, int columns);
+    int widthForDayNames() const;
     // The switch button's text for the current view.
     void showSwitchText();
     void showStep();

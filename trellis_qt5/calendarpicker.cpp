@@ -31,7 +31,9 @@ CalendarPicker::CalendarPicker(QWidget* parent)
     m_closeBtn->setFixedSize(20, 20);
     m_calendar = new Calendar(true, this);
     m_okBtn = new QPushButton(tr("Go to"), this);
-    m_okBtn->setFixedSize(80, 22);
+    // 80 x 22 at least, as large as its words and the style's padding need.
+    m_okBtn->setMinimumSize(80, 22);
+    m_okBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -42,7 +44,8 @@ CalendarPicker::CalendarPicker(QWidget* parent)
     layout->addWidget(m_calendar, 2, 0);
     layout->addWidget(horizontalLine(this), 3, 0);
     layout->addWidget(m_okBtn, 4, 0, Qt::AlignRight);
-    setFixedSize(200, 320);
+    // 200 x 320, wider where the calendar is.
+    setFixedSize(qMax(200, m_calendar->width() + 20), 320);
 
     connect(m_closeBtn, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_okBtn, &QPushButton::clicked, this, &CalendarPicker::onOkBtnClicked);

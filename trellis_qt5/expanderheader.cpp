@@ -37,7 +37,9 @@ ExpanderHeader::ExpanderHeader(QString iconName, QString title, QWidget* parent)
 
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(10);
-    layout->setContentsMargins(5, 5, 5, 5);
+    // 3 px above and below, so that the 24-pixel icon and a title in a
+    // larger font fit the 30-pixel bar.
+    layout->setContentsMargins(5, 3, 5, 3);
     layout->addWidget(m_icon);
     layout->addWidget(m_title);
     layout->addStretch(1);

@@ -2,6 +2,8 @@
 
 #include "messageiconwidget.h"
 
+#include <QVariant>
+
 namespace {
 const int kBadgeSize = MessageIconWidget::BadgeSize;
 } // namespace
@@ -14,6 +16,8 @@ MessageDecorator::MessageDecorator(QWidget* decorated, QWidget* parent)
     if (m_decorated)
         m_decorated->setParent(this);
     m_icon->setFixedSize(kBadgeSize, kBadgeSize);
+    // The badge sits on the decorated widget's corner on purpose.
+    m_icon->setProperty("layoutOverlay", QVariant(true));
     m_icon->hide();
 }
 

@@ -278,12 +278,16 @@ void TimeLine::placeLabels()
     const int m = width() / 2;
     const int dateWidth = qMax(DateLabelWidth, labelWidthNeeded(m_dateLabel));
     const int timeWidth = qMax(TimeLabelWidth, labelWidthNeeded(m_timeLabel));
-    const int height = std::max({LabelHeight, QFontMetrics(m_dateLabel->font()).height(),
-                                 QFontMetrics(m_timeLabel->font()).height()});
+    // The margin holds the text off the edges above and below too.
+    const int height = std::max({LabelHeight, QFontMetrics(m_dateLabel->font()).height() + 2 * m_dateLabel->margin(),
+                                 QFontMetrics(m_timeLabel->font()).height() + 2 * m_timeLabel->margin()});
+    // Taller labels rise into the 4 px above them before they reach down
+    // over the record grooves.
+    const int top = qMax(0, 4 - (height - LabelHeight));
     m_dateLabel->setFixedWidth(dateWidth);
     m_timeLabel->setFixedWidth(timeWidth);
-    m_dateLabel->setGeometry(m - 2 - dateWidth, 4, dateWidth, height);
-    m_timeLabel->setGeometry(m + 2, 4, timeWidth, height);
+    m_dateLabel->setGeometry(m - 2 - dateWidth, top, dateWidth, height);
+    m_timeLabel->setGeometry(m + 2, top, timeWidth, height);
 }
 
 // ---- drawing

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVariant>
 #include <QVBoxLayout>
 
 ToolBoxItemHead::ToolBoxItemHead(const QString& title, ToolBoxItemHeadButtonRole role,
@@ -26,6 +27,8 @@ ToolBoxItemHead::ToolBoxItemHead(const QString& title, ToolBoxItemHeadButtonRole
         m_sideBtn->setObjectName(QStringLiteral("searchBtn"));
     else if (m_role == ToolBoxItemHeadAddButton)
         m_sideBtn->setObjectName(QStringLiteral("addBtn"));
+    // The side button sits over the right end of the title bar on purpose.
+    m_sideBtn->setProperty("layoutOverlay", QVariant(true));
     m_sideBtn->hide();
 
     m_searchPanel = new QWidget(this);
@@ -62,15 +65,21 @@ void ToolBoxItemHead::setSelected(bool selected)
     if (m_role != ToolBoxItemHeadNoButton)
         m_sideBtn->setVisible(selected);
     // The search text survives closing; reopening shows it again.
-    m_searchPanel->setVisible(selected && !m_searchLine->text().isEmpty());
+    showSearchPanel(selected && !m_searchLine->text().isEmpty());
     m_titleBtn->setChecked(selected);
 }
 
 void ToolBoxItemHead::onBtnClicked()
 {
     if (m_role == ToolBoxItemHeadSearchButton)
-        m_searchPanel->setVisible(m_searchPanel->isHidden());
+        showSearchPanel(m_searchPanel->isHidden());
     emit buttonClicked(m_role);
+}
+
+void ToolBoxItemHead::showSearchPanel(bool show)
+{
+    m_searchPanel->setVisible(show);
+    setMinimumHeight(32 + (show ? m_searchPanel->height() : 0));
 }
 
 bool ToolBoxItemHead::eventFilter(QObject* watched, QEvent* event)

@@ -33,6 +33,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows or hides the search panel; the head's minimum height keeps room for it.
+    void showSearchPanel(bool show);
+
     ToolBoxItemHeadButtonRole m_role;
     QPushButton* m_titleBtn = nullptr;
     QPushButton* m_sideBtn = nullptr;

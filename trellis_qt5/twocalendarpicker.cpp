@@ -34,7 +34,9 @@ TwoCalendarPicker::TwoCalendarPicker(QWidget* parent)
     m_endCalendar = new Calendar(true, this);
     m_endCalendar->setObjectName(QStringLiteral("endCalendar"));
     m_okBtn = new QPushButton(tr("Go to"), this);
-    m_okBtn->setFixedSize(80, 22);
+    // 80 x 22 at least, as large as its words and the style's padding need.
+    m_okBtn->setMinimumSize(80, 22);
+    m_okBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -47,7 +49,8 @@ TwoCalendarPicker::TwoCalendarPicker(QWidget* parent)
     layout->addWidget(m_endCalendar, 2, 1);
     layout->addWidget(horizontalLine(this), 3, 0, 1, 2);
     layout->addWidget(m_okBtn, 4, 1, Qt::AlignRight);
-    setFixedSize(400, 320);
+    // 400 x 320, wider where the calendars are.
+    setFixedSize(qMax(400, 2 * m_startCalendar->width() + 24), 320);
 
     connect(m_closeBtn, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_okBtn, &QPushButton::clicked, this, &TwoCalendarPicker::onOkBtnClicked);

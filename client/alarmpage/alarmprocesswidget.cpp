@@ -46,7 +46,9 @@ AlarmProcessWidget::AlarmProcessWidget(QWidget* parent)
     for (const QString& text : {tr("OK"), tr("Reset")}) {
         auto* button = new QPushButton(text, m_content);
         button->setObjectName("normalBtn");
-        button->setFixedSize(50, 22);
+        // 50 x 22 at least, as large as its words where they need more.
+        button->setMinimumSize(50, 22);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         row->addWidget(button);
     }
 

@@ -9,8 +9,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QSpacerItem>
 #include <QTableView>
 #include <QTimer>
@@ -36,8 +39,8 @@ Alertdesk::Alertdesk(QWidget* parent)
     counters->setObjectName("countersLabel");
     status->addWidget(counters);
     status->addItem(new QSpacerItem(60, 1));
-    status->addWidget(m_unsettled);
-    status->addWidget(m_settled);
+    status->addWidget(m_unsettled->parentWidget());
+    status->addWidget(m_settled->parentWidget());
     status->addStretch();
     status->addWidget(m_linkage);
     status->addWidget(m_suspension);
@@ -90,21 +93,23 @@ Alertdesk::~Alertdesk()
     delete m_model;
 }
 
-// The counter's picture is its background; its number is drawn over the
-// picture's plain right part.
+// The counter is its picture; the number stands over the picture's plain
+// right part, clear of the sign on its left, and not on a background the
+// style draws under the text.
 QLabel* Alertdesk::counter(const char* objectName)
 {
-    auto* label = new QLabel("0", this);
-    label->setObjectName(objectName);
-    label->setFixedSize(58, 23);
-    label->setAlignment(Qt::AlignCenter);
-    const QString image = label->objectName() == "unsettledCounter" ? ":/Resources/Unsettled.png"
-                                                                     : ":/Resources/Settled.png";
-    label->setStyleSheet(QString("QLabel#%1 { background-image: url(%2); background-repeat: no-repeat;"
-                                 " background-position: top left; color: white; font-weight: bold;"
-                                 " padding-left: 18px; }")
-                             .arg(label->objectName(), image));
-    return label;
+    const QString image = QByteArray(objectName) == "unsettledCounter" ? ":/Resources/Unsettled.png"
+                                                                       : ":/Resources/Settled.png";
+    auto* picture = new QLabel(this);
+    picture->setObjectName(objectName);
+    picture->setFixedSize(58, 23);
+    picture->setPixmap(QPixmap(image).copy(0, 0, 58, 23));
+    auto* number = new QLabel("0", picture);
+    number->setObjectName(QString(objectName) + "Number");
+    number->setGeometry(18, 0, 40, 23);
+    number->setAlignment(Qt::AlignCenter);
+    number->setStyleSheet("QLabel { color: white; font-weight: bold; background: transparent; }");
+    return number;
 }
 
 // Columns as wide as their titles and the widest texts they hold, so that
@@ -130,6 +135,16 @@ void Alertdesk::fitColumns()
             width = qMax(width, cells.horizontalAdvance(text) + 16);
         header->resizeSection(column, qMax(width, header->sectionSizeHint(column)));
     }
+    // The titles' own height with the style's padding, where the model's 30 px are too few.
+    int height = 0;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = column;
+        option.text = m_model->headerData(column, Qt::Horizontal).toString();
+        height = qMax(height, header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).height());
+    }
+    header->setMinimumHeight(height);
 }
 
 void Alertdesk::onAlarmDataChanged()

@@ -40,6 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The number label of a counter, on its picture label named objectName.
     QLabel* counter(const char* objectName);
     void fitColumns();
     void refresh();

@@ -43,6 +43,14 @@ const QPixmap* LkTabBar::imageOf(int index) const
     return images.normal.get();
 }
 
+QRect LkTabBar::imageRect(int index) const
+{
+    const QPixmap* image = imageOf(index);
+    if (!image || image->isNull())
+        return QRect();
+    return QRect(tabRect(index).topLeft() + QPoint(20, 5), image->size() / image->devicePixelRatio());
+}
+
 void LkTabBar::mouseMoveEvent(QMouseEvent* event)
 {
     m_hoverIndex = tabAt(event->pos());
@@ -60,8 +68,8 @@ void LkTabBar::paintEvent(QPaintEvent* event)
     QTabBar::paintEvent(event);
     QPainter painter(this);
     for (int i = 0; i < count(); ++i) {
-        const QPixmap* image = imageOf(i);
-        if (image && !image->isNull())
-            painter.drawPixmap(tabRect(i).topLeft() + QPoint(20, 5), *image);
+        const QRect at = imageRect(i);
+        if (!at.isEmpty())
+            painter.drawPixmap(at.topLeft(), *imageOf(i));
     }
 }

@@ -25,6 +25,8 @@ public:
     int hoverIndex() const { return m_hoverIndex; }
     // The image a tab is painted with now; null when it has none.
     const QPixmap* imageOf(int index) const;
+    // Where that image is painted, in the bar; empty when it has none.
+    QRect imageRect(int index) const;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

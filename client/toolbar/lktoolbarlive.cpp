@@ -174,7 +174,8 @@ void LkToolBarLive::buildPtz(QBoxLayout* bar)
     auto* speedRow = new QHBoxLayout;
     auto* speedLabel = new QLabel(tr("Speed"), this);
     speedLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    speedLabel->setFixedSize(60, 18);
+    // 60 x 18 at least, as large as its words where they need more.
+    speedLabel->setFixedSize(speedLabel->sizeHint().expandedTo(QSize(60, 18)));
     m_speed = new QSlider(Qt::Horizontal, this);
     m_speed->setObjectName("ptzSpeed");
     m_speed->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

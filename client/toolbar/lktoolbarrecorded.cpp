@@ -48,10 +48,11 @@ void LkToolBarRecorded::buildPosition(QBoxLayout* bar)
     auto* grid = new QGridLayout;
     grid->setSpacing(3);
     grid->setContentsMargins(5, 2, 5, 2);
+    // At least 35 pixels, more where the words need it.
     auto* dateLabel = new QLabel(tr("Date"), this);
-    dateLabel->setFixedWidth(35);
+    dateLabel->setMinimumWidth(35);
     auto* timeLabel = new QLabel(tr("Time"), this);
-    timeLabel->setFixedWidth(35);
+    timeLabel->setMinimumWidth(35);
     m_date = new QDateEdit(QDate::currentDate(), this);
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat("yyyy/MM/dd");

@@ -343,23 +343,28 @@ int CDeviceOperation::deleteDeviceSteps(__tagZkDeviceParam* devices, int deviceC
     if (deviceCount > 0 && !found.answered())
         return -1;
 
+    // Each channel's storage and rights rows, channel by channel: read for
+    // all the channels at once, one read per kind (keyed by each channel in
+    // turn), which gives the rows in the same order as a read per channel.
     std::vector<__tagZkStorageInfo> storage;
     std::vector<__tagZkUserChannelRights> rights;
-    for (int c = 0; c < found.count(); ++c) {
-        const QString channelGuid = RecordField::text(found.at(c).channelGuid);
-
-        __tagZkStorageInfo storageKey = zeroed<__tagZkStorageInfo>();
-        RecordField::setText(storageKey.channelGuid, channelGuid);
-        Held<__tagZkStorageInfoList> rows(info, info->GetStorageInfo(ZK_REQ_STORAGE_GET, &storageKey, 1, false),
+    if (found.count() > 0) {
+        std::vector<__tagZkStorageInfo> storageKeys(std::size_t(found.count()), zeroed<__tagZkStorageInfo>());
+        std::vector<__tagZkUserChannelRights> rightsKeys(std::size_t(found.count()), zeroed<__tagZkUserChannelRights>());
+        for (int c = 0; c < found.count(); ++c) {
+            const QString channelGuid = RecordField::text(found.at(c).channelGuid);
+            RecordField::setText(storageKeys[std::size_t(c)].channelGuid, channelGuid);
+            RecordField::setText(rightsKeys[std::size_t(c)].channelGuid, channelGuid);
+        }
+        Held<__tagZkStorageInfoList> rows(info, info->GetStorageInfo(ZK_REQ_STORAGE_GET, storageKeys.data(),
+                                                                      found.count(), false),
                                           &CSystemInfo::ReleaseStorageInfoList);
         if (!rows.answered())
             return -1;
         for (int i = 0; i < rows.count(); ++i)
             storage.push_back(rows.at(i));
-
-        __tagZkUserChannelRights rightsKey = zeroed<__tagZkUserChannelRights>();
-        RecordField::setText(rightsKey.channelGuid, channelGuid);
-        Held<__tagZkUserChannelRightsList> granted(info, info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, &rightsKey, 1, false),
+        Held<__tagZkUserChannelRightsList> granted(info, info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, rightsKeys.data(),
+                                                                                     found.count(), false),
                                                    &CSystemInfo::ReleaseChannelRightsList);
         if (!granted.answered())
             return -1;

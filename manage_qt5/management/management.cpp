@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -358,6 +359,8 @@ QIcon Management::treeIcon(int type, int detail)
 void Management::setUpItem(QTreeWidgetItem* item, int type, const QString& text, int iconDetail)
 {
     item->setText(0, text);
+    // The tree is narrow: a long name is read whole in the tool tip.
+    item->setToolTip(0, text);
     item->setIcon(0, treeIcon(type, iconDetail));
     item->setData(0, Rules::TypeRole, type);
 }
@@ -460,6 +463,7 @@ void Management::markUnreadable(QTreeWidgetItem* group)
     // Shown, but nothing to choose: there is no record behind it.
     auto* item = new QTreeWidgetItem(group);
     item->setText(0, tr("Connect to the database fails"));
+    item->setToolTip(0, item->text(0));
     item->setFlags(Qt::NoItemFlags);
     m_statusBar->showMessage(tr("Connect to the database fails"));
 }
@@ -807,6 +811,7 @@ void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
     const bool outermost = beginTreeWork();
     m_statusBar->clearMessage();
 
+    bool left = true;
     switch (itemType(previous)) {
     case Rules::CameraItem:
         m_cameraPage->saveInfo();
@@ -819,13 +824,21 @@ void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
         m_storagePage->saveInfo(false);
         break;
     case Rules::UsersGroupItem:
-        m_usersPage->saveInfo(true);
+        left = m_usersPage->saveInfo(true);
         break;
     case Rules::UserItem:
-        m_usersPage->saveInfo(false);
+        left = m_usersPage->saveInfo(false);
         break;
     default:
         break;
+    }
+    // A save that failed kept its edits on the page: the user stays with
+    // them, unless the tree is being rebuilt under him.
+    if (!left && outermost) {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->setCurrentItem(previous);
+        endTreeWork(outermost);
+        return;
     }
 
     switch (itemType(current)) {

@@ -58,6 +58,8 @@ void CSaveTip::showTip()
 
 void CSaveTip::selSave()
 {
+    // Hidden first: a page whose save fails shows the bar again.
+    hide();
     const QObject* from = sender();
     // Hidden first: a save that keeps the edits shows the bar again.
     hide();

@@ -2,12 +2,21 @@
 
 #include "steward.h"
 #include "textmessagebox.h"
+#include "wait.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <memory>
 
 namespace {
+
+bool s_busy = false;
+// Of one attempt's messages, the last ones say why it ended.
+const int kAttemptLines = 10;
 
 void logAction(const char* service, const char* action, bool succeeded)
 {
@@ -18,30 +27,98 @@ void logAction(const char* service, const char* action, bool succeeded)
 
 } // namespace
 
-ServiceActions::Outcome ServiceActions::restart(const char* service, const char* cause)
+int ServiceActions::whileBusy(QWidget* parent, const QString& text, int (*call)(const char*), const char* service)
 {
-    qDebug().noquote() << QStringLiteral("Restart of service %1: %2").arg(QLatin1String(service), QLatin1String(cause));
+    // Inside another wait, or over a busy box that is up already (an
+    // import's), that box is the sign of life.
+    if (s_busy || qobject_cast<CWait*>(parent))
+        return call(service);
+
+    int result = 0;
+    std::unique_ptr<QThread> worker(QThread::create([&result, call, service] { result = call(service); }));
+    CWait box(parent);
+    box.setText(text);
+    // Clicks meanwhile go nowhere, rather than to whatever is under the
+    // pointer once the wait is over.
+    box.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    // Queued to this thread: a worker that ends at once still ends the loop.
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    s_busy = true;
+    box.show();
+    worker->start();
+    loop.exec();
+    worker->wait();
+    s_busy = false;
+    box.close();
+    return result;
+}
+
+bool ServiceActions::isBusy()
+{
+    return s_busy;
+}
+
+ServiceActions::Outcome ServiceActions::start(QWidget* parent, const char* service, const char* cause)
+{
+    qDebug().noquote() << QStringLiteral("Start of service %1: %2").arg(QLatin1String(service), QLatin1String(cause));
+    return startOnly(parent, service);
+}
+
+ServiceActions::Outcome ServiceActions::startOnly(QWidget* parent, const char* service)
+{
     Outcome outcome;
     const QString name = QString::fromLatin1(service);
-    const bool stopped = StopSevice(service) != 0;
-    logAction(service, "stop", stopped);
-    if (!stopped) {
-        outcome.succeeded = false;
+    const qint64 from = logSize(service);
+    outcome.succeeded = whileBusy(parent, tr("Starting %1...").arg(name), &StartSevice, service) != 0;
+    logAction(service, "start", outcome.succeeded);
+    if (!outcome.succeeded) {
+        outcome.message = tr("The service %1 could not be started.").arg(name);
+        outcome.detail = logText(service, from, kAttemptLines);
+    }
+    return outcome;
+}
+
+ServiceActions::Outcome ServiceActions::stop(QWidget* parent, const char* service, const char* cause)
+{
+    qDebug().noquote() << QStringLiteral("Stop of service %1: %2").arg(QLatin1String(service), QLatin1String(cause));
+    return stopOnly(parent, service);
+}
+
+ServiceActions::Outcome ServiceActions::stopOnly(QWidget* parent, const char* service)
+{
+    Outcome outcome;
+    const QString name = QString::fromLatin1(service);
+    const qint64 from = logSize(service);
+    outcome.succeeded = whileBusy(parent, tr("Stopping %1...").arg(name), &StopSevice, service) != 0;
+    logAction(service, "stop", outcome.succeeded);
+    if (!outcome.succeeded) {
+        outcome.message = tr("The service %1 could not be stopped.").arg(name);
+        outcome.detail = logText(service, from, kAttemptLines);
+    }
+    return outcome;
+}
+
+ServiceActions::Outcome ServiceActions::restart(QWidget* parent, const char* service, const char* cause)
+{
+    qDebug().noquote() << QStringLiteral("Restart of service %1: %2").arg(QLatin1String(service), QLatin1String(cause));
+    const QString name = QString::fromLatin1(service);
+    const qint64 from = logSize(service);
+    Outcome outcome = stopOnly(parent, service);
+    if (!outcome.succeeded) {
         outcome.message = tr("The service %1 could not be stopped, so it was not started again.").arg(name);
     } else {
-        const bool started = StartSevice(service) != 0;
-        logAction(service, "start", started);
-        if (!started) {
-            outcome.succeeded = false;
+        outcome = startOnly(parent, service);
+        if (!outcome.succeeded)
             outcome.message = tr("The service %1 was stopped but could not be started again.").arg(name);
-        }
     }
     if (!outcome.succeeded) {
-        outcome.detail = serviceLogTail(service);
+        // What it wrote while it stopped belongs to this attempt too.
+        outcome.detail = logText(service, from, kAttemptLines);
         QString path;
-        const QStringList lines = lastLines(service, &path);
+        const QStringList lines = logLines(service, from, kAttemptLines, &path);
         if (!lines.isEmpty())
-            qWarning().noquote() << QStringLiteral("Service %1, last messages in %2: %3")
+            qWarning().noquote() << QStringLiteral("Service %1, messages of this attempt in %2: %3")
                                         .arg(name, path, lines.join(QStringLiteral(" | ")));
     }
     return outcome;
@@ -49,7 +126,7 @@ ServiceActions::Outcome ServiceActions::restart(const char* service, const char*
 
 bool ServiceActions::restartAndReport(QWidget* parent, const char* service, const char* cause)
 {
-    const Outcome outcome = restart(service, cause);
+    const Outcome outcome = restart(parent, service, cause);
     if (!outcome.succeeded)
         TextMessageBox::failure(parent, tr("Orvel"), outcome.message, outcome.detail, tr("OK"));
     return outcome.succeeded;
@@ -71,15 +148,12 @@ qint64 ServiceActions::logSize(const char* service)
 
 QString ServiceActions::lastMessageSince(const char* service, qint64 offset)
 {
-    QFile log(logPath(service));
-    if (!log.open(QIODevice::ReadOnly) || log.size() <= offset)
-        return QString();
-    log.seek(qMax(offset, log.size() - 4096));
-    const QStringList lines = QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString path;
+    const QStringList lines = logLines(service, offset, 1, &path);
     return lines.isEmpty() ? QString() : lines.last().trimmed();
 }
 
-QStringList ServiceActions::lastLines(const char* service, QString* path)
+QStringList ServiceActions::logLines(const char* service, qint64 from, int count, QString* path)
 {
     *path = logPath(service);
     if (path->isEmpty())
@@ -87,20 +161,27 @@ QStringList ServiceActions::lastLines(const char* service, QString* path)
     QFile log(*path);
     if (!log.open(QIODevice::ReadOnly))
         return {};
+    // A log shorter than before was replaced: all of it is new.
+    if (from > log.size())
+        from = 0;
     // The log can be long; its end says why the last start ended.
-    if (log.size() > 4096)
-        log.seek(log.size() - 4096);
+    log.seek(qMax(from, log.size() - 4096));
     const QStringList lines = QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return lines.mid(qMax(0, lines.size() - 3));
+    return lines.mid(qMax(0, lines.size() - count));
 }
 
-QString ServiceActions::serviceLogTail(const char* service)
+QString ServiceActions::logText(const char* service, qint64 from, int count)
 {
     if (!StewardStateDir())
         return tr("The folder of the service registry cannot be used.");
     QString path;
-    const QStringList lines = lastLines(service, &path);
+    const QStringList lines = logLines(service, from, count, &path);
     if (lines.isEmpty())
         return tr("The service has written no messages (%1).").arg(path);
     return tr("Last messages of the service (%1):").arg(path) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+}
+
+QString ServiceActions::serviceLogTail(const char* service)
+{
+    return logText(service, 0, 3);
 }

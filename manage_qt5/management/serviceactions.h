@@ -1,5 +1,7 @@
 // Stops and starts services through the service-control library, writes one
-// log line per action and, when one fails, says so in the user's words.
+// log line per action and, when one fails, says so in the user's words with
+// what the service itself wrote during that attempt. The calls can take
+// seconds: meanwhile the busy box shows and the windows keep painting.
 #ifndef SERVICEACTIONS_H
 #define SERVICEACTIONS_H
 
@@ -19,12 +21,19 @@ public:
         QString detail;    // why, as far as it is known
     };
 
-    // A stop followed, only when the stop succeeded, by a start. cause, in
-    // English, goes into the log line of the restart.
-    static Outcome restart(const char* service, const char* cause);
+    // Each waits with the busy box over parent. cause, in English, goes
+    // into the log line of the action.
+    static Outcome start(QWidget* parent, const char* service, const char* cause);
+    static Outcome stop(QWidget* parent, const char* service, const char* cause);
+    // A stop followed, only when the stop succeeded, by a start.
+    static Outcome restart(QWidget* parent, const char* service, const char* cause);
 
     // The restart, and a warning box over parent when it failed.
     static bool restartAndReport(QWidget* parent, const char* service, const char* cause);
+
+    // True while an action waits for the service-control library; whoever
+    // watches the services leaves them alone meanwhile.
+    static bool isBusy();
 
     // The last lines the service wrote to its own log, and where that log
     // is, as the detailed text of a message.
@@ -38,10 +47,17 @@ public:
     static QString lastMessageSince(const char* service, qint64 offset);
 
 private:
+    static Outcome startOnly(QWidget* parent, const char* service);
+    static Outcome stopOnly(QWidget* parent, const char* service);
     // The service's own log; empty when the registry's folder is unusable.
     static QString logPath(const char* service);
-    // Up to three last lines of the service's own log; path is set to it.
-    static QStringList lastLines(const char* service, QString* path);
+    // The last count lines the service wrote after from (from the start
+    // when the log was replaced meanwhile), as the detailed text.
+    static QString logText(const char* service, qint64 from, int count);
+    // Up to count last lines of the service's log after from; path is set to it.
+    static QStringList logLines(const char* service, qint64 from, int count, QString* path);
+    // Runs the service-control call while the busy box says text.
+    static int whileBusy(QWidget* parent, const QString& text, int (*call)(const char*), const char* service);
 };
 
 #endif

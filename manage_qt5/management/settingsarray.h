@@ -12,7 +12,7 @@ class SettingsArray
 {
 public:
     // More entries than anyone keeps by hand; the rest of a longer array is ignored.
-    static const int kMaxEntries = 100;
+    static constexpr int kMaxEntries = 100;
 
     // Opens the array like QSettings::beginReadArray and returns its size,
     // bounded to 0..kMaxEntries. The caller ends it with endArray().

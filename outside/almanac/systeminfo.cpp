@@ -10,6 +10,7 @@
 #include <QUuid>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -264,8 +265,26 @@ bool readKeyed(SystemStore* store, const StoreTable& table, const Rec* filter, i
 {
     if (!filter || count <= 0)
         return true;
+    QVector<StoreFilter> conditions;
+    conditions.reserve(count);
+    for (int i = 0; i < count; ++i)
+        conditions << condition(filter[i]);
+    // Many filters on one key (a device's channels, say) are read in a few
+    // statements, not one each; the rows come out as the loop below gives them.
+    const QString column = conditions.first().size() == 1 ? conditions.first().first().first : QString();
+    const bool oneKey = count > 1 && !column.isEmpty()
+        && std::all_of(conditions.begin(), conditions.end(), [&column](const StoreFilter& c) {
+               return c.isEmpty() || (c.size() == 1 && c.first().first == column);
+           });
+    if (oneKey) {
+        QStringList keys;
+        for (const StoreFilter& c : conditions)
+            if (!c.isEmpty())
+                keys << c.first().second.toString();
+        return store->selectForEach(table, column, keys, rows);
+    }
     for (int i = 0; i < count; ++i) {
-        const StoreFilter where = condition(filter[i]);
+        const StoreFilter& where = conditions.at(i);
         if (where.isEmpty())
             continue;   // a filter without a key matches nothing
         if (!store->select(table, where, rows))

@@ -263,6 +263,68 @@ bool SystemStore::select(const StoreTable& table, const StoreFilter& filter, QVe
     }
 }
 
+namespace {
+
+QStringList nonEmpty(const QStringList& values)
+{
+    QStringList keys;
+    keys.reserve(values.size());
+    for (const QString& v : values)
+        if (!v.isEmpty())
+            keys << v;
+    return keys;
+}
+
+QString placeholders(int count)
+{
+    QString marks;
+    marks.reserve(count * 2);
+    for (int i = 0; i < count; ++i)
+        marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return marks;
+}
+
+} // namespace
+
+bool SystemStore::selectForEach(const StoreTable& table, const QString& column, const QStringList& values,
+                                QVector<QByteArray>* out)
+{
+    const QStringList keys = nonEmpty(values);
+    for (int start = 0; start < keys.size(); start += valuesPerStatement) {
+        const int count = qMin(valuesPerStatement, keys.size() - start);
+        // Each value joined with its place, so that the rows come out value by
+        // value (a value given twice gives its rows twice), compared as the
+        // column compares, as a filter on the column would.
+        QString places;
+        places.reserve(count * 24);
+        for (int i = 0; i < count; ++i)
+            places += i ? QStringLiteral(" UNION ALL SELECT ?, %1").arg(i) : QStringLiteral("SELECT ? AS v, 0 AS place");
+        const QString sql = QStringLiteral("SELECT t.rec FROM `%1` t JOIN (%3) k ON t.`%2` = k.v ORDER BY k.place, t.seq")
+                                .arg(QLatin1String(table.name), column, places);
+        // As select(): a read outside a transaction may try a fresh connection once.
+        for (int attempt = 0;; ++attempt) {
+            if (!usable())
+                return false;
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            q.setForwardOnly(true);
+            bool ran = prepare(q, sql);
+            if (ran) {
+                for (int i = 0; i < count; ++i)
+                    q.addBindValue(keys.at(start + i));
+                ran = exec(q);
+            }
+            if (ran) {
+                if (!readRows(q, table, out))
+                    return false;
+                break;
+            }
+            if (!(m_broken && m_depth == 0 && attempt == 0))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool SystemStore::readRows(QSqlQuery& q, const StoreTable& table, QVector<QByteArray>* out)
 {
     while (q.next()) {
@@ -511,23 +573,14 @@ bool SystemStore::removeWhereIn(const StoreTable& table, const QString& column, 
 {
     // Many rows per statement; a round trip per row made deleting a large
     // installation take seconds.
-    const int perStatement = 500;
-    QStringList keys;
-    keys.reserve(values.size());
-    for (const QString& v : values)
-        if (!v.isEmpty())
-            keys << v;
-    for (int start = 0; start < keys.size(); start += perStatement) {
-        const int rows = qMin(perStatement, keys.size() - start);
-        QString marks;
-        marks.reserve(rows * 2);
-        for (int i = 0; i < rows; ++i)
-            marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+    const QStringList keys = nonEmpty(values);
+    for (int start = 0; start < keys.size(); start += valuesPerStatement) {
+        const int rows = qMin(valuesPerStatement, keys.size() - start);
         if (!usable())
             return false;
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
         if (!prepare(q, QStringLiteral("DELETE FROM `%1` WHERE `%2` IN (%3)")
-                            .arg(QLatin1String(table.name), column, marks)))
+                            .arg(QLatin1String(table.name), column, placeholders(rows))))
             return false;
         for (int i = 0; i < rows; ++i)
             q.addBindValue(keys.at(start + i));

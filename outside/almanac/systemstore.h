@@ -4,6 +4,7 @@
 #define SYSTEMSTORE_H
 
 #include <QByteArray>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -51,6 +52,11 @@ public:
 
     // Reads the records matching the filter, in the order they were added.
     bool select(const StoreTable& table, const StoreFilter& filter, QVector<QByteArray>* out);
+    // What select() with the column's value as the filter gives for each of
+    // the values in turn, in few statements however many values there are.
+    // Empty values match nothing.
+    bool selectForEach(const StoreTable& table, const QString& column, const QStringList& values,
+                       QVector<QByteArray>* out);
 
     // One write transaction; every step inside runs on it. Transactions nest:
     // an inner one is a savepoint of the outer, so it still stands or falls
@@ -71,6 +77,8 @@ public:
     bool remove(const StoreTable& table, const StoreFilter& filter);
     // Every row whose column holds one of the values; empty values match nothing.
     bool removeWhereIn(const StoreTable& table, const QString& column, const QStringList& values);
+    // Values per statement of the two above.
+    static constexpr int valuesPerStatement = 5000;
 
     QString lastError() const { return m_lastError; }
     void setError(const QString& error) { m_lastError = error; }

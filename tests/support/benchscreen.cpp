@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -42,6 +43,8 @@ BenchScreen::BenchScreen(Choice choice)
     if (m_ok) {
         qputenv("DISPLAY", m_display.toLatin1());
         qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(m_error));
     }
 }
 

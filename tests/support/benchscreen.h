@@ -21,7 +21,8 @@ public:
     BenchScreen(const BenchScreen&) = delete;
     BenchScreen& operator=(const BenchScreen&) = delete;
 
-    // False when the Xvfb could not be started; error() says why.
+    // False when the Xvfb could not be started; error() says why, and the
+    // constructor has said it on the error output.
     bool ok() const { return m_ok; }
     QString error() const { return m_error; }
     // ":93" while an Xvfb of ours runs, empty offscreen.

@@ -14,6 +14,9 @@ ModalAnswerer::ModalAnswerer(Policy policy, QObject* parent)
     : QObject(parent)
     , m_policy(policy)
 {
+    // The management program's busy box closes by itself once its wait is
+    // over; there is nothing to answer in it.
+    m_ignored << QStringLiteral("CWait");
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
     if (m_policy == CloseUnexpected)

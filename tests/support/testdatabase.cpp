@@ -92,6 +92,16 @@ TestDatabase::~TestDatabase()
             QSqlQuery q(db);
             q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(m_schema));
             q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(QString::fromUtf8(scratchSchema())));
+            // Rights outlive a dropped schema; left behind they pile up and
+            // show in other tests' reading of the accounts.
+            const QString scratch = QString::fromUtf8(scratchSchema());
+            for (const char* host : {"127.0.0.1", "localhost"}) {
+                for (const QByteArray& name : {user(), importUser()}) {
+                    const QString account = QStringLiteral("'%1'@'%2'").arg(QString::fromLatin1(name), QLatin1String(host));
+                    for (const QString& schema : {m_schema, scratch})
+                        q.exec(QStringLiteral("REVOKE ALL PRIVILEGES ON `%1`.* FROM %2").arg(grantName(schema), account));
+                }
+            }
             db.close();
         }
     }

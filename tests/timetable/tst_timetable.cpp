@@ -8,6 +8,7 @@
 #include "scale.h"
 #include "scheduleset.h"
 #include "serverjournal.h"
+#include "debuglines.h"
 #include "stepfaults.h"
 #include "steward.h"
 #include "systeminfo.h"
@@ -401,7 +402,7 @@ std::unique_ptr<WatchProcess> TestTimetable::serverFor(const QString& name)
 void TestTimetable::noteStoredWhenSent(const QString& channel, const QString& text, bool* stored)
 {
     const TestDatabase* db = m_db.get();
-    StepHook::arm(QStringLiteral(" LINK SERVER "), [db, channel, text, stored] {
+    DebugLines::atStep(QStringLiteral(" LINK SERVER "), [db, channel, text, stored] {
         *stored = db->scalar(QStringLiteral("SELECT COUNT(*) FROM storage WHERE channel_guid = '%1' "
                                             "AND LOCATE('%2', rec) > 0").arg(channel, text))
                   == QLatin1String("1");
@@ -420,7 +421,7 @@ bool TestTimetable::injectFault(const QString& fault, const QString& step)
         return m_db->exec(QStringLiteral("RENAME TABLE storage TO storage_away"));
     if (fault == QLatin1String("killed")) {
         const TestDatabase* db = m_db.get();
-        StepHook::arm(step, [db] { killConnections(db); });
+        DebugLines::atStep(step, [db] { QVERIFY2(killConnections(db), "no connection of the program found"); });
         return true;
     }
     return fault == QLatin1String("none");
@@ -428,7 +429,7 @@ bool TestTimetable::injectFault(const QString& fault, const QString& step)
 
 bool TestTimetable::clearFault(const QString& fault)
 {
-    StepHook::arm(QString(), nullptr);
+    DebugLines::atStep(QString(), nullptr);
     if (fault == QLatin1String("refused"))
         return m_db->exec(QStringLiteral("DROP TRIGGER refuse_storage"));
     if (fault == QLatin1String("unreadable"))
@@ -871,7 +872,7 @@ void TestTimetable::renameReachesTheCameras()
     QFETCH(QString, step);
     const std::unique_ptr<WatchProcess> watch = serverFor(QStringLiteral("rename"));
     QVERIFY(watch);
-    StepHook::Installed hook;
+    DebugLines::install();
     ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(true);
@@ -891,7 +892,7 @@ void TestTimetable::renameReachesTheCameras()
         script.answer(QStringLiteral("OK"));
     QTest::mouseClick(parts.rename, Qt::LeftButton);
     if (fault == QLatin1String("killed"))
-        QVERIFY2(StepHook::step.isEmpty(), "the fault never ran");
+        QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
     QVERIFY(clearFault(fault));
 
     const QList<ServerJournal::Entry> journal = ServerJournal::load(watch->stateDir());
@@ -1178,7 +1179,7 @@ void TestTimetable::saveIsKeptWholeOrNotAtAll()
     QFETCH(QString, step);
     const std::unique_ptr<WatchProcess> watch = serverFor(QStringLiteral("save"));
     QVERIFY(watch);
-    StepHook::Installed hook;
+    DebugLines::install();
     ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 3);
@@ -1196,7 +1197,7 @@ void TestTimetable::saveIsKeptWholeOrNotAtAll()
         script.answer(QStringLiteral("OK"));
         QTest::mouseClick(parts.ok, Qt::LeftButton);
         if (fault == QLatin1String("killed"))
-            QVERIFY2(StepHook::step.isEmpty(), "the fault never ran");
+            QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
         QVERIFY(clearFault(fault));
         QCOMPARE(script.texts(), QStringList { "Database error modify Schedule failure!" });
         QCOMPARE(script.seen().first().title, QStringLiteral("Orvel"));

@@ -8,6 +8,7 @@
 //   bench_timeline [samples]   (default 51)
 
 #include "benchblockprobe.h"
+#include "benchpaintcounter.h"
 #include "benchscreen.h"
 #include "benchstats.h"
 #include "timeline.h"
@@ -24,20 +25,6 @@
 #include <cstdlib>
 
 namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Answers from sorted, non-overlapping spans by binary search, as a host's
 // in-memory record index would.
@@ -104,10 +91,8 @@ private:
 int main(int argc, char** argv)
 {
     BenchScreen screen;
-    if (!screen.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(screen.error()));
+    if (!screen.ok())
         return 1;
-    }
     QApplication app(argc, argv);
 
     const QDateTime middle(QDate(2023, 5, 10), QTime(12, 0));
@@ -133,7 +118,7 @@ int main(int argc, char** argv)
     line.setTimeLineDataMgr(&index);
     line.resize(1920, 60);
     line.show();
-    PaintCounter painted;
+    BenchPaintCounter painted;
     line.installEventFilter(&painted);
     // Shown, and its first paint done, before anything is timed.
     QElapsedTimer wait;

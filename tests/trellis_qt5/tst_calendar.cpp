@@ -1,4 +1,5 @@
 #include "calendar.h"
+#include "languageguard.h"
 #include "widgettesting.h"
 
 #include <QHeaderView>
@@ -26,6 +27,7 @@ private slots:
     void dayMissingInTheNewMonthGivesNoDate();
     void arrowsAtTheRangeEnds();
     void arithmeticTakesUnsignedArguments();
+    void screenshotsOfTheThreeViews_data();
     void screenshotsOfTheThreeViews();
 
 private:
@@ -66,8 +68,9 @@ void TestCalendar::constructedAtToday()
     Calendar c(true, nullptr);
     const Parts p = parts(c);
     QVERIFY(p.left && p.viewSwitch && p.right && p.stack && p.days && p.months && p.years && p.time);
-    QCOMPARE(c.minimumWidth(), 176);
-    QCOMPARE(c.maximumWidth(), 176);
+    // Fixed: 176, or wider where the weekday names need it.
+    QVERIFY(c.minimumWidth() >= 176);
+    QCOMPARE(c.maximumWidth(), c.minimumWidth());
     QCOMPARE(p.left->minimumSize(), QSize(35, 19));
     QCOMPARE(p.right->maximumSize(), QSize(35, 19));
     QCOMPARE(p.viewSwitch->maximumHeight(), 25);
@@ -287,22 +290,30 @@ void TestCalendar::arithmeticTakesUnsignedArguments()
     QCOMPARE(c.CountDaysOfMonth(2023, 0xFFFFFFFFu), 0);
 }
 
+void TestCalendar::screenshotsOfTheThreeViews_data()
+{
+    addClientLanguages();
+}
+
 void TestCalendar::screenshotsOfTheThreeViews()
 {
+    QFETCH(QString, language);
+    const LanguageGuard texts(language, translationBases());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
     Calendar c(true, nullptr);
     c.setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: #3a7bd5; }"));
     const Parts p = parts(c);
     QDateTime dt(QDate(2023, 5, 10), QTime(14, 30, 15));
     QVERIFY(c.SetCurSelDateTime(dt));
     QVERIFY(showAndWait(c));
-    QVERIFY(saveScreenshot(c, QStringLiteral("calendar-days")));
+    QCOMPARE(saveScreenshot(c, QStringLiteral("calendar-days"), language), QString());
     // All six weeks fit: the sixth row ends inside the table.
     const QRect last = p.days->visualRect(p.days->model()->index(5, 0));
     QVERIFY(last.bottom() < p.days->viewport()->height());
     QTest::mouseClick(p.viewSwitch, Qt::LeftButton);
-    QVERIFY(saveScreenshot(c, QStringLiteral("calendar-months")));
+    QCOMPARE(saveScreenshot(c, QStringLiteral("calendar-months"), language), QString());
     QTest::mouseClick(p.viewSwitch, Qt::LeftButton);
-    QVERIFY(saveScreenshot(c, QStringLiteral("calendar-years")));
+    QCOMPARE(saveScreenshot(c, QStringLiteral("calendar-years"), language), QString());
 }
 
 QTEST_MAIN(TestCalendar)

@@ -1,6 +1,7 @@
 #include "calendar.h"
 #include "calendarpicker.h"
 #include "twocalendarpicker.h"
+#include "languageguard.h"
 #include "widgettesting.h"
 
 #include <QLabel>
@@ -29,13 +30,15 @@ private slots:
     void twoPickerConstructed();
     void twoPickerPassesTheRangeOnAsItIs();
     void twoPickerNeedsBothDays();
+    void screenshots_data();
     void screenshots();
 
 private:
     static QPushButton* goButton(QWidget& w)
     {
         for (QPushButton* b : w.findChildren<QPushButton*>())
-            if (b->text() == QLatin1String("Go to"))
+            if (b->text() == QCoreApplication::translate("CalendarPicker", "Go to")
+                || b->text() == QCoreApplication::translate("TwoCalendarPicker", "Go to"))
                 return b;
         return nullptr;
     }
@@ -45,8 +48,10 @@ void TestCalendarPicker::constructedAsTheHostExpects()
 {
     CalendarPicker picker(nullptr);
     QCOMPARE(picker.objectName(), QStringLiteral("calendarPicker"));
-    QCOMPARE(picker.minimumSize(), QSize(200, 320));
-    QCOMPARE(picker.maximumSize(), QSize(200, 320));
+    // Fixed: 200 x 320, or as much wider as its calendar is.
+    const int calendar = picker.findChild<Calendar*>()->width();
+    QCOMPARE(picker.minimumSize(), QSize(qMax(200, calendar + 20), 320));
+    QCOMPARE(picker.maximumSize(), picker.minimumSize());
     QVERIFY(picker.isHidden());
     auto* close = picker.findChild<QPushButton*>(QStringLiteral("closeBtn"));
     QVERIFY(close);
@@ -54,7 +59,7 @@ void TestCalendarPicker::constructedAsTheHostExpects()
     QCOMPARE(close->maximumSize(), QSize(20, 20));
     QPushButton* go = goButton(picker);
     QVERIFY(go);
-    QCOMPARE(go->maximumSize(), QSize(80, 22));
+    QCOMPARE(go->minimumSize(), QSize(80, 22)); // larger where its words need it
     QCOMPARE(picker.findChildren<QFrame*>(QStringLiteral("hLine")).size(), 2);
     QCOMPARE(picker.findChildren<Calendar*>().size(), 1);
     QVERIFY(picker.findChild<QTimeEdit*>(QStringLiteral("timeEdit")));
@@ -177,8 +182,9 @@ void TestCalendarPicker::twoPickerConstructed()
 {
     TwoCalendarPicker picker(nullptr);
     QCOMPARE(picker.objectName(), QStringLiteral("twoCalendarPicker"));
-    QCOMPARE(picker.maximumSize(), QSize(400, 320));
-    QCOMPARE(picker.minimumSize(), QSize(400, 320));
+    const int calendar = picker.findChild<Calendar*>()->width();
+    QCOMPARE(picker.minimumSize(), QSize(qMax(400, 2 * calendar + 24), 320));
+    QCOMPARE(picker.maximumSize(), picker.minimumSize());
     QCOMPARE(picker.findChildren<Calendar*>().size(), 2);
     QCOMPARE(picker.findChildren<QTimeEdit*>().size(), 2);
     QCOMPARE(picker.findChildren<QFrame*>(QStringLiteral("hLine")).size(), 2);
@@ -231,8 +237,17 @@ void TestCalendarPicker::twoPickerNeedsBothDays()
     QCOMPARE(committed.count(), 1);
 }
 
+void TestCalendarPicker::screenshots_data()
+{
+    addClientLanguages();
+}
+
+// In each language the client carries: the pictures, and nothing cut.
 void TestCalendarPicker::screenshots()
 {
+    QFETCH(QString, language);
+    const LanguageGuard texts(language, translationBases());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
     const QString style = QStringLiteral(
         "QFrame#calendarPicker, QFrame#twoCalendarPicker { background: #2b2f35; color: white; }"
         "QLabel { color: white; }");
@@ -241,7 +256,7 @@ void TestCalendarPicker::screenshots()
     QDateTime dt(QDate(2023, 5, 10), QTime(14, 30, 15));
     one.setDateTime(dt);
     QVERIFY(showAndWait(one));
-    QVERIFY(saveScreenshot(one, QStringLiteral("calendarpicker")));
+    QCOMPARE(saveScreenshot(one, QStringLiteral("calendarpicker"), language), QString());
     // The "Go to" button lies wholly inside the picker.
     QVERIFY(one.rect().contains(goButton(one)->geometry()));
 
@@ -250,7 +265,7 @@ void TestCalendarPicker::screenshots()
     QDateTime end(QDate(2023, 6, 2), QTime(9, 0));
     two.setDateTime(dt, end);
     QVERIFY(showAndWait(two));
-    QVERIFY(saveScreenshot(two, QStringLiteral("twocalendarpicker")));
+    QCOMPARE(saveScreenshot(two, QStringLiteral("twocalendarpicker"), language), QString());
     QVERIFY(two.rect().contains(goButton(two)->geometry()));
 }
 

@@ -270,7 +270,7 @@ void TestExpander::screenshot()
     layout->addStretch(1);
     host.resize(260, 220);
     QVERIFY(showAndWait(host));
-    QVERIFY(saveScreenshot(host, QStringLiteral("expander")));
+    QCOMPARE(saveScreenshot(host, QStringLiteral("expander")), QString());
 }
 
 QTEST_MAIN(TestExpander)

@@ -241,7 +241,7 @@ void TestTabWidget::screenshot()
     addTabs(w, 3);
     QVERIFY(showAndWait(w));
     QCoreApplication::processEvents();
-    QVERIFY(saveScreenshot(w, QStringLiteral("tabwidget")));
+    QCOMPARE(saveScreenshot(w, QStringLiteral("tabwidget")), QString());
 }
 
 QTEST_MAIN(TestTabWidget)

@@ -1,3 +1,4 @@
+#include "layoutpicture.h"
 #include "probetimeline.h"
 #include "recordingdatasource.h"
 #include "recordingpaintdevice.h"
@@ -479,11 +480,9 @@ void TestTimeLine::screenshotWithRecordData()
     t.setTimeLineRightHandleTime(middle.addSecs(5400));
     const QImage image = t.grab().toImage();
 
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-    QVERIFY(QDir().mkpath(dir));
-    const QString file = dir + QStringLiteral("/timeline.png");
-    QVERIFY(image.save(file));
-    QVERIFY(QImage(file).size() == QSize(1000, 80));
+    QCOMPARE(LayoutPicture::checkAndSave(&t, QStringLiteral("timeline"), QStringLiteral("en_US")), QString());
+    QCOMPARE(QImage(LayoutPicture::folder(QStringLiteral("en_US")) + QStringLiteral("/timeline.png")).size(),
+             QSize(1000, 80));
     // Something of each part shows: the mask dims the left, a groove carries data.
     QVERIFY(pixel(image, 50, 75) != pixel(image, 600, 75));
     QCOMPARE(pixel(image, 600, 52), QColor(0, 128, 0));

@@ -1,5 +1,7 @@
 #include "calendar.h"
 #include "calendarpicker.h"
+#include "layoutcheck.h"
+#include "layoutpicture.h"
 #include "timelinetesting.h"
 #include "widgettesting.h"
 
@@ -197,7 +199,12 @@ void TestTimeLineCalendar::screenshotWithThePickerOpen()
     painter.drawPixmap(0, 0, host.grab());
     painter.drawPixmap(host.mapFromGlobal(p->pos()), p->grab());
     painter.end();
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    // What the picture shows is checked: the host, and the pop-up on its own.
+    const QString language = QStringLiteral("en_US");
+    const QString report = LayoutCheck::report(QStringLiteral("timeline-calendar"), language, LayoutCheck::check(&host))
+                           + LayoutCheck::report(QStringLiteral("timeline-calendar"), language, LayoutCheck::check(p));
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+    const QString dir = LayoutPicture::folder(language);
     QVERIFY(QDir().mkpath(dir));
     QVERIFY(image.save(dir + QStringLiteral("/timeline-calendar.png")));
     // On a real display, also the whole screen with its window manager's say.

@@ -1,11 +1,45 @@
 #include "timeline.h"
 #include "timelinescale.h"
 
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <ctime>
 #include <limits>
+
+namespace {
+
+// Local time in the given zone until the guard goes; the zone before it
+// comes back then.
+class ZoneGuard
+{
+public:
+    explicit ZoneGuard(const QByteArray& zone)
+        : m_before(qgetenv("TZ"))
+        , m_hadZone(qEnvironmentVariableIsSet("TZ"))
+    {
+        use(zone);
+    }
+    ~ZoneGuard()
+    {
+        if (m_hadZone)
+            use(m_before);
+        else {
+            qunsetenv("TZ");
+            tzset();
+        }
+    }
+    static void use(const QByteArray& zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+private:
+    QByteArray m_before;
+    bool m_hadZone;
+};
+
+} // namespace
 
 class TestTimeLineScale : public QObject
 {
@@ -355,17 +389,7 @@ void TestTimeLineScale::ticksAreThoseOfTheStepwiseWalkInEveryZone()
     QFETCH(QDate, date);
     QFETCH(QTime, time);
     QFETCH(int, width);
-    const QByteArray before = qgetenv("TZ");
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", zone);
-    tzset();
-    const auto restore = qScopeGuard([&] {
-        if (hadZone)
-            qputenv("TZ", before);
-        else
-            qunsetenv("TZ");
-        tzset();
-    });
+    const ZoneGuard inZone(zone);
     const QDateTime middle(date, time);
     for (int level = 0; level < TimeLineScale::LevelCount; ++level) {
         const TimeLineScale scale = scaleAt(level, TimeLineScale::precisionFor(level, width), middle);
@@ -411,17 +435,7 @@ void TestTimeLineScale::edgesAreHalfTheSpanFromTheMiddleInEveryZone()
     QFETCH(QDate, date);
     QFETCH(QTime, time);
     QFETCH(int, width);
-    const QByteArray before = qgetenv("TZ");
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", zone);
-    tzset();
-    const auto restore = qScopeGuard([&] {
-        if (hadZone)
-            qputenv("TZ", before);
-        else
-            qunsetenv("TZ");
-        tzset();
-    });
+    const ZoneGuard inZone(zone);
     const auto same = [](const QDateTime& got, const QDateTime& want) {
         return got == want
             && got.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) == want.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
@@ -438,13 +452,11 @@ void TestTimeLineScale::edgesAreHalfTheSpanFromTheMiddleInEveryZone()
             scale.setXOffset(scale.xOffset() + (step % 2 ? -4 : 2) * width);
         }
         // Another zone, then the middle set anew.
-        qputenv("TZ", zone == "Asia/Kolkata" ? QByteArray("America/New_York") : QByteArray("Asia/Kolkata"));
-        tzset();
+        ZoneGuard::use(zone == "Asia/Kolkata" ? QByteArray("America/New_York") : QByteArray("Asia/Kolkata"));
         scale.setMiddle(QDateTime(date, time));
         QVERIFY2(same(scale.leftTime(), scale.middle().addMSecs(-half)), qPrintable(where + " in another zone"));
         QVERIFY2(same(scale.rightTime(), scale.middle().addMSecs(half)), qPrintable(where + " in another zone"));
-        qputenv("TZ", zone);
-        tzset();
+        ZoneGuard::use(zone);
     }
 }
 

@@ -230,7 +230,7 @@ void TestToolBox::screenshot()
     QTest::mouseClick(s.side, Qt::LeftButton);
     QTest::keyClicks(s.line, QStringLiteral("Gate"));
     QVERIFY(s.panel->isVisible());
-    QVERIFY(saveScreenshot(box, QStringLiteral("toolbox")));
+    QCOMPARE(saveScreenshot(box, QStringLiteral("toolbox")), QString());
 }
 
 QTEST_MAIN(TestToolBox)

@@ -1,6 +1,8 @@
 #ifndef WIDGETTESTING_H
 #define WIDGETTESTING_H
 
+#include "layoutpicture.h"
+
 #include <QDir>
 #include <QTableWidget>
 #include <QtTest>
@@ -15,15 +17,26 @@ inline void clickCell(QTableWidget* table, int row, int column)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
-// Saves a grab of the widget beside the test program, for looking at.
-inline bool saveScreenshot(QWidget& w, const QString& name)
+// Checks the shown widget's layout (no text cut, nothing covered or out of
+// place) and leaves its picture for looking at (see LayoutPicture): what is
+// wrong, empty when nothing is.
+inline QString saveScreenshot(QWidget& w, const QString& name, const QString& language = QStringLiteral("en_US"))
 {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-    if (!QDir().mkpath(dir))
-        return false;
-    const QImage image = w.grab().toImage();
-    const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    return !image.isNull() && image.save(file) && QImage(file).size() == image.size();
+    return LayoutPicture::checkAndSave(&w, name, language);
+}
+
+// A "language" column with a row for each language the client carries.
+inline void addClientLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en_US") << QStringLiteral("en_US");
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+}
+
+// The library's compiled texts of a language, as the client installs them.
+inline QStringList translationBases()
+{
+    return {qEnvironmentVariable("TRELLIS_QM_DIR") + QStringLiteral("/trellis_")};
 }
 
 inline bool showAndWait(QWidget& w)

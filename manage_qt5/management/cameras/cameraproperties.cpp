@@ -197,6 +197,6 @@ void CCameraProperties::report(int storageResult, int deviceResult)
         TextMessageBox::information(this, tr("Orvel"), text, { tr("OK") });
     if (CameraPropertiesRules::serverFailed(storageResult, deviceResult)) {
         TextMessageBox::information(this, tr("Orvel"), CameraPropertiesRules::serverMessage(), { tr("OK") });
-        RecordingService::restart();
+        RecordingService::restart(this);
     }
 }

@@ -162,7 +162,7 @@ void CCameraSet::saveInfo()
             TextMessageBox::information(this, tr("Orvel"), tr("Database error modify storage failure!"), { tr("OK") });
         } else if (result == -2) {
             TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
-            RecordingService::restart();
+            RecordingService::restart(this);
         }
     }
     showStored();

@@ -1,20 +1,10 @@
 #include "recordingservice.h"
 
-#include "steward.h"
-
-#include <QDebug>
+#include "serviceactions.h"
 
 const char* const RecordingService::name = "Orvel_Server";
 
-bool RecordingService::restart()
+bool RecordingService::restart(QWidget* parent)
 {
-    if (StopSevice(name) == 0) {
-        qWarning().noquote() << "Could not stop the recording service; it is not started again";
-        return false;
-    }
-    if (StartSevice(name) == 0) {
-        qWarning().noquote() << "Could not start the recording service again";
-        return false;
-    }
-    return true;
+    return ServiceActions::restart(parent, name, "the recording server refused a write").succeeded;
 }

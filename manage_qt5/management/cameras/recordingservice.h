@@ -3,14 +3,16 @@
 #ifndef RECORDINGSERVICE_H
 #define RECORDINGSERVICE_H
 
+class QWidget;
+
 class RecordingService
 {
 public:
     static const char* const name;   // "Orvel_Server"
 
-    // Stops the service and, only when the stop succeeded, starts it again.
-    // True when both succeeded.
-    static bool restart();
+    // Stops the service and, only when the stop succeeded, starts it again,
+    // with the busy box over parent. True when both succeeded.
+    static bool restart(QWidget* parent);
 };
 
 #endif

@@ -414,7 +414,7 @@ void CCameraStorageInfo::report(const SaveOutcome& outcome)
     }
     if (outcome.committed == -2 || outcome.storage == -2 || outcome.deleted == -2 || outcome.added == -2) {
         TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
-        RecordingService::restart();
+        RecordingService::restart(this);
     }
 }
 

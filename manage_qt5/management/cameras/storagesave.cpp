@@ -46,7 +46,7 @@ bool StorageSave::save(QWidget* parent, const QVector<RecordArchiveRow*>& paths,
         TextMessageBox::information(parent, tr("Orvel"), tr("Database error, modify storage failure!"), { tr("OK") });
     } else if (result == -2) {
         TextMessageBox::information(parent, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
-        RecordingService::restart();
+        RecordingService::restart(parent);
     }
     return true;
 }

@@ -9,7 +9,7 @@
 #include "p2pchecktable.h"
 #include "recordfield.h"
 #include "systeminfo.h"
-#include "steward.h"
+#include "serviceactions.h"
 #include "textmessagebox.h"
 #include "wizardheading.h"
 #include "writetransaction.h"
@@ -164,8 +164,7 @@ void CAddComplete::write(const std::vector<__tagZkDeviceParam>& chosen)
         TextMessageBox::information(this, tr("Orvel"), tr("Database error, add a device failure!"), { tr("OK") });
     } else if (result == -2) {
         TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
-        if (StopSevice(recordingService) != 0)
-            StartSevice(recordingService);
+        ServiceActions::restart(this, recordingService, "the recording server refused new devices");
     }
     showResult(result);
     emit addFinish(true, true);

@@ -1,5 +1,7 @@
 #include "autoadddevice.h"
 
+#include "workslicer.h"
+
 #include "autotablemodel.h"
 #include "channellimit.h"
 #include "devicetable.h"
@@ -8,12 +10,11 @@
 #include "systeminfo.h"
 #include "textmessagebox.h"
 #include "wizardheading.h"
+#include "workslicer.h"
 #include "zkclientsdk.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
-#include <QTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +27,7 @@ CAutoAddDevice::CAutoAddDevice(QWidget* parent)
     : QWidget(parent)
 {
     buildWidgets();
+    m_handling = new WorkSlicer(2, [this] { return handleNextReport(); }, this);
     connect(m_table, &CDeviceTable::changeCount, this, &CAutoAddDevice::countChanged);
     connect(m_scanAgain, &QPushButton::clicked, this, &CAutoAddDevice::beginSearch);
     connect(m_stopScan, &QPushButton::clicked, this, &CAutoAddDevice::stopSearch);
@@ -112,7 +114,10 @@ void CAutoAddDevice::beginSearch()
     emit searchFinish(false, false);
     endScan();
     ++m_generation;
-    m_queued.clear();
+    {
+        QMutexLocker lock(&m_inboxMutex);
+        m_inbox.clear();
+    }
     m_rowIndex.clear();
     QList<ScanFilter::Range> ranges;
     for (const CIPFilterModel* range : m_ranges)
@@ -132,11 +137,13 @@ void CAutoAddDevice::beginSearch()
     qRegisterMetaType<ZK_DEVICE_PARAM>("ZK_DEVICE_PARAM");
     qRegisterMetaType<ZK_DEVICE_NET_PARAM>("ZK_DEVICE_NET_PARAM");
     const int generation = m_generation;
-    connect(m_operation, &CDeviceOperation::deviceInfo, this,
-            [this, generation](ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM search) {
-                if (generation == m_generation)
-                    queueReport(device, search);
-            });
+    // Straight from the SDK's thread into the inbox (see postReport).
+    connect(
+        m_operation, &CDeviceOperation::deviceInfo, this,
+        [this, generation](ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM search) {
+            postReport(generation, device, search);
+        },
+        Qt::DirectConnection);
 
     QList<QPair<int, int>> planned;
     for (const QString& name : m_manufacturers) {
@@ -222,28 +229,34 @@ void CAutoAddDevice::deviceSearch(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM se
     showCounts();
 }
 
-void CAutoAddDevice::queueReport(const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord)
+void CAutoAddDevice::postReport(int generation, const ZK_DEVICE_PARAM& device,
+                                const ZK_DEVICE_NET_PARAM& searchRecord)
 {
-    m_queued.append({ device, searchRecord });
-    if (!m_handling) {
-        m_handling = true;
-        QTimer::singleShot(0, this, &CAutoAddDevice::handleQueued);
+    bool first = false;
+    {
+        QMutexLocker lock(&m_inboxMutex);
+        first = m_inbox.isEmpty();
+        m_inbox.append({ generation, device, searchRecord });
     }
+    if (first)
+        QMetaObject::invokeMethod(m_handling, &WorkSlicer::start, Qt::QueuedConnection);
 }
 
-void CAutoAddDevice::handleQueued()
+bool CAutoAddDevice::handleNextReport()
 {
-    // Short: the new rows' showing and the check results may take their own
-    // slices before the next frame.
-    QElapsedTimer slice;
-    slice.start();
-    while (!m_queued.isEmpty() && slice.elapsed() < 3) {
-        const auto report = m_queued.takeFirst();
-        deviceSearch(report.first, report.second);
+    Report report;
+    bool more = false;
+    {
+        QMutexLocker lock(&m_inboxMutex);
+        if (m_inbox.isEmpty())
+            return false;
+        report = m_inbox.takeFirst();
+        more = !m_inbox.isEmpty();
     }
-    m_handling = !m_queued.isEmpty();
-    if (m_handling)
-        QTimer::singleShot(0, this, &CAutoAddDevice::handleQueued);
+    // Reports of an earlier scan are ignored.
+    if (report.generation == m_generation)
+        deviceSearch(report.device, report.search);
+    return more;
 }
 
 void CAutoAddDevice::showCounts()

@@ -7,6 +7,7 @@
 #include "scanfilter.h"
 
 #include <QList>
+#include <QMutex>
 #include <QPair>
 #include <QStringList>
 #include <QWidget>
@@ -48,10 +49,12 @@ public slots:
     void countChanged(int delta);
 
 private:
-    // Reports wait here and are handled a few milliseconds at a time, so a
-    // burst of them never holds the GUI thread for long.
-    void queueReport(const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord);
-    void handleQueued();
+    // Reports come on the client SDK's thread into the inbox; a burst of
+    // hundreds costs the GUI thread one wake-up, not one event each. They
+    // are handled a few milliseconds at a time, so that a burst never holds
+    // the GUI thread for long.
+    void postReport(int generation, const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord);
+    bool handleNextReport();
     void buildWidgets();
     void showCounts();
     void finishScan();
@@ -71,8 +74,14 @@ private:
     CDeviceOperation* m_operation = nullptr;
     // Reports of an earlier scan carry an older number and are ignored.
     int m_generation = 0;
-    QList<QPair<ZK_DEVICE_PARAM, ZK_DEVICE_NET_PARAM>> m_queued;
-    bool m_handling = false;
+    struct Report {
+        int generation;
+        ZK_DEVICE_PARAM device;
+        ZK_DEVICE_NET_PARAM search;
+    };
+    QMutex m_inboxMutex;
+    QList<Report> m_inbox;      // guarded by m_inboxMutex
+    class WorkSlicer* m_handling;
     ScanFilter m_filter;
     QList<ScanFilter::Row> m_rowIndex;    // address and protocol of each row, in the order added
 

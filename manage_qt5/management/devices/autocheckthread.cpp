@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMutex>
-#include <QSet>
+#include <QPointer>
+#include <QRunnable>
+#include <QThreadPool>
 #include <QWaitCondition>
 #include <QtDebug>
 
@@ -16,7 +18,20 @@ namespace {
 
 QMutex s_mutex;
 QWaitCondition s_allDone;
-int s_running = 0;
+int s_pending = 0;   // handed to the pool and not yet ended
+
+QThreadPool& pool()
+{
+    // Its idle threads end after a while; at the program's end it waits for
+    // none, since no check is left by then (see the constructor).
+    static QThreadPool threads;
+    static const bool sized = [] {
+        threads.setMaxThreadCount(CAutoCheckThread::MaxRunning);
+        return true;
+    }();
+    Q_UNUSED(sized)
+    return threads;
+}
 
 } // namespace
 
@@ -25,10 +40,13 @@ CAutoCheckThread::CAutoCheckThread(ZK_DEVICE_PARAM device, QObject* parent)
     , m_device(device)
 {
     qRegisterMetaType<ZK_DEVICE_PARAM>("ZK_DEVICE_PARAM");
-    connect(this, &QThread::finished, this, &QObject::deleteLater);
     static const bool waitsAtExit = [] {
         if (QCoreApplication::instance())
-            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { waitForAll(3000); });
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+                // Checks that never started are not started for a program that ends.
+                pool().clear();
+                waitForAll(3000);
+            });
         return true;
     }();
     Q_UNUSED(waitsAtExit)
@@ -36,15 +54,73 @@ CAutoCheckThread::CAutoCheckThread(ZK_DEVICE_PARAM device, QObject* parent)
 
 void CAutoCheckThread::setDevice(ZK_DEVICE_PARAM device)
 {
-    if (!isRunning())
+    if (m_started.loadAcquire() == 0)
         m_device = device;
+}
+
+void CAutoCheckThread::startInTurn()
+{
+    if (!m_started.testAndSetOrdered(0, 1))
+        return;
+    // A task the pool deletes, whether it ran or was cleared away unrun;
+    // either way the check's own object goes, and the count with it.
+    struct Task : QRunnable {
+        CAutoCheckThread* check = nullptr;
+        bool ran = false;
+        void run() override
+        {
+            {
+                QMutexLocker lock(&s_mutex);
+                check->m_task = nullptr;   // from now on it cannot be taken back
+                ran = true;
+            }
+            check->run();
+            // Queued behind the result, so that the check is still there
+            // when its result is taken (a row listens to its own check only).
+            CAutoCheckThread* done = check;
+            QMetaObject::invokeMethod(done, [done] { done->deleteLater(); }, Qt::QueuedConnection);
+        }
+        ~Task() override
+        {
+            QMutexLocker lock(&s_mutex);
+            if (!ran) {
+                check->m_task = nullptr;
+                check->deleteLater();
+            }
+            --s_pending;
+            s_allDone.wakeAll();
+        }
+    };
+    auto* task = new Task;
+    task->check = this;
+    {
+        QMutexLocker lock(&s_mutex);
+        ++s_pending;
+        m_task = task;
+    }
+    pool().start(task);
+}
+
+void CAutoCheckThread::forget(CAutoCheckThread* thread)
+{
+    if (!thread)
+        return;
+    QRunnable* unrun = nullptr;
+    {
+        QMutexLocker lock(&s_mutex);
+        // Only a task that has not begun is still set, and only it can be taken back.
+        if (thread->m_task && pool().tryTake(thread->m_task))
+            unrun = thread->m_task;
+    }
+    // Deleting the unrun task drops the check and its object.
+    delete unrun;
 }
 
 bool CAutoCheckThread::waitForAll(int msecs)
 {
     QDeadlineTimer deadline(msecs);
     QMutexLocker lock(&s_mutex);
-    while (s_running > 0) {
+    while (s_pending > 0) {
         if (!s_allDone.wait(&s_mutex, deadline))
             return false;
     }
@@ -54,15 +130,11 @@ bool CAutoCheckThread::waitForAll(int msecs)
 int CAutoCheckThread::running()
 {
     QMutexLocker lock(&s_mutex);
-    return s_running;
+    return s_pending;
 }
 
 void CAutoCheckThread::run()
 {
-    {
-        QMutexLocker lock(&s_mutex);
-        ++s_running;
-    }
     const QString address = RecordField::text(m_device.address);
     bool passed = false;
     for (const LoginConfigEntry& entry : DefaultCredentials::read()) {
@@ -87,7 +159,4 @@ void CAutoCheckThread::run()
         RecordField::setText(m_device.password, QString());
     }
     emit cnnStatus(m_device);
-    QMutexLocker lock(&s_mutex);
-    --s_running;
-    s_allDone.wakeAll();
 }

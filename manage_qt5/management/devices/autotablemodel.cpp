@@ -7,11 +7,10 @@
 #include "recordfield.h"
 #include "tablecolumns.h"
 #include "textcapvalidator.h"
+#include "workslicer.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,33 +30,29 @@ public:
     void push(CAutoTableModel* row, const ZK_DEVICE_PARAM& device)
     {
         m_results.append({ row, device });
-        if (!m_timer.isActive())
-            m_timer.start(0);
+        m_showing->start();
     }
     int size() const { return m_results.size(); }
 
 private:
     explicit CheckResultQueue(QObject* parent)
         : QObject(parent)
+        , m_showing(new WorkSlicer(2, [this] { return showNext(); }, this))
     {
-        connect(&m_timer, &QTimer::timeout, this, &CheckResultQueue::showSome);
     }
 
-    void showSome()
+    bool showNext()
     {
-        QElapsedTimer slice;
-        slice.start();
-        while (!m_results.isEmpty() && slice.elapsed() < 3) {
+        if (!m_results.isEmpty()) {
             const auto result = m_results.takeFirst();
             if (result.first)
                 result.first->applyStatus(result.second);
         }
-        if (m_results.isEmpty())
-            m_timer.stop();
+        return !m_results.isEmpty();
     }
 
     QList<QPair<QPointer<CAutoTableModel>, ZK_DEVICE_PARAM>> m_results;
-    QTimer m_timer;
+    WorkSlicer* m_showing;
 };
 
 namespace {
@@ -148,15 +143,17 @@ void CAutoTableModel::setColumnWidths(const TableColumns& columns)
 
 CAutoTableModel::~CAutoTableModel()
 {
-    // The check goes on alone and deletes itself; its result finds no row.
-    if (m_thread)
-        disconnect(m_thread, nullptr, this, nullptr);
+    // A running check goes on alone and deletes itself; its result finds no
+    // row. One still waiting its turn is dropped.
+    detach();
 }
 
 void CAutoTableModel::detach()
 {
-    if (m_thread)
+    if (m_thread) {
         disconnect(m_thread, nullptr, this, nullptr);
+        CAutoCheckThread::forget(m_thread);
+    }
     m_thread.clear();
 }
 
@@ -176,11 +173,10 @@ void CAutoTableModel::showTexts()
 
 void CAutoTableModel::startCheck()
 {
-    if (m_thread)
-        disconnect(m_thread, nullptr, this, nullptr);
+    detach();
     m_thread = new CAutoCheckThread(m_device, nullptr);
     connect(m_thread, &CAutoCheckThread::cnnStatus, this, &CAutoTableModel::autoStatus);
-    m_thread->start(QThread::InheritPriority);
+    m_thread->startInTurn();
 }
 
 void CAutoTableModel::autoStatus(ZK_DEVICE_PARAM device)

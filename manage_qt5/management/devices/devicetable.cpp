@@ -1,12 +1,13 @@
 #include "devicetable.h"
 
+#include "devicerowslayout.h"
+#include "workslicer.h"
+
 #include "autotablemodel.h"
 #include "recordfield.h"
 #include "scanfilter.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -26,6 +27,8 @@ CDeviceTable::CDeviceTable(QWidget* parent)
     : QWidget(parent)
 {
     m_content = makeContent();
+    m_showing = new WorkSlicer(2, [this] { return showNextRow(); }, this);
+    m_burying = new WorkSlicer(2, [this] { return buryNextRow(); }, this);
 
     struct Header { QString text; const char* name; bool centred; };
     const QList<Header> headers {
@@ -78,27 +81,33 @@ void CDeviceTable::addDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchR
     // shown together, with one layout pass.
     row->hide();
     m_rowsLayout->insertWidget(m_rows.size(), row);
+    // Every row as tall as a row that asks for credentials: a row whose
+    // state changes then moves no other row, so the table needs no new
+    // layout of the rows below it (nor do they move under the mouse).
+    if (m_rowHeight == 0) {
+        row->ensurePolished();
+        m_rowHeight = row->sizeHint().height();
+    }
+    row->setFixedHeight(m_rowHeight);
+    // A row paints the table's background behind itself (eventFilter), so
+    // that it counts as opaque: painting then need not look through every
+    // widget of every row for what shows behind them, and a change inside a
+    // row stays inside it.
+    row->setAttribute(Qt::WA_OpaquePaintEvent);
+    row->installEventFilter(this);
     m_rows.append(row);
     m_unshown.append(row);
-    if (m_unshown.size() == 1)
-        QTimer::singleShot(0, this, &CDeviceTable::showNewRows);
+    m_showing->start();
 }
 
-void CDeviceTable::showNewRows()
+bool CDeviceTable::showNextRow()
 {
-    QElapsedTimer slice;
-    slice.start();
-    m_rowsLayout->setEnabled(false);
-    while (!m_unshown.isEmpty() && slice.elapsed() < 2) {
+    // The rows shown in one slice are laid out together when the slice is over.
+    if (!m_unshown.isEmpty()) {
         if (CAutoTableModel* row = m_unshown.takeFirst())
             row->show();
     }
-    m_rowsLayout->setEnabled(true);
-    // Off screen the table is laid out when it is shown.
-    if (m_content->isVisible())
-        m_rowsLayout->activate();
-    if (!m_unshown.isEmpty())
-        QTimer::singleShot(0, this, &CDeviceTable::showNewRows);
+    return !m_unshown.isEmpty();
 }
 
 void CDeviceTable::updateDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchRecord, int row)
@@ -124,7 +133,7 @@ QWidget* CDeviceTable::makeContent()
 {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("saTBW"));
-    m_rowsLayout = new QVBoxLayout(content);
+    m_rowsLayout = new DeviceRowsLayout(content);
     m_rowsLayout->addStretch(10);
     return content;
 }
@@ -134,43 +143,33 @@ void CDeviceTable::clearRows()
     if (m_rows.isEmpty())
         return;
     // Rows do not wait for their checks: those finish alone and find no row.
-    // The rows go at once from the table and the screen; freeing hundreds of
-    // them at once would hold the GUI thread, so that happens in slices.
+    // The rows go at once from the table and from sight, but hiding or
+    // freeing hundreds of them at once would hold the GUI thread (hiding a
+    // row tells each of its widgets): they are moved out of sight, still
+    // shown, and freed a few at a time, which tells nobody.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && m_content->isAncestorOf(focus))
+        focus->clearFocus();
     for (CAutoTableModel* row : m_rows) {
         row->detach();
         disconnect(row, nullptr, this, nullptr);
+        row->move(0, -2 * row->height());
+        m_graveyard.append(row);
     }
     m_rows.clear();
     m_unshown.clear();
-    QWidget* old = m_scroll->takeWidget();
-    old->setParent(this);
-    old->hide();
-    m_graveyard.append(old);
-    m_content = makeContent();
-    m_scroll->setWidget(m_content);
-    if (m_graveyard.size() == 1)
-        QTimer::singleShot(0, this, &CDeviceTable::buryRows);
+    // A fresh layout: the old rows, out of it, keep their place above the top.
+    delete m_rowsLayout;
+    m_rowsLayout = new DeviceRowsLayout(m_content);
+    m_rowsLayout->addStretch(10);
+    m_burying->start();
 }
 
-void CDeviceTable::buryRows()
+bool CDeviceTable::buryNextRow()
 {
-    QElapsedTimer slice;
-    slice.start();
-    while (!m_graveyard.isEmpty() && slice.elapsed() < 4) {
-        QWidget* content = m_graveyard.first();
-        const QList<CAutoTableModel*> rows = content->findChildren<CAutoTableModel*>(QString(), Qt::FindDirectChildrenOnly);
-        if (rows.isEmpty()) {
-            delete m_graveyard.takeFirst();
-            continue;
-        }
-        for (CAutoTableModel* row : rows) {
-            delete row;
-            if (slice.elapsed() >= 4)
-                break;
-        }
-    }
     if (!m_graveyard.isEmpty())
-        QTimer::singleShot(0, this, &CDeviceTable::buryRows);
+        delete m_graveyard.takeFirst().data();
+    return !m_graveyard.isEmpty();
 }
 
 void CDeviceTable::allSelect()
@@ -209,21 +208,46 @@ void CDeviceTable::sortRows(int code)
 
 bool CDeviceTable::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Paint) {
+        if (auto* row = qobject_cast<CAutoTableModel*>(watched))
+            paintBehind(row);
+        return QWidget::eventFilter(watched, event);
+    }
     const int sortIndex = m_sortLabels.indexOf(qobject_cast<QLabel*>(watched));
     if (sortIndex >= 0) {
         if (event->type() == QEvent::MouseButtonPress && QApplication::mouseButtons() == Qt::LeftButton)
             sortRows(ByManufacturer + sortIndex);
         return QWidget::eventFilter(watched, event);
     }
+    // The rows' fields and buttons send many events; only these two matter.
+    const bool tab = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab;
+    if (!tab && event->type() != QEvent::Hide)
+        return QWidget::eventFilter(watched, event);
     for (int i = 0; i < m_rows.size(); ++i) {
         if (watched != m_rows.at(i)->goButton())
             continue;
-        const bool tab = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab;
-        if ((tab || event->type() == QEvent::Hide) && moveFocusFrom(i))
+        if (moveFocusFrom(i))
             return true;
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// What the content would paint where the row is, as it paints itself.
+void CDeviceTable::paintBehind(QWidget* row)
+{
+    QWidget* under = row->parentWidget();
+    if (!under)
+        return;
+    QPainter painter(row);
+    if (under->autoFillBackground())
+        painter.fillRect(row->rect(), under->palette().brush(under->backgroundRole()));
+    if (under->testAttribute(Qt::WA_StyledBackground)) {
+        QStyleOption option;
+        option.initFrom(under);
+        option.rect = under->rect().translated(-row->pos());
+        under->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, under);
+    }
 }
 
 bool CDeviceTable::moveFocusFrom(int rowIndex)

@@ -47,18 +47,22 @@ protected:
 
 private:
     bool moveFocusFrom(int rowIndex);
+    void paintBehind(QWidget* row);
     QWidget* makeContent();
-    // Deletes the rows of an earlier scan a few at a time.
-    void buryRows();
-    // Shows the rows added since, with one layout pass for all of them.
-    void showNewRows();
+    // Deletes one row of an earlier scan; true while more are left.
+    bool buryNextRow();
+    // Shows one row added since; true while more are left.
+    bool showNextRow();
 
     QList<CAutoTableModel*> m_rows;
     QWidget* m_content;
     QVBoxLayout* m_rowsLayout;
     class QScrollArea* m_scroll;
-    QList<QWidget*> m_graveyard;    // cleared contents, deleted in slices
+    QList<QPointer<CAutoTableModel>> m_graveyard;    // cleared rows, out of sight, deleted in slices
+    class WorkSlicer* m_burying;
+    class WorkSlicer* m_showing;
     QList<QPointer<CAutoTableModel>> m_unshown;
+    int m_rowHeight = 0;            // of every row, measured on the first
     QCheckBox* m_selectAll;
     QList<QLabel*> m_sortLabels;
     ColumnHeader m_header;

@@ -6,7 +6,7 @@
 #include "savetip.h"
 #include "serveraccessrules.h"
 #include "servermodel.h"
-#include "steward.h"
+#include "serviceactions.h"
 #include "systeminfo.h"
 #include "textmessagebox.h"
 
@@ -182,8 +182,9 @@ void CServerInfo::saveInfo()
 
 void CServerInfo::restartService()
 {
-    if (StopSevice(kRecordingService) == 0) {
-        TextMessageBox::information(this, tr("Orvel"), tr("Restart Service failed"), {tr("OK")});
+    const ServiceActions::Outcome stopped = ServiceActions::stop(this, kRecordingService, "server access changed");
+    if (!stopped.succeeded) {
+        TextMessageBox::failure(this, tr("Orvel"), tr("Restart Service failed"), stopped.detail, tr("OK"));
         return;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -191,8 +192,9 @@ void CServerInfo::restartService()
     QToolTip::showText(centre, tr("Service Restart..."), this, QRect(centre, QSize(100, 50)));
     m_pause->wait(kRestartWaitMs);
     QToolTip::hideText();
-    if (StartSevice(kRecordingService) == 0)
-        TextMessageBox::information(this, tr("Orvel"), tr("Restart Service failed"), {tr("OK")});
+    const ServiceActions::Outcome started = ServiceActions::start(this, kRecordingService, "server access changed");
+    if (!started.succeeded)
+        TextMessageBox::failure(this, tr("Orvel"), tr("Restart Service failed"), started.detail, tr("OK"));
 }
 
 void CServerInfo::saveConfig(bool save)

@@ -7,6 +7,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+// At least this wide; wider where the words need it.
+const int kColumnWidth = 120;
+} // namespace
+
 CServices::CServices(QWidget* parent)
     : QWidget(parent)
 {
@@ -34,10 +39,27 @@ void CServices::createWidgets()
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < 4; ++column) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
-        m_table->setColumnWidth(column, 120);
+        m_table->setColumnWidth(column, kColumnWidth);
     }
 
     m_row = new CServicesTable(m_table);
+}
+
+void CServices::showEvent(QShowEvent* event)
+{
+    fitColumns();
+    QWidget::showEvent(event);
+}
+
+void CServices::fitColumns()
+{
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 1; column < 4; ++column) {
+        // The header's own hint leaves room for its bold face, which a
+        // header takes while a cell of its column is current.
+        const int needed = qMax(header->sectionSizeHint(column), m_row->widestCell(column));
+        m_table->setColumnWidth(column, qMax(kColumnWidth, needed));
+    }
 }
 
 void CServices::layOut()

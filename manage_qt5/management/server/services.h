@@ -16,9 +16,15 @@ class CServices : public QWidget
 public:
     explicit CServices(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createWidgets();
     void layOut();
+    // Each column at least as wide as its header and the widest text of
+    // its cells, in the style and language shown.
+    void fitColumns();
 
     QLabel* m_header = nullptr;
     QTableWidget* m_table = nullptr;

@@ -1,5 +1,6 @@
 #include "servicestable.h"
 
+#include "serviceactions.h"
 #include "servicestatusrules.h"
 #include "steward.h"
 #include "textmessagebox.h"
@@ -64,6 +65,39 @@ void CServicesTable::createRow(QTableWidget* table)
     connect(m_restart, &QPushButton::clicked, this, &CServicesTable::btnClicked);
 }
 
+int CServicesTable::widestCell(int column)
+{
+    QStringList texts;
+    for (int code : {SERVICE_STATUS_ERROR, SERVICE_STATUS_NOT_INSTALLED, SERVICE_STATUS_RUNNING, SERVICE_STATUS_STOPPED}) {
+        Rules::RowView view;
+        Rules::viewFor(code, &view);
+        if (column == 1)
+            texts << tr(view.status);
+        else if (column == 2 && view.startStop)
+            texts << tr(view.startStop);
+    }
+    if (column == 3)
+        texts << m_restart->text();
+    if (column == 1) {
+        int widest = 0;
+        for (const QString& text : texts)
+            widest = qMax(widest, m_statusLabel->fontMetrics().horizontalAdvance(text));
+        const QMargins margins = m_statusLabel->contentsMargins();
+        return widest + margins.left() + margins.right() + 2 * m_statusLabel->margin()
+               + 2 * m_statusLabel->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    }
+    // A button's own size for each text it can carry, then its text back.
+    QPushButton* button = column == 2 ? m_startStop : m_restart;
+    const QString shown = button->text();
+    int widest = 0;
+    for (const QString& text : texts) {
+        button->setText(text);
+        widest = qMax(widest, button->sizeHint().width());
+    }
+    button->setText(shown);
+    return widest;
+}
+
 QString CServicesTable::markerPath()
 {
     // The service leaves it in the state folder, where it keeps its journal.
@@ -73,7 +107,8 @@ QString CServicesTable::markerPath()
 
 void CServicesTable::getServiceStatus()
 {
-    if (m_polling)
+    // While a service is being started or stopped, its state is in flux.
+    if (m_polling || ServiceActions::isBusy())
         return;
     m_polling = true;
 
@@ -97,7 +132,7 @@ void CServicesTable::checkMarker()
     const QString marker = markerPath();
     if (marker.isEmpty() || !QFile::exists(marker))
         return;
-    StopSevice(kRecordingService);
+    ServiceActions::stop(window(), kRecordingService, "its port is taken");
     if (!QFile::remove(marker))
         qWarning().noquote() << "Services: cannot remove" << marker;
     tell(tr("Service failed to start, modify the service port"));
@@ -111,20 +146,24 @@ void CServicesTable::btnClicked()
         case Rules::Action::Register:
             registerService();
             break;
-        case Rules::Action::Stop:
-            if (StopSevice(kRecordingService) == 0)
-                tell(tr("Stop Service Failed"));
+        case Rules::Action::Stop: {
+            const ServiceActions::Outcome stopped = ServiceActions::stop(window(), kRecordingService, "the services page");
+            if (!stopped.succeeded)
+                tell(tr("Stop Service Failed"), stopped.detail);
             break;
-        case Rules::Action::Start:
-            if (StartSevice(kRecordingService) == 0)
-                tell(tr("Start Service Failed"));
+        }
+        case Rules::Action::Start: {
+            const ServiceActions::Outcome started = ServiceActions::start(window(), kRecordingService, "the services page");
+            if (!started.succeeded)
+                tell(tr("Start Service Failed"), started.detail);
             break;
+        }
         case Rules::Action::None:
             break;
         }
     } else if (button == m_restart) {
-        // A restart that fails says nothing; the next poll shows the state.
-        if (StopSevice(kRecordingService) != 0 && StartSevice(kRecordingService) != 0)
+        // A failure says what failed, as the menu's restart does.
+        if (ServiceActions::restartAndReport(window(), kRecordingService, "the services page"))
             tell(tr("Restart Service successfully"));
     }
 }
@@ -140,7 +179,10 @@ void CServicesTable::registerService()
         tell(tr("Registration Service Failed"));
 }
 
-void CServicesTable::tell(const QString& text)
+void CServicesTable::tell(const QString& text, const QString& detail)
 {
-    TextMessageBox::information(nullptr, tr("Orvel"), text, {tr("OK")});
+    if (detail.isEmpty())
+        TextMessageBox::information(nullptr, tr("Orvel"), text, {tr("OK")});
+    else
+        TextMessageBox::failure(nullptr, tr("Orvel"), text, detail, tr("OK"));
 }

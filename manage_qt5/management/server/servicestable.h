@@ -26,6 +26,10 @@ public:
     // The marker file in the state folder; empty when there is no state folder.
     static QString markerPath();
 
+    // The width the cell of that column (1 to 3) needs for the widest text
+    // it can show, in the language shown.
+    int widestCell(int column);
+
 public slots:
     void getServiceStatus();
     void btnClicked();
@@ -34,7 +38,8 @@ private:
     void createRow(QTableWidget* table);
     void checkMarker();
     void registerService();
-    void tell(const QString& text);
+    // With a detail, a failure: the reason under the message.
+    void tell(const QString& text, const QString& detail = QString());
 
     QString m_programDir;
     QTimer* m_timer = nullptr;

@@ -802,6 +802,22 @@
         <source>Last messages of the service (%1):</source>
         <translation>Letzte Meldungen des Dienstes (%1):</translation>
     </message>
+    <message>
+        <source>Starting %1...</source>
+        <translation>%1 wird gestartet...</translation>
+    </message>
+    <message>
+        <source>The service %1 could not be started.</source>
+        <translation>Der Dienst %1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>%1 wird angehalten...</translation>
+    </message>
+    <message>
+        <source>The service %1 could not be stopped.</source>
+        <translation>Der Dienst %1 konnte nicht angehalten werden.</translation>
+    </message>
 </context>
 <context>
     <name>VacApplication</name>

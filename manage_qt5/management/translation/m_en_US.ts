@@ -802,6 +802,22 @@
         <source>Last messages of the service (%1):</source>
         <translation>Last messages of the service (%1):</translation>
     </message>
+    <message>
+        <source>Starting %1...</source>
+        <translation>Starting %1...</translation>
+    </message>
+    <message>
+        <source>The service %1 could not be started.</source>
+        <translation>The service %1 could not be started.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>Stopping %1...</translation>
+    </message>
+    <message>
+        <source>The service %1 could not be stopped.</source>
+        <translation>The service %1 could not be stopped.</translation>
+    </message>
 </context>
 <context>
     <name>VacApplication</name>

@@ -799,6 +799,22 @@
         <source>Last messages of the service (%1):</source>
         <translation>该服务的最后几条消息（%1）：</translation>
     </message>
+    <message>
+        <source>Starting %1...</source>
+        <translation>正在启动 %1...</translation>
+    </message>
+    <message>
+        <source>The service %1 could not be started.</source>
+        <translation>无法启动服务 %1。</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>正在停止 %1...</translation>
+    </message>
+    <message>
+        <source>The service %1 could not be stopped.</source>
+        <translation>无法停止服务 %1。</translation>
+    </message>
 </context>
 <context>
     <name>VacApplication</name>

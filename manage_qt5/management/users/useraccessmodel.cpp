@@ -67,7 +67,8 @@ QVariant QUserAccessModel::data(const QModelIndex& index, int role) const
     if (!row || index.column() >= columnCount())
         return QVariant();
     const int column = index.column();
-    if (role == Qt::DisplayRole) {
+    // A name too long for its column is read whole in the tool tip.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         if (m_cameraMode)
             return column == CameraColumn0 ? QVariant(row->cameraName) : QVariant();
         switch (column) {

@@ -54,6 +54,9 @@ CUserEdit::CUserEdit(QWidget* parent)
                     "\t\t\t\t\t\t\t\t&nbsp;choose \"Basic Users\",it can be used for client login\"<br>"
                     "\t\t\t\t\t\t\t\t&nbsp;choose \"Administrator Users\",it can be used for landing and "
                     "configuration management\"</p>"));
+    // As high as the banner and the words below it; the room left goes to
+    // the form and the table.
+    top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* group = new QGroupBox(tr("Add user"), this);
     auto* form = new QGridLayout(group);

@@ -103,12 +103,9 @@ void CUserInfo::buildTables()
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     }
-    m_userTable->horizontalHeader()->setStretchLastSection(true);
-    // Fixed widths win over sizing to the contents for these columns.
-    m_userTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
-    m_userTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
-    m_userTable->setColumnWidth(0, 100);
-    m_userTable->setColumnWidth(1, 180);
+    // The names take the spare width, so that they show whole; the other
+    // columns are as wide as their words.
+    m_userTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_userTable->setColumnHidden(QUserAccessModel::EditSharedViewsColumn, true);
     m_userTable->setColumnHidden(QUserAccessModel::EditPrivateViewsColumn, true);
     m_cameraTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
@@ -145,6 +142,10 @@ void CUserInfo::loadInfo(const QString& userName)
 {
     m_shownName = userName;
     m_shownGuid.clear();
+    // What follows is what is stored: nothing is left unsaved.
+    m_dirty = false;
+    m_pending = false;
+    m_saveTip->hide();
     // Nothing of an earlier user may stay behind, whatever the read gives.
     m_userModel->removeAllRows();
     m_cameraModel->removeAllRows();
@@ -273,43 +274,58 @@ void CUserInfo::selectAll(bool checked)
     m_userModel->reset();
 }
 
-void CUserInfo::saveInfo(bool skipRights)
+bool CUserInfo::saveInfo(bool skipRights)
 {
     m_saveTip->hide();
     if (!m_dirty)
-        return;
+        return true;
     m_dirty = false;
     if (m_pending
         && TextMessageBox::information(this, tr("Orvel"),
                                        tr("You have made changes to the configuration. Save the changes to apply "
                                           "them to the system?"),
                                        { tr("Yes"), tr("No") }, 0, 1) != 0)
-        return;
+        return true;
     m_pending = false;
 
-    const QString failure = writeChanges(skipRights);
-    if (!failure.isEmpty())
-        reportFailure(failure);
-    else
+    switch (writeChanges(skipRights)) {
+    case Saved:
         loadInfo(m_shownName);
+        return true;
+    case NotSaved:
+        TextMessageBox::warning(this, tr("Orvel"), tr("Database error, the changes were not saved!"), { tr("OK") });
+        // Nothing was kept, and the edits stay on the page, still unsaved,
+        // for another Yes once the database answers again.
+        m_dirty = true;
+        m_pending = true;
+        m_saveTip->show();
+        return false;
+    case UserGone:
+        TextMessageBox::warning(this, tr("Orvel"),
+                                tr("The user was changed or removed elsewhere, the changes were not saved!"),
+                                { tr("OK") });
+        // The edits belong to a user the database no longer holds as shown.
+        loadInfo(m_shownName);
+        return true;
+    }
+    return true;
 }
 
-QString CUserInfo::writeChanges(bool skipRights)
+CUserInfo::SaveOutcome CUserInfo::writeChanges(bool skipRights)
 {
-    const QString refused = tr("Database error, the changes were not saved!");
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
-        return refused;
+        return NotSaved;
     // The users and their rights as one: from the first read to the last
     // write a single transaction, so a refused write keeps nothing.
     WriteTransaction transaction(info);
     if (!transaction.isOpen())
-        return refused;
+        return NotSaved;
     const auto filter = RecordField::zeroed<__tagZkUserInfo>();
     HeldList<__tagZkUserInfoList> users(info, info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false),
                                         &CSystemInfo::ReleaseUserInfo);
     if (!users.answered())
-        return refused;
+        return NotSaved;
     if (!m_shownName.isEmpty()) {
         // The rights below belong to the user the page showed; if that user
         // was renamed or removed meanwhile, nothing is written for him.
@@ -319,7 +335,7 @@ QString CUserInfo::writeChanges(bool skipRights)
                          && RecordField::text(users.records()[u].name) == m_shownName;
         }
         if (!stillThere)
-            return tr("The user was changed or removed elsewhere, the changes were not saved!");
+            return UserGone;
     }
 
     QVector<__tagZkUserInfo> changedUsers = UserAccessChanges::changedUsers(users.records(), users.count(),
@@ -333,7 +349,7 @@ QString CUserInfo::writeChanges(bool skipRights)
             &CSystemInfo::ReleaseChannelRightsList);
         if (!rights.answered()) {
             wipePasswords(&changedUsers);
-            return refused;
+            return NotSaved;
         }
         changedRights = UserAccessChanges::changedRights(rights.records(), rights.count(), m_shownGuid,
                                                          rowsOf(m_cameraModel));
@@ -346,25 +362,17 @@ QString CUserInfo::writeChanges(bool skipRights)
               && (changedRights.isEmpty() || operation.modifyChannelRights(changedRights.data(), changedRights.size()) == 0);
     // Users and rights reach the database only: nothing waits for the recording server.
     if (!written || transaction.commit() != 0)
-        return refused;
-    return QString();
-}
-
-void CUserInfo::reportFailure(const QString& text)
-{
-    TextMessageBox::warning(this, tr("Orvel"), text, { tr("OK") });
-    // Show what the database holds, never unsaved values as if saved.
-    loadInfo(m_shownName);
-    m_dirty = false;
-    m_pending = false;
+        return NotSaved;
+    return Saved;
 }
 
 void CUserInfo::saveConfig(bool save)
 {
+    // The bar's Yes has asked already. A save that failed leaves the page
+    // changed; a save that succeeded and No reload it, which leaves it clean.
     m_pending = false;
     if (save)
         saveInfo(m_shownName.isEmpty());
     else
         loadInfo(m_shownName);
-    m_dirty = false;
 }

@@ -1,7 +1,8 @@
 // The users page: the access summary of every user the logged-in user may
 // see, or of one user with the matrix of that user's rights on every camera.
 // Edits stay on the page until saved through the unsaved-changes bar or when
-// the main window leaves the page.
+// the main window leaves the page; a save the database did not take leaves
+// them there, unsaved, with the bar.
 #ifndef USERINFO_H
 #define USERINFO_H
 
@@ -24,7 +25,8 @@ public:
     // Empty: every user's summary; else that user's summary and rights.
     void loadInfo(const QString& userName);
     // skipRights: the all-users view, which holds no rights to write.
-    void saveInfo(bool skipRights);
+    // False when a save failed and its edits stay on the page, unsaved.
+    bool saveInfo(bool skipRights);
 
     bool isDirty() const { return m_dirty; }
     QString shownUser() const { return m_shownName; }
@@ -39,9 +41,9 @@ private:
     void layOut();
     void connectModels();
     static QString heading(const QString& words);
-    // Writes the edits; the failure to tell the user, or empty once kept.
-    QString writeChanges(bool skipRights);
-    void reportFailure(const QString& text);
+    enum SaveOutcome { Saved, NotSaved, UserGone };
+    // Writes the edits in one transaction: all of them kept, or none.
+    SaveOutcome writeChanges(bool skipRights);
 
     bool m_dirty = false;
     bool m_pending = false;

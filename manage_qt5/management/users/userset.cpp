@@ -88,11 +88,22 @@ void CUserSet::readUser(const QString& userGuid)
     __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET, &m_user, 1, false);
     if (!users)
         return;
+    m_read = true;
     for (int u = 0; u < users->count && users->list; ++u) {
         m_user = users->list[u];
         m_userName = RecordField::text(m_user.name);
     }
     info->ReleaseUserInfo(users);
+}
+
+int CUserSet::exec()
+{
+    if (!m_read) {
+        TextMessageBox::failure(parentWidget(), tr("Orvel"), tr("The user could not be read!"),
+                                tr("The database cannot be reached."), tr("OK"));
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
 }
 
 void CUserSet::showSelItem(QTreeWidgetItem* current, QTreeWidgetItem*)

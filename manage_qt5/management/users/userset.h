@@ -22,6 +22,13 @@ public:
     explicit CUserSet(const QString& userGuid, QWidget* parent = nullptr);
     ~CUserSet() override;
 
+    // False when the user could not be read (no database), as opposed to
+    // a user that does not exist, for whom the form is empty.
+    bool userRead() const { return m_read; }
+    // Says, over the opener, why the user could not be read instead of
+    // showing an empty form; otherwise runs the dialog.
+    int exec() override;
+
     QTreeWidget* navigation() const { return m_tree; }
     QStackedWidget* pages() const { return m_stack; }
     CUserBasicInfo* basicPage() const { return m_basic; }
@@ -39,6 +46,7 @@ private:
 
     __tagZkUserInfo m_user;   // the working copy, written back whole
     QString m_userName;
+    bool m_read = false;
     QTreeWidget* m_tree;
     QStackedWidget* m_stack;
     CUserBasicInfo* m_basic;

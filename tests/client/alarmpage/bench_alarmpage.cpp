@@ -17,6 +17,7 @@
 #include "alertdesk.h"
 
 #include "benchblockprobe.h"
+#include "benchpaintcounter.h"
 #include "benchscreen.h"
 #include "benchstats.h"
 
@@ -35,24 +36,11 @@ const int burstAlarms = 10000;
 const int streamRate = 1000;      // a second
 const int streamMs = 2000;
 
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 struct Page {
     Alertdesk* desk;
     QTableView* table;
-    PaintCounter painted;
+    BenchPaintCounter painted;
     int nextId = 1;
 };
 
@@ -160,10 +148,8 @@ Stream stream(Page& page)
 int main(int argc, char** argv)
 {
     BenchScreen screen;
-    if (!screen.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(screen.error()));
+    if (!screen.ok())
         return 1;
-    }
     QApplication app(argc, argv);
     const int samples = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const int warmUp = 2;

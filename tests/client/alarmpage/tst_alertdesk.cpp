@@ -386,8 +386,8 @@ void TestAlertdesk::countersShowTheirNumbers()
     Alertdesk page;
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    auto* unsettled = page.findChild<QLabel*>("unsettledCounter");
-    auto* settled = page.findChild<QLabel*>("settledCounter");
+    auto* unsettled = page.findChild<QLabel*>("unsettledCounterNumber");
+    auto* settled = page.findChild<QLabel*>("settledCounterNumber");
     QVERIFY(unsettled && settled);
     QCOMPARE(unsettled->text(), QString("0"));
     addAlarms(1, 7, 0);
@@ -395,12 +395,16 @@ void TestAlertdesk::countersShowTheirNumbers()
     addAlarms(11, 11, 2);
     QTRY_COMPARE(unsettled->text(), QString("7"));
     QCOMPARE(settled->text(), QString("3"));
-    for (QLabel* counter : {unsettled, settled}) {
+    for (QLabel* number : {unsettled, settled}) {
+        auto* counter = qobject_cast<QLabel*>(number->parentWidget());
         QCOMPARE(counter->size(), QSize(58, 23));
-        QVERIFY(counter->pixmap(Qt::ReturnByValue).isNull()); // a picture would hide the number
-        // The number is drawn in a colour that stands out from the picture under it.
+        QVERIFY(!counter->pixmap(Qt::ReturnByValue).isNull());
+        // The number stands on the picture's plain part, right of its sign.
+        QVERIFY(counter->rect().contains(number->geometry()));
+        QCOMPARE(number->x(), 18);
+        // It is drawn in a colour that stands out from the picture under it.
         const QImage shot = counter->grab().toImage();
-        const QRect digits = counter->contentsRect().adjusted(18, 0, 0, 0);
+        const QRect digits = number->geometry();
         QSet<QRgb> colours;
         for (int y = digits.top(); y <= digits.bottom(); ++y)
             for (int x = digits.left(); x <= digits.right(); ++x)
@@ -444,12 +448,13 @@ void TestAlertdesk::pageLayout()
     for (QCheckBox* box : page.findChildren<QCheckBox*>())
         boxes << box->text();
     QCOMPARE(boxes, (QStringList{"Show Linkage Window", "Show Suspension Window", "Pause Refreshing"}));
-    // The two counters, 58 x 23, over their pictures.
+    // The two counters, 58 x 23, showing their pictures.
     for (const char* name : {"unsettledCounter", "settledCounter"}) {
         auto* counter = page.findChild<QLabel*>(name);
         QVERIFY2(counter, name);
         QCOMPARE(counter->size(), QSize(58, 23));
-        QVERIFY(counter->styleSheet().contains(QString(":/Resources/%1.png").arg(name[0] == 'u' ? "Unsettled" : "Settled")));
+        const QImage picture = QPixmap(QString(":/Resources/%1.png").arg(name[0] == 'u' ? "Unsettled" : "Settled")).toImage();
+        QCOMPARE(counter->pixmap(Qt::ReturnByValue).toImage(), picture.copy(0, 0, 58, 23));
     }
     QCOMPARE(page.table()->model(), static_cast<QAbstractItemModel*>(page.model()));
     for (const char* image : {":/Resources/Unsettled.png", ":/Resources/Settled.png", ":/Resources/down-arrow.png",
@@ -475,7 +480,8 @@ void TestAlertdesk::processPanelStartsCollapsed()
     QStringList buttons;
     for (QPushButton* b : panel->content()->findChildren<QPushButton*>()) {
         QCOMPARE(b->objectName(), QString("normalBtn"));
-        QCOMPARE(b->size(), QSize(50, 22));
+        // 50 x 22 at least; wider where the words need it (the layout test measures them).
+        QVERIFY2(b->width() >= 50 && b->height() >= 22, qPrintable(b->text()));
         buttons << b->text();
     }
     QCOMPARE(buttons, (QStringList{"OK", "Reset"}));

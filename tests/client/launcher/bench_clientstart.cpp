@@ -25,10 +25,8 @@ int main(int argc, char** argv)
     BenchScreen screen(BenchScreen::XvfbAlways);
     QCoreApplication app(argc, argv);
     const int samples = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
-    if (!screen.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(screen.error()));
+    if (!screen.ok())
         return 1;
-    }
     QString bin = qEnvironmentVariable("ORVEL_BIN_DIR");
     if (bin.isEmpty())
         bin = QCoreApplication::applicationDirPath() + "/../bin";

@@ -2,6 +2,8 @@
 #include "alarmmodel.h"
 #include "alertdesk.h"
 #include "exporttasknumdecorator.h"
+#include "layoutcheck.h"
+#include "layoutpicture.h"
 #include "lklogic.h"
 #include "lktabbar.h"
 #include "lktoolbar.h"
@@ -24,8 +26,8 @@
 #include <QtTest>
 
 // The client's frame driven as the operator does: tabs, buttons, the
-// logic's answers, the alarm page; pictures of each tab go to
-// tests/screens/ of the build.
+// logic's answers, the alarm page; pictures of each tab go where
+// LayoutPicture puts them.
 class TestLookoutFrame : public QObject
 {
     Q_OBJECT
@@ -50,7 +52,7 @@ private:
 
 void TestLookoutFrame::initTestCase()
 {
-    m_screens = QCoreApplication::applicationDirPath() + "/screens";
+    m_screens = LayoutPicture::folder("en_US");
     QVERIFY(QDir().mkpath(m_screens));
     QVERIFY(LkLogic::instance()->init(qApp));
     m_window = new MainWindow;
@@ -67,17 +69,22 @@ void TestLookoutFrame::cleanupTestCase()
     AlarmDataManager::ReleaseInstance();
 }
 
+// The picture of the window as it is now, and what a look at it would find:
+// a nearly blank picture, text cut, widgets covered or out of place.
 QString TestLookoutFrame::save(const QString& name)
 {
     QTest::qWait(30);
     const QImage image = m_window->grab().toImage();
-    if (!image.save(m_screens + "/" + name))
+    // Named apart from the layout test's pictures of the same areas.
+    if (!image.save(m_screens + "/frame-" + name))
         return "cannot write " + name;
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3)
             colours.insert(image.pixel(x, y));
-    return colours.size() < 8 ? name + " is nearly blank" : QString();
+    if (colours.size() < 8)
+        return name + " is nearly blank";
+    return LayoutCheck::report(name, "en_US", LayoutCheck::check(m_window));
 }
 
 void TestLookoutFrame::chooseTab(int index)

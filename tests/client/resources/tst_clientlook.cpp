@@ -191,7 +191,7 @@ void TestClientLook::labelsStandOutFromTheirBackground()
     QStringList faint;
     int checked = 0;
     for (QLabel* label : m_host->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->objectName().endsWith("Counter"))
+        if (!label->isVisible() || label->text().isEmpty() || label->objectName().contains("Counter"))
             continue;
         const QColor text = label->palette().color(label->foregroundRole());
         const QColor under = dominant(m_host->grab(QRect(label->mapTo(m_host, QPoint()), label->size())).toImage());

@@ -5,14 +5,18 @@
 //  - one device of 4 channels out of installations of 16, 64, 256 and 1024
 //    channels with 100 users, the sizes taken in turn in every round; the
 //    device is added back (not timed) after each sample.
-// Beside "delete all", in turn with it: the database's own floor, the same
-// reads and deletes sent as plain statements by the mysql client, one at a
-// time in one transaction, timed by the server itself (no recording server).
+// Beside "delete all", in turn with it, timed by the server itself (no
+// recording server), each sent by the mysql client in one transaction:
+//  - the same statements through the client: the reads and deletes the
+//    configuration library sends, as plain statements;
+//  - the set-based floor: the whole deletion as four statements that join
+//    the devices to their channels, storage and rights in the database.
 // Not a test; run by hand:  bench_devicedelete [samples]   (default 9)
 #include "benchstats.h"
 #include "deviceoperation.h"
 #include "mysqlclient.h"
 #include "opfixture.h"
+#include "systemstore.h"
 #include "zkclientsdk.h"
 
 #include <QCoreApplication>
@@ -160,9 +164,6 @@ QString floorScript(CSystemInfo* info)
     QString sql;
     QTextStream script(&sql);
     const QString server = QStringLiteral(ZK_LOCAL_SERVER_GUID);
-    script << "SET @t0 = NOW(6);\n"
-           << "SELECT rec FROM devices WHERE server_guid = '" << server << "' ORDER BY seq;\n"
-           << "START TRANSACTION;\n";
     auto filter = zeroed<__tagZkDeviceParam>();
     RecordField::setText(filter.serverGuid, server);
     __tagZkDeviceParamList* devices = info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
@@ -172,41 +173,72 @@ QString floorScript(CSystemInfo* info)
     for (int d = 0; d < devices->count; ++d)
         deviceKeys << RecordField::text(devices->list[d].deviceGuid);
     info->ReleaseDeviceParamList(devices);
-    for (const QString& device : deviceKeys) {
-        script << "SELECT rec FROM channels WHERE device_guid = '" << device << "' ORDER BY seq;\n";
-        auto key = zeroed<__tagZkChannelParam>();
-        RecordField::setText(key.deviceGuid, device);
-        __tagZkChannelParamList* channels = info->GetChannelParam(ZK_REQ_DEVICE_GET, &key, 1, false);
-        if (!channels)
-            return QString();
-        for (int c = 0; c < channels->count; ++c)
-            channelKeys << RecordField::text(channels->list[c].channelGuid);
-        info->ReleaseChannelParamList(channels);
-    }
-    for (const QString& channel : channelKeys) {
-        script << "SELECT rec FROM storage WHERE channel_guid = '" << channel << "' ORDER BY seq;\n"
-               << "SELECT rec FROM channel_rights WHERE channel_guid = '" << channel << "' ORDER BY seq;\n";
-        auto key = zeroed<__tagZkUserChannelRights>();
-        RecordField::setText(key.channelGuid, channel);
-        __tagZkUserChannelRightsList* rights = info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, &key, 1, false);
-        if (!rights)
-            return QString();
-        for (int r = 0; r < rights->count; ++r)
-            rightsKeys << RecordField::text(rights->list[r].guid);
-        info->ReleaseChannelRightsList(rights);
-    }
+    __tagZkChannelParamList* channels = info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, nullptr, 0, false);
+    if (!channels)
+        return QString();
+    for (int c = 0; c < channels->count; ++c)
+        channelKeys << RecordField::text(channels->list[c].channelGuid);
+    info->ReleaseChannelParamList(channels);
+    __tagZkUserChannelRightsList* rights = info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET_ALL, nullptr, 0, false);
+    if (!rights)
+        return QString();
+    for (int r = 0; r < rights->count; ++r)
+        rightsKeys << RecordField::text(rights->list[r].guid);
+    info->ReleaseChannelRightsList(rights);
     for (const QStringList* keys : { &deviceKeys, &channelKeys, &rightsKeys })
         for (const QString& key : *keys)
             if (!plainKey(key))
                 return QString();
-    script << "SET @t1 = NOW(6);\n"
-           << "DELETE FROM channels WHERE device_guid IN (" << keyList(deviceKeys) << ");\n"
-           << "DELETE FROM devices WHERE guid IN (" << keyList(deviceKeys) << ");\n"
-           << "DELETE FROM storage WHERE channel_guid IN (" << keyList(channelKeys) << ");\n";
-    // As many rows per statement as the library deletes.
-    for (int start = 0; start < rightsKeys.size(); start += 500)
-        script << "DELETE FROM channel_rights WHERE guid IN (" << keyList(rightsKeys.mid(start, 500)) << ");\n";
+    // A read keyed by each of many values, as the library sends it.
+    const auto readEach = [&script](const char* table, const char* column, const QStringList& keys) {
+        for (int start = 0; start < keys.size(); start += SystemStore::valuesPerStatement) {
+            script << "SELECT t.rec FROM " << table << " t JOIN (";
+            const QStringList part = keys.mid(start, SystemStore::valuesPerStatement);
+            for (int i = 0; i < part.size(); ++i)
+                script << (i ? " UNION ALL SELECT '" : "SELECT '") << part.at(i) << (i ? "', " : "' AS v, ")
+                       << i << (i ? "" : " AS place");
+            script << ") k ON t." << column << " = k.v ORDER BY k.place, t.seq;\n";
+        }
+    };
+    const auto deleteEach = [&script](const char* table, const char* column, const QStringList& keys) {
+        for (int start = 0; start < keys.size(); start += SystemStore::valuesPerStatement)
+            script << "DELETE FROM " << table << " WHERE " << column << " IN ("
+                   << keyList(keys.mid(start, SystemStore::valuesPerStatement)) << ");\n";
+    };
+    script << "SET @t0 = NOW(6);\n"
+           << "SELECT rec FROM devices WHERE server_guid = '" << server << "' ORDER BY seq;\n"
+           << "START TRANSACTION;\n";
+    readEach("channels", "device_guid", deviceKeys);
+    readEach("storage", "channel_guid", channelKeys);
+    readEach("channel_rights", "channel_guid", channelKeys);
+    script << "SET @t1 = NOW(6);\n";
+    deleteEach("channels", "device_guid", deviceKeys);
+    deleteEach("devices", "guid", deviceKeys);
+    deleteEach("storage", "channel_guid", channelKeys);
+    deleteEach("channel_rights", "guid", rightsKeys);
     script << "COMMIT;\n"
+           << "SELECT CONCAT('floor_us=', TIMESTAMPDIFF(MICROSECOND, @t0, NOW(6)), ' ',"
+              " TIMESTAMPDIFF(MICROSECOND, @t1, NOW(6)));\n";
+    return sql;
+}
+
+// The whole deletion as the database would do it in set-based statements.
+QString setBasedScript()
+{
+    const QString server = QStringLiteral(ZK_LOCAL_SERVER_GUID);
+    const QString ofServer = QStringLiteral(" JOIN channels c ON %1.channel_guid = c.guid JOIN devices d"
+                                            " ON c.device_guid = d.guid WHERE d.server_guid = '%2'");
+    QString sql;
+    QTextStream script(&sql);
+    script << "SET @t0 = NOW(6);\n"
+           << "START TRANSACTION;\n"
+           << "SET @t1 = NOW(6);\n"
+           << "DELETE r FROM channel_rights r" << ofServer.arg(QStringLiteral("r"), server) << ";\n"
+           << "DELETE s FROM storage s" << ofServer.arg(QStringLiteral("s"), server) << ";\n"
+           << "DELETE c FROM channels c JOIN devices d ON c.device_guid = d.guid WHERE d.server_guid = '" << server
+           << "';\n"
+           << "DELETE FROM devices WHERE server_guid = '" << server << "';\n"
+           << "COMMIT;\n"
            << "SELECT CONCAT('floor_us=', TIMESTAMPDIFF(MICROSECOND, @t0, NOW(6)), ' ',"
               " TIMESTAMPDIFF(MICROSECOND, @t1, NOW(6)));\n";
     return sql;
@@ -214,12 +246,12 @@ QString floorScript(CSystemInfo* info)
 
 // Milliseconds the server took for the floor script, or -1; *deletes gets
 // the part from the first delete to the commit.
-double floorAll(Installation& inst, const MysqlClient& client, const QTemporaryDir& dir, double* deletes,
-                QTextStream& out)
+double floorAll(Installation& inst, bool setBased, const MysqlClient& client, const QTemporaryDir& dir,
+                double* deletes, QTextStream& out)
 {
     if (!build(inst, 256, out))
         return -1;
-    const QString script = floorScript(inst.fx->info());
+    const QString script = setBased ? setBasedScript() : floorScript(inst.fx->info());
     const QString in = dir.filePath(QStringLiteral("floor.sql")), answer = dir.filePath(QStringLiteral("floor.out"));
     QFile file(in);
     if (script.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script.toUtf8()) < 0) {
@@ -298,7 +330,8 @@ int main(int argc, char* argv[])
         }
     }
     if (status == 0) {
-        QVector<double> all, floor, floorDeletes;
+        // The program, the same statements through the client, the set-based floor.
+        QVector<double> figures[3], deletes[3];
         Installation inst;
         QTemporaryDir dir;
         MysqlClient client;
@@ -306,28 +339,34 @@ int main(int argc, char* argv[])
             out << "cannot write the mysql client's option file\n";
             status = 1;
         }
-        // The first round is the warm-up; the two take turns going first.
+        // The first round is the warm-up; the three take turns going first.
         for (int i = 0; i < samples + 1 && status == 0; ++i) {
-            for (int turn = 0; turn < 2 && status == 0; ++turn) {
-                const bool program = (turn + i) % 2 == 0;
-                double deletes = 0;
-                const double ms = program ? deleteAll(inst, out) : floorAll(inst, client, dir, &deletes, out);
+            for (int turn = 0; turn < 3 && status == 0; ++turn) {
+                const int c = (turn + i) % 3;
+                double deleted = 0;
+                const double ms = c == 0 ? deleteAll(inst, out) : floorAll(inst, c == 2, client, dir, &deleted, out);
                 if (ms < 0) {
                     status = 1;
                 } else if (i > 0) {
-                    (program ? all : floor).append(ms);
-                    if (!program)
-                        floorDeletes.append(deletes);
+                    figures[c].append(ms);
+                    deletes[c].append(deleted);
                 }
             }
         }
-        if (status == 0)
-            out << "delete all of 256 channels x 100 users (25600 rights rows), aim under 250 ms:\n  "
-                << BenchFigure::of(all).text("ms") << "\n"
-                << "  the database's floor, the same statements from the mysql client:\n  "
-                << BenchFigure::of(floor).text("ms") << "\n"
+        if (status == 0) {
+            const double program = BenchFigure::of(figures[0]).median;
+            const double floor = BenchFigure::of(figures[2]).median;
+            out << "delete all of 256 channels x 100 users (25600 rights rows), aim under 250 ms and within 1.5x of\n"
+                   "the set-based floor:\n  "
+                << BenchFigure::of(figures[0]).text("ms") << "\n"
+                << "  the same statements through the client, timed by the server:\n  "
+                << BenchFigure::of(figures[1]).text("ms") << "\n"
                 << "  of which the deletes alone, first to commit:\n  "
-                << BenchFigure::of(floorDeletes).text("ms") << "\n";
+                << BenchFigure::of(deletes[1]).text("ms") << "\n"
+                << "  the set-based floor, four statements in the database, timed by the server:\n  "
+                << BenchFigure::of(figures[2]).text("ms") << "\n"
+                << QString::asprintf("  the program against the set-based floor: %.2fx\n", floor > 0 ? program / floor : 0.0);
+        }
     }
     ZkClientSDKCleanup();
     return status;

@@ -59,10 +59,8 @@ int main(int argc, char* argv[])
             QTextStream(stderr) << text << '\n';
     });
     BenchScreen screen;
-    if (!screen.ok()) {
-        QTextStream(stderr) << screen.error() << '\n';
+    if (!screen.ok())
         return 1;
-    }
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int samples = argc > 1 ? qMax(1, atoi(argv[1])) : 15;

@@ -50,10 +50,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the recording server's port 8685 is taken\n");
         return 1;
     }
-    if (!screen.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(screen.error()));
+    if (!screen.ok())
         return 1;
-    }
 
     QTemporaryDir state, work, tmp;
     const int port = freePort();

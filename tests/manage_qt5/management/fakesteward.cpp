@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 namespace {
 
@@ -17,6 +18,7 @@ struct State
     QHash<QString, int> stop;
     QStringList calls;
     QByteArray stateDir;
+    int delayMs = 0;
     QHash<QString, QString> startMessages;
 };
 
@@ -47,6 +49,13 @@ void FakeSteward::reset()
     s.calls.clear();
     s.stateDir.clear();
     s.startMessages.clear();
+    s.delayMs = 0;
+}
+
+void FakeSteward::setDelay(int ms)
+{
+    QMutexLocker lock(&state().mutex);
+    state().delayMs = ms;
 }
 
 void FakeSteward::setStateDir(const QString& dir)
@@ -85,13 +94,39 @@ QStringList FakeSteward::calls()
     return state().calls;
 }
 
+QStringList FakeSteward::startsAndStops()
+{
+    QStringList changes;
+    for (const QString& call : calls())
+        if (!call.startsWith(QLatin1String("check ")))
+            changes << call;
+    return changes;
+}
+
 int CheckServiceStatus(const char* serviceName)
 {
     return record("check", serviceName, state().status, SERVICE_STATUS_RUNNING);
 }
 
+namespace {
+
+// As a service that takes its time to start or to end.
+void takeTime()
+{
+    int ms = 0;
+    {
+        QMutexLocker lock(&state().mutex);
+        ms = state().delayMs;
+    }
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+} // namespace
+
 int StartSevice(const char* serviceName)
 {
+    takeTime();
     State& s = state();
     {
         QMutexLocker lock(&s.mutex);
@@ -108,6 +143,7 @@ int StartSevice(const char* serviceName)
 
 int StopSevice(const char* serviceName)
 {
+    takeTime();
     return record("stop", serviceName, state().stop, 1);
 }
 

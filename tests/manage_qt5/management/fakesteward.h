@@ -16,11 +16,16 @@ void setStartResult(const QString& service, int result);
 void setStopResult(const QString& service, int result);
 // The state folder it gives (none by default).
 void setStateDir(const QString& dir);
+// How long each start and stop takes (none by default).
+void setDelay(int ms);
 // A line that StartSevice appends to the service's own log in the state
 // folder, as a service says why it ends (none by default).
 void setStartMessage(const QString& service, const QString& line);
 // Every call so far, as "check NAME", "start NAME" or "stop NAME".
 QStringList calls();
+// The starts and stops among them: what a command did to the services,
+// without the status checks that the services page makes on its own timer.
+QStringList startsAndStops();
 
 } // namespace FakeSteward
 

@@ -1,5 +1,7 @@
 #include "opfixture.h"
 
+#include "stepfaults.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QSettings>
@@ -177,6 +179,13 @@ bool OpFixture::stopDatabase()
     return port > 0 && info()->ConnectDatabase("127.0.0.1", port, "nobody", "", "nothing") < 0;
 }
 
+bool OpFixture::restartDatabase()
+{
+    return info()->ConnectDatabase(TestDatabase::host(), TestDatabase::port(), TestDatabase::user(),
+                                   TestDatabase::password(), m_db->schema())
+           >= 0;
+}
+
 bool OpFixture::storeDeviceWithStorage(TestDevice& device)
 {
     if (!storeDevice(device))
@@ -286,15 +295,7 @@ bool OpFixture::killProgramConnections()
     QSqlQuery own(QSqlDatabase::database(m_connection, false));
     const QString ownId = own.exec(QStringLiteral("SELECT CONNECTION_ID()")) && own.next() ? own.value(0).toString()
                                                                                           : QStringLiteral("0");
-    const QString ids = m_db->scalar(QStringLiteral("SELECT GROUP_CONCAT(ID) FROM information_schema.PROCESSLIST "
-                                                    "WHERE USER = '%1' AND DB = '%2' AND ID <> %3")
-                                         .arg(QString::fromLatin1(TestDatabase::user()),
-                                              QString::fromUtf8(m_db->schema()), ownId));
-    if (ids.isEmpty())
-        return false;
-    for (const QString& id : ids.split(QLatin1Char(',')))
-        m_db->exec(QStringLiteral("KILL CONNECTION %1").arg(id));
-    return true;
+    return killConnections(m_db.get(), ownId);
 }
 
 bool OpFixture::auditDeletes(const QStringList& tables)

@@ -78,6 +78,9 @@ public:
     // pointed at a port where nobody listens, and every call fails until the
     // next setUp. The fixture's own connection still reads the schema.
     bool stopDatabase();
+    // As when the stopped database service is back: the configuration
+    // library reaches the schema again.
+    bool restartDatabase();
     bool setServerPorts(const QList<int>& ports);
     QList<ServerJournal::Entry> journal() const;
     int serverPort() const { return m_watch ? m_watch->port() : 0; }

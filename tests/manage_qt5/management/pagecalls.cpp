@@ -60,7 +60,7 @@ void __real__ZN10CCameraSet8stopPlayEv(CCameraSet*);
 void __real__ZN18CCameraStorageInfo8loadInfoERK7QString(CCameraStorageInfo*, const QString&);
 void __real__ZN18CCameraStorageInfo8saveInfoEb(CCameraStorageInfo*, bool);
 void __real__ZN9CUserInfo8loadInfoERK7QString(CUserInfo*, const QString&);
-void __real__ZN9CUserInfo8saveInfoEb(CUserInfo*, bool);
+bool __real__ZN9CUserInfo8saveInfoEb(CUserInfo*, bool);
 void __real__ZN11CDeviceInfo8initInfoERK7QString(CDeviceInfo*, const QString&);
 
 void __wrap__ZN10CCameraSet8loadInfoERK7QString(CCameraSet* page, const QString& name)
@@ -93,9 +93,11 @@ void __wrap__ZN9CUserInfo8loadInfoERK7QString(CUserInfo* page, const QString& na
     note(QStringLiteral("users.loadInfo ") + name, [&] { __real__ZN9CUserInfo8loadInfoERK7QString(page, name); });
 }
 
-void __wrap__ZN9CUserInfo8saveInfoEb(CUserInfo* page, bool group)
+bool __wrap__ZN9CUserInfo8saveInfoEb(CUserInfo* page, bool group)
 {
-    note(QStringLiteral("users.saveInfo ") + flag(group), [&] { __real__ZN9CUserInfo8saveInfoEb(page, group); });
+    bool left = true;
+    note(QStringLiteral("users.saveInfo ") + flag(group), [&] { left = __real__ZN9CUserInfo8saveInfoEb(page, group); });
+    return left;
 }
 
 void __wrap__ZN11CDeviceInfo8initInfoERK7QString(CDeviceInfo* page, const QString& name)

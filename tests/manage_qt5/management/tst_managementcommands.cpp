@@ -4,6 +4,8 @@
 // delete, the help, and export/import. The service manager is scripted
 // (fakesteward), so every stop and start and its result can be seen.
 #include "management.h"
+#include "services.h"
+#include "wait.h"
 #include "testfiles.h"
 #include "findwidgets.h"
 
@@ -21,6 +23,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
@@ -85,6 +92,8 @@ private slots:
     void commandsNeedTheirItem();
     void restartFromMenu_data();
     void restartFromMenu();
+    void busyWhileServiceWorks_data();
+    void busyWhileServiceWorks();
     void help_data();
     void help();
     void helpThatCannotOpenSaysWhereItIs();
@@ -231,7 +240,7 @@ void ManagementCommandsTest::deleteDevice()
     if (stopResult == 0)
         boxes << QStringLiteral("Orvel|The service Orvel_Server could not be stopped, so it was not started again.|OK");
     QCOMPARE(seenBoxes(answerer), boxes);
-    QCOMPARE(FakeSteward::calls(), steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
 
     const QString gateGuid = txt(gate.device.deviceGuid);
     const QString where = QStringLiteral("guid = '%1'").arg(gateGuid);
@@ -305,7 +314,7 @@ void ManagementCommandsTest::deleteAllDevices()
     if (!message.isEmpty())
         boxes << QStringLiteral("Orvel|%1|OK").arg(message);
     QCOMPARE(seenBoxes(answerer), boxes);
-    QCOMPARE(FakeSteward::calls(), steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
 
     const bool deleted = devices > 0 && !databaseRefuses;
     QCOMPARE(m_fx.count(QStringLiteral("devices")), deleted ? 1 : devices + 1);
@@ -367,7 +376,7 @@ void ManagementCommandsTest::deleteUser()
     QCOMPARE(m_fx.count(QStringLiteral("users")), databaseRefuses ? 3 : 2);
     // User writes never touch the recording server or its service.
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    QCOMPARE(FakeSteward::calls(), QStringList());
+    QCOMPARE(FakeSteward::startsAndStops(), QStringList());
     // The users group is rebuilt at once: a deleted user leaves the tree and
     // the group's summary comes forward; a refused one stays chosen.
     QTreeWidget* tree = TreeProbe::tree(window);
@@ -425,7 +434,7 @@ void ManagementCommandsTest::answeringNoChangesNothing()
     QCOMPARE(m_fx.count(QStringLiteral("channels")), 2);
     QCOMPARE(m_fx.count(QStringLiteral("users")), 2);
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    QCOMPARE(FakeSteward::calls(), QStringList());
+    QCOMPARE(FakeSteward::startsAndStops(), QStringList());
     // Not even the tree: the same items, the same current item.
     QCOMPARE(TreeProbe::lines(tree), before);
     QCOMPARE(tree->currentItem(), item);
@@ -519,7 +528,7 @@ void ManagementCommandsTest::restartFromMenu()
     if (!message.isEmpty())
         answerer.answer(QStringLiteral("OK"));
     restart->trigger();
-    QCOMPARE(FakeSteward::calls(), calls);
+    QCOMPARE(FakeSteward::startsAndStops(), calls);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     if (message.isEmpty()) {
         QVERIFY(answerer.seen().isEmpty());
@@ -531,6 +540,69 @@ void ManagementCommandsTest::restartFromMenu()
     QCOMPARE(box.icon, int(QMessageBox::Warning));
     QCOMPARE(box.owner, QStringLiteral("Management"));
     QVERIFY(box.expected);
+}
+
+void ManagementCommandsTest::busyWhileServiceWorks_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("shown");   // the busy box's texts, in order
+    QTest::newRow("menu restart") << "menu" << 3 << QStringList { "Stopping Orvel_Server...", "Starting Orvel_Server..." };
+    QTest::newRow("page restart") << "restart" << 3 << QStringList { "Stopping Orvel_Server...", "Starting Orvel_Server..." };
+    QTest::newRow("page stop") << "start/stop" << 3 << QStringList { "Stopping Orvel_Server..." };
+    QTest::newRow("page start") << "start/stop" << 4 << QStringList { "Starting Orvel_Server..." };
+}
+
+// A service that takes seconds to stop or start: meanwhile the busy box
+// says what the program waits for, and the window goes on painting.
+void ManagementCommandsTest::busyWhileServiceWorks()
+{
+    QFETCH(QString, from);
+    QFETCH(int, status);
+    QFETCH(QStringList, shown);
+    FakeSteward::setStatus(QStringLiteral("Orvel_Server"), status);
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableWidget* row = nullptr;
+    if (from != QLatin1String("menu")) {
+        TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnServics"));
+        row = window.findChild<CServices*>()->findChild<QTableWidget*>();
+        auto* state = qobject_cast<QLabel*>(row->cellWidget(0, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(state->text(), QString(status == 3 ? "Started" : "Stopped"), 3000);
+    }
+
+    // Watched from the event loop: it runs only while the window does.
+    QStringList seen;
+    int ticks = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &window, [&] {
+        ++ticks;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<CWait*>(top);
+            if (box && box->isVisible() && (seen.isEmpty() || seen.last() != box->text()))
+                seen << box->text();
+        }
+    });
+    watch.start(20);
+    FakeSteward::setDelay(600);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    if (from == QLatin1String("restart"))
+        answerer.answer(QStringLiteral("OK"));   // "Restart Service successfully"
+    if (from == QLatin1String("menu"))
+        menuAction(window, QStringLiteral("Restart Recording Server service"))->trigger();
+    else
+        QTest::mouseClick(qobject_cast<QPushButton*>(row->cellWidget(0, from == QLatin1String("restart") ? 3 : 2)),
+                          Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    watch.stop();
+    FakeSteward::setDelay(0);
+    QCOMPARE(seen, shown);
+    // About every 20 ms of the waits, the window's own loop ran.
+    QVERIFY2(ticks >= 20 * shown.size(), qPrintable(QString::number(ticks)));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<CWait*>(top) || !top->isVisible());
+    QVERIFY(answerer.seen().size() == (from == QLatin1String("restart") ? 1 : 0));
 }
 
 void ManagementCommandsTest::help_data()
@@ -723,10 +795,7 @@ void ManagementCommandsTest::exportAndImport()
     }
     QCOMPARE(seen.mid(0, dialogs.size()), dialogs);
     QVERIFY2(driver.seen().last().detail.contains(detail), qPrintable(driver.seen().last().detail));
-    // Stops and starts; the main window looks at the services' state by itself.
-    QStringList restarts = FakeSteward::calls();
-    restarts.removeAll(QStringLiteral("check Orvel_Server"));
-    QCOMPARE(restarts, steward);
+    QCOMPARE(FakeSteward::startsAndStops(), steward);
     if (entry == QLatin1String("Export Configuration...") && answers.size() > 1)
         QCOMPARE(readFile(backup), QByteArray("-- the dump\n"));
     // The client read the file unless it was cut off or not chosen.

@@ -160,14 +160,20 @@ void TestVacApplication::simultaneousStartsLeaveOneCopy()
             copies.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             copies.back()->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--copy"), key});
         }
+        // The copy that runs keeps the name until every copy has spoken,
+        // however slowly the others start.
         int running = 0, told = 0;
         for (auto& copy : copies) {
-            QVERIFY(copy->waitForFinished(20000));
-            const QByteArray said = copy->readAllStandardOutput().trimmed();
+            QVERIFY(copy->canReadLine() || copy->waitForReadyRead(20000));
+            const QByteArray said = copy->readLine().trimmed();
             if (said == "running")
                 ++running;
             else if (said == "told")
                 ++told;
+        }
+        for (auto& copy : copies) {
+            copy->closeWriteChannel();
+            QVERIFY(copy->waitForFinished(20000));
         }
         QCOMPARE(running, 1);
         QCOMPARE(told, 5);
@@ -188,7 +194,7 @@ void TestVacApplication::nameBelongsToTheUser()
 }
 
 // One copy of the program as far as the single-instance check: says whether
-// it runs or was told another does, and keeps the name for a moment.
+// it runs or was told another does, and keeps the name until its input ends.
 static int runCopy(int argc, char** argv)
 {
     VacApplication app(argc, argv);
@@ -198,7 +204,8 @@ static int runCopy(int argc, char** argv)
     std::printf("%s\n", result == 0 ? "running" : "told");
     std::fflush(stdout);
     if (result == 0)
-        QTest::qWait(2000);
+        while (std::fgetc(stdin) != EOF) {
+        }
     return 0;
 }
 

@@ -264,6 +264,70 @@ private slots:
         m_info->ReleaseArchiveParamList(archives);
     }
 
+    // A read with many filters gives what a read per filter gives, one after
+    // the other: duplicates twice, missing and empty keys nothing, keys
+    // compared as the column compares them; also past the number of keys
+    // one statement takes, and with filters on different keys.
+    void manyFiltersReadAsOnePerFilter()
+    {
+        std::vector<__tagZkStorageInfo> rows;
+        for (const char* channel : { "C1", "C2", "C3" }) {
+            auto r = zeroed<__tagZkStorageInfo>();
+            RecordField::setText(r.channelGuid, QString::fromLatin1(channel));
+            r.retentionMinutes = int(rows.size());
+            rows.push_back(r);
+        }
+        QCOMPARE(m_info->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), int(rows.size())), 0);
+        const auto minutes = [](const __tagZkStorageInfo& r) { return QString::number(r.retentionMinutes); };
+        const auto readEach = [this, &minutes](const std::vector<__tagZkStorageInfo>& keys) {
+            QStringList out;
+            for (const auto& key : keys) {
+                auto* one = m_info->GetStorageInfo(ZK_REQ_STORAGE_GET, &key, 1, false);
+                out += names(one, minutes);
+                m_info->ReleaseStorageInfoList(one);
+            }
+            return out;
+        };
+        std::vector<__tagZkStorageInfo> keys;
+        for (const char* channel : { "C2", "C1", "C9", "", "c3", "C2" }) {
+            auto k = zeroed<__tagZkStorageInfo>();
+            RecordField::setText(k.channelGuid, QString::fromLatin1(channel));
+            keys.push_back(k);
+        }
+        auto* many = m_info->GetStorageInfo(ZK_REQ_STORAGE_GET, keys.data(), int(keys.size()), false);
+        QCOMPARE(names(many, minutes), readEach(keys));
+        QCOMPARE(names(many, minutes).mid(0, 2), (QStringList{ "1", "0" }));
+        QCOMPARE(names(many, minutes).last(), QStringLiteral("1"));
+        m_info->ReleaseStorageInfoList(many);
+
+        // More keys than one statement takes: the found ones in key order.
+        std::vector<__tagZkStorageInfo> lots(std::size_t(SystemStore::valuesPerStatement + 3), zeroed<__tagZkStorageInfo>());
+        for (std::size_t i = 0; i < lots.size(); ++i)
+            RecordField::setText(lots[i].channelGuid, QStringLiteral("X%1").arg(i));
+        RecordField::setText(lots[std::size_t(SystemStore::valuesPerStatement + 1)].channelGuid, QStringLiteral("C3"));
+        RecordField::setText(lots[std::size_t(SystemStore::valuesPerStatement - 1)].channelGuid, QStringLiteral("C2"));
+        RecordField::setText(lots[0].channelGuid, QStringLiteral("C1"));
+        many = m_info->GetStorageInfo(ZK_REQ_STORAGE_GET, lots.data(), int(lots.size()), false);
+        QCOMPARE(names(many, minutes), (QStringList{ "0", "1", "2" }));
+        m_info->ReleaseStorageInfoList(many);
+
+        // Rights filtered by channel for one, by user for another.
+        __tagZkUserChannelRights granted[] = { rights("R1", "C1", "U1"), rights("R2", "C2", "U1"), rights("R3", "C1", "U2") };
+        QCOMPARE(m_info->SetChannelRightsParam(ZK_REQ_RIGHTS_ADD, granted, 3), 0);
+        __tagZkUserChannelRights filters[] = { zeroed<__tagZkUserChannelRights>(), zeroed<__tagZkUserChannelRights>(),
+                                               zeroed<__tagZkUserChannelRights>() };
+        RecordField::setText(filters[0].userGuid, QStringLiteral("U2"));
+        RecordField::setText(filters[1].channelGuid, QStringLiteral("C1"));
+        RecordField::setText(filters[2].channelGuid, QStringLiteral("C2"));
+        const auto guid = [](const __tagZkUserChannelRights& r) { return RecordField::text(r.guid); };
+        auto* mixed = m_info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, filters, 3, false);
+        QCOMPARE(names(mixed, guid), (QStringList{ "R3", "R1", "R3", "R2" }));
+        m_info->ReleaseChannelRightsList(mixed);
+        auto* byChannels = m_info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, filters + 1, 2, false);
+        QCOMPARE(names(byChannels, guid), (QStringList{ "R1", "R3", "R2" }));
+        m_info->ReleaseChannelRightsList(byChannels);
+    }
+
     void onlineAndRecordingSchedulesAreSeparate()
     {
         auto online = zeroed<__tagZkSchedulesInfo>();

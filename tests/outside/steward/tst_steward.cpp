@@ -329,7 +329,9 @@ void TestSteward::greetingServersAreReadyWhenTheySpeak()
     QFETCH(QString, rule);
     QFETCH(bool, servesOnReturn);
     const int port = freePort();
-    QVERIFY(registerHelper("Svc", {"greet", QString::number(port), "1500"}));
+    // Serves long after a start that waits for listening alone has
+    // returned, however slowly the machine runs.
+    QVERIFY(registerHelper("Svc", {"greet", QString::number(port), "4000"}));
     QVERIFY(SetServiceOption("Svc", "ready", QString("%1 %2").arg(rule).arg(port).toUtf8().constData()));
     QVERIFY(StartSevice("Svc") != 0);
     QCOMPARE(ServiceProcess::portGreets(port), servesOnReturn);

@@ -393,6 +393,14 @@ abonnieren</translation>
         <source>Database error, the changes were not saved!</source>
         <translation>Datenbankfehler, die Änderungen wurden nicht gespeichert!</translation>
     </message>
+    <message>
+        <source>The user could not be read!</source>
+        <translation>Der Benutzer konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>Die Datenbank ist nicht erreichbar.</translation>
+    </message>
 </context>
 <context>
     <name>UserDeletion</name>

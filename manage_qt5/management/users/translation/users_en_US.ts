@@ -392,6 +392,14 @@ Alarm</translation>
         <source>Database error, the changes were not saved!</source>
         <translation>Database error, the changes were not saved!</translation>
     </message>
+    <message>
+        <source>The user could not be read!</source>
+        <translation>The user could not be read!</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>The database cannot be reached.</translation>
+    </message>
 </context>
 <context>
     <name>UserDeletion</name>

@@ -392,6 +392,14 @@ Alarm</source>
         <source>Database error, the changes were not saved!</source>
         <translation>数据库错误，更改未保存！</translation>
     </message>
+    <message>
+        <source>The user could not be read!</source>
+        <translation>无法读取该用户！</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>无法连接数据库。</translation>
+    </message>
 </context>
 <context>
     <name>UserDeletion</name>

@@ -16,6 +16,7 @@
 #include "ramodel.h"
 #include "recordandarchive.h"
 
+#include "benchpaintcounter.h"
 #include "benchscreen.h"
 #include "benchstats.h"
 #include "opfixture.h"
@@ -31,20 +32,6 @@
 #include <memory>
 
 namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // One installation: its schema, filled with devices of 16 cameras, a
 // storage row each.
@@ -98,7 +85,7 @@ bool sample(OpFixture& fx, Installation& inst, int round, double* openMs, double
     timer.start();
     auto dialog = std::make_unique<CAllStorageSet>(QString());
     QTableView* table = dialog->pathsPage()->cameraTable();
-    PaintCounter painted;
+    BenchPaintCounter painted;
     table->viewport()->installEventFilter(&painted);
     dialog->show();
     while (painted.paints == 0 && timer.elapsed() < 30000)
@@ -160,10 +147,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
     BenchScreen screen;
-    if (!screen.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(screen.error()));
+    if (!screen.ok())
         return 1;
-    }
     QApplication app(argc, argv);
     const int samples = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const int warmUp = 2;

@@ -99,10 +99,8 @@ QString checkSave(OpFixture& fx, int journalBefore, const QString& guid, int min
 int main(int argc, char** argv)
 {
     BenchScreen screen;
-    if (!screen.ok()) {
-        QTextStream(stderr) << screen.error() << '\n';
+    if (!screen.ok())
         return 1;
-    }
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int samples = argc > 1 ? qMax(3, atoi(argv[1])) : 15;

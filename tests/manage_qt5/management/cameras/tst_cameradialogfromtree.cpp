@@ -559,7 +559,7 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures()
     QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 2")));
     auto* page = window.findChild<CCameraSet*>();
     auto* table = page->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
-    const QStringList stewardBefore = FakeSteward::calls();
+    const QStringList stewardBefore = FakeSteward::startsAndStops();
     auto* number = qobject_cast<QEditBox*>(table->cellWidget(0, 3))->findChild<QLineEdit*>();
     number->setFocus();
     number->selectAll();
@@ -582,7 +582,7 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures()
     }
     QCOMPARE(answerer.texts(), QStringList { box });
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
-    QCOMPARE(FakeSteward::calls().mid(stewardBefore.size()), steward);
+    QCOMPARE(FakeSteward::startsAndStops().mid(stewardBefore.size()), steward);
     const int stored = storedRow(1).retentionMinutes;
     QCOMPARE(stored, failure == QLatin1String("server") ? 300 : 60);
     QCOMPARE(qobject_cast<QEditBox*>(table->cellWidget(0, 3))->text(), QString::number(stored));

@@ -123,10 +123,8 @@ void report(const QString& name, const std::vector<Sample>& samples)
 int main(int argc, char** argv)
 {
     BenchScreen screen;
-    if (!screen.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(screen.error()));
+    if (!screen.ok())
         return 1;
-    }
     QApplication app(argc, argv);
     const int samples = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     QVector<int> counts;

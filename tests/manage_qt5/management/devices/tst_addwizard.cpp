@@ -45,6 +45,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QJsonObject simDevice(const QString& name, const QString& address, const QJsonArray& protocols, int channels,
@@ -121,11 +123,14 @@ private slots:
     void check_triesCredentialsInOrder();
     void check_typedCredentials();
     void check_updateWhileRunning_takesOnlyTheNewResult();
+    void check_countsFromItsStart();
     void check_foundAgain_notAddedWithoutCredentials_data();
     void check_foundAgain_notAddedWithoutCredentials();
     void scan_progress();
     void table_sortAndSelectAll();
     void scanAgain_whileChecksRun_returnsAtOnce();
+    void check_atMostSomeRunAtOnce();
+    void table_rowsStackedAndStill();
     void channelLimit_message();
 
     void addComplete_writesRecords();
@@ -539,6 +544,24 @@ void tst_AddWizard::check_updateWhileRunning_takesOnlyTheNewResult()
     QCOMPARE(changes.count(), 1);
 }
 
+void tst_AddWizard::check_countsFromItsStart()
+{
+    // Held in their connects; a wait begun right after a start must see the
+    // check, however late its thread gets to run.
+    QVERIFY(useNetwork({ simDevice("A", "127.0.10.21", { 14 }, 1) }));
+    ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+    auto device = RecordField::zeroed<ZK_DEVICE_PARAM>();
+    RecordField::setText(device.address, QStringLiteral("127.0.10.21"));
+    for (int i = 1; i <= 20; ++i) {
+        (new CAutoCheckThread(device, nullptr))->startInTurn();
+        QCOMPARE(CAutoCheckThread::running(), i);
+    }
+    QVERIFY(!CAutoCheckThread::waitForAll(50));
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QVERIFY(CAutoCheckThread::waitForAll(5000));
+    QCOMPARE(CAutoCheckThread::running(), 0);
+}
+
 void tst_AddWizard::check_foundAgain_notAddedWithoutCredentials_data()
 {
     QTest::addColumn<bool>("secondLoginWorks");
@@ -733,6 +756,122 @@ void tst_AddWizard::scanAgain_whileChecksRun_returnsAtOnce()
     QCOMPARE(page.checkedCount(), 8);
     for (int i = 0; i < 8; ++i)
         QVERIFY(page.table()->isChecked(i));
+}
+
+// Many devices found at once: only so many checks run together, the others
+// wait their turn; a new scan drops the waiting ones of the old rows, and
+// every row of the new scan still ends logged in.
+void tst_AddWizard::check_atMostSomeRunAtOnce()
+{
+    const int limit = CAutoCheckThread::MaxRunning;
+    const int devices = limit + 8;
+    QJsonArray network;
+    for (int i = 1; i <= devices; ++i)
+        network.append(simDevice(QStringLiteral("Cam%1").arg(i), QStringLiteral("127.0.12.%1").arg(i), { 14 }, 1));
+    QVERIFY(useNetwork(network));
+    ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+    CAutoAddDevice page;
+    page.setManufacturers(QStringLiteral("onvif"), false);
+    page.beginSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
+    QCOMPARE(page.table()->rowCount(), devices);
+    QCOMPARE(ZkSimWaitHeld(ZK_SIM_GATE_CONNECT, limit, 5000), 0);
+    QTest::qWait(200);
+    QCOMPARE(ZkSimHeld(ZK_SIM_GATE_CONNECT), limit);
+    QCOMPARE(CAutoCheckThread::running(), devices);
+
+    // A new scan: the old rows' running checks go on alone, their waiting ones are dropped.
+    page.beginSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
+    QCOMPARE(page.table()->rowCount(), devices);
+    QCOMPARE(CAutoCheckThread::running(), limit + devices);
+
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QVERIFY(waitChecks());
+    QCOMPARE(page.checkedCount(), devices);
+    for (int i = 0; i < devices; ++i)
+        QVERIFY(page.table()->isChecked(i));
+    // Each device was tried by its row of the new scan and, for those that
+    // ran first, by its row of the old one: never by a dropped check.
+    int attempts = 0;
+    for (int i = 1; i <= devices; ++i)
+        attempts += ZkSimConnectAttempts(qPrintable(QStringLiteral("127.0.12.%1").arg(i)));
+    QCOMPARE(attempts, limit + devices);
+}
+
+// Every row is as tall as the first, the rows lie one below the other in
+// the table's order (also after a sort), a row whose check ends moves no
+// other, and the rows of an earlier scan are out of sight at once and
+// freed soon after.
+void tst_AddWizard::table_rowsStackedAndStill()
+{
+    QJsonArray network;
+    for (int i = 1; i <= 6; ++i)
+        network.append(simDevice(QStringLiteral("Cam%1").arg(i), QStringLiteral("127.0.13.%1").arg(i), { 14 }, 7 - i,
+                                 i == 3 ? QStringLiteral("other") : QStringLiteral("admin123")));
+    QVERIFY(useNetwork(network));
+    ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+    CAutoAddDevice page;
+    page.resize(900, 600);
+    page.show();
+    page.setManufacturers(QStringLiteral("onvif"), false);
+    page.beginSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
+    CDeviceTable* table = page.table();
+    QCOMPARE(table->rowCount(), 6);
+    // Where the rows lie from top to bottom (their width follows the widest
+    // row's fields, which a passed check hides).
+    const auto places = [table] {
+        QList<QPair<int, int>> out;
+        for (int i = 0; i < table->rowCount(); ++i)
+            out << qMakePair(table->row(i)->geometry().top(), table->row(i)->geometry().height());
+        return out;
+    };
+    const auto stacked = [table] {
+        for (int i = 0; i < table->rowCount(); ++i) {
+            const QRect row = table->row(i)->geometry();
+            const QRect first = table->row(0)->geometry();
+            if (!table->row(i)->isVisible() || row.height() != first.height() || row.left() != first.left()
+                || row.width() != first.width())
+                return false;
+            if (i > 0 && row.top() <= table->row(i - 1)->geometry().bottom())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stacked(), 5000);
+    const QList<QPair<int, int>> verifying = places();
+
+    // The checks end, one of them without credentials: no row moves.
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QVERIFY(waitChecks());
+    QTest::qWait(50);
+    QCOMPARE(page.checkedCount(), 5);
+    QVERIFY(table->row(2)->goButton()->isVisible());
+    QCOMPARE(places(), verifying);
+
+    // Sorted by channels, the order turns round; the places stay the same.
+    QTest::mouseClick(table->headerLabel(CDeviceTable::ByChannels), Qt::LeftButton);
+    QCOMPARE(rowAddresses(table).first(), QStringLiteral("127.0.13.6"));
+    QTRY_COMPARE_WITH_TIMEOUT(places(), verifying, 5000);
+
+    // A new scan: the old rows are gone from sight at once, and soon gone.
+    QWidget* content = table->findChild<QWidget*>(QStringLiteral("saTBW"));
+    QVERIFY(content);
+    const QList<CAutoTableModel*> old = content->findChildren<CAutoTableModel*>();
+    QCOMPARE(old.size(), 6);
+    QList<QPointer<CAutoTableModel>> watched;
+    for (CAutoTableModel* row : old)
+        watched << row;
+    page.beginSearch();
+    for (const QPointer<CAutoTableModel>& row : watched)
+        QVERIFY(!row || !row->geometry().intersects(content->rect()));
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(watched.begin(), watched.end(), [](const QPointer<CAutoTableModel>& r) {
+                                 return !r.isNull();
+                             }), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
+    QVERIFY(waitChecks());
+    QTRY_VERIFY_WITH_TIMEOUT(stacked(), 5000);
 }
 
 void tst_AddWizard::channelLimit_message()

@@ -6,18 +6,30 @@
 #include "serverinfo.h"
 #include "services.h"
 
+#include "modalanswerer.h"
+#include "servicefixture.h"
+#include "steward.h"
 #include "uidatabase.h"
 
+#include <QAction>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTranslator>
 #include <QDir>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <memory>
 
 class TestServerPages : public QObject
 {
@@ -26,6 +38,10 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void taskButtonsShowThePages();
+    void restartFailureSaysWhy_data();
+    void restartFailureSaysWhy();
+    void servicesColumnsFitTheirWords_data();
+    void servicesColumnsFitTheirWords();
 
 private:
     QString save(QWidget* widget, const QString& name);
@@ -106,6 +122,128 @@ void TestServerPages::taskButtonsShowThePages()
     pages->setCurrentWidget(logs);   // for its picture only
     problem = save(&window, QStringLiteral("logs.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestServerPages::restartFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("services page") << "page";
+    QTest::newRow("Services menu") << "menu";
+}
+
+// The recording server runs; its next start finds its port taken. A restart
+// from the services page says so as the menu's does, and either box's
+// details give what the service wrote during this attempt, not the lines of
+// earlier starts that went well.
+void TestServerPages::restartFailureSaysWhy()
+{
+    QFETCH(QString, from);
+    UiDatabase db;
+    QVERIFY2(db.setUp(QStringLiteral("serverpages_restart")), qPrintable(db.error()));
+    ServiceFixture service;
+    QVERIFY(service.registerOnFreePort());
+    const int running = service.port();
+    QVERIFY(StartSevice("Orvel_Server"));
+    QVERIFY(service.registerOnFreePort());
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::LocalHost, quint16(service.port())));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnServics")), Qt::LeftButton);
+    auto* table = window.findChild<CServices*>()->findChild<QTableWidget*>();
+    auto* status = qobject_cast<QLabel*>(table->cellWidget(0, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Started"), 3000);
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    if (from == QLatin1String("page")) {
+        QTest::mouseClick(qobject_cast<QPushButton*>(table->cellWidget(0, 3)), Qt::LeftButton);
+    } else {
+        QAction* restart = nullptr;
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->text() == QLatin1String("Restart Recording Server service"))
+                restart = action;
+        }
+        QVERIFY(restart);
+        restart->trigger();
+    }
+    QVERIFY(answerer.waitAllAnswered(20000));
+    QVERIFY(!answerer.seen().isEmpty());
+    const ModalAnswerer::Seen failure = answerer.seen().first();
+    QCOMPARE(failure.text, QStringLiteral("The service Orvel_Server was stopped but could not be started again."));
+    QCOMPARE(failure.icon, int(QMessageBox::Warning));
+    QVERIFY2(failure.detail.contains(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(service.port())),
+             qPrintable(failure.detail));
+    QVERIFY2(!failure.detail.contains(QStringLiteral("listening on 127.0.0.1:%1").arg(running)),
+             qPrintable(failure.detail));
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_STOPPED);
+}
+
+void TestServerPages::servicesColumnsFitTheirWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Chinese") << "zh_CN";
+}
+
+// Each column of the services page is as wide as its header in bold (as a
+// header shows while a cell of its column is current) and as the widest
+// text its cell can show, so nothing is cut, whatever the language.
+void TestServerPages::servicesColumnsFitTheirWords()
+{
+    QFETCH(QString, language);
+    std::unique_ptr<QTranslator> texts;
+    if (language != QLatin1String("en_US")) {
+        texts.reset(new QTranslator);
+        QVERIFY(texts->load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_")
+                            + language + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(texts.get());
+    }
+    struct Uninstall {
+        QTranslator* t;
+        ~Uninstall() { if (t) QCoreApplication::removeTranslator(t); }
+    } uninstall { texts.get() };
+    UiDatabase db;
+    QVERIFY2(db.setUp(QStringLiteral("serverpages_columns")), qPrintable(db.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnServics")), Qt::LeftButton);
+    auto* table = window.findChild<CServices*>()->findChild<QTableWidget*>();
+    QHeaderView* header = table->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 1; column < 4; ++column) {
+        const QString text = table->horizontalHeaderItem(column)->text();
+        QVERIFY2(table->columnWidth(column) >= boldMetrics.horizontalAdvance(text) + margins,
+                 qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(table->columnWidth(column))));
+        QVERIFY(table->columnWidth(column) >= 120);
+    }
+
+    // Every state the row can show, with the status, the start/stop button's
+    // and the restart button's texts whole in their cells.
+    auto* status = qobject_cast<QLabel*>(table->cellWidget(0, 1));
+    auto* startStop = qobject_cast<QPushButton*>(table->cellWidget(0, 2));
+    auto* restart = qobject_cast<QPushButton*>(table->cellWidget(0, 3));
+    const QStringList states { "Service Error", "No Service", "Started", "Stopped" };
+    const QStringList buttons { "Registration Service", "Start", "Stop" };
+    for (const QString& state : states) {
+        const QString shown = QCoreApplication::translate("CServicesTable", qPrintable(state));
+        QVERIFY2(status->fontMetrics().horizontalAdvance(shown) <= table->columnWidth(1), qPrintable(shown));
+    }
+    for (const QString& word : buttons) {
+        startStop->setText(QCoreApplication::translate("CServicesTable", qPrintable(word)));
+        QVERIFY2(startStop->sizeHint().width() <= table->columnWidth(2), qPrintable(startStop->text()));
+    }
+    QVERIFY2(restart->sizeHint().width() <= table->columnWidth(3), qPrintable(restart->text()));
+    // The columns fit in the page beside the stretching name column.
+    QVERIFY(table->columnWidth(0) > 0);
+    QVERIFY(header->length() <= table->viewport()->width());
 }
 
 QTEST_MAIN(TestServerPages)

@@ -163,9 +163,11 @@ void TestServicesCodes::restart_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("both succeed") << 1 << 1 << QStringList{"stop Orvel_Server", "start Orvel_Server"}
                                   << QStringList{"Restart Service successfully"};
-    QTest::newRow("stop fails, silent") << 0 << 1 << QStringList{"stop Orvel_Server"} << QStringList();
-    QTest::newRow("start fails, silent") << 1 << 0 << QStringList{"stop Orvel_Server", "start Orvel_Server"}
-                                         << QStringList();
+    // A failure says what failed, as the Services menu's restart does.
+    QTest::newRow("stop fails") << 0 << 1 << QStringList{"stop Orvel_Server"}
+                                << QStringList{"The service Orvel_Server could not be stopped, so it was not started again."};
+    QTest::newRow("start fails") << 1 << 0 << QStringList{"stop Orvel_Server", "start Orvel_Server"}
+                                 << QStringList{"The service Orvel_Server was stopped but could not be started again."};
 }
 
 void TestServicesCodes::restart()

@@ -49,10 +49,8 @@ int main(int argc, char* argv[])
             QTextStream(stderr) << text << '\n';
     });
     BenchScreen screen;
-    if (!screen.ok()) {
-        QTextStream(stderr) << screen.error() << '\n';
+    if (!screen.ok())
         return 1;
-    }
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;

@@ -62,8 +62,8 @@ private slots:
     void leavingAsks_data();
     void leavingAsks();
     void summarySaveWritesUsersOnly();
-    void refusedSaveIsReportedAndReloaded_data();
-    void refusedSaveIsReportedAndReloaded();
+    void refusedSaveKeepsTheEdits_data();
+    void refusedSaveKeepsTheEdits();
     void staleTables();
     void unreadableDatabase();
 
@@ -348,14 +348,14 @@ void UserInfoTest::summarySaveWritesUsersOnly()
     QCOMPARE(RecordField::text(adm.password), QStringLiteral("adm-pw"));
 }
 
-void UserInfoTest::refusedSaveIsReportedAndReloaded_data()
+void UserInfoTest::refusedSaveKeepsTheEdits_data()
 {
     QTest::addColumn<QString>("table");
     QTest::newRow("rights refused") << "channel_rights";
     QTest::newRow("user refused") << "users";
 }
 
-void UserInfoTest::refusedSaveIsReportedAndReloaded()
+void UserInfoTest::refusedSaveKeepsTheEdits()
 {
     QFETCH(QString, table);
     const QString bob = m_guids.value(QStringLiteral("bob"));
@@ -363,23 +363,25 @@ void UserInfoTest::refusedSaveIsReportedAndReloaded()
     const __tagZkUserInfo userBefore = m_fx.user(bob);
     QVERIFY(m_fx.refuse(table, QStringLiteral("UPDATE")));
     m_page->loadInfo(QStringLiteral("bob"));
-    const QStringList shown = ::table(userTable()) + ::table(cameraTable());
+    const QStringList stored = ::table(userTable()) + ::table(cameraTable());
     clickCell(userTable(), 0, 2);
     clickCell(cameraTable(), 0, 1);
+    const QStringList edited = ::table(userTable()) + ::table(cameraTable());
+    QVERIFY(edited != stored);
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.answer(QStringLiteral("OK"));
     QTest::mouseClick(bar()->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.boxes(), QStringList { "Orvel|Database error, the changes were not saved!|OK" });
-    // All or nothing, and the page shows what the database holds.
+    // All or nothing; the edits stay on the page, unsaved, with the bar.
     QCOMPARE(bytesOf(m_fx.user(bob)), bytesOf(userBefore));
     const QVector<__tagZkUserChannelRights> rightsAfter = m_fx.rights(bob);
     QCOMPARE(rightsAfter.size(), rightsBefore.size());
     for (int r = 0; r < rightsAfter.size(); ++r)
         QCOMPARE(bytesOf(rightsAfter.at(r)), bytesOf(rightsBefore.at(r)));
-    QCOMPARE(::table(userTable()) + ::table(cameraTable()), shown);
-    QVERIFY(!m_page->isDirty());
-    QVERIFY(!bar()->isVisible());
+    QCOMPARE(::table(userTable()) + ::table(cameraTable()), edited);
+    QVERIFY(m_page->isDirty());
+    QVERIFY(bar()->isVisible());
 }
 
 void UserInfoTest::staleTables()

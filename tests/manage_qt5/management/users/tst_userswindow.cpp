@@ -18,12 +18,17 @@
 #include "findwidgets.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QHeaderView>
+#include <QToolTip>
+#include <QTranslator>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -85,6 +90,71 @@ bool wholeCharacters(const QString& text)
     return true;
 }
 
+// The program's texts in one shipped language while this lives; English is
+// the source and needs none.
+class Language
+{
+public:
+    explicit Language(const QString& name)
+    {
+        if (name == QLatin1String("en_US")) {
+            m_loaded = true;
+            return;
+        }
+        m_loaded = m_texts.load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_")
+                                + name + QStringLiteral(".qm"));
+        if (m_loaded)
+            QCoreApplication::installTranslator(&m_texts);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&m_texts); }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_texts;
+    bool m_loaded = false;
+};
+
+// The smallest rectangle holding every pixel that differs from the corner's.
+QRect drawnOn(const QImage& image)
+{
+    const QRgb ground = image.pixel(image.width() - 1, image.height() - 1);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != ground)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    return drawn;
+}
+
+// The main window shown with its users page, the user name chosen in the
+// tree as a user chooses him; his tree item, or none.
+QTreeWidgetItem* chooseUser(Management& window, const QString& name)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QTreeWidgetItem* user = TreeProbe::item(tree, QStringLiteral("Users/") + name);
+    if (user)
+        TreeProbe::click(tree, user);
+    return user;
+}
+
+// The wizard table's row of the user name; -1 when none.
+int rowNamed(const QTableWidget* users, const QString& name)
+{
+    for (int row = 0; row < users->rowCount(); ++row) {
+        if (users->item(row, 0)->text() == name)
+            return row;
+    }
+    return -1;
+}
+
 int cameraRows(const Management& window)
 {
     return window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("cameraTable"))->model()->rowCount();
@@ -108,6 +178,13 @@ private slots:
     void storedAsShown();
     void deleteFailureSaysWhy_data();
     void deleteFailureSaysWhy();
+    void unreadableUserIsNoEmptyForm_data();
+    void unreadableUserIsNoEmptyForm();
+    void wholeNames_data();
+    void wholeNames();
+    void unreadableGroupSaysSoWhole();
+    void wizardHeadingHasItsOwnRoom_data();
+    void wizardHeadingHasItsOwnRoom();
     void rightsSaveIsWhole_data();
     void rightsSaveIsWhole();
     void screens();
@@ -135,6 +212,8 @@ void UsersWindowTest::initTestCase()
 void UsersWindowTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("userswindow")), qPrintable(m_fx.error()));
+    // The style sheet names its pictures from the working folder, as the program runs.
+    QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin"), QStringLiteral("Skin")));
     QCOMPARE(m_fx.addCameras(QStringLiteral("Gate"), 3).size(), 3);
     QVERIFY(!m_fx.addUser(QStringLiteral("root"), 1).isEmpty());
     QVERIFY(!m_fx.addUser(QStringLiteral("bob"), 5).isEmpty());
@@ -235,12 +314,9 @@ void UsersWindowTest::wizardFromTheTree()
 void UsersWindowTest::propertiesFromTheTree()
 {
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidgetItem* bob = chooseUser(window, QStringLiteral("bob"));
+    QVERIFY(bob);
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
-    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
-    TreeProbe::click(tree, bob);
     QCOMPARE(userRows(window), QStringList { "bob live" });
 
     bool driven = false;
@@ -350,12 +426,9 @@ void UsersWindowTest::deleteFailureSaysWhy()
     if (fault == QLatin1String("refused"))
         QVERIFY2(m_fx.refuse(QStringLiteral("users"), QStringLiteral("DELETE")), qPrintable(m_fx.error()));
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidgetItem* bob = chooseUser(window, QStringLiteral("bob"));
+    QVERIFY(bob);
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
-    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
-    TreeProbe::click(tree, bob);
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.ignore(QStringLiteral("CAddUser"));
@@ -370,10 +443,8 @@ void UsersWindowTest::deleteFailureSaysWhy()
         whenShown<CAddUser>([&](CAddUser* wizard) {
             QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
             QTableWidget* users = wizard->userPage()->userTable();
-            int row = 0;
-            while (row < users->rowCount() && users->item(row, 0)->text() != QLatin1String("bob"))
-                ++row;
-            QVERIFY(row < users->rowCount());
+            const int row = rowNamed(users, QStringLiteral("bob"));
+            QVERIFY(row >= 0);
             if (fault == QLatin1String("stopped"))
                 QVERIFY(m_fx.stopDatabase());
             QTest::mouseClick(users->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -397,26 +468,213 @@ void UsersWindowTest::deleteFailureSaysWhy()
     QVERIFY(m_fx.hasUser(QStringLiteral("bob")));
 }
 
+void UsersWindowTest::unreadableUserIsNoEmptyForm_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("tree") << "tree";
+    QTest::newRow("wizard") << "wizard";
+}
+
+// "Change User" from the tree's menu and "Editor" in the wizard's table with
+// the database stopped: no empty form that only refuses, but why it failed.
+void UsersWindowTest::unreadableUserIsNoEmptyForm()
+{
+    QFETCH(QString, from);
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("users"));
+    Management window;
+    QTreeWidgetItem* bob = chooseUser(window, QStringLiteral("bob"));
+    QVERIFY(bob);
+    QTreeWidget* tree = TreeProbe::tree(window);
+
+    // Whatever opens (the failure, or an empty properties dialog) is noted and closed.
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    if (from == QLatin1String("tree")) {
+        QVERIFY(m_fx.stopDatabase());
+        TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, bob), QStringLiteral("Change User"));
+    } else {
+        bool driven = false;
+        whenShown<CAddUser>([&](CAddUser* wizard) {
+            QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
+            QTableWidget* users = wizard->userPage()->userTable();
+            const int row = rowNamed(users, QStringLiteral("bob"));
+            QVERIFY(row >= 0);
+            QVERIFY(m_fx.stopDatabase());
+            QTest::mouseClick(users->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              users->visualItemRect(users->item(row, 1)).center());
+            QTest::mouseClick(buttonByText(wizard, QStringLiteral("Finish")), Qt::LeftButton);
+            driven = true;
+        });
+        TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, TreeProbe::item(tree, QStringLiteral("Users"))),
+                              QStringLiteral("Add New User"));
+        QTRY_VERIFY(driven);
+    }
+    QTRY_VERIFY(!answerer.seen().isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(answerer.seen().size(), 1);
+    const ModalAnswerer::Seen failure = answerer.seen().at(0);
+    QCOMPARE(failure.kind, QStringLiteral("box"));
+    QCOMPARE(failure.text, QStringLiteral("The user could not be read!"));
+    QCOMPARE(failure.detail, QStringLiteral("The database cannot be reached."));
+    QCOMPARE(m_fx.rows(QStringLiteral("users")), before);
+}
+
+void UsersWindowTest::wholeNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Chinese") << "zh_CN";
+}
+
+// The users summary at the window's first size: the name column takes the
+// width the other columns leave, a name of ordinary length shows whole, and
+// any name is read whole in its tool tip.
+void UsersWindowTest::wholeNames()
+{
+    QFETCH(QString, language);
+    const Language texts(language);
+    QVERIFY(texts.loaded());
+    const QString ordinary = QStringLiteral("Maximilian");
+    const QString longest = QStringLiteral("Maximilian_Mustermann");
+    for (const QString& name : { ordinary, longest })
+        QVERIFY(!m_fx.addUser(name, 5).isEmpty());
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(1000, 700));
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    auto* table = window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("userTable"));
+    QTest::qWait(50);
+    // The others no wider than their words; the names get what is left.
+    int others = 0;
+    for (int c = 1; c < table->model()->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        others += table->columnWidth(c);
+        QVERIFY2(table->columnWidth(c)
+                     <= qMax(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c),
+                             table->horizontalHeader()->sectionSizeHint(c)),
+                 qPrintable(QStringLiteral("column %1: %2 px").arg(c).arg(table->columnWidth(c))));
+    }
+    QCOMPARE(table->columnWidth(0), table->viewport()->width() - others);
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QModelIndex name = table->model()->index(row, 0);
+        QCOMPARE(name.data(Qt::ToolTipRole).toString(), name.data().toString());
+        if (name.data().toString() != ordinary)
+            continue;
+        const int needed = table->fontMetrics().horizontalAdvance(ordinary);
+        QVERIFY2(table->visualRect(name).width() > needed,
+                 qPrintable(QStringLiteral("%1 px for %2 px of name").arg(table->visualRect(name).width()).arg(needed)));
+    }
+}
+
+// The users group that could not be read says so; the tree is narrow, and
+// the whole sentence is there for who points at it.
+void UsersWindowTest::unreadableGroupSaysSoWhole()
+{
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(m_fx.stopDatabase());
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QTreeWidgetItem* group = TreeProbe::item(tree, QStringLiteral("Users"));
+    QVERIFY(group && group->childCount() == 1);
+    QTreeWidgetItem* marker = group->child(0);
+    const QString sentence = QStringLiteral("Connect to the database fails");
+    QCOMPARE(marker->text(0), sentence);
+    const QRect at = tree->visualItemRect(marker);
+    QHelpEvent point(QEvent::ToolTip, at.center(), tree->viewport()->mapToGlobal(at.center()));
+    QCoreApplication::sendEvent(tree->viewport(), &point);
+    QTRY_COMPARE(QToolTip::text(), sentence);
+    QToolTip::hideText();
+}
+
+void UsersWindowTest::wizardHeadingHasItsOwnRoom_data()
+{
+    wholeNames_data();
+}
+
+// "Manage user access..." in every shipped language: the users page's
+// heading stands below the banner's picture, never over it, and shows whole.
+void UsersWindowTest::wizardHeadingHasItsOwnRoom()
+{
+    QFETCH(QString, language);
+    const Language texts(language);
+    QVERIFY(texts.loaded());
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction* manage = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QCoreApplication::translate("CMenuAndToolBar", "Manage user access..."))
+            manage = action;
+    }
+    QVERIFY(manage);
+    QString problem = QStringLiteral("the wizard never showed");
+    whenShown<CAddUser>([&problem](CAddUser* wizard) {
+        QTest::mouseClick(buttonByText(wizard, QCoreApplication::translate("CAddUser", "Next")), Qt::LeftButton);
+        QTest::qWait(50);
+        auto* heading = wizard->userPage()->findChild<QLabel*>(QStringLiteral("top"));
+        // The same banner without words, to tell the picture from the words.
+        QLabel bare(wizard->userPage());
+        bare.setObjectName(QStringLiteral("top"));
+        bare.ensurePolished();
+        bare.resize(heading->size());
+        const QImage plain = bare.grab().toImage();
+        const QImage shown = heading->grab().toImage();
+        const QRect picture = drawnOn(plain);
+        bool overPicture = false;
+        for (int y = picture.top(); y <= picture.bottom() && !overPicture; ++y) {
+            for (int x = picture.left(); x <= picture.right() && !overPicture; ++x)
+                overPicture = shown.pixel(x, y) != plain.pixel(x, y);
+        }
+        if (picture.isEmpty())
+            problem = QStringLiteral("no banner picture drawn");
+        else if (shown == plain)
+            problem = QStringLiteral("no heading drawn");
+        else if (overPicture)
+            problem = QStringLiteral("the heading is drawn over the picture");
+        else if (heading->height() < heading->sizeHint().height() || heading->width() < heading->sizeHint().width())
+            problem = QStringLiteral("the heading is cut: %1x%2 for %3x%4")
+                          .arg(heading->width()).arg(heading->height())
+                          .arg(heading->sizeHint().width()).arg(heading->sizeHint().height());
+        else
+            problem.clear();
+        wizard->close();
+    });
+    manage->trigger();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
 void UsersWindowTest::rightsSaveIsWhole_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QStringList>("boxes");
-    const QStringList notSaved { "Database error, the changes were not saved!" };
-    QTest::newRow("saved") << "none" << QStringList();
-    QTest::newRow("rights refused") << "rights refused" << notSaved;
+    // Whether the fault stays until the test heals it; a lost connection is
+    // made again at the next call.
+    QTest::addColumn<bool>("lasting");
+    QTest::newRow("saved") << "none" << false;
+    QTest::newRow("rights refused") << "rights refused" << true;
     // A user write after the first is refused too, as an undo would be.
-    QTest::newRow("rights refused, users refused after one write") << "rights and users refused" << notSaved;
-    QTest::newRow("connection lost after the user") << "connection lost" << notSaved;
+    QTest::newRow("rights refused, users refused after one write") << "rights and users refused" << true;
+    QTest::newRow("connection lost after the user") << "connection lost" << false;
+    QTest::newRow("database stopped") << "database stopped" << true;
 }
 
 // "Yes" in the users page's bar after bob lost "Live" in the user table and
 // on his first camera: the user row and the rights are stored together or not
-// at all, the user reads which, and the page shows what is stored.
+// at all. When nothing was kept the user reads so, and the ticks stay as he
+// set them, with the bar, so that Yes stores them once the database answers
+// again; leaving the page while it does not answer leaves him there.
 void UsersWindowTest::rightsSaveIsWhole()
 {
     QFETCH(QString, fault);
-    QFETCH(QStringList, boxes);
-    const auto bob = recordFrom<__tagZkUserInfo>(m_fx.rows(QStringLiteral("users"), QStringLiteral("name = 'bob'")).value(0));
+    QFETCH(bool, lasting);
+    const auto storedBob = [this] { return m_fx.rows(QStringLiteral("users"), QStringLiteral("name = 'bob'")).value(0); };
+    const QByteArray bobBefore = storedBob();
+    const auto bob = recordFrom<__tagZkUserInfo>(bobBefore);
     const QString bobGuid = RecordField::text(bob.guid);
     QString firstCamera;
     for (const QByteArray& bytes : m_fx.rows(QStringLiteral("channels"))) {
@@ -425,9 +683,13 @@ void UsersWindowTest::rightsSaveIsWhole()
             firstCamera = RecordField::text(channel.channelGuid);
     }
     QVERIFY(!firstCamera.isEmpty());
-    QList<QByteArray> rightsBefore;
-    for (const auto& row : m_fx.rights(bobGuid))
-        rightsBefore << bytesOf(row);
+    const auto storedRights = [this, bobGuid] {
+        QList<QByteArray> rows;
+        for (const auto& row : m_fx.rights(bobGuid))
+            rows << bytesOf(row);
+        return rows;
+    };
+    const QList<QByteArray> rightsBefore = storedRights();
     QCOMPARE(rightsBefore.size(), 3);
 
     TestDatabase* db = m_fx.database();
@@ -445,11 +707,7 @@ void UsersWindowTest::rightsSaveIsWhole()
                            [this] { QVERIFY2(m_fx.killProgramConnections(), "no connection of the program"); });
 
     Management window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
-    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users/bob")));
+    QVERIFY(chooseUser(window, QStringLiteral("bob")));
     auto* page = window.findChild<CUserInfo*>();
     auto* users = page->findChild<QTableView*>(QStringLiteral("userTable"));
     auto* cameras = page->findChild<QTableView*>(QStringLiteral("cameraTable"));
@@ -467,35 +725,67 @@ void UsersWindowTest::rightsSaveIsWhole()
     QVERIFY(!cameraLive());
     auto* bar = page->findChild<CSaveTip*>();
     QVERIFY(bar->isVisible());
+    auto* yes = bar->findChild<QPushButton*>(QStringLiteral("SaveYes"));
+    if (fault == QLatin1String("database stopped"))
+        QVERIFY(m_fx.stopDatabase());
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-    for (int i = 0; i < boxes.size(); ++i)
+    if (fault != QLatin1String("none")) {
         answerer.answer(QStringLiteral("OK"));
-    QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
-    QVERIFY(answerer.waitAllAnswered());
-    QTest::qWait(50);
-    QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QVERIFY(answerer.waitAllAnswered());
+        QTest::qWait(50);
+        QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
+        QCOMPARE(answerer.texts(), QStringList { "Database error, the changes were not saved!" });
+        // Nothing was kept...
+        QCOMPARE(storedBob(), bobBefore);
+        QCOMPARE(storedRights(), rightsBefore);
+        // ...and nothing of the user's work is lost: his ticks and the bar to save them.
+        QCOMPARE(userRows(window), QStringList { "bob" });
+        QVERIFY(!cameraLive());
+        QVERIFY(bar->isVisible());
+        QVERIFY(page->isDirty());
 
-    const bool kept = boxes.isEmpty();
+        if (lasting) {
+            // Leaving asks, and a save that fails again keeps him with his ticks.
+            answerer.answer(QStringLiteral("Yes"));
+            answerer.answer(QStringLiteral("OK"));
+            QTreeWidget* tree = TreeProbe::tree(window);
+            TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users")));
+            QVERIFY(answerer.waitAllAnswered());
+            QTest::qWait(50);
+            QCOMPARE(answerer.texts().mid(1),
+                     (QStringList { "You have made changes to the configuration. Save the changes to apply them to "
+                                    "the system?",
+                                    "Database error, the changes were not saved!" }));
+            QCOMPARE(TreeProbe::path(tree->currentItem()), QStringLiteral("Users/bob"));
+            QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
+            QCOMPARE(page->shownUser(), QStringLiteral("bob"));
+            QCOMPARE(userRows(window), QStringList { "bob" });
+            QVERIFY(!cameraLive());
+            QVERIFY(bar->isVisible());
+        }
+
+        // The database answers again.
+        QVERIFY(db->exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_channel_rights_UPDATE")));
+        QVERIFY(db->exec(QStringLiteral("DROP TRIGGER IF EXISTS users_once")));
+        if (fault == QLatin1String("database stopped"))
+            QVERIFY(m_fx.restartDatabase());
+    }
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QTest::qWait(50);
+    // No further box: stored as edited, and read back from the database.
+    QCOMPARE(answerer.texts().size(), fault == QLatin1String("none") ? 0 : lasting ? 3 : 1);
     const __tagZkUserInfo stored = m_fx.user(bobGuid);
-    QList<QByteArray> rightsAfter;
-    for (const auto& row : m_fx.rights(bobGuid)) {
-        rightsAfter << bytesOf(row);
-        QCOMPARE(int(row.liveRight), kept && RecordField::text(row.channelGuid) == firstCamera ? 0 : 1);
-    }
-    if (kept) {
-        QCOMPARE(int(stored.liveAccess), 0);
-        QCOMPARE(int(stored.playbackAccess), 1);
-        QCOMPARE(RecordField::text(stored.password), RecordField::text(bob.password));
-    } else {
-        QCOMPARE(bytesOf(stored), bytesOf(bob));
-        QCOMPARE(rightsAfter, rightsBefore);
-    }
-    QCOMPARE(answerer.texts(), boxes);
-    // Read back from the database, whatever the outcome.
-    QCOMPARE(userRows(window), QStringList { kept ? "bob" : "bob live" });
-    QCOMPARE(cameraLive(), !kept);
+    QCOMPARE(int(stored.liveAccess), 0);
+    QCOMPARE(int(stored.playbackAccess), 1);
+    QCOMPARE(RecordField::text(stored.password), RecordField::text(bob.password));
+    for (const auto& row : m_fx.rights(bobGuid))
+        QCOMPARE(int(row.liveRight), RecordField::text(row.channelGuid) == firstCamera ? 0 : 1);
+    QCOMPARE(userRows(window), QStringList { "bob" });
+    QVERIFY(!cameraLive());
     QVERIFY(!bar->isVisible());
+    QVERIFY(!page->isDirty());
 }
 
 QString UsersWindowTest::save(QWidget* widget, const QString& name)

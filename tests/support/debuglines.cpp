@@ -35,7 +35,9 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& t
 
 void DebugLines::install()
 {
-    s_previous = qInstallMessageHandler(collect);
+    // Once only: a second install would pass lines on to itself.
+    static const QtMessageHandler previous = qInstallMessageHandler(collect);
+    s_previous = previous;
 }
 
 void DebugLines::clear()
