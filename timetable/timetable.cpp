@@ -192,7 +192,7 @@ QWidget* CTimetable::initOnlinePeriod(const QString& scheduleName)
     auto* profileColumn = new QVBoxLayout;
     profileColumn->addWidget(new QLabel(m_online ? tr("Online schedule:") : tr("Record schedule:")));
     profileColumn->addLayout(profileRow);
-    profileColumn->addLayout(eventRow);
+    profileColumn->addStretch(1);
 
     m_onTime = new QRadioButton(tr("Set camera to start/stop on time"));
     m_onTime->setLayoutDirection(Qt::RightToLeft);
@@ -248,6 +248,9 @@ QWidget* CTimetable::initOnlinePeriod(const QString& scheduleName)
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(6, 0, 6, 6);
     boxLayout->addLayout(header, 1);
+    // The event choices get a row of their own: beside the legend their
+    // labels and kinds were cut in longer languages.
+    boxLayout->addLayout(eventRow);
     boxLayout->addWidget(m_grid, 10);
     boxLayout->addLayout(timeRow, 1);
 

@@ -3,12 +3,14 @@
 #include "stylesheetpicture.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -214,6 +216,8 @@ private:
             checkHeader(header);
         else if (const auto* box = qobject_cast<const QGroupBox*>(w))
             checkGroupBox(box);
+        else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+            checkSpinBox(spin);
     }
 
     // The rect QLabel lays its text in: contents, margin, then the indent on
@@ -301,16 +305,22 @@ private:
         checkElided(label, text, label->toolTip());
     }
 
+    static QStyleOptionButton buttonOption(const QAbstractButton* button)
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        return option;
+    }
+
     void checkPushButton(const QPushButton* button)
     {
         const QString text = button->text();
         if (text.isEmpty())
             return;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = text;
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
+        QStyleOptionButton option = buttonOption(button);
         if (button->isFlat())
             option.features |= QStyleOptionButton::Flat;
         if (button->menu())
@@ -380,11 +390,7 @@ private:
         const QString text = button->text();
         if (text.isEmpty())
             return;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = text;
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
+        QStyleOptionButton option = buttonOption(button);
         const bool radio = qobject_cast<const QRadioButton*>(button);
         const QRect room = button->style()->subElementRect(
             radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
@@ -419,6 +425,25 @@ private:
         checkWidth(combo, text, width, field.width());
         checkLine(combo, text, metrics, field, combo->isEditable() ? field : combo->rect());
         checkElided(combo, text, combo->toolTip());
+    }
+
+    // A spin box or date edit scrolls a value longer than its field: the
+    // user sees ":026-12-13" for "2026-12-13".
+    void checkSpinBox(const QAbstractSpinBox* spin)
+    {
+        const auto* edit = spin->findChild<const QLineEdit*>();
+        const QString text = spin->text();
+        if (!edit || text.isEmpty())
+            return;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QMargins margins = edit->textMargins();
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(margins);
+        // QLineEdit keeps 2 px either side of its text, and a pixel for the cursor.
+        const QFontMetrics metrics(edit->font());
+        checkWidth(spin, text, metrics.horizontalAdvance(text) + 2 * 2 + 1, room.width());
     }
 
     void checkTabs(const QTabBar* bar)

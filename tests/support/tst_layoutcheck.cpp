@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -127,6 +128,17 @@ void LayoutCheckTest::initTestCase()
         combo->addItem(QStringLiteral("Manual event recording"));
         combo->setGeometry(10, 10, 70, 30);
     };
+    m_build[QStringLiteral("date edit too narrow for its value")] = [](QWidget* top) {
+        auto* edit = new QDateTimeEdit(QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59)), top);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        edit->setGeometry(10, 10, 90, 30);
+    };
+    m_build[QStringLiteral("date edit at its size hint")] = [](QWidget* top) {
+        auto* edit = new QDateTimeEdit(QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59)), top);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        edit->move(10, 10);
+        edit->resize(edit->sizeHint());
+    };
     m_build[QStringLiteral("overlapping buttons")] = [](QWidget* top) {
         (new QPushButton(QStringLiteral("A"), top))->setGeometry(10, 10, 100, 30);
         (new QPushButton(QStringLiteral("B"), top))->setGeometry(60, 20, 100, 30);
@@ -229,6 +241,8 @@ void LayoutCheckTest::fixtures_data()
         { "button at its size hint", "" },
         { "check box too narrow", "px wide" },
         { "combo box too narrow for its current text", "px wide" },
+        { "date edit too narrow for its value", "px wide" },
+        { "date edit at its size hint", "" },
         { "overlapping buttons", "QPushButton \"A\": overlaps its sibling QWidget/QPushButton \"B\"" },
         { "buttons side by side", "" },
         { "overlap the code marks as meant", "" },

@@ -1,5 +1,6 @@
 #include "serverinfo.h"
 
+#include "columnroom.h"
 #include "deviceoperation.h"
 #include "recordfield.h"
 #include "restartpause.h"
@@ -88,8 +89,8 @@ void CServerInfo::createWidgets()
     m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_table->verticalHeader()->setMinimumSectionSize(21);
     m_table->verticalHeader()->setDefaultSectionSize(21);
-    m_table->setColumnWidth(0, 200);
-    m_table->setColumnWidth(3, 210);
+    // Where a language's headers need more room, the address column gives way first.
+    ColumnRoom::install(m_table, { { 3, 210 }, { 0, 200 } });
 }
 
 void CServerInfo::layOut()

@@ -1,5 +1,6 @@
 #include "useredit.h"
 
+#include "columnroom.h"
 #include "deviceoperation.h"
 #include "login.h"
 #include "recordfield.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -94,7 +96,7 @@ CUserEdit::CUserEdit(QWidget* parent)
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setDefaultSectionSize(21);
-    m_table->setColumnWidth(0, 280);
+    ColumnRoom::install(m_table, { { 0, 280 } });
 
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
@@ -111,6 +113,7 @@ CUserEdit::CUserEdit(QWidget* parent)
 
     connect(m_table, &QTableWidget::itemClicked, this, &CUserEdit::itemEdit);
     connect(add, &QPushButton::clicked, this, &CUserEdit::addBasicUser);
+    keepColumnsWhole();
     loadUserList();
 }
 
@@ -140,6 +143,17 @@ void CUserEdit::loadUserList()
         m_table->setItem(row, 2, plainItem(tr("Delete")));
     }
     info->ReleaseUserInfo(users);
+    keepColumnsWhole();
+}
+
+void CUserEdit::keepColumnsWhole()
+{
+    // Measured as the style sheet will show it.
+    m_table->ensurePolished();
+    int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += ColumnRoom::need(m_table, column);
+    m_table->setMinimumWidth(width);
 }
 
 void CUserEdit::clearEdits()

@@ -36,6 +36,9 @@ public slots:
 
 private:
     void deleteRow(int row);
+    // The table is never narrower than its columns need, so the dialog
+    // opens wide enough for every column beside the form in any language.
+    void keepColumnsWhole();
     void clearEdits();
 
     QLineEdit* m_name;

@@ -1,0 +1,69 @@
+#include "columnroom.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+
+ColumnRoom::ColumnRoom(QTableView* table, const QList<QPair<int, int>>& columns)
+    : QObject(table)
+    , m_table(table)
+    , m_columns(columns)
+{
+}
+
+void ColumnRoom::install(QTableView* table, const QList<QPair<int, int>>& columns)
+{
+    auto* room = new ColumnRoom(table, columns);
+    for (const auto& [column, width] : columns)
+        table->setColumnWidth(column, width);
+    // The viewport, not the table's owner: a page shown for the first time
+    // gets its size before its table's viewport does.
+    table->viewport()->installEventFilter(room);
+}
+
+bool ColumnRoom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fit();
+    return QObject::eventFilter(watched, event);
+}
+
+int ColumnRoom::need(const QTableView* table, int column)
+{
+    // Public in the base class, where the cells' delegates and widgets answer.
+    const QAbstractItemView* view = table;
+    const QHeaderView* header = table->horizontalHeader();
+    const int width = qMax(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+    // A stretching last column keeps at least the size it had when it was
+    // set to stretch, the default one.
+    if (column == header->count() - 1 && header->stretchLastSection())
+        return qMax(width, header->defaultSectionSize());
+    return width;
+}
+
+void ColumnRoom::fit()
+{
+    const QHeaderView* header = m_table->horizontalHeader();
+    const int last = header->count() - 1;
+    int wanted = 0;
+    for (int column = 0; column <= last; ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        auto given = std::find_if(m_columns.cbegin(), m_columns.cend(),
+                                  [column](const QPair<int, int>& c) { return c.first == column; });
+        if (given != m_columns.cend())
+            wanted += given->second;
+        else if (column == last && header->stretchLastSection())
+            wanted += need(m_table, column);
+        else
+            wanted += header->sectionSize(column);
+    }
+    int lacking = wanted - m_table->viewport()->width();
+    for (const auto& [column, width] : m_columns) {
+        const int given = qBound(0, lacking, width - need(m_table, column));
+        m_table->setColumnWidth(column, width - given);
+        lacking -= given;
+    }
+}

@@ -1,0 +1,35 @@
+// Columns that open at a set width give up some of it where their table is
+// too narrow to show every column whole, as in longer languages; each gives
+// no more than it has beyond its own header and cells. Where the table is
+// wide enough they keep their set widths.
+#ifndef COLUMNROOM_H
+#define COLUMNROOM_H
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+
+class QTableView;
+
+class ColumnRoom : public QObject
+{
+    Q_OBJECT
+
+public:
+    // columns: each column with the width it opens at, in the order they give way.
+    static void install(QTableView* table, const QList<QPair<int, int>>& columns);
+    // The width a column needs for its header and its cells.
+    static int need(const QTableView* table, int column);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ColumnRoom(QTableView* table, const QList<QPair<int, int>>& columns);
+    void fit();
+
+    QTableView* m_table;
+    QList<QPair<int, int>> m_columns;
+};
+
+#endif
