@@ -32,11 +32,6 @@ public:
     // Adds the template row to the table: 21 pixels high, an empty cell and
     // the caption, both only enabled. The caller fills the other cells.
     static int appendRow(QTableWidget* table, const QString& caption);
-    // Once the template row stands: both tables' columns as wide as the
-    // widest of their headers and cell widgets, the same in both (the
-    // template's cells stand above the camera columns they fill), and both
-    // tables wide enough to show every column, so neither has to scroll.
-    static void fitColumns(QTableWidget* templateTable, QTableView* cameraTable);
 
     // The one-row template table: no row header, no horizontal scroll bar,
     // last section stretched, 21-pixel rows, the first columns' widths.
@@ -47,6 +42,12 @@ public:
     static QTableView* cameraTable(QAbstractItemModel* model, QAbstractItemDelegate* delegate, const int* widths,
                                    int columns, QWidget* page);
 
+    // Gives the template table and the camera table the same column widths,
+    // each at least least[c] and wide enough for its header and for what its
+    // cells show in either table (editors included); the camera table keeps
+    // room for every column, and the template table for its header and row.
+    // Call once the template row and the camera rows are in.
+    static void fitColumns(QTableView* templateTable, QTableView* cameraTable, const int* least, int columns);
     // The page's layout: a group box with the title holding "Template", the
     // two tables and the row "Select All", "Clear All", "Set", whose clicks
     // go to the page's SelectSAllItem, ClearSAllItem and ApplySItem.

@@ -7,6 +7,8 @@
 #include "cameraset.h"
 #include "setcamera.h"
 
+#include "languageguard.h"
+#include "layoutpicture.h"
 #include "layoutrun.h"
 #include "modalanswerer.h"
 #include "login.h"
@@ -149,9 +151,6 @@ void CameraLayoutTest::windows()
     });
     if (window == QLatin1String("camera page") && !m_faults.isEmpty() && onlyHiddenColumns)
         QEXPECT_FAIL("", "the camera page's columns do not all show at the main window's opening width", Continue);
-    // The failure message is cut at a length; the log keeps every line.
-    for (const QString& fault : m_faults)
-        qInfo().noquote() << fault;
     QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
 }
 
@@ -160,7 +159,7 @@ void CameraLayoutTest::check(QWidget* window, const QString& name)
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
-    const QString faults = LayoutRun::faults(window, name, m_language);
+    const QString faults = LayoutPicture::checkAndSave(window, name, m_language);
     if (!faults.isEmpty())
         m_faults << faults;
 }
@@ -181,7 +180,7 @@ void CameraLayoutTest::cameraPage()
     QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraSet"));
     auto* page = window.findChild<CCameraSet*>();
     QCoreApplication::processEvents();
-    const QString faults = LayoutRun::faults(page, QStringLiteral("camera page"), m_language);
+    const QString faults = LayoutPicture::checkAndSave(page, QStringLiteral("camera page"), m_language);
     if (!faults.isEmpty())
         m_faults << faults;
 }

@@ -24,6 +24,8 @@
 #include "manufacturer.h"
 #include "modifydev.h"
 
+#include "languageguard.h"
+#include "layoutpicture.h"
 #include "layoutrun.h"
 #include "modalanswerer.h"
 #include "login.h"
@@ -186,9 +188,6 @@ void DeviceLayoutTest::windows()
         summaryPage();
     for (const ModalAnswerer::Seen& box : boxes.seen())
         m_faults << QStringLiteral("unexpected window \"%1\": %2").arg(box.title, box.text);
-    // The failure message is cut at a length; the log keeps every line.
-    for (const QString& fault : m_faults)
-        qInfo().noquote() << fault;
     QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
 }
 
@@ -197,7 +196,7 @@ void DeviceLayoutTest::check(QWidget* window, const QString& name)
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTest::qWait(20);
-    const QString faults = LayoutRun::faults(window, name, m_language);
+    const QString faults = LayoutPicture::checkAndSave(window, name, m_language);
     if (!faults.isEmpty())
         m_faults << faults;
 }
@@ -311,8 +310,8 @@ void DeviceLayoutTest::summaryPage()
     TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
     QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CDeviceInfo"));
     QTest::qWait(20);
-    const QString faults = LayoutRun::faults(window.findChild<CDeviceInfo*>(), QStringLiteral("hardware summary"),
-                                             m_language);
+    const QString faults = LayoutPicture::checkAndSave(window.findChild<CDeviceInfo*>(),
+                                                       QStringLiteral("hardware summary"), m_language);
     if (!faults.isEmpty())
         m_faults << faults;
 }
