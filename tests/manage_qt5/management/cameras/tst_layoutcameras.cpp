@@ -7,10 +7,7 @@
 #include "cameraset.h"
 #include "setcamera.h"
 
-#include "languageguard.h"
-#include "layoutpicture.h"
 #include "layoutrun.h"
-#include "modalanswerer.h"
 #include "login.h"
 #include "management.h"
 #include "opfixture.h"
@@ -39,8 +36,6 @@ private slots:
     void windows();
 
 private:
-    // Checks the shown window; adds its faults to m_faults.
-    void check(QWidget* window, const QString& name);
     void cameraPage();
     void cameraProperties();
     void storageDialog();
@@ -48,8 +43,7 @@ private:
 
     OpFixture m_fx;
     QString m_previousDir;
-    QString m_language;
-    QStringList m_faults;
+    LayoutRun::Walk* m_walk = nullptr;
 };
 
 namespace {
@@ -111,28 +105,20 @@ void CameraLayoutTest::init()
         rows.push_back(row);
     }
     QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), int(rows.size())), 0);
-    m_faults.clear();
 }
 
 void CameraLayoutTest::windows_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("window");
-    for (const QString& language : LayoutRun::languages()) {
-        for (const char* window : { "camera page", "camera properties", "recording and storage", "set-camera wizard" })
-            QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(window))) << language << window;
-    }
+    LayoutRun::addRows({ "camera page", "camera properties", "recording and storage", "set-camera wizard" });
 }
 
 void CameraLayoutTest::windows()
 {
     QFETCH(QString, language);
     QFETCH(QString, window);
-    LanguageGuard texts(language, LayoutRun::programTexts());
-    QVERIFY2(texts.ok(), qPrintable(texts.error()));
-    m_language = language;
-    // A message box nobody expects would stop the walk: it is closed and counted.
-    ModalAnswerer boxes(ModalAnswerer::CloseUnexpected);
+    LayoutRun::Walk walk(language);
+    QVERIFY2(walk.textsLoaded(), qPrintable(walk.textsError()));
+    m_walk = &walk;
     if (window == QLatin1String("camera page"))
         cameraPage();
     else if (window == QLatin1String("camera properties"))
@@ -141,27 +127,17 @@ void CameraLayoutTest::windows()
         storageDialog();
     else
         setCameraWizard();
-    for (const ModalAnswerer::Seen& box : boxes.seen())
-        m_faults << QStringLiteral("unexpected window \"%1\": %2").arg(box.title, box.text);
+    m_walk = nullptr;
+    const QStringList faults = walk.faults();
     // Known: at the main window's opening width the camera page's six columns
     // need more room than the page has; anything else on it fails.
-    const bool onlyHiddenColumns = std::all_of(m_faults.begin(), m_faults.end(), [](const QString& fault) {
-        return fault.split(QLatin1Char('\n')).filter(QStringLiteral("does not show at the opened size")).size()
-               == fault.split(QLatin1Char('\n')).size();
+    const bool onlyHiddenColumns = std::all_of(faults.begin(), faults.end(), [](const QString& fault) {
+        const QStringList lines = fault.split(QLatin1Char('\n'));
+        return lines.filter(QStringLiteral("does not show at the opened size")).size() == lines.size();
     });
-    if (window == QLatin1String("camera page") && !m_faults.isEmpty() && onlyHiddenColumns)
+    if (window == QLatin1String("camera page") && !faults.isEmpty() && onlyHiddenColumns)
         QEXPECT_FAIL("", "the camera page's columns do not all show at the main window's opening width", Continue);
-    QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
-}
-
-void CameraLayoutTest::check(QWidget* window, const QString& name)
-{
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCoreApplication::processEvents();
-    const QString faults = LayoutPicture::checkAndSave(window, name, m_language);
-    if (!faults.isEmpty())
-        m_faults << faults;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 // The page the main window shows for a camera picked in the tree, at the
@@ -179,10 +155,8 @@ void CameraLayoutTest::cameraPage()
     TreeProbe::click(tree, TreeProbe::item(tree, devices + QLatin1Char('/') + kRecorder + QLatin1Char('/') + cameraName(3)));
     QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraSet"));
     auto* page = window.findChild<CCameraSet*>();
-    QCoreApplication::processEvents();
-    const QString faults = LayoutPicture::checkAndSave(page, QStringLiteral("camera page"), m_language);
-    if (!faults.isEmpty())
-        m_faults << faults;
+    QTest::qWait(20);
+    m_walk->checkShown(page, QStringLiteral("camera page"));
 }
 
 void CameraLayoutTest::cameraProperties()
@@ -191,7 +165,7 @@ void CameraLayoutTest::cameraProperties()
     auto* tree = dialog.findChild<QTreeWidget*>();
     for (int page = 0; page < tree->topLevelItemCount(); ++page) {
         tree->setCurrentItem(tree->topLevelItem(page));
-        check(&dialog, QStringLiteral("camera properties, ") + tree->topLevelItem(page)->text(0));
+        m_walk->check(&dialog, QStringLiteral("camera properties, ") + tree->topLevelItem(page)->text(0));
     }
 }
 
@@ -201,7 +175,7 @@ void CameraLayoutTest::storageDialog()
     auto* tree = dialog.findChild<QTreeWidget*>();
     for (int page = 0; page < tree->topLevelItemCount(); ++page) {
         tree->setCurrentItem(tree->topLevelItem(page));
-        check(&dialog, QStringLiteral("recording and storage, ") + tree->topLevelItem(page)->text(0));
+        m_walk->check(&dialog, QStringLiteral("recording and storage, ") + tree->topLevelItem(page)->text(0));
     }
 }
 
@@ -209,7 +183,7 @@ void CameraLayoutTest::setCameraWizard()
 {
     CSetCamera wizard;
     for (int page = 0; page < wizard.pages()->count(); ++page) {
-        check(&wizard, QStringLiteral("set-camera wizard, page %1").arg(page + 1));
+        m_walk->check(&wizard, QStringLiteral("set-camera wizard, page %1").arg(page + 1));
         if (page + 1 < wizard.pages()->count())
             QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
     }

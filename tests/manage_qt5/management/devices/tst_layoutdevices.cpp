@@ -24,10 +24,7 @@
 #include "manufacturer.h"
 #include "modifydev.h"
 
-#include "languageguard.h"
-#include "layoutpicture.h"
 #include "layoutrun.h"
-#include "modalanswerer.h"
 #include "login.h"
 #include "management.h"
 #include "opfixture.h"
@@ -49,6 +46,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,7 +102,6 @@ private slots:
     void windows();
 
 private:
-    void check(QWidget* window, const QString& name);
     void scanRoad();
     void manualRoad();
     void dialogs();
@@ -111,8 +109,7 @@ private:
 
     OpFixture m_fx;
     QTemporaryDir m_dir;
-    QString m_language;
-    QStringList m_faults;
+    LayoutRun::Walk* m_walk = nullptr;
     TestDevice m_stored;
 };
 
@@ -150,7 +147,6 @@ void DeviceLayoutTest::init()
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     m_stored = makeDevice(kLongName, QStringLiteral("127.0.20.100"), 8000, 32);
     QVERIFY(m_fx.storeDevice(m_stored));
-    m_faults.clear();
 }
 
 void DeviceLayoutTest::cleanup()
@@ -161,23 +157,16 @@ void DeviceLayoutTest::cleanup()
 
 void DeviceLayoutTest::windows_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("window");
-    for (const QString& language : LayoutRun::languages()) {
-        for (const char* window : { "scan road", "manual road", "device dialogs", "hardware summary" })
-            QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(window))) << language << window;
-    }
+    LayoutRun::addRows({ "scan road", "manual road", "device dialogs", "hardware summary" });
 }
 
 void DeviceLayoutTest::windows()
 {
     QFETCH(QString, language);
     QFETCH(QString, window);
-    LanguageGuard texts(language, LayoutRun::programTexts());
-    QVERIFY2(texts.ok(), qPrintable(texts.error()));
-    m_language = language;
-    // A message box nobody expects would stop the walk: it is closed and counted.
-    ModalAnswerer boxes(ModalAnswerer::CloseUnexpected);
+    LayoutRun::Walk walk(language);
+    QVERIFY2(walk.textsLoaded(), qPrintable(walk.textsError()));
+    m_walk = &walk;
     if (window == QLatin1String("scan road"))
         scanRoad();
     else if (window == QLatin1String("manual road"))
@@ -186,26 +175,16 @@ void DeviceLayoutTest::windows()
         dialogs();
     else
         summaryPage();
-    for (const ModalAnswerer::Seen& box : boxes.seen())
-        m_faults << QStringLiteral("unexpected window \"%1\": %2").arg(box.title, box.text);
-    QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
-}
-
-void DeviceLayoutTest::check(QWidget* window, const QString& name)
-{
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(20);
-    const QString faults = LayoutPicture::checkAndSave(window, name, m_language);
-    if (!faults.isEmpty())
-        m_faults << faults;
+    m_walk = nullptr;
+    const QStringList faults = walk.faults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void DeviceLayoutTest::scanRoad()
 {
     CAddHardware wizard(nullptr);
     auto* pages = wizard.findChild<QStackedWidget*>();
-    check(&wizard, QStringLiteral("add hardware, type"));
+    m_walk->check(&wizard, QStringLiteral("add hardware, type"));
     QTest::mouseClick(wizard.findChild<QLabel*>(QStringLiteral("lbAuto")), Qt::LeftButton);
     auto* filter = qobject_cast<CIPFilter*>(pages->currentWidget());
     QVERIFY(filter);
@@ -214,10 +193,10 @@ void DeviceLayoutTest::scanRoad()
     QTest::keyClicks(edits[0], QStringLiteral("127.0.20.100"));
     QTest::keyClicks(edits[1], QStringLiteral("127.0.20.200"));
     edits[2]->setText(QStringLiteral("8080,37777"));
-    check(&wizard, QStringLiteral("add hardware, ranges"));
+    m_walk->check(&wizard, QStringLiteral("add hardware, ranges"));
     QTest::mouseClick(button(&wizard, "btnNext"), Qt::LeftButton);
     QVERIFY(qobject_cast<CManufacturer*>(pages->currentWidget()));
-    check(&wizard, QStringLiteral("add hardware, manufacturers"));
+    m_walk->check(&wizard, QStringLiteral("add hardware, manufacturers"));
     QTest::mouseClick(button(&wizard, "btnNext"), Qt::LeftButton);
     auto* scan = qobject_cast<CAutoAddDevice*>(pages->currentWidget());
     QVERIFY(scan);
@@ -226,13 +205,13 @@ void DeviceLayoutTest::scanRoad()
     while (scan->scanning() && clock.elapsed() < 10000)
         QTest::qWait(5);
     QVERIFY(settled());
-    check(&wizard, QStringLiteral("add hardware, scan"));
+    m_walk->check(&wizard, QStringLiteral("add hardware, scan"));
     QTest::mouseClick(button(&wizard, "btnNext"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(button(&wizard, "btnCancel")->isVisible()
                                  && qobject_cast<CAddComplete*>(pages->currentWidget()),
                              10000);
     QTest::qWait(50);
-    check(&wizard, QStringLiteral("add hardware, result"));
+    m_walk->check(&wizard, QStringLiteral("add hardware, result"));
 }
 
 void DeviceLayoutTest::manualRoad()
@@ -256,20 +235,28 @@ void DeviceLayoutTest::manualRoad()
         type(row, "edtHeadUser", QStringLiteral("administrator"));
         type(row, "edtHeadPass", QStringLiteral("Admin#12345"));
     }
-    check(&wizard, QStringLiteral("add hardware, manual entry"));
+    m_walk->check(&wizard, QStringLiteral("add hardware, manual entry"));
     QTest::mouseClick(button(&wizard, "btnNext"), Qt::LeftButton);
     auto* checkPage = qobject_cast<CManualCheckDevice*>(pages->currentWidget());
     QVERIFY(checkPage);
     QTRY_VERIFY_WITH_TIMEOUT(button(&wizard, "btnNext")->isEnabled(), 10000);
+    // The refused recorder's row shows its failure beside "Try again".
+    const QString tryAgain = QCoreApplication::translate("CManualCheckModel", "Try again");
+    auto retryShown = [&] {
+        const QList<QPushButton*> buttons = checkPage->findChildren<QPushButton*>();
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [&](const QPushButton* b) { return b->isVisible() && b->text() == tryAgain; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(retryShown(), 10000);
     QTest::qWait(50);
-    check(&wizard, QStringLiteral("add hardware, manual check"));
+    m_walk->check(&wizard, QStringLiteral("add hardware, manual check"));
 }
 
 void DeviceLayoutTest::dialogs()
 {
     {
         CDevLoginCfg dialog;
-        check(&dialog, QStringLiteral("default credentials"));
+        m_walk->check(&dialog, QStringLiteral("default credentials"));
     }
     {
         auto found = zeroed<ZK_DEVICE_NET_PARAM>();
@@ -285,17 +272,17 @@ void DeviceLayoutTest::dialogs()
         RecordField::setText(found.dns, QStringLiteral("127.0.0.53"));
         found.channelCount = 32;
         CModifyDev dialog(found, nullptr);
-        check(&dialog, QStringLiteral("modify device"));
+        m_walk->check(&dialog, QStringLiteral("modify device"));
     }
     {
         CHardwareProperties dialog(RecordField::text(m_stored.device.deviceGuid), nullptr);
         auto* tree = dialog.findChild<QTreeWidget*>();
         for (int page = 0; tree && page < tree->topLevelItemCount(); ++page) {
             tree->setCurrentItem(tree->topLevelItem(page));
-            check(&dialog, QStringLiteral("hardware properties, ") + tree->topLevelItem(page)->text(0));
+            m_walk->check(&dialog, QStringLiteral("hardware properties, ") + tree->topLevelItem(page)->text(0));
         }
         if (!tree)
-            check(&dialog, QStringLiteral("hardware properties"));
+            m_walk->check(&dialog, QStringLiteral("hardware properties"));
     }
 }
 
@@ -310,10 +297,7 @@ void DeviceLayoutTest::summaryPage()
     TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
     QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CDeviceInfo"));
     QTest::qWait(20);
-    const QString faults = LayoutPicture::checkAndSave(window.findChild<CDeviceInfo*>(),
-                                                       QStringLiteral("hardware summary"), m_language);
-    if (!faults.isEmpty())
-        m_faults << faults;
+    m_walk->checkShown(window.findChild<CDeviceInfo*>(), QStringLiteral("hardware summary"));
 }
 
 QTEST_MAIN(DeviceLayoutTest)
