@@ -288,12 +288,17 @@ bool CUserInfo::saveInfo(bool skipRights)
         return true;
     m_pending = false;
 
-    switch (writeChanges(skipRights)) {
+    const SaveOutcome outcome = writeChanges(skipRights);
+    switch (outcome) {
     case Saved:
         loadInfo(m_shownName);
         return true;
-    case NotSaved:
-        TextMessageBox::warning(this, tr("Orvel"), tr("Database error, the changes were not saved!"), { tr("OK") });
+    case Unreachable:
+    case Refused:
+        TextMessageBox::failure(this, tr("Orvel"), tr("Database error, the changes were not saved!"),
+                                outcome == Unreachable ? tr("The database cannot be reached.")
+                                                       : tr("The database did not take the changes; none of them was kept."),
+                                QString(), tr("OK"));
         // Nothing was kept, and the edits stay on the page, still unsaved,
         // for another Yes once the database answers again.
         m_dirty = true;
@@ -315,17 +320,17 @@ CUserInfo::SaveOutcome CUserInfo::writeChanges(bool skipRights)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
-        return NotSaved;
+        return Unreachable;
     // The users and their rights as one: from the first read to the last
     // write a single transaction, so a refused write keeps nothing.
     WriteTransaction transaction(info);
     if (!transaction.isOpen())
-        return NotSaved;
+        return Unreachable;
     const auto filter = RecordField::zeroed<__tagZkUserInfo>();
     HeldList<__tagZkUserInfoList> users(info, info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false),
                                         &CSystemInfo::ReleaseUserInfo);
     if (!users.answered())
-        return NotSaved;
+        return Unreachable;
     if (!m_shownName.isEmpty()) {
         // The rights below belong to the user the page showed; if that user
         // was renamed or removed meanwhile, nothing is written for him.
@@ -349,7 +354,7 @@ CUserInfo::SaveOutcome CUserInfo::writeChanges(bool skipRights)
             &CSystemInfo::ReleaseChannelRightsList);
         if (!rights.answered()) {
             wipePasswords(&changedUsers);
-            return NotSaved;
+            return Unreachable;
         }
         changedRights = UserAccessChanges::changedRights(rights.records(), rights.count(), m_shownGuid,
                                                          rowsOf(m_cameraModel));
@@ -362,7 +367,7 @@ CUserInfo::SaveOutcome CUserInfo::writeChanges(bool skipRights)
               && (changedRights.isEmpty() || operation.modifyChannelRights(changedRights.data(), changedRights.size()) == 0);
     // Users and rights reach the database only: nothing waits for the recording server.
     if (!written || transaction.commit() != 0)
-        return NotSaved;
+        return Refused;
     return Saved;
 }
 

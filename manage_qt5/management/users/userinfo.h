@@ -41,7 +41,7 @@ private:
     void layOut();
     void connectModels();
     static QString heading(const QString& words);
-    enum SaveOutcome { Saved, NotSaved, UserGone };
+    enum SaveOutcome { Saved, Unreachable, Refused, UserGone };
     // Writes the edits in one transaction: all of them kept, or none.
     SaveOutcome writeChanges(bool skipRights);
 

@@ -338,6 +338,14 @@ abonnieren</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>Die Datenbank ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>Die Datenbank hat die Änderungen nicht angenommen; keine davon wurde gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CUserSet</name>

@@ -337,6 +337,14 @@ Alarm</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>The database cannot be reached.</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>The database did not take the changes; none of them was kept.</translation>
+    </message>
 </context>
 <context>
     <name>CUserSet</name>

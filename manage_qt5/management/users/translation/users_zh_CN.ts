@@ -337,6 +337,14 @@ Alarm</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>无法连接数据库。</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>数据库未接受这些更改；均未保存。</translation>
+    </message>
 </context>
 <context>
     <name>CUserSet</name>

@@ -737,6 +737,11 @@ void UsersWindowTest::rightsSaveIsWhole()
         QTest::qWait(50);
         QVERIFY2(!DebugLines::stepPending(), "the fault never ran");
         QCOMPARE(answerer.texts(), QStringList { "Database error, the changes were not saved!" });
+        // ...with its reason.
+        QCOMPARE(answerer.seen().first().informative,
+                 fault == QLatin1String("database stopped")
+                     ? QStringLiteral("The database cannot be reached.")
+                     : QStringLiteral("The database did not take the changes; none of them was kept."));
         // Nothing was kept...
         QCOMPARE(storedBob(), bobBefore);
         QCOMPARE(storedRights(), rightsBefore);
