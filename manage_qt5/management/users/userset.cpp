@@ -38,6 +38,10 @@ CUserSet::CUserSet(const QString& userGuid, QWidget* parent)
     basicItem->setData(0, Qt::UserRole, 0);
     auto* accessItem = new QTreeWidgetItem(m_tree, { tr("General Access Properties") });
     accessItem->setData(0, Qt::UserRole, 1);
+    // As wide as its longest item in the language shown: nothing elided.
+    m_tree->ensurePolished();
+    const QAbstractItemView* items = m_tree;
+    m_tree->setMinimumWidth(items->sizeHintForColumn(0) + 2 * m_tree->frameWidth());
     m_stack = new QStackedWidget(splitter);
     m_stack->setObjectName(QStringLiteral("usWidget"));
     m_stack->setContentsMargins(0, 0, 0, 0);

@@ -140,12 +140,16 @@ void LayoutTest::check(const QString& name, QWidget* window)
     }
     // Layouts settle on the next turns of the event loop.
     QTest::qWait(20);
-    // A picture of what was checked, for a person to look at, when asked for.
-    const QString pictures = qEnvironmentVariable("ORVEL_LAYOUT_PICTURES");
-    if (!pictures.isEmpty() && QDir().mkpath(pictures)) {
-        QString file = QStringLiteral("%1-%2.png").arg(name, m_language);
+    // A picture of what was checked, for a person to look at: in
+    // $ORVEL_SCREENS_DIR, or "screens" beside the test programs.
+    QString pictures = qEnvironmentVariable("ORVEL_SCREENS_DIR");
+    if (pictures.isEmpty())
+        pictures = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+    pictures += QLatin1Char('/') + m_language;
+    if (QDir().mkpath(pictures)) {
+        QString file = name;
         file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("-"));
-        window->grab().save(pictures + QLatin1Char('/') + file);
+        window->grab().save(pictures + QLatin1Char('/') + file + QStringLiteral(".png"));
     }
     for (const LayoutFinding& finding : LayoutCheck::check(window))
         m_findings.append({ name, finding });
@@ -159,15 +163,12 @@ QString LayoutTest::reportOf(const QList<Finding>& findings) const
     return lines.join(QLatin1Char('\n'));
 }
 
-// The services page's headers, the users summary's name column and the
-// add-users page's heading on the banner picture.
+// The users summary's name column, which the users page's own work sizes
+// (in German its header is still cut at the main window's first size).
 bool LayoutTest::mendedElsewhere(const LayoutFinding& finding)
 {
-    return finding.widget.contains(QLatin1String("/CServices/QTableWidget/QHeaderView"))
-           || (finding.widget.contains(QLatin1String("/QTableView#userTable/QHeaderView"))
-               && finding.problem.startsWith(QLatin1String("text needs")))
-           || (finding.widget.contains(QLatin1String("CUserEdit/QLabel#top"))
-               && finding.problem.contains(QLatin1String("picture")));
+    return finding.widget.contains(QLatin1String("/QTableView#userTable/QHeaderView"))
+           && finding.problem.startsWith(QLatin1String("text needs"));
 }
 
 void LayoutTest::windows_data()
@@ -296,6 +297,16 @@ void LayoutTest::windows()
         check(window, &properties);
         QTreeWidget* tree = properties.navigation();
         QVERIFY(tree->topLevelItemCount() > 1);
+        // Its items are no widgets of their own: each must show whole all the same.
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QString text = tree->topLevelItem(i)->text(0);
+            const int needed = tree->sizeHintForIndex(tree->model()->index(i, 0)).width();
+            const QRect shown = tree->visualItemRect(tree->topLevelItem(i));
+            if (shown.left() + needed > tree->viewport()->width())
+                m_findings.append({ window, { QStringLiteral("navigation item \"%1\"").arg(text),
+                                              QStringLiteral("needs %1 px from %2, the tree shows %3")
+                                                  .arg(needed).arg(shown.left()).arg(tree->viewport()->width()) } });
+        }
         for (int i = 1; i < tree->topLevelItemCount(); ++i) {
             tree->setCurrentItem(tree->topLevelItem(i));
             check(window + QStringLiteral(", ") + tree->topLevelItem(i)->text(0), &properties);
@@ -319,8 +330,9 @@ void LayoutTest::windows()
         check(window, &main);
     }
 
-    // Faults mended on another branch, expected until it is merged: the row
-    // then passes, and the expectation below fails it as a reminder to go.
+    // A fault whose mending is under way apart from this test: expected until
+    // it is mended; the row then passes, and the expectation below fails it
+    // as a reminder to go.
     QList<Finding> known;
     QList<Finding> unknown;
     for (const Finding& finding : qAsConst(m_findings))
