@@ -12,6 +12,7 @@
 #include "videorecord.h"
 #include "wizardstorageinfo.h"
 
+#include "languageguard.h"
 #include "opfixture.h"
 #include "zkclientsdk.h"
 
@@ -25,37 +26,16 @@
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
 namespace {
 
-// The program's texts in one shipped language while this lives; English is
-// the source and needs none.
-class Language
+// Where the management program's compiled texts lie, one file a language.
+QStringList managementTexts()
 {
-public:
-    explicit Language(const QString& name)
-    {
-        if (name == QLatin1String("en_US")) {
-            m_loaded = true;
-            return;
-        }
-        m_loaded = m_texts.load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_")
-                                + name + QStringLiteral(".qm"));
-        if (m_loaded)
-            QCoreApplication::installTranslator(&m_texts);
-    }
-    ~Language() { QCoreApplication::removeTranslator(&m_texts); }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_texts;
-    bool m_loaded = false;
-};
+    return { qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_") };
+}
 
 // Where a combo box draws its text at its present size. With a style sheet
 // of its own it has the sheet's arrow, yet its text stands where the plain
@@ -260,8 +240,8 @@ void CameraRoomTest::storageDialogShowsItsColumns_data()
 void CameraRoomTest::storageDialogShowsItsColumns()
 {
     QFETCH(QString, language);
-    const Language texts(language);
-    QVERIFY(texts.loaded());
+    const LanguageGuard texts(language, managementTexts());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
     seed();
     CAllStorageSet dialog { QString() };
     dialog.show();
@@ -293,8 +273,8 @@ void CameraRoomTest::legendHasThePiesColours_data()
 void CameraRoomTest::legendHasThePiesColours()
 {
     QFETCH(QString, language);
-    const Language texts(language);
-    QVERIFY(texts.loaded());
+    const LanguageGuard texts(language, managementTexts());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
     CHardInfo page({ DriveInfo { QStringLiteral("/"), 100, 50, 50 } });
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -331,8 +311,8 @@ void CameraRoomTest::wizardTablePages_data()
 void CameraRoomTest::wizardTablePages()
 {
     QFETCH(QString, language);
-    const Language texts(language);
-    QVERIFY(texts.loaded());
+    const LanguageGuard texts(language, managementTexts());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
     seed();
     CSetCamera wizard;
     wizard.show();
