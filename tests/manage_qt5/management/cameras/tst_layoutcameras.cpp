@@ -7,6 +7,7 @@
 #include "cameraset.h"
 #include "setcamera.h"
 
+#include "devices/screengrab.h"
 #include "layoutrun.h"
 #include "login.h"
 #include "management.h"
@@ -14,8 +15,6 @@
 #include "treeprobe.h"
 #include "zkclientsdk.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -42,7 +41,6 @@ private:
     void setCameraWizard();
 
     OpFixture m_fx;
-    QString m_previousDir;
     LayoutRun::Walk* m_walk = nullptr;
 };
 
@@ -58,18 +56,12 @@ QString cameraName(int number)
 void CameraLayoutTest::initTestCase()
 {
     ZkInitClientSDK();
-    // The style sheet names its pictures relative to the program's folder.
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
-    QFile css(QStringLiteral("Skin/Management/Default.css"));
-    QVERIFY2(css.open(QIODevice::ReadOnly), "the skin is not beside the test");
-    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    QVERIFY2(ScreenGrab::applySkin(), "the skin is not beside the test");
 }
 
 void CameraLayoutTest::cleanupTestCase()
 {
     ZkClientSDKCleanup();
-    QDir::setCurrent(m_previousDir);
 }
 
 // Twelve cameras of long names on one recorder: every record mode, retention
