@@ -6,6 +6,7 @@
 #include "scheduletext.h"
 #include "steward.h"
 #include "systeminfo.h"
+#include "textcapvalidator.h"
 #include "writetransaction.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,12 +50,18 @@ QByteArray textOf(const __tagZkSchedulesInfo& record)
     return QByteArray(record.scheduleText, int(qstrnlen(record.scheduleText, sizeof record.scheduleText)));
 }
 
-// A name as its 64-byte field can hold it, so the list shows what is stored.
-QString boundedName(const QString& name)
+// Asks for a schedule name; the field takes no more than the record's name
+// field holds, in whole characters, so what is stored is what was typed.
+QString askName(QWidget* parent, const QString& title, const QString& label, bool* accepted)
 {
-    char field[sizeof(__tagZkSchedulesInfo::name)];
-    RecordField::setText(field, name);
-    return RecordField::text(field);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        CTextCapValidator::cap(field, 0, int(sizeof(__tagZkSchedulesInfo::name)));
+    *accepted = dialog.exec() == QDialog::Accepted;
+    return *accepted ? dialog.textValue() : QString();
 }
 
 } // namespace
@@ -385,8 +393,7 @@ void CTimetable::schChange(const QString& text)
 
     if (text == tr("Add new...") && m_profiles->currentIndex() == 0) {
         bool accepted = false;
-        const QString name = boundedName(
-            QInputDialog::getText(this, tr("Add profile"), tr("Name:"), QLineEdit::Normal, QString(), &accepted));
+        const QString name = askName(this, tr("Add profile"), tr("Name:"), &accepted);
         if (!accepted || name.isEmpty()) {
             reselect(m_previousIndex, false);
             return;
@@ -461,8 +468,7 @@ void CTimetable::renameCurrentSchedule()
     if (!record)
         return;
     bool accepted = false;
-    const QString name = boundedName(
-        QInputDialog::getText(this, tr("Rename profile"), tr("Name:"), QLineEdit::Normal, QString(), &accepted));
+    const QString name = askName(this, tr("Rename profile"), tr("Name:"), &accepted);
     if (!accepted || name.isEmpty())
         return;
     if (nameTaken(name)) {

@@ -958,6 +958,8 @@ int CDeviceOperation::connectServer()
                        << "******";
     const int handle = ZkSdkConnectDevice(&server, 1);
     logStep("ZkSdkConnectServer:", handle);
+    if (handle < 0)
+        m_serverUnreachable = true;
     return handle;
 }
 

@@ -76,6 +76,8 @@ public:
 
     // The recording server, reached as a device of kind 902 without a login.
     int connectServer();
+    // True once a connectServer() of this object found no server answering.
+    bool serverUnreachable() const { return m_serverUnreachable; }
     int connectDevice(ZK_DEVICE_PARAM device);
     int disconnectDevice(int handle);
     int logoutDevice(int handle);
@@ -117,6 +119,7 @@ private:
 
     QMutex m_mutex;   // one search result at a time
     QStringList m_results;
+    bool m_serverUnreachable = false;
     QVector<int> m_searches;   // opened here; closed at the latest by the destructor
 };
 

@@ -59,6 +59,9 @@ int WriteTransaction::commit()
     for (const Push& push : m_pushes) {
         if (push(operation) < 0)
             result = -2;
+        // A server that did not answer once is not waited for again in this save.
+        if (operation.serverUnreachable())
+            break;
     }
     m_pushes.clear();
     qDebug().noquote() << QStringLiteral("Configuration write committed; recording server result %1").arg(result);

@@ -29,8 +29,9 @@ public:
     bool isOpen() const { return m_open; }
 
     // 0 kept and every waiting push accepted; -1 nothing kept (the recording
-    // server hears nothing); -2 kept, but the recording server was
-    // unreachable or refused a push (the others are still sent).
+    // server hears nothing); -2 kept, but the recording server refused a push
+    // (the others are still sent) or could not be reached (tried once: the
+    // rest is not sent).
     int commit();
 
     // For CDeviceOperation: when an outermost transaction is open on this

@@ -6,9 +6,11 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 ModalAnswerer::ModalAnswerer(Policy policy, QObject* parent)
     : QObject(parent)
@@ -31,6 +33,7 @@ void ModalAnswerer::queue(Step::Kind kind, const QString& value)
 
 void ModalAnswerer::answer(const QString& buttonText) { queue(Step::Click, buttonText); }
 void ModalAnswerer::type(const QString& text) { queue(Step::Type, text); }
+void ModalAnswerer::typeKeys(const QString& text) { queue(Step::Keys, text); }
 void ModalAnswerer::chooseFile(const QString& path) { queue(Step::File, path); }
 void ModalAnswerer::cancel() { queue(Step::Cancel, QString()); }
 
@@ -121,6 +124,19 @@ void ModalAnswerer::poll()
         seen.answer = step.value;
         m_seen.append(seen);
         input->setTextValue(step.value);
+        input->accept();
+        return;
+    }
+    if (input && step.kind == Step::Keys) {
+        if (auto* field = input->findChild<QLineEdit*>()) {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, step.value);
+            for (int from = 0, to = characters.toNextBoundary(); to > 0; from = to, to = characters.toNextBoundary()) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, step.value.mid(from, to - from));
+                QCoreApplication::sendEvent(field, &press);
+            }
+            seen.answer = field->text();
+        }
+        m_seen.append(seen);
         input->accept();
         return;
     }

@@ -36,6 +36,9 @@ public:
     // Queue an answer for the next modal window that appears.
     void answer(const QString& buttonText);
     void type(const QString& text);            // an input dialog: type and accept
+    // An input dialog: each character typed as one key press, so the field's
+    // own checks apply; the answer seen is what the field then held.
+    void typeKeys(const QString& text);
     void chooseFile(const QString& path);      // a file dialog: the path typed in full; empty cancels
     void cancel();                             // reject whatever window comes
     // Windows of this class are the test's own business: never answered or recorded.
@@ -52,7 +55,7 @@ public:
 
 private:
     struct Step {
-        enum Kind { Click, Type, File, Cancel } kind;
+        enum Kind { Click, Type, Keys, File, Cancel } kind;
         QString value;
     };
 

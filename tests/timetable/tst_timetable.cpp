@@ -174,7 +174,9 @@ private slots:
     void refusedWritesChangeNothing();
     void refusedScheduleWriteAppliesNothing();
     void overlongWeekIsNeverStored();
+    void boundedNames_data();
     void boundedNames();
+    void boundedRename();
     void applyingSwitchesTheCamera();
     void changedScheduleFollowsOtherCameras();
     void serverRefusalRestartsTheServer();
@@ -1032,23 +1034,61 @@ void TestTimetable::overlongWeekIsNeverStored()
              QStringLiteral("(0,12);(288,300);(576,588);(864,876);(1152,1164);(1440,1452);(1728,1740)"));
 }
 
+void TestTimetable::boundedNames_data()
+{
+    const QString han(QChar(0x4E2D));                                  // 3 bytes
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");       // 4 bytes
+    const QString accented(QChar(0x00e9));                             // 2 bytes
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("letters: 63 bytes") << QString(70, QLatin1Char('a')) << QString(63, QLatin1Char('a'));
+    QTest::newRow("accented: 31 of 2 bytes") << accented.repeated(40) << accented.repeated(31);
+    QTest::newRow("han: 21 of 3 bytes") << han.repeated(30) << han.repeated(21);
+    QTest::newRow("han not split at the edge")
+        << QString(61, QLatin1Char('a')) + han.repeated(2) << QString(61, QLatin1Char('a'));
+    QTest::newRow("emoji: 15 of 4 bytes") << grin.repeated(20) << grin.repeated(15);
+    QTest::newRow("emoji ends at 63 bytes")
+        << QString(59, QLatin1Char('a')) + grin + QStringLiteral("b") << QString(59, QLatin1Char('a')) + grin;
+}
+
+// The name field takes what the record's 64-byte name field holds with its
+// terminator, in whole characters: what the user saw typed is what is stored.
 void TestTimetable::boundedNames()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
     ModalAnswerer script(ModalAnswerer::CloseUnexpected);
     CTimetable dialog(false);
     dialog.setInfo(true);
     dialog.show();
     Parts parts(dialog);
-    // 70 two-byte characters: 140 bytes for a 64-byte field.
-    const QString longName(70, QChar(0x00e9));
-    script.type(longName);
+    script.typeKeys(typed);
     parts.choose(QStringLiteral("Add new..."));
-    const QString shown = parts.profiles->currentText();
-    QCOMPARE(shown, QString(31, QChar(0x00e9)));
+    QCOMPARE(script.seen().size(), 1);
+    QCOMPARE(script.seen().first().answer, kept);
+    QCOMPARE(parts.profiles->currentText(), kept);
     QTest::mouseClick(parts.ok, Qt::LeftButton);
     QCOMPARE(requests().size(), 1);
     const QString guid = requests().first().mid(4);
-    QCOMPARE(storedName(QStringLiteral("record"), guid), shown);
+    QCOMPARE(storedName(QStringLiteral("record"), guid), kept);
+}
+
+void TestTimetable::boundedRename()
+{
+    const std::unique_ptr<WatchProcess> watch = serverFor(QStringLiteral("rename-bounded"));
+    QVERIFY(watch);
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
+    CTimetable dialog(false);
+    dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 3);
+    dialog.show();
+    Parts parts(dialog);
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    script.typeKeys(grin.repeated(16));
+    QTest::mouseClick(parts.rename, Qt::LeftButton);
+    QCOMPARE(script.seen().size(), 1);
+    QCOMPARE(script.seen().first().answer, grin.repeated(15));
+    QCOMPARE(parts.profiles->currentText(), grin.repeated(15));
+    QCOMPARE(storedName(QStringLiteral("record"), kWorkdays), grin.repeated(15));
 }
 
 void TestTimetable::applyingSwitchesTheCamera()

@@ -20,6 +20,7 @@ CRecordAndArchive::CRecordAndArchive(const QString& cameraName, QWidget* parent)
     layOut();
     m_template = new CRecordAndArchiveModel(QString(), tr("Template->"), m_templateTable, this);
     loadRows(cameraName);
+    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 6);
 }
 
 CRecordAndArchive::~CRecordAndArchive()
@@ -32,7 +33,6 @@ void CRecordAndArchive::buildTables()
     m_templateTable = new QTableWidget(0, 6, this);
     m_templateTable->setHorizontalHeaderLabels({ QString(), QString(), tr("Recording Path"), tr("Archiving Path"),
                                                  tr("Recording stream"), tr("Retention Time") });
-    m_templateTable->setMaximumHeight(75);
     TemplateRows::setUpTemplateTable(m_templateTable, kWidths, 6);
 
     m_model = new CRAModel({ tr("Apply\nTemplate"), tr("Camera"), tr("Recording Path"), tr("Archiving Path"),

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +26,16 @@ QLineEdit* secondsField(QWidget* parent)
     field->setObjectName(QStringLiteral("btnOpenRAP"));
     field->setValidator(new CBoundedIntValidator(0, kMaxSeconds, field));
     return field;
+}
+
+// "second(s)" after a seconds field, in the plural form of its number.
+QLabel* secondsUnit(QLineEdit* field, QWidget* parent)
+{
+    auto* unit = new QLabel(CRecordProperties::tr("second(s)", nullptr, 0), parent);
+    QObject::connect(field, &QLineEdit::textChanged, unit, [unit](const QString& number) {
+        unit->setText(CRecordProperties::tr("second(s)", nullptr, number.toInt()));
+    });
+    return unit;
 }
 
 int boundedSeconds(const QString& text)
@@ -87,10 +98,10 @@ QWidget* CRecordProperties::createConditionalPanel()
     auto* times = new QGridLayout;
     times->addWidget(m_preEnabled, 0, 0);
     times->addWidget(m_preSeconds, 0, 1);
-    times->addWidget(new QLabel(tr("second(s)"), panel), 0, 2);
+    times->addWidget(secondsUnit(m_preSeconds, panel), 0, 2);
     times->addWidget(m_postEnabled, 1, 0);
     times->addWidget(m_postSeconds, 1, 1);
-    times->addWidget(new QLabel(tr("second(s)"), panel), 1, 2);
+    times->addWidget(secondsUnit(m_postSeconds, panel), 1, 2);
 
     auto* column = new QVBoxLayout(panel);
     column->addLayout(modes);
@@ -101,6 +112,8 @@ QWidget* CRecordProperties::createConditionalPanel()
 void CRecordProperties::loadInfo(const QString& cameraName)
 {
     m_cameraName = cameraName;
+    // Filling the box passes over "Edit"; only the user's choice of it opens the editor.
+    const QSignalBlocker quiet(m_schedules);
     m_schedules->clear();
     m_schedules->addItem(tr("Edit"));
     for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules())
@@ -111,6 +124,7 @@ void CRecordProperties::loadInfo(const QString& cameraName)
     if (!CameraRecords::channelByName(cameraName, &channel)
         || !CameraRecords::storageOf(RecordField::text(channel.channelGuid), &storage)) {
         m_schedules->setCurrentIndex(-1);
+        m_chosenText.clear();
         return;
     }
     m_storage = storage;
@@ -153,6 +167,7 @@ void CRecordProperties::selectSchedule(const QString& storedName)
     const int index = storedName.isEmpty() ? -1 : m_schedules->findText(CameraRecords::shownScheduleName(storedName));
     // Index 0 is "Edit": never chosen on the user's behalf.
     m_schedules->setCurrentIndex(index > 0 ? index : -1);
+    m_chosenText = m_schedules->currentText();
 }
 
 void CRecordProperties::changeEnabled()
@@ -195,8 +210,15 @@ int CRecordProperties::checkedMode() const
 
 void CRecordProperties::editSchedules(int index)
 {
-    if (index != 0 || m_schedules->count() < 2)
+    if (index != 0) {
+        m_chosenText = index > 0 ? m_schedules->itemText(index) : QString();
         return;
+    }
+    // "Edit" is a command, not a schedule: the box shows the schedule it showed.
+    {
+        const QSignalBlocker quiet(m_schedules);
+        m_schedules->setCurrentIndex(m_chosenText.isEmpty() ? -1 : m_schedules->findText(m_chosenText));
+    }
     CTimetable editor(false, this);
     connect(&editor, &CTimetable::isChange, this, &CRecordProperties::initInfo);
     // Only a page that failed to load has no mode checked: hand over the stored one.

@@ -39,6 +39,8 @@ private:
 
     __tagZkStorageInfo m_storage;
     QString m_cameraName;
+    // The box's item before "Edit" was chosen; empty for none.
+    QString m_chosenText;
     bool m_loaded = false;
 
     QRadioButton* m_always = nullptr;

@@ -10,7 +10,6 @@
 #include <QTableView>
 #include <QTableWidget>
 
-#include <iterator>
 
 namespace {
 const int kWidths[] = { 60, 100, 180, 180, 140, 99 };
@@ -22,18 +21,15 @@ CRecordSet::CRecordSet(QWidget* parent)
     m_templateTable = CTemplateTables::templateTable(this, { QString(), QString(), tr("Recording Path"),
                                                              tr("Archiving Path"), tr("Recording stream"),
                                                              tr("Retention Time") });
-    m_templateTable->setMaximumHeight(60);
-    for (int c = 0; c < 5; ++c)
-        m_templateTable->setColumnWidth(c, kWidths[c]);
     m_template = new CSavePathModel(QString(), tr("Template->"), m_templateTable, 0, this);
 
     m_model = new CRAModel({ tr("Apply\nTemplate"), tr("Camera"), tr("Recording Path"), tr("Archiving Path"),
                              tr("Recording stream"), tr("Retention Time") },
                            this);
     m_delegate = new CRADelegate(this);
-    m_cameraTable = CTemplateTables::cameraTable(this, m_model, m_delegate,
-                                                 QVector<int>(std::begin(kWidths), std::end(kWidths)));
+    m_cameraTable = CTemplateTables::cameraTable(this, m_model, m_delegate);
     loadRows();
+    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 6);
 
     CTemplateTables::layOut(this,
                             tr("<P>&nbsp;&nbsp;Select recording and archiving path for each camera. \t\t\t\t\t\t\t\t"

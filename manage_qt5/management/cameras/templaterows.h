@@ -42,6 +42,12 @@ public:
     static QTableView* cameraTable(QAbstractItemModel* model, QAbstractItemDelegate* delegate, const int* widths,
                                    int columns, QWidget* page);
 
+    // Gives the template table and the camera table the same column widths,
+    // each at least least[c] and wide enough for its header and for what its
+    // cells show in either table (editors included); the camera table keeps
+    // room for every column, and the template table for its header and row.
+    // Call once the template row and the camera rows are in.
+    static void fitColumns(QTableView* templateTable, QTableView* cameraTable, const int* least, int columns);
     // The page's layout: a group box with the title holding "Template", the
     // two tables and the row "Select All", "Clear All", "Set", whose clicks
     // go to the page's SelectSAllItem, ClearSAllItem and ApplySItem.

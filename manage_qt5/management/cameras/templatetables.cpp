@@ -7,12 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <numeric>
 
 namespace {
 const int kRowHeight = 21;
@@ -31,8 +28,7 @@ QTableWidget* CTemplateTables::templateTable(QWidget* page, const QStringList& h
     return table;
 }
 
-QTableView* CTemplateTables::cameraTable(QWidget* page, QAbstractItemModel* model, QAbstractItemDelegate* delegate,
-                                         const QVector<int>& widths)
+QTableView* CTemplateTables::cameraTable(QWidget* page, QAbstractItemModel* model, QAbstractItemDelegate* delegate)
 {
     auto* table = new QTableView(page);
     table->verticalHeader()->hide();
@@ -41,14 +37,9 @@ QTableView* CTemplateTables::cameraTable(QWidget* page, QAbstractItemModel* mode
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     table->setModel(model);
     table->setItemDelegate(delegate);
-    table->resizeColumnsToContents();
-    for (int c = 0; c < widths.size(); ++c)
-        table->setColumnWidth(c, widths.at(c));
-    // Several cameras and every column in view at once; the dialog takes its
-    // size from its pages.
+    // Several cameras in view at once (the columns' room is the page's to
+    // fit, once its rows are in); the dialog takes its size from its pages.
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + kRowsInView * kRowHeight + 4);
-    table->setMinimumWidth(std::accumulate(widths.begin(), widths.end(), 0)
-                           + table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth());
     return table;
 }
 
@@ -61,6 +52,8 @@ CTemplateTables::Buttons CTemplateTables::frame(QWidget* page, const QString& in
 
     auto* top = new QLabel(intro, page);
     top->setObjectName(QStringLiteral("top"));
+    // As high as the banner and the words below it; the tables get the rest.
+    top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     Buttons buttons { new QPushButton(tr("Select All"), page), new QPushButton(tr("Clear All"), page),
                       new QPushButton(tr("Apply"), page) };

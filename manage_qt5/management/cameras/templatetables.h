@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QPushButton>
 #include <QStringList>
-#include <QVector>
 
 class QAbstractItemDelegate;
 class QAbstractItemModel;
@@ -26,10 +25,9 @@ class CTemplateTables
 public:
     // The template table: one row of editors, no row header, no scroll bar.
     static QTableWidget* templateTable(QWidget* page, const QStringList& headers);
-    // The camera table: every cell edited in place; wide enough columns and
-    // room for several rows.
-    static QTableView* cameraTable(QWidget* page, QAbstractItemModel* model, QAbstractItemDelegate* delegate,
-                                   const QVector<int>& widths);
+    // The camera table: every cell edited in place, room for several rows.
+    // Its columns are fitted with the template's (TemplateRows::fitColumns).
+    static QTableView* cameraTable(QWidget* page, QAbstractItemModel* model, QAbstractItemDelegate* delegate);
 
     // The intro text above a group box holding the two tables and the
     // "Select All", "Clear All" and "Apply" row, connected to the page's slots.

@@ -27,6 +27,7 @@ CVideoRecord::CVideoRecord(const QString& cameraName, QWidget* parent)
     connect(m_template, &CVideoRecordModel::upSch, this, &CVideoRecord::initInfo);
     m_delegate->setScheduleList(scheduleList());
     loadRows(true);
+    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 9);
 }
 
 CVideoRecord::~CVideoRecord()
@@ -42,7 +43,6 @@ void CVideoRecord::buildTables()
                                                  tr("Pre-\nrecording"), tr("Second(s)"), tr("Post-\nrecording"),
                                                  tr("Second(s)") });
     TemplateRows::setUpTemplateTable(m_templateTable, kWidths, 8);
-    m_templateTable->setFixedHeight(75);
 
     m_model = new CVRModel({ tr("Apply\nTemplate"), tr("Camera Name"), tr("Record on"), tr("Schedule"),
                              tr("Pre-\nrecording"), tr("Second(s)"), tr("Post-\nrecording"), tr("Second(s)"),

@@ -12,7 +12,6 @@
 #include <QTableView>
 #include <QTableWidget>
 
-#include <iterator>
 
 namespace {
 const int kMinSeconds = 3;
@@ -26,11 +25,6 @@ CStorageInfo::CStorageInfo(QWidget* parent)
     m_templateTable = CTemplateTables::templateTable(this, { QString(), QString(), tr("Record on"), tr("Schedule"),
                                                              tr("Pre-recording"), tr("Second(s)"),
                                                              tr("Post-recording"), tr("Second(s)") });
-    m_templateTable->resizeColumnsToContents();
-    // The last column too: sized to its editor it would push past the table's edge.
-    for (int c = 0; c < 8; ++c)
-        m_templateTable->setColumnWidth(c, kWidths[c]);
-    m_templateTable->setFixedHeight(60);
     m_template = new CStorageModel(QString(), tr("Template->"), m_templateTable, 0, this);
     connect(m_template, &CStorageModel::upSch, this, &CStorageInfo::initInfo);
 
@@ -40,9 +34,9 @@ CStorageInfo::CStorageInfo(QWidget* parent)
     m_delegate = new CVRDelegate(this);
     m_delegate->setScheduleList(scheduleList());
     connect(m_delegate, &CVRDelegate::showSchedule, this, &CStorageInfo::showSchedule);
-    m_cameraTable = CTemplateTables::cameraTable(this, m_model, m_delegate,
-                                                 QVector<int>(std::begin(kWidths), std::end(kWidths)));
+    m_cameraTable = CTemplateTables::cameraTable(this, m_model, m_delegate);
     loadRows();
+    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 8);
 
     CTemplateTables::layOut(this,
                             tr("<P>&nbsp;&nbsp;Select liveand recording frame rate for each camera.<br>\t\t\t\t\t\t\t\t"

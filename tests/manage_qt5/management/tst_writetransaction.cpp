@@ -8,7 +8,9 @@
 #include "opfixture.h"
 #include "writetransaction.h"
 #include "zkclientsdk.h"
+#include "zksdksim.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -26,6 +28,8 @@ private slots:
     void nested();
     void serverAtCommit_data();
     void serverAtCommit();
+    void unansweredServerIsTriedOnce_data();
+    void unansweredServerIsTriedOnce();
     void connectionLost_data();
     void connectionLost();
     void failedBegin();
@@ -201,6 +205,51 @@ void tst_WriteTransaction::serverAtCommit()
     QCOMPARE(retention(0), 120);
     QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "14:00:00" }));
     QCOMPARE(ServerJournal::calls(m_fx.journal()), journal);
+}
+
+void tst_WriteTransaction::unansweredServerIsTriedOnce_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::newRow("nobody listens") << false;
+    // Connections complete but nothing is ever read or answered.
+    QTest::newRow("listens, never answers") << true;
+}
+
+// A save of three pushes at a recording server that does not answer waits
+// for one connection attempt, not one per push; the rows are kept and the
+// commit says the server was not reached.
+void tst_WriteTransaction::unansweredServerIsTriedOnce()
+{
+    QFETCH(bool, listening);
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    if (listening) {
+        silent.pauseAccepting();
+        QVERIFY(m_fx.setServerPorts({ silent.serverPort() }));
+    } else {
+        silent.close();
+        QVERIFY(m_fx.pointAtDeadPort());
+    }
+    __tagZkArchiveinfo afternoon = archiveTime(QStringLiteral("14:00:00"));
+    __tagZkArchiveinfo night = zeroed<__tagZkArchiveinfo>();
+    for (const QByteArray& bytes : m_fx.rows(QStringLiteral("archive_times")))
+        night = recordFrom<__tagZkArchiveinfo>(bytes);
+    __tagZkStorageInfo first = retained(0, 120);
+    const int attempts = ZkSimConnectAttempts("127.0.0.1");
+    QElapsedTimer clock;
+    {
+        WriteTransaction transaction;
+        CDeviceOperation op;
+        QCOMPARE(op.addArchive(&afternoon, 1), 0);
+        QCOMPARE(op.deleteArchive(&night, 1), 0);
+        QCOMPARE(op.modifyStorage(&first, 1), 0);
+        clock.start();
+        QCOMPARE(transaction.commit(), -2);
+    }
+    QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(ZkSimConnectAttempts("127.0.0.1") - attempts, 1);
+    QCOMPARE(retention(0), 120);
+    QCOMPARE(archiveTimes(), QStringList { "14:00:00" });
 }
 
 void tst_WriteTransaction::connectionLost_data()

@@ -138,6 +138,7 @@ private slots:
     void secondsBelowThreeBecomeThree_data();
     void secondsBelowThreeBecomeThree();
     void scheduleEditor();
+    void editWithNoScheduleStored();
     void okWritesEveryPage();
     void okWithoutChangesWritesBoth();
     void writeFailures_data();
@@ -267,7 +268,7 @@ void CameraPropertiesTest::showsTheCamera()
     QCOMPARE(p.pathFields().at(0)->text(), QStringLiteral("/data/rec"));
     QCOMPARE(p.pathFields().at(1)->text(), QStringLiteral("/data/arc"));
     QCOMPARE(p.pathFields().at(2)->text(), QStringLiteral("7"));
-    QCOMPARE(p.unit()->currentText(), QStringLiteral("Day"));
+    QCOMPARE(p.unit()->currentText(), QStringLiteral("Day(s)"));
 
     // Mode 0: "Always", with "Motion detection" preselected in the disabled panel.
     CCameraProperties second(QStringLiteral("Camera 2"));
@@ -277,7 +278,7 @@ void CameraPropertiesTest::showsTheCamera()
     QVERIFY(!radio(q.record, "Motion detection")->isEnabled());
     QCOMPARE(q.schedules()->currentIndex(), -1);
     QCOMPARE(q.pathFields().at(2)->text(), QStringLiteral("1"));
-    QCOMPARE(q.unit()->currentText(), QStringLiteral("Hour"));
+    QCOMPARE(q.unit()->currentText(), QStringLiteral("Hour(s)"));
 }
 
 void CameraPropertiesTest::previewFollowsThePage()
@@ -545,6 +546,57 @@ void CameraPropertiesTest::scheduleEditor()
     ScheduleCalls::setHook([](CTimetable* editor) { QTimer::singleShot(0, editor, &QDialog::reject); });
     p.schedules()->setCurrentIndex(1);
     QCOMPARE(ScheduleCalls::calls().size(), 1);
+}
+
+// A fresh installation has no schedule: the box holds only "Edit", and
+// choosing it still opens the editor. Closing the editor never leaves "Edit"
+// chosen; a schedule it stored for the camera is then shown and chosen.
+void CameraPropertiesTest::editWithNoScheduleStored()
+{
+    m_gate = makeDevice(QStringLiteral("Gate"), QStringLiteral("127.0.0.21"), 8000, 1);
+    QVERIFY(m_fx.storeDevice(m_gate));
+    m_camera1 = txt(m_gate.channels[0].channelGuid);
+    __tagZkStorageInfo row = makeStorage(m_camera1, QStringLiteral("/data/rec"));
+    row.recordMode = 1;
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, &row, 1), 0);
+
+    CCameraProperties dialog(QStringLiteral("Camera 1"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Pages p(dialog);
+    p.tree->setCurrentItem(p.tree->topLevelItem(1));
+    QVERIFY(ScheduleCalls::calls().isEmpty());
+    radio(p.record, "Conditionally")->click();
+    QVERIFY(p.schedules()->isEnabled());
+    QCOMPARE(comboItems(p.schedules()), QStringList { "Edit" });
+
+    // Closed without a change: the page keeps its edits and shows no "Edit".
+    ScheduleCalls::setHook([](CTimetable* editor) { QTimer::singleShot(0, editor, &QDialog::reject); });
+    p.schedules()->setCurrentIndex(0);
+    QCOMPARE(ScheduleCalls::calls(), QStringList { QStringLiteral("camera Camera 1||%1|2").arg(m_camera1) });
+    QCOMPARE(p.schedules()->currentIndex(), -1);
+    QVERIFY(radio(p.record, "Conditionally")->isChecked());
+
+    // The user makes "Night" there; the editor stores it for the camera.
+    const __tagZkSchedulesInfo night = makeSchedule(QStringLiteral("Night"), QStringLiteral("1,0,21600"));
+    ScheduleCalls::setHook([&](CTimetable* editor) {
+        m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &night, 1);
+        __tagZkStorageInfo written = row;
+        written.recordMode = 2;
+        written.schedule = night;
+        m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_MODIFY, &written, 1);
+        emit editor->isChange();
+        QTimer::singleShot(0, editor, &QDialog::reject);
+    });
+    p.schedules()->setCurrentIndex(0);
+    QCOMPARE(ScheduleCalls::calls().size(), 2);
+    QCOMPARE(comboItems(p.schedules()), (QStringList { "Edit", "Night" }));
+    QCOMPARE(p.schedules()->currentText(), QStringLiteral("Night"));
+    QVERIFY(radio(p.record, "Motion detection")->isChecked());
+    __tagZkStorageInfo out = zeroed<__tagZkStorageInfo>();
+    p.record->getInfo(&out);
+    QCOMPARE(out.recordMode, 2);
+    QCOMPARE(txt(out.schedule.name), QStringLiteral("Night"));
 }
 
 // ---- OK -----------------------------------------------------------------------------------

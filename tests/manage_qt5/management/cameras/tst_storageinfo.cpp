@@ -12,7 +12,9 @@
 #include "savetip.h"
 #include "zkclientsdk.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -34,6 +36,7 @@ private slots:
     void leavingWithChangesAsks();
     void saveFailures_data();
     void saveFailures();
+    void unansweredServerIsWaitedForOnce();
     void unreadableRowsAreReported_data();
     void unreadableRowsAreReported();
 
@@ -105,7 +108,7 @@ void StorageInfoTest::saveWritesChangesAndArchives()
     const QList<QByteArray> newArchives = m_fx.rows(QStringLiteral("archive_times"));
     QCOMPARE(newArchives.size(), 2);
     QVERIFY(txt(recordFrom<__tagZkArchiveinfo>(newArchives[0]).guid) != txt(recordFrom<__tagZkArchiveinfo>(oldArchives[0]).guid));
-    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("2 Hour"));
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("2 Hour(s)"));
 }
 
 void StorageInfoTest::archiveRulesOnThePage()
@@ -230,6 +233,32 @@ void StorageInfoTest::saveFailures()
     QCOMPARE(FakeSteward::calls(), steward);
     // The archiving times are still there, once each.
     QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
+}
+
+// A recording server that takes connections and never answers holds the
+// save for one connection attempt, not one per push (rows, removed times,
+// added times); then the user is told and the server restarted.
+void StorageInfoTest::unansweredServerIsWaitedForOnce()
+{
+    seed();
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    silent.pauseAccepting();
+    QVERIFY(m_fx.setServerPorts({ silent.serverPort() }));
+    FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), 1);
+    CCameraStorageInfo page;
+    page.loadInfo(QString());
+    auto* model = page.findChild<CCameraModel*>();
+    model->setData(model->index(0, 1), 1, Qt::DisplayRole);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QElapsedTimer clock;
+    clock.start();
+    page.saveConfig(true);
+    QVERIFY(answerer.waitAllAnswered());
+    QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(answerer.texts(), QStringList { "Server error, restart the server!" });
+    QCOMPARE(FakeSteward::calls(), (QStringList { "stop Orvel_Server", "start Orvel_Server" }));
 }
 
 void StorageInfoTest::unreadableRowsAreReported_data()
