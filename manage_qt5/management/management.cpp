@@ -613,7 +613,8 @@ void Management::showDeviceStatus()
     if (devices < 0 || channels < 0)
         m_statusBar->showMessage(tr("Connect to the database fails"));
     else
-        m_statusBar->showMessage(tr("There are %1 device %2 channel").arg(devices).arg(channels));
+        m_statusBar->showMessage(
+            tr("There are %1 %2").arg(tr("%n device", nullptr, devices), tr("%n channel", nullptr, channels)));
 }
 
 void Management::showStorageStatus()
@@ -623,7 +624,7 @@ void Management::showStorageStatus()
     if (storing < 0)
         m_statusBar->showMessage(tr("Connect to the database fails"));
     else
-        m_statusBar->showMessage(tr("There are %1 channels has been configured to store information").arg(storing));
+        m_statusBar->showMessage(tr("There are %n channels has been configured to store information", nullptr, storing));
 }
 
 void Management::RestartService()

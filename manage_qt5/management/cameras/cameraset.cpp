@@ -1,6 +1,7 @@
 #include "cameraset.h"
 
 #include "camerapreview.h"
+#include "columnfit.h"
 #include "camerastoragemodel.h"
 #include "deviceoperation.h"
 #include "folderprobe.h"
@@ -95,6 +96,7 @@ void CCameraSet::createRow()
     m_cameraTable->setRowCount(0);
     m_row = new CCameraStorageModel(m_channelId, m_cameraName, m_cameraTable);
     connect(m_row, &CCameraStorageModel::textChanged, this, &CCameraSet::dataIsChange);
+    ColumnFit::widen(m_cameraTable);
 }
 
 void CCameraSet::showStored()

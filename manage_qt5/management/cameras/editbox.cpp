@@ -1,6 +1,7 @@
 #include "editbox.h"
 
 #include "boundedintvalidator.h"
+#include "cameratexts.h"
 #include "retentionrules.h"
 
 #include <QComboBox>
@@ -17,10 +18,19 @@ QEditBox::QEditBox(QWidget* parent)
     m_number->setValidator(m_validator);
 
     m_unit = new QComboBox(this);
-    m_unit->setStyleSheet(QStringLiteral("QComboBox{min-width:60;max-width:60;border-left-width:1px;"
+    m_unit->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_unit->setStyleSheet(QStringLiteral("QComboBox{border-left-width:1px;"
                                          "\t\t\t\t\t\t   border-left-color:darkgray;border-left-style:solid;"
                                          "border-radius:0;}"));
-    m_unit->addItems({ tr("Day"), tr("Hour"), tr("Minute") });
+    m_unit->addItems(CameraTexts::units(0));
+    // Room for every plural form, so that typing a number never moves the box.
+    int widest = 0;
+    for (int number : { 1, 2, 5 }) {
+        CameraTexts::nameUnits(m_unit, number);
+        widest = qMax(widest, m_unit->minimumSizeHint().width());
+    }
+    m_unit->setMinimumWidth(widest);
+    CameraTexts::nameUnits(m_unit, 0);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,6 +39,8 @@ QEditBox::QEditBox(QWidget* parent)
     layout->addWidget(m_unit);
 
     connect(m_number, &QLineEdit::editingFinished, this, qOverload<>(&QEditBox::textCheck));
+    connect(m_number, &QLineEdit::textChanged, this,
+            [this](const QString& number) { CameraTexts::nameUnits(m_unit, number.toLongLong()); });
     connect(m_number, &QLineEdit::textChanged, this, &QEditBox::textChanged);
     connect(m_unit, qOverload<int>(&QComboBox::currentIndexChanged), this, &QEditBox::lengthChange);
     connect(m_unit, &QComboBox::currentTextChanged, this, &QEditBox::textChanged);

@@ -1,5 +1,7 @@
 #include "hardinfo.h"
 
+#include "columnfit.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,6 +36,8 @@ void CHardInfo::build(const QList<DriveInfo>& drives)
     m_size->setAlignment(Qt::AlignCenter);
 
     fillDrives(m_drives, drives);
+    // Every column of every drive in view, in every language.
+    ColumnFit::showAll(m_drives);
 
     auto* legend = new QVBoxLayout;
     legend->setContentsMargins(20, 0, 20, 0);

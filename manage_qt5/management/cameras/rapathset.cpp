@@ -2,6 +2,7 @@
 
 #include "boundedintvalidator.h"
 #include "camerarecords.h"
+#include "cameratexts.h"
 #include "channelfolder.h"
 #include "recordfield.h"
 #include "retentionrules.h"
@@ -75,7 +76,9 @@ QWidget* CRAPathSet::createSettingsBox()
     m_retentionValidator = new CBoundedIntValidator(1, RetentionRules::maximum(RetentionRules::Day), m_retention);
     m_retention->setValidator(m_retentionValidator);
     m_unit = new QComboBox(box);
-    m_unit->addItems({ tr("Day"), tr("Hour"), tr("Minute") });
+    m_unit->addItems(CameraTexts::units(0));
+    connect(m_retention, &QLineEdit::textChanged, this,
+            [this](const QString& number) { CameraTexts::nameUnits(m_unit, number.toLongLong()); });
     auto* retentionRow = new QHBoxLayout;
     retentionRow->addWidget(retentionLabel);
     retentionRow->addWidget(m_retention);

@@ -28,6 +28,16 @@ QLineEdit* secondsField(QWidget* parent)
     return field;
 }
 
+// "second(s)" after a seconds field, in the plural form of its number.
+QLabel* secondsUnit(QLineEdit* field, QWidget* parent)
+{
+    auto* unit = new QLabel(CRecordProperties::tr("second(s)", nullptr, 0), parent);
+    QObject::connect(field, &QLineEdit::textChanged, unit, [unit](const QString& number) {
+        unit->setText(CRecordProperties::tr("second(s)", nullptr, number.toInt()));
+    });
+    return unit;
+}
+
 int boundedSeconds(const QString& text)
 {
     return qBound(kMinSeconds, text.toInt(), kMaxSeconds);
@@ -88,10 +98,10 @@ QWidget* CRecordProperties::createConditionalPanel()
     auto* times = new QGridLayout;
     times->addWidget(m_preEnabled, 0, 0);
     times->addWidget(m_preSeconds, 0, 1);
-    times->addWidget(new QLabel(tr("second(s)"), panel), 0, 2);
+    times->addWidget(secondsUnit(m_preSeconds, panel), 0, 2);
     times->addWidget(m_postEnabled, 1, 0);
     times->addWidget(m_postSeconds, 1, 1);
-    times->addWidget(new QLabel(tr("second(s)"), panel), 1, 2);
+    times->addWidget(secondsUnit(m_postSeconds, panel), 1, 2);
 
     auto* column = new QVBoxLayout(panel);
     column->addLayout(modes);

@@ -182,10 +182,8 @@ void CAddComplete::showResult(int result)
     else
         title = tr("Your devices are ready to use");
     m_title->setText(WizardHeading::text(title));
-    m_text->setText(tr("You have now successfully added %1 device(s) %2 channel(s) to your system. "
-                       "Maximum %3 channels can be added.")
-                        .arg(m_deviceCount)
-                        .arg(m_channelCount)
+    m_text->setText(tr("You have now successfully added %1 %2 to your system. Maximum %3 channels can be added.")
+                        .arg(tr("%n device(s)", nullptr, m_deviceCount), tr("%n channel(s)", nullptr, m_channelCount))
                         .arg(ChannelLimit::maximum));
     m_leftOutLabel->setText(leftOutText());
     m_leftOutArea->setVisible(!m_leftOut.isEmpty());

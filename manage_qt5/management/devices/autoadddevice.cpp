@@ -64,9 +64,9 @@ void CAutoAddDevice::buildWidgets()
     m_stopScan->setObjectName(QStringLiteral("btnStopScan"));
     m_table = new CDeviceTable(this);
     m_table->setObjectName(QStringLiteral("tbDevice"));
-    m_foundLabel = new QLabel(tr("%1 device(s) found.").arg(0), this);
+    m_foundLabel = new QLabel(tr("%n device(s) found.", nullptr, 0), this);
     m_foundLabel->setObjectName(QStringLiteral("lbFound"));
-    m_countLabel = new QLabel(tr("%1 of %2 device(s) will be added to your system.").arg(0).arg(0), this);
+    m_countLabel = new QLabel(tr("%1 of %n device(s) will be added to your system.", nullptr, 0).arg(0), this);
     m_countLabel->setObjectName(QStringLiteral("lbSelected"));
 
     auto* progressRow = new QHBoxLayout;
@@ -261,10 +261,9 @@ bool CAutoAddDevice::handleNextReport()
 
 void CAutoAddDevice::showCounts()
 {
-    m_foundLabel->setText(tr("%1 device(s) found.").arg(m_table->rowCount()));
-    m_countLabel->setText(tr("%1 of %2 device(s) will be added to your system.")
-                              .arg(m_checkedCount)
-                              .arg(m_table->rowCount()));
+    m_foundLabel->setText(tr("%n device(s) found.", nullptr, m_table->rowCount()));
+    m_countLabel->setText(
+        tr("%1 of %n device(s) will be added to your system.", nullptr, m_table->rowCount()).arg(m_checkedCount));
 }
 
 void CAutoAddDevice::countChanged(int delta)

@@ -1,5 +1,6 @@
 #include "deviceinfo.h"
 
+#include "columnfit.h"
 #include "devicenames.h"
 #include "hardwareproperties.h"
 #include "recordfield.h"
@@ -33,10 +34,13 @@ void CDeviceInfo::buildWidgets()
     m_table->setHorizontalHeaderLabels({ tr("Hardware Device Name"), tr("Video\nChannels"), tr("Address"),
                                          tr("WWW"), tr("Port"), tr("Device\nDriver") });
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The name takes the width the other columns leave; a name longer than
+    // that shows whole in its tool tip.
+    m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_table->resizeColumnsToContents();
     m_table->setColumnWidth(ChannelsColumn, 80);
     m_table->setColumnWidth(AddressColumn, 140);
+    ColumnFit::widen(m_table);
     m_table->verticalHeader()->setDefaultSectionSize(21);
 
     auto* layout = new QVBoxLayout(this);
@@ -67,8 +71,9 @@ void CDeviceInfo::initInfo(const QString& itemName)
     }
     info->ReleaseDeviceParamList(list);
     // The columns that size from their contents follow what is shown now.
-    for (int column : { NameColumn, WebColumn, PortColumn })
+    for (int column : { WebColumn, PortColumn, DriverColumn })
         m_table->resizeColumnToContents(column);
+    ColumnFit::widen(m_table);
 }
 
 void CDeviceInfo::appendRow(const __tagZkDeviceParam& device)
@@ -81,7 +86,9 @@ void CDeviceInfo::appendRow(const __tagZkDeviceParam& device)
         m_table->setItem(row, column, item);
         return item;
     };
-    cell(NameColumn, RecordField::text(device.name))->setData(Qt::UserRole, RecordField::text(device.deviceGuid));
+    QTableWidgetItem* name = cell(NameColumn, RecordField::text(device.name));
+    name->setData(Qt::UserRole, RecordField::text(device.deviceGuid));
+    name->setToolTip(name->text());
     cell(ChannelsColumn, QString::number(device.channelCount));
     cell(AddressColumn, RecordField::text(device.address));
     QTableWidgetItem* web = cell(WebColumn, QString());

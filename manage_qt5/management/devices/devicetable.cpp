@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,12 +48,19 @@ CDeviceTable::CDeviceTable(QWidget* parent)
     }
     m_scroll = m_header.layOut(this, m_content);
 
-    m_selectAll = new QCheckBox(this);
+    // The select-all box stands in the first header label, left of its text:
+    // the label keeps that room as a margin, so the text never runs under it.
+    QLabel* first = m_sortLabels.first();
+    m_selectAll = new QCheckBox(first);
     m_selectAll->setObjectName(QStringLiteral("cbSelectAll"));
     m_selectAll->setChecked(true);
     m_selectAll->setMaximumSize(16, 16);
-    const QPoint at = m_sortLabels.first()->pos();
-    m_selectAll->setGeometry(at.x() + 2, at.y() + 7, 16, 16);
+    first->setAttribute(Qt::WA_LayoutOnEntireRect);
+    auto* inFirst = new QHBoxLayout(first);
+    inFirst->setContentsMargins(2, 0, 0, 0);
+    inFirst->addWidget(m_selectAll, 0, Qt::AlignVCenter);
+    inFirst->addStretch(1);
+    first->setContentsMargins(2 + 16 + 4, 0, 0, 0);
     connect(m_selectAll, &QCheckBox::clicked, this, &CDeviceTable::allSelect);
     for (QLabel* label : m_sortLabels)
         label->installEventFilter(this);

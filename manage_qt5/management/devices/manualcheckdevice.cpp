@@ -62,9 +62,8 @@ void CManualCheckDevice::showCompleted()
 
 void CManualCheckDevice::showCount()
 {
-    m_count->setText(tr("%1 of %2 device(s) will be added to your system.")
-                         .arg(m_p2pPassed + m_addressPassed)
-                         .arg(m_total));
+    m_count->setText(
+        tr("%1 of %n device(s) will be added to your system.", nullptr, m_total).arg(m_p2pPassed + m_addressPassed));
 }
 
 void CManualCheckDevice::loadDevices(CManualDeviceTable* entryTable, CP2PTable* p2pEntryTable)

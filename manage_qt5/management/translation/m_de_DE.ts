@@ -642,14 +642,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>There are %1 device %2 channel</source>
-        <translation>Es gibt %1 Geräte mit %2 Kanälen</translation>
-    </message>
-    <message>
-        <source>There are %1 channels has been configured to store information</source>
-        <translation>Für %1 Kanäle ist eine Speicherung eingerichtet</translation>
-    </message>
-    <message>
         <source>The help cannot be opened: no program to show it is installed. The help is here:
 %1</source>
         <translation>Die Hilfe kann nicht geöffnet werden: Es ist kein Programm installiert, das sie anzeigt. Die Hilfe liegt hier:
@@ -678,6 +670,31 @@
     <message>
         <source>Connect to the database fails</source>
         <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>There are %1 %2</source>
+        <translation>Es gibt %1 mit %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device</source>
+        <translation>
+            <numerusform>%n Gerät</numerusform>
+            <numerusform>%n Geräte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel</source>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanälen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n channels has been configured to store information</source>
+        <translation>
+            <numerusform>Für %n Kanal ist eine Speicherung eingerichtet</numerusform>
+            <numerusform>Für %n Kanäle ist eine Speicherung eingerichtet</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -642,14 +642,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>There are %1 device %2 channel</source>
-        <translation>There are %1 device %2 channel</translation>
-    </message>
-    <message>
-        <source>There are %1 channels has been configured to store information</source>
-        <translation>There are %1 channels has been configured to store information</translation>
-    </message>
-    <message>
         <source>The help cannot be opened: no program to show it is installed. The help is here:
 %1</source>
         <translation>The help cannot be opened: no program to show it is installed. The help is here:
@@ -678,6 +670,31 @@
     <message>
         <source>Connect to the database fails</source>
         <translation>Connect to the database fails</translation>
+    </message>
+    <message>
+        <source>There are %1 %2</source>
+        <translation>There are %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device</source>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel</source>
+        <translation>
+            <numerusform>%n channel</numerusform>
+            <numerusform>%n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n channels has been configured to store information</source>
+        <translation>
+            <numerusform>There is %n channel configured to store information</numerusform>
+            <numerusform>There are %n channels has been configured to store information</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -642,14 +642,6 @@
         <translation>确定</translation>
     </message>
     <message>
-        <source>There are %1 device %2 channel</source>
-        <translation>共有 %1 个设备，%2 个通道</translation>
-    </message>
-    <message>
-        <source>There are %1 channels has been configured to store information</source>
-        <translation>已有 %1 个通道配置了存储</translation>
-    </message>
-    <message>
         <source>The help cannot be opened: no program to show it is installed. The help is here:
 %1</source>
         <translation>无法打开帮助：没有安装可显示它的程序。帮助位于：
@@ -678,6 +670,28 @@
     <message>
         <source>Connect to the database fails</source>
         <translation>连接数据库失败</translation>
+    </message>
+    <message>
+        <source>There are %1 %2</source>
+        <translation>共有 %1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device</source>
+        <translation>
+            <numerusform>%n 个设备</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel</source>
+        <translation>
+            <numerusform>%n 个通道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n channels has been configured to store information</source>
+        <translation>
+            <numerusform>已有 %n 个通道配置了存储</numerusform>
+        </translation>
     </message>
 </context>
 <context>

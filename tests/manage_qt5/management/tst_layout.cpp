@@ -78,7 +78,6 @@ private:
     bool openPage(Management& main, const QString& page);
     bool seed(bool users);
     QString reportOf(const QList<Finding>& findings) const;
-    static bool mendedElsewhere(const LayoutFinding& finding);
 
     UiDatabase m_db;
     QString m_language;
@@ -160,14 +159,6 @@ QString LayoutTest::reportOf(const QList<Finding>& findings) const
     for (const Finding& finding : findings)
         lines << LayoutCheck::report(finding.first, m_language, { finding.second });
     return lines.join(QLatin1Char('\n'));
-}
-
-// The users summary's name column, which the users page's own work sizes
-// (in German its header is still cut at the main window's first size).
-bool LayoutTest::mendedElsewhere(const LayoutFinding& finding)
-{
-    return finding.widget.contains(QLatin1String("/QTableView#userTable/QHeaderView"))
-           && finding.problem.startsWith(QLatin1String("text needs"));
 }
 
 void LayoutTest::windows_data()
@@ -329,19 +320,9 @@ void LayoutTest::windows()
         check(window, &main);
     }
 
-    // A fault whose mending is under way apart from this test: expected until
-    // it is mended; the row then passes, and the expectation below fails it
-    // as a reminder to go.
-    QList<Finding> known;
-    QList<Finding> unknown;
-    for (const Finding& finding : qAsConst(m_findings))
-        (mendedElsewhere(finding.second) ? known : unknown).append(finding);
     // A line each as well: a failure's own message is cut at about a thousand characters.
-    for (const Finding& finding : qAsConst(unknown))
+    for (const Finding& finding : qAsConst(m_findings))
         qWarning().noquote() << reportOf({ finding });
-    QVERIFY2(unknown.isEmpty(), qPrintable(QLatin1Char('\n') + reportOf(unknown)));
-    if (!known.isEmpty())
-        QEXPECT_FAIL("", qPrintable(QLatin1Char('\n') + reportOf(known)), Continue);
     QVERIFY2(m_findings.isEmpty(), qPrintable(QLatin1Char('\n') + reportOf(m_findings)));
 }
 

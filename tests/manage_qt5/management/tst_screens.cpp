@@ -243,7 +243,7 @@ void ScreensTest::mainWindowInGerman()
                                               "Serverzugriff", "Dienste", "Abmelden", "Hardware hinzufügen" });
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnDeviceInfo")), Qt::LeftButton);
-    missing = missingTexts(&window, { "Es gibt 1 Geräte mit 2 Kanälen" });
+    missing = missingTexts(&window, { "Es gibt 1 Gerät mit 2 Kanälen" });
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 

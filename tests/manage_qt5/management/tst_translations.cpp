@@ -59,6 +59,9 @@ QList<Group> groups()
     }
     out << Group{ QStringLiteral("timetable"), { root + QStringLiteral("/timetable") },
                   filesIn(root + QStringLiteral("/timetable/translation"), { "timetable_*.ts" }) };
+    // The preview's video window draws its own notes in this program.
+    out << Group{ QStringLiteral("videownd"), { root + QStringLiteral("/outside/lkframework/videownd.cpp") },
+                  filesIn(program + QStringLiteral("/translation"), { "vw_*.ts" }) };
     return out;
 }
 

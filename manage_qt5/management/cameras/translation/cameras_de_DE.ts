@@ -426,18 +426,6 @@ Platz</translation>
         <translation>Aufbewahrungszeit:</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Stunde</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
         <source>Recording path:</source>
         <translation>Aufnahmepfad:</translation>
     </message>
@@ -549,9 +537,12 @@ anwenden</translation>
         <source>enable post-recording</source>
         <translation>Nachaufnahme aktivieren</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>second(s)</source>
-        <translation>Sekunde(n)</translation>
+        <translation>
+            <numerusform>Sekunde</numerusform>
+            <numerusform>Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Edit</source>
@@ -700,17 +691,47 @@ anwenden</translation>
         <source>Third stream</source>
         <translation>Dritter Stream</translation>
     </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
+    <message numerus="yes">
+        <source>Day(s)</source>
+        <translation>
+            <numerusform>Tag</numerusform>
+            <numerusform>Tage</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Hour</source>
-        <translation>Stunde</translation>
+    <message numerus="yes">
+        <source>Hour(s)</source>
+        <translation>
+            <numerusform>Stunde</numerusform>
+            <numerusform>Stunden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
+    <message numerus="yes">
+        <source>Minute(s)</source>
+        <translation>
+            <numerusform>Minute</numerusform>
+            <numerusform>Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -730,21 +751,6 @@ anwenden</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>QEditBox</name>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Stunde</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
     </message>
 </context>
 <context>

@@ -426,18 +426,6 @@ Space</translation>
         <translation>Retention time:</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hour</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
         <source>Recording path:</source>
         <translation>Recording path:</translation>
     </message>
@@ -549,9 +537,12 @@ Template</translation>
         <source>enable post-recording</source>
         <translation>enable post-recording</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>second(s)</source>
-        <translation>second(s)</translation>
+        <translation>
+            <numerusform>second</numerusform>
+            <numerusform>seconds</numerusform>
+        </translation>
     </message>
     <message>
         <source>Edit</source>
@@ -700,17 +691,47 @@ Template</translation>
         <source>Third stream</source>
         <translation>Third stream</translation>
     </message>
-    <message>
-        <source>Day</source>
-        <translation>Day</translation>
+    <message numerus="yes">
+        <source>Day(s)</source>
+        <translation>
+            <numerusform>Day</numerusform>
+            <numerusform>Days</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hour</translation>
+    <message numerus="yes">
+        <source>Hour(s)</source>
+        <translation>
+            <numerusform>Hour</numerusform>
+            <numerusform>Hours</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
+    <message numerus="yes">
+        <source>Minute(s)</source>
+        <translation>
+            <numerusform>Minute</numerusform>
+            <numerusform>Minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Day(s)</source>
+        <translation>
+            <numerusform>%n Day</numerusform>
+            <numerusform>%n Days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Hour(s)</source>
+        <translation>
+            <numerusform>%n Hour</numerusform>
+            <numerusform>%n Hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -730,21 +751,6 @@ Template</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>QEditBox</name>
-    <message>
-        <source>Day</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hour</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
     </message>
 </context>
 <context>

@@ -426,18 +426,6 @@ Space</source>
         <translation>保留时间：</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>天</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
         <source>Recording path:</source>
         <translation>录像路径：</translation>
     </message>
@@ -549,9 +537,11 @@ Template</source>
         <source>enable post-recording</source>
         <translation>启用录像后延时</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>second(s)</source>
-        <translation>秒</translation>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
     </message>
     <message>
         <source>Edit</source>
@@ -700,17 +690,41 @@ Template</source>
         <source>Third stream</source>
         <translation>第三码流</translation>
     </message>
-    <message>
-        <source>Day</source>
-        <translation>天</translation>
+    <message numerus="yes">
+        <source>Day(s)</source>
+        <translation>
+            <numerusform>天</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Hour</source>
-        <translation>小时</translation>
+    <message numerus="yes">
+        <source>Hour(s)</source>
+        <translation>
+            <numerusform>小时</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Minute</source>
-        <translation>分钟</translation>
+    <message numerus="yes">
+        <source>Minute(s)</source>
+        <translation>
+            <numerusform>分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Hour(s)</source>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(s)</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -730,21 +744,6 @@ Template</source>
     <message>
         <source>No</source>
         <translation>否</translation>
-    </message>
-</context>
-<context>
-    <name>QEditBox</name>
-    <message>
-        <source>Day</source>
-        <translation>天</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分钟</translation>
     </message>
 </context>
 <context>

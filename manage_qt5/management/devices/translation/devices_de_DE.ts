@@ -32,10 +32,6 @@
         <translation>Ihre Geräte sind einsatzbereit</translation>
     </message>
     <message>
-        <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
-        <translation>Sie haben Ihrem System %1 Gerät(e) mit %2 Kanal/Kanälen hinzugefügt. Es können höchstens %3 Kanäle hinzugefügt werden.</translation>
-    </message>
-    <message>
         <source>Your devices could not be added</source>
         <translation>Ihre Geräte konnten nicht hinzugefügt werden</translation>
     </message>
@@ -55,6 +51,24 @@
         <translation>
             <numerusform>%n Gerät nicht hinzugefügt, da es bereits vorhanden ist:</numerusform>
             <numerusform>%n Geräte nicht hinzugefügt, da sie bereits vorhanden sind:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have now successfully added %1 %2 to your system. Maximum %3 channels can be added.</source>
+        <translation>Sie haben Ihrem System %1 mit %2 hinzugefügt. Es können höchstens %3 Kanäle hinzugefügt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s)</source>
+        <translation>
+            <numerusform>%n Gerät</numerusform>
+            <numerusform>%n Geräte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanälen</numerusform>
         </translation>
     </message>
 </context>
@@ -123,14 +137,6 @@
         <translation>Suche beenden</translation>
     </message>
     <message>
-        <source>%1 device(s) found.</source>
-        <translation>%1 Gerät(e) gefunden.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 device(s) will be added to your system.</source>
-        <translation>%1 von %2 Gerät(en) werden Ihrem System hinzugefügt.</translation>
-    </message>
-    <message>
         <source>Scan completed</source>
         <translation>Suche abgeschlossen</translation>
     </message>
@@ -153,6 +159,20 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) found.</source>
+        <translation>
+            <numerusform>%n Gerät gefunden.</numerusform>
+            <numerusform>%n Geräte gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n device(s) will be added to your system.</source>
+        <translation>
+            <numerusform>%1 von %n Gerät wird Ihrem System hinzugefügt.</numerusform>
+            <numerusform>%1 von %n Geräten werden Ihrem System hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -548,10 +568,6 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <translation>Prüfung abgeschlossen.</translation>
     </message>
     <message>
-        <source>%1 of %2 device(s) will be added to your system.</source>
-        <translation>%1 von %2 Gerät(en) werden Ihrem System hinzugefügt.</translation>
-    </message>
-    <message>
         <source>Nothing to verify.</source>
         <translation>Nichts zu prüfen.</translation>
     </message>
@@ -574,6 +590,13 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n device(s) will be added to your system.</source>
+        <translation>
+            <numerusform>%1 von %n Gerät wird Ihrem System hinzugefügt.</numerusform>
+            <numerusform>%1 von %n Geräten werden Ihrem System hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

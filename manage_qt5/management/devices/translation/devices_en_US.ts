@@ -32,10 +32,6 @@
         <translation>Your devices are ready to use</translation>
     </message>
     <message>
-        <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
-        <translation>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</translation>
-    </message>
-    <message>
         <source>Your devices could not be added</source>
         <translation>Your devices could not be added</translation>
     </message>
@@ -55,6 +51,24 @@
         <translation>
             <numerusform>%n device not added, as it already exists:</numerusform>
             <numerusform>%n devices not added, as they already exist:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have now successfully added %1 %2 to your system. Maximum %3 channels can be added.</source>
+        <translation>You have now successfully added %1 %2 to your system. Maximum %3 channels can be added.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s)</source>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n channel</numerusform>
+            <numerusform>%n channels</numerusform>
         </translation>
     </message>
 </context>
@@ -123,14 +137,6 @@
         <translation>Stop Scan</translation>
     </message>
     <message>
-        <source>%1 device(s) found.</source>
-        <translation>%1 device(s) found.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 device(s) will be added to your system.</source>
-        <translation>%1 of %2 device(s) will be added to your system.</translation>
-    </message>
-    <message>
         <source>Scan completed</source>
         <translation>Scan completed</translation>
     </message>
@@ -153,6 +159,20 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) found.</source>
+        <translation>
+            <numerusform>%n device found.</numerusform>
+            <numerusform>%n devices found.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n device(s) will be added to your system.</source>
+        <translation>
+            <numerusform>%1 of %n device will be added to your system.</numerusform>
+            <numerusform>%1 of %n devices will be added to your system.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -548,10 +568,6 @@ example 80,8080-8090,81.</translation>
         <translation>Verifying process completed.</translation>
     </message>
     <message>
-        <source>%1 of %2 device(s) will be added to your system.</source>
-        <translation>%1 of %2 device(s) will be added to your system.</translation>
-    </message>
-    <message>
         <source>Nothing to verify.</source>
         <translation>Nothing to verify.</translation>
     </message>
@@ -574,6 +590,13 @@ example 80,8080-8090,81.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n device(s) will be added to your system.</source>
+        <translation>
+            <numerusform>%1 of %n device will be added to your system.</numerusform>
+            <numerusform>%1 of %n devices will be added to your system.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <translation>您的设备已可以使用</translation>
     </message>
     <message>
-        <source>You have now successfully added %1 device(s) %2 channel(s) to your system. Maximum %3 channels can be added.</source>
-        <translation>您已成功向系统添加 %1 个设备、%2 个通道。最多可添加 %3 个通道。</translation>
-    </message>
-    <message>
         <source>Your devices could not be added</source>
         <translation>无法添加您的设备</translation>
     </message>
@@ -53,6 +49,22 @@
         <source>%n device(s) not added, as they already exist:</source>
         <translation>
             <numerusform>%n 台设备未添加，因为它们已存在：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have now successfully added %1 %2 to your system. Maximum %3 channels can be added.</source>
+        <translation>您已成功向系统添加 %1、%2。最多可添加 %3 个通道。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s)</source>
+        <translation>
+            <numerusform>%n 个设备</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n 个通道</numerusform>
         </translation>
     </message>
 </context>
@@ -121,14 +133,6 @@
         <translation>停止扫描</translation>
     </message>
     <message>
-        <source>%1 device(s) found.</source>
-        <translation>找到 %1 个设备。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 device(s) will be added to your system.</source>
-        <translation>将向系统添加 %2 个设备中的 %1 个。</translation>
-    </message>
-    <message>
         <source>Scan completed</source>
         <translation>扫描完成</translation>
     </message>
@@ -151,6 +155,18 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) found.</source>
+        <translation>
+            <numerusform>找到 %n 个设备。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n device(s) will be added to your system.</source>
+        <translation>
+            <numerusform>将向系统添加 %n 个设备中的 %1 个。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -546,10 +562,6 @@ example 80,8080-8090,81.</source>
         <translation>验证过程已完成。</translation>
     </message>
     <message>
-        <source>%1 of %2 device(s) will be added to your system.</source>
-        <translation>将向系统添加 %2 个设备中的 %1 个。</translation>
-    </message>
-    <message>
         <source>Nothing to verify.</source>
         <translation>没有需要验证的设备。</translation>
     </message>
@@ -572,6 +584,12 @@ example 80,8080-8090,81.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n device(s) will be added to your system.</source>
+        <translation>
+            <numerusform>将向系统添加 %n 个设备中的 %1 个。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -246,7 +246,8 @@ Ansichten</translation>
     </message>
     <message>
         <source>Access to Cameras</source>
-        <translation>Zugriff auf Kameras</translation>
+        <translation>Zugriff auf
+Kameras</translation>
     </message>
     <message>
         <source>Camera</source>

@@ -281,7 +281,7 @@ void CameraDialogFromTreeTest::storageDialogFromTheTree()
     }
     QVERIFY(table);
     QCOMPARE(table->model()->rowCount(), rows);
-    QCOMPARE(table->model()->index(0, 3).data().toString(), QStringLiteral("1 Hour"));
+    QCOMPARE(table->model()->index(0, 3).data().toString(), QStringLiteral("1 Hour(s)"));
 
     // The user sets the last row's retention to 2 hours in the dialog and presses OK.
     int dialogRows = -1;
@@ -314,7 +314,7 @@ void CameraDialogFromTreeTest::storageDialogFromTheTree()
     QCOMPARE(calls, QStringList { "storage 102" });
     QCOMPARE(journal.at(0).records.size(), 1);
     // The page shows what was stored.
-    QCOMPARE(table->model()->index(rows - 1, 3).data().toString(), QStringLiteral("2 Hour"));
+    QCOMPARE(table->model()->index(rows - 1, 3).data().toString(), QStringLiteral("2 Hour(s)"));
 }
 
 // "Edit" in a schedule cell of the storage page opens the schedule editor for

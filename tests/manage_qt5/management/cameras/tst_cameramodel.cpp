@@ -49,13 +49,13 @@ void CameraModelTest::retentionText_data()
 {
     QTest::addColumn<int>("minutes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("1440") << 1440 << "1 Day";
-    QTest::newRow("2880") << 2880 << "2 Day";
-    QTest::newRow("1500") << 1500 << "25 Hour";
-    QTest::newRow("120") << 120 << "2 Hour";
-    QTest::newRow("90") << 90 << "90 Minute";
-    QTest::newRow("59") << 59 << "59 Minute";
-    QTest::newRow("0") << 0 << "0 Minute";
+    QTest::newRow("1440") << 1440 << "1 Day(s)";
+    QTest::newRow("2880") << 2880 << "2 Day(s)";
+    QTest::newRow("1500") << 1500 << "25 Hour(s)";
+    QTest::newRow("120") << 120 << "2 Hour(s)";
+    QTest::newRow("90") << 90 << "90 Minute(s)";
+    QTest::newRow("59") << 59 << "59 Minute(s)";
+    QTest::newRow("0") << 0 << "0 Minute(s)";
 }
 
 void CameraModelTest::retentionText()
@@ -78,7 +78,7 @@ void CameraModelTest::cells()
     QStringList shown;
     for (int c = 0; c < 6; ++c)
         shown << model.index(0, c).data().toString();
-    QCOMPARE(shown, (QStringList { "Camera 1", "Timer recording", "Weekdays", "25 Hour", "/rec", "/arc" }));
+    QCOMPARE(shown, (QStringList { "Camera 1", "Timer recording", "Weekdays", "25 Hour(s)", "/rec", "/arc" }));
     QCOMPARE(model.index(1, 1).data().toString(), QString());   // a mode outside 0..3
     QVERIFY(!model.index(0, 0).data(Qt::EditRole).isValid());
     QVERIFY(!model.data(model.index(5, 0)).isValid());
@@ -94,7 +94,7 @@ void CameraModelTest::cells()
     QVERIFY(model.setData(model.index(0, 3), 60, Qt::DisplayRole));
     QCOMPARE(changed.count(), 2);
     QCOMPARE(model.row(0)->recordPath, QStringLiteral("/x"));
-    QCOMPARE(model.index(0, 3).data().toString(), QStringLiteral("1 Hour"));
+    QCOMPARE(model.index(0, 3).data().toString(), QStringLiteral("1 Hour(s)"));
 }
 
 void CameraModelTest::modeSetsSchedule_data()

@@ -268,7 +268,7 @@ void CameraPropertiesTest::showsTheCamera()
     QCOMPARE(p.pathFields().at(0)->text(), QStringLiteral("/data/rec"));
     QCOMPARE(p.pathFields().at(1)->text(), QStringLiteral("/data/arc"));
     QCOMPARE(p.pathFields().at(2)->text(), QStringLiteral("7"));
-    QCOMPARE(p.unit()->currentText(), QStringLiteral("Day"));
+    QCOMPARE(p.unit()->currentText(), QStringLiteral("Day(s)"));
 
     // Mode 0: "Always", with "Motion detection" preselected in the disabled panel.
     CCameraProperties second(QStringLiteral("Camera 2"));
@@ -278,7 +278,7 @@ void CameraPropertiesTest::showsTheCamera()
     QVERIFY(!radio(q.record, "Motion detection")->isEnabled());
     QCOMPARE(q.schedules()->currentIndex(), -1);
     QCOMPARE(q.pathFields().at(2)->text(), QStringLiteral("1"));
-    QCOMPARE(q.unit()->currentText(), QStringLiteral("Hour"));
+    QCOMPARE(q.unit()->currentText(), QStringLiteral("Hour(s)"));
 }
 
 void CameraPropertiesTest::previewFollowsThePage()

@@ -80,15 +80,15 @@ void CameraWidgetsTest::editBoxShowsMinutes_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("back");
 
-    QTest::newRow("7200") << "7200" << "5" << "Day" << "7200";
-    QTest::newRow("1500") << "1500" << "25" << "Hour" << "1500";
-    QTest::newRow("90") << "90" << "90" << "Minute" << "90";
-    QTest::newRow("120") << "120" << "2" << "Hour" << "120";
-    QTest::newRow("one year") << "525600" << "365" << "Day" << "525600";
+    QTest::newRow("7200") << "7200" << "5" << "Day(s)" << "7200";
+    QTest::newRow("1500") << "1500" << "25" << "Hour(s)" << "1500";
+    QTest::newRow("90") << "90" << "90" << "Minute(s)" << "90";
+    QTest::newRow("120") << "120" << "2" << "Hour(s)" << "120";
+    QTest::newRow("one year") << "525600" << "365" << "Day(s)" << "525600";
     // Past a year: clamped to the unit's year.
-    QTest::newRow("52561 minutes") << "52561" << "52560" << "Minute" << "52560";
-    QTest::newRow("375 days") << "540000" << "365" << "Day" << "525600";
-    QTest::newRow("8761 hours") << "525660" << "8760" << "Hour" << "525600";
+    QTest::newRow("52561 minutes") << "52561" << "52560" << "Minute(s)" << "52560";
+    QTest::newRow("375 days") << "540000" << "365" << "Day(s)" << "525600";
+    QTest::newRow("8761 hours") << "525660" << "8760" << "Hour(s)" << "525600";
 }
 
 void CameraWidgetsTest::editBoxShowsMinutes()
@@ -209,7 +209,7 @@ void CameraWidgetsTest::editBoxSignals()
     QStringList texts;
     for (const auto& args : spy)
         texts << args.at(0).toString();
-    QCOMPARE(texts, (QStringList { "7", "Hour" }));
+    QCOMPARE(texts, (QStringList { "7", "Hour(s)" }));
     QCOMPARE(box.text(), QStringLiteral("420"));
 }
 

@@ -108,7 +108,7 @@ void StorageInfoTest::saveWritesChangesAndArchives()
     const QList<QByteArray> newArchives = m_fx.rows(QStringLiteral("archive_times"));
     QCOMPARE(newArchives.size(), 2);
     QVERIFY(txt(recordFrom<__tagZkArchiveinfo>(newArchives[0]).guid) != txt(recordFrom<__tagZkArchiveinfo>(oldArchives[0]).guid));
-    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("2 Hour"));
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("2 Hour(s)"));
 }
 
 void StorageInfoTest::archiveRulesOnThePage()

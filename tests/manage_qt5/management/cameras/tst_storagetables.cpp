@@ -126,15 +126,15 @@ void StorageTablesTest::retentionText_data()
 {
     QTest::addColumn<int>("minutes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0 << "0 Minute";
-    QTest::newRow("59") << 59 << "59 Minute";
-    QTest::newRow("60") << 60 << "1 Hour";
-    QTest::newRow("90") << 90 << "90 Minute";
-    QTest::newRow("1440") << 1440 << "1 Day";
-    QTest::newRow("1500") << 1500 << "25 Hour";
-    QTest::newRow("1441") << 1441 << "1441 Minute";
-    QTest::newRow("7200") << 7200 << "5 Day";
-    QTest::newRow("negative") << -5 << "-5 Minute";
+    QTest::newRow("0") << 0 << "0 Minute(s)";
+    QTest::newRow("59") << 59 << "59 Minute(s)";
+    QTest::newRow("60") << 60 << "1 Hour(s)";
+    QTest::newRow("90") << 90 << "90 Minute(s)";
+    QTest::newRow("1440") << 1440 << "1 Day(s)";
+    QTest::newRow("1500") << 1500 << "25 Hour(s)";
+    QTest::newRow("1441") << 1441 << "1441 Minute(s)";
+    QTest::newRow("7200") << 7200 << "5 Day(s)";
+    QTest::newRow("negative") << -5 << "-5 Minute(s)";
 }
 
 void StorageTablesTest::retentionText()
@@ -303,7 +303,7 @@ void StorageTablesTest::raModelCells()
     QStringList display;
     for (int c = 0; c < 7; ++c)
         display << model.index(0, c).data().toString();
-    QCOMPARE(display, (QStringList { "", "Camera A", "/rec", "/arc", "Sub stream", "25 Hour", "Open" }));
+    QCOMPARE(display, (QStringList { "", "Camera A", "/rec", "/arc", "Sub stream", "25 Hour(s)", "Open" }));
     QCOMPARE(model.index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QVERIFY(!(model.flags(model.index(0, 2)) & Qt::ItemIsSelectable));
     QCOMPARE(model.flags(model.index(0, 1)), Qt::ItemFlags(Qt::ItemIsEnabled));
@@ -336,14 +336,14 @@ void StorageTablesTest::raDelegate()
     }
     QCOMPARE(kinds, (QStringList { "-", "-", "QPathEditButton", "QPathEditButton", "QComboBox", "QEditBox", "QPushButton" }));
 
-    // "25 Hour" gives the duration editor 1500 minutes, and it commits minutes.
+    // "25 Hour(s)" gives the duration editor 1500 minutes, and it commits minutes.
     auto* retention = static_cast<QEditBox*>(delegate.createEditor(&parent, option, model.index(0, 5)));
     delegate.setEditorData(retention, model.index(0, 5));
     QCOMPARE(retention->text(), QStringLiteral("1500"));
     retention->setText(QStringLiteral("10080"));
     delegate.setModelData(retention, &model, model.index(0, 5));
     QCOMPARE(row->retentionMinutes, 10080);
-    QCOMPARE(model.index(0, 5).data().toString(), QStringLiteral("7 Day"));
+    QCOMPARE(model.index(0, 5).data().toString(), QStringLiteral("7 Day(s)"));
 
     // A stored folder shows unchecked; an emptied one is not committed.
     row->recordPath = QStringLiteral("/proc/not-writable");

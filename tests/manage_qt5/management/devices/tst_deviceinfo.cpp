@@ -128,9 +128,11 @@ void tst_DeviceInfo::builds_anEmptyTable()
     QCOMPARE(headers, QStringList({ "Hardware Device Name", "Video\nChannels", "Address", "WWW", "Port",
                                     "Device\nDriver" }));
     QVERIFY(t->verticalHeader()->isHidden());
-    QVERIFY(t->horizontalHeader()->stretchLastSection());
-    QCOMPARE(t->columnWidth(1), 80);
-    QCOMPARE(t->columnWidth(2), 140);
+    // The name takes the spare width; the others are at least as given, and as their headers.
+    QCOMPARE(t->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+    QVERIFY(t->columnWidth(1) >= 80);
+    QVERIFY(t->columnWidth(1) >= t->horizontalHeader()->sectionSizeHint(1));
+    QVERIFY(t->columnWidth(2) >= 140);
     QVERIFY(page.findChild<QLabel*>()->text().contains(QStringLiteral("Hardware Device Summary:")));
 }
 

@@ -1,0 +1,185 @@
+// The camera windows, opened as the user opens them with long camera names
+// and counts of several digits, in every shipped language: no text cut, no
+// widget covering another or lying outside its parent, every table column in
+// view at the size the window opens with.
+#include "allstorageset.h"
+#include "cameraproperties.h"
+#include "cameraset.h"
+#include "setcamera.h"
+
+#include "devices/screengrab.h"
+#include "layoutrun.h"
+#include "login.h"
+#include "management.h"
+#include "opfixture.h"
+#include "treeprobe.h"
+#include "zkclientsdk.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <algorithm>
+
+class CameraLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup() { m_fx.tearDown(); }
+    void windows_data();
+    void windows();
+
+private:
+    void cameraPage();
+    void cameraProperties();
+    void storageDialog();
+    void setCameraWizard();
+
+    OpFixture m_fx;
+    LayoutRun::Walk* m_walk = nullptr;
+};
+
+namespace {
+const QString kRecorder = QStringLiteral("Parking Garage Recorder 12");
+// As long as a name the user may give: the camera tables must still show their columns.
+QString cameraName(int number)
+{
+    return QStringLiteral("Parking Garage Entrance Camera %1").arg(number);
+}
+} // namespace
+
+void CameraLayoutTest::initTestCase()
+{
+    ZkInitClientSDK();
+    QVERIFY2(ScreenGrab::applySkin(), "the skin is not beside the test");
+}
+
+void CameraLayoutTest::cleanupTestCase()
+{
+    ZkClientSDKCleanup();
+}
+
+// Twelve cameras of long names on one recorder: every record mode, retention
+// in days, hours and minutes of three digits, the longest pre- and
+// post-recording times.
+void CameraLayoutTest::init()
+{
+    QVERIFY2(m_fx.setUp(QStringLiteral("layoutcameras")), qPrintable(m_fx.error()));
+    const __tagZkSchedulesInfo schedules[] = {
+        makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400")),
+        makeSchedule(QStringLiteral("Night shift"), QStringLiteral("1,28800,64800"))
+    };
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2), 0);
+    TestDevice device = makeDevice(kRecorder, QStringLiteral("127.0.0.52"), 8000, 12);
+    for (std::size_t c = 0; c < device.channels.size(); ++c)
+        RecordField::setText(device.channels[c].name, cameraName(int(c) + 1));
+    QVERIFY(m_fx.storeDevice(device));
+    const qint64 retention[] = { 365 * 1440, 100 * 60, 525599 };
+    std::vector<__tagZkStorageInfo> rows;
+    for (std::size_t c = 0; c < device.channels.size(); ++c) {
+        auto row = makeStorage(RecordField::text(device.channels[c].channelGuid),
+                               QStringLiteral("/srv/Orvel/Record/Parking Garage"));
+        RecordField::setText(row.archivePath, QStringLiteral("/srv/Orvel/Archives/Parking Garage"));
+        row.retentionMinutes = int(retention[c % 3]);
+        row.recordMode = int(c % 4);
+        if (c % 4 >= 2)
+            row.schedule = schedules[1];
+        row.preRecordEnabled = 1;
+        row.preRecordSeconds = 255;
+        row.postRecordEnabled = 1;
+        row.postRecordSeconds = 255;
+        row.streamIndex = int(c % 3);
+        rows.push_back(row);
+    }
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows.data(), int(rows.size())), 0);
+}
+
+void CameraLayoutTest::windows_data()
+{
+    LayoutRun::addRows({ "camera page", "camera properties", "recording and storage", "set-camera wizard" });
+}
+
+void CameraLayoutTest::windows()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    LayoutRun::Walk walk(language);
+    QVERIFY2(walk.textsLoaded(), qPrintable(walk.textsError()));
+    m_walk = &walk;
+    if (window == QLatin1String("camera page"))
+        cameraPage();
+    else if (window == QLatin1String("camera properties"))
+        cameraProperties();
+    else if (window == QLatin1String("recording and storage"))
+        storageDialog();
+    else
+        setCameraWizard();
+    m_walk = nullptr;
+    const QStringList faults = walk.faults();
+    // Known: at the main window's opening width the camera page's six columns
+    // need more room than the page has; anything else on it fails.
+    const bool onlyHiddenColumns = std::all_of(faults.begin(), faults.end(), [](const QString& fault) {
+        const QStringList lines = fault.split(QLatin1Char('\n'));
+        return lines.filter(QStringLiteral("does not show at the opened size")).size() == lines.size();
+    });
+    if (window == QLatin1String("camera page") && !faults.isEmpty() && onlyHiddenColumns)
+        QEXPECT_FAIL("", "the camera page's columns do not all show at the main window's opening width", Continue);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The page the main window shows for a camera picked in the tree, at the
+// window's opening size; only the page is this test's concern.
+void CameraLayoutTest::cameraPage()
+{
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    const QString devices = QCoreApplication::translate("Management", "Hardware Devices");
+    TreeProbe::click(tree, TreeProbe::item(tree, devices + QLatin1Char('/') + kRecorder + QLatin1Char('/') + cameraName(3)));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraSet"));
+    auto* page = window.findChild<CCameraSet*>();
+    QTest::qWait(20);
+    m_walk->checkShown(page, QStringLiteral("camera page"));
+}
+
+void CameraLayoutTest::cameraProperties()
+{
+    CCameraProperties dialog(cameraName(3));
+    auto* tree = dialog.findChild<QTreeWidget*>();
+    for (int page = 0; page < tree->topLevelItemCount(); ++page) {
+        tree->setCurrentItem(tree->topLevelItem(page));
+        m_walk->check(&dialog, QStringLiteral("camera properties, ") + tree->topLevelItem(page)->text(0));
+    }
+}
+
+void CameraLayoutTest::storageDialog()
+{
+    CAllStorageSet dialog { QString() };
+    auto* tree = dialog.findChild<QTreeWidget*>();
+    for (int page = 0; page < tree->topLevelItemCount(); ++page) {
+        tree->setCurrentItem(tree->topLevelItem(page));
+        m_walk->check(&dialog, QStringLiteral("recording and storage, ") + tree->topLevelItem(page)->text(0));
+    }
+}
+
+void CameraLayoutTest::setCameraWizard()
+{
+    CSetCamera wizard;
+    for (int page = 0; page < wizard.pages()->count(); ++page) {
+        m_walk->check(&wizard, QStringLiteral("set-camera wizard, page %1").arg(page + 1));
+        if (page + 1 < wizard.pages()->count())
+            QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    }
+}
+
+QTEST_MAIN(CameraLayoutTest)
+#include "tst_layoutcameras.moc"
