@@ -1,6 +1,7 @@
 #include "columnfit.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -10,25 +11,40 @@
 
 namespace {
 
-// A combo box shows its text in its edit field with a pixel either side;
-// the rest of its width is the style's frame and arrow.
+// The rest of a combo box's width beside its text room is the style's
+// frame and arrow.
 int comboNeed(const QComboBox* combo)
+{
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    const QSize probe(1000, combo->sizeHint().height());
+    return qMax(combo->minimumSizeHint().width(), widest + probe.width() - ColumnFit::comboTextRoom(combo, probe));
+}
+
+} // namespace
+
+namespace ColumnFit {
+
+int comboTextRoom(const QComboBox* combo, const QSize& size)
 {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
     option.frame = combo->hasFrame();
     option.subControls = QStyle::SC_All;
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    int widest = 0;
-    for (int i = 0; i < combo->count(); ++i)
-        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
-    return qMax(combo->minimumSizeHint().width(), widest + 2 + combo->width() - field.width());
+    option.rect = QRect(QPoint(), size);
+    int left = 0;
+    int right = size.width() - 1;
+    for (const QStyle* style : { combo->style(), QApplication::style() }) {
+        const QWidget* widget = style == combo->style() ? combo : nullptr;
+        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, widget);
+        const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, widget);
+        left = qMax(left, field.left());
+        right = qMin(right, qMin(field.right(), arrow.left() - 1));
+    }
+    return right - left + 1 - 2;
 }
-
-} // namespace
-
-namespace ColumnFit {
 
 void widen(QTableView* table)
 {

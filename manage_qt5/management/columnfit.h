@@ -4,10 +4,16 @@
 #ifndef COLUMNFIT_H
 #define COLUMNFIT_H
 
+class QComboBox;
+class QSize;
 class QTableView;
 
 namespace ColumnFit {
 
+// Where a combo box's text goes at the given size. A box with a style sheet
+// of its own has the sheet's arrow but still draws its text where the plain
+// style puts it: the text gets what both leave, less a pixel each side.
+int comboTextRoom(const QComboBox* combo, const QSize& size);
 // Widens the columns (never narrows them) to their headers and to the least
 // width their cell widgets show themselves in (a combo box: its longest item).
 void widen(QTableView* table);

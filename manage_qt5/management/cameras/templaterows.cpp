@@ -1,15 +1,13 @@
 #include "templaterows.h"
 
+#include "columnfit.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
-#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTableWidget>
@@ -57,80 +55,44 @@ QTableView* TemplateRows::cameraTable(QAbstractItemModel* model, QAbstractItemDe
 
 namespace {
 
-// What a cell widget needs to show its content whole: a combo box its widest
-// item beside its arrow, anything else its least size.
-int widgetNeed(QWidget* widget)
-{
-    auto* box = qobject_cast<QComboBox*>(widget);
-    if (!box)
-        return widget->minimumSizeHint().width();
-    int widest = 0;
-    for (int i = 0; i < box->count(); ++i)
-        widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
-    const QSize probe(1000, box->sizeHint().height());
-    return widest + probe.width() - TemplateRows::comboTextRoom(box, probe);
-}
-
-// The widest need of a column's cells: cell widgets by what they show,
-// the others as the view's delegate measures them.
-int cellsNeed(QTableView* table, int column)
+// The widest of a column's cells that the view's delegate draws; cell
+// widgets are ColumnFit's to measure.
+int drawnCellsNeed(QTableView* table, int column)
 {
     int width = 0;
     QAbstractItemModel* model = table->model();
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.font = table->font();
     for (int r = 0; r < model->rowCount(); ++r) {
         const QModelIndex index = model->index(r, column);
-        if (QWidget* widget = table->indexWidget(index)) {
-            width = qMax(width, widgetNeed(widget));
-        } else {
-            QStyleOptionViewItem option;
-            option.initFrom(table->viewport());
-            option.font = table->font();
+        if (!table->indexWidget(index))
             width = qMax(width, table->itemDelegate(index)->sizeHint(option, index).width());
-        }
     }
     return width;
 }
 
 } // namespace
 
-int TemplateRows::comboTextRoom(const QComboBox* box, const QSize& size)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.rect = QRect(QPoint(), size);
-    int left = 0;
-    int right = size.width() - 1;
-    for (const QStyle* style : { box->style(), QApplication::style() }) {
-        const QWidget* widget = style == box->style() ? box : nullptr;
-        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, widget);
-        const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, widget);
-        left = qMax(left, field.left());
-        right = qMin(right, qMin(field.right(), arrow.left() - 1));
-    }
-    return right - left + 1 - 2;
-}
-
 void TemplateRows::fitColumns(QTableView* templateTable, QTableView* cameraTable, const int* least, int columns)
 {
-    // Measured as shown: the style sheet may change fonts and margins.
-    templateTable->ensurePolished();
-    cameraTable->ensurePolished();
-    int total = 0;
     for (int c = 0; c < columns; ++c) {
-        int width = least[c];
+        templateTable->setColumnWidth(c, least[c]);
+        cameraTable->setColumnWidth(c, least[c]);
+    }
+    // Headers and cell widgets, measured as shown.
+    ColumnFit::widen(templateTable);
+    ColumnFit::widen(cameraTable);
+    for (int c = 0; c < columns; ++c) {
+        int width = qMax(templateTable->columnWidth(c), cameraTable->columnWidth(c));
         for (QTableView* table : { templateTable, cameraTable }) {
-            if (c >= table->model()->columnCount())
-                continue;
-            // A cell widget stands inside the grid line.
-            width = qMax(width, cellsNeed(table, c) + (table->showGrid() ? 1 : 0));
-            width = qMax(width, table->horizontalHeader()->sectionSizeHint(c));
+            if (c < table->model()->columnCount())
+                width = qMax(width, drawnCellsNeed(table, c));
         }
         templateTable->setColumnWidth(c, width);
         cameraTable->setColumnWidth(c, width);
-        total += width;
     }
-    cameraTable->setMinimumWidth(total + cameraTable->verticalScrollBar()->sizeHint().width()
-                                 + 2 * cameraTable->frameWidth());
+    cameraTable->setMinimumWidth(ColumnFit::fullWidth(cameraTable));
     templateTable->setMinimumWidth(cameraTable->minimumWidth());
     int rows = 0;
     for (int r = 0; r < templateTable->model()->rowCount(); ++r)

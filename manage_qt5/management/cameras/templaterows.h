@@ -13,14 +13,12 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QPushButton>
-#include <QSize>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
 class QAbstractItemDelegate;
-class QComboBox;
 class QAbstractItemModel;
 class QTableView;
 class QTableWidget;
@@ -44,11 +42,6 @@ public:
     static QTableView* cameraTable(QAbstractItemModel* model, QAbstractItemDelegate* delegate, const int* widths,
                                    int columns, QWidget* page);
 
-    // Where a combo box's text goes at the given size. A box with a style
-    // sheet of its own has the sheet's arrow but still draws its text where
-    // the plain style puts it: the text gets what both leave, less a pixel
-    // each side.
-    static int comboTextRoom(const QComboBox* box, const QSize& size);
     // Gives the template table and the camera table the same column widths,
     // each at least least[c] and wide enough for its header and for what its
     // cells show in either table (editors included); the camera table keeps

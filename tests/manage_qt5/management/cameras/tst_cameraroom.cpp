@@ -5,11 +5,11 @@
 // colours, and the set-camera wizard's table pages keep their heading off
 // the banner's picture. Measured with each widget's own font metrics.
 #include "allstorageset.h"
+#include "columnfit.h"
 #include "hardinfo.h"
 #include "recordandarchive.h"
 #include "recordset.h"
 #include "setcamera.h"
-#include "templaterows.h"
 #include "videorecord.h"
 #include "wizardstorageinfo.h"
 
@@ -54,7 +54,7 @@ QStringList cutTexts(const QTableView* table, const QString& where)
         for (int r = 0; r < model->rowCount(); ++r) {
             const QModelIndex index = model->index(r, c);
             if (auto* box = qobject_cast<const QComboBox*>(table->indexWidget(index))) {
-                const int room = TemplateRows::comboTextRoom(box, box->size());
+                const int room = ColumnFit::comboTextRoom(box, box->size());
                 for (int i = 0; i < box->count(); ++i) {
                     const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i));
                     if (needed > room)
