@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -61,9 +62,22 @@ int runEventLoop(const std::function<void()>& first, int settleMs = 300)
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-999); });
     guard.start(20000);
+    // Settled once no busy box has shown for settleMs: an import or export
+    // runs on a thread of its own and tells its end only when it is done.
+    QTimer settle;
+    QElapsedTimer quiet;
+    QObject::connect(&settle, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && qobject_cast<CWait*>(window))
+                quiet.restart();
+        }
+        if (quiet.hasExpired(settleMs))
+            QCoreApplication::exit(-1);
+    });
     QTimer::singleShot(0, [&] {
         first();
-        QTimer::singleShot(settleMs, [] { QCoreApplication::exit(-1); });
+        quiet.start();
+        settle.start(20);
     });
     return QApplication::exec();
 }
