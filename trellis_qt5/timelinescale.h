@@ -88,7 +88,7 @@ private:
     // and zoom convert nothing. False when a daylight-saving change lies
     // within, or the middle is not in local time.
     bool steadyOffset(long long fromMs, long long toMs, int* offset) const;
-    // The moment ms milliseconds from the middle, as the middle's time spec
+    // The moment ms milliseconds from the middle, as the middle's Qt::TimeSpec
     // shows it.
     QDateTime middlePlus(long long ms) const;
     // One local-time conversion per tick: right in every case, but slow.

@@ -1,16 +1,16 @@
 #include "modalanswerer.h"
 
+#include "wholetyping.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QTextBoundaryFinder>
 
 ModalAnswerer::ModalAnswerer(Policy policy, QObject* parent)
     : QObject(parent)
@@ -129,11 +129,7 @@ void ModalAnswerer::poll()
     }
     if (input && step.kind == Step::Keys) {
         if (auto* field = input->findChild<QLineEdit*>()) {
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, step.value);
-            for (int from = 0, to = characters.toNextBoundary(); to > 0; from = to, to = characters.toNextBoundary()) {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, step.value.mid(from, to - from));
-                QCoreApplication::sendEvent(field, &press);
-            }
+            WholeTyping::type(field, step.value);
             seen.answer = field->text();
         }
         m_seen.append(seen);

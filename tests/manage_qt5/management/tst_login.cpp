@@ -5,6 +5,7 @@
 #include "recordfield.h"
 #include "testworkdir.h"
 #include "uidatabase.h"
+#include "wholetyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,28 +91,6 @@ void type(QWidget* field, const QString& text)
 {
     if (!text.isEmpty())
         QTest::keyClicks(field, text);
-}
-
-// Each character one key press, whole, as a keyboard or an input method
-// gives it (keyClicks would send half an emoji at a time).
-void typeWhole(QWidget* field, const QString& character, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QCoreApplication::sendEvent(field, &press);
-    }
-}
-
-// Nothing but whole characters: no surrogate without its partner.
-bool wholeCharacters(const QString& text)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -426,12 +405,12 @@ void LoginTest::wholeCharactersOnly()
         CLogin dialog;
         dialog.show();
         LoginForm form(dialog);
-        typeWhole(form.newName, grin, 21);
-        typeWhole(form.password, grin, 21);
-        typeWhole(form.confirm, grin, 21);
+        WholeTyping::repeat(form.newName, grin, 21);
+        WholeTyping::repeat(form.password, grin, 21);
+        WholeTyping::repeat(form.confirm, grin, 21);
         name = form.newName->text();
         password = form.password->text();
-        QVERIFY(wholeCharacters(name) && wholeCharacters(password) && wholeCharacters(form.confirm->text()));
+        QVERIFY(WholeTyping::whole(name) && WholeTyping::whole(password) && WholeTyping::whole(form.confirm->text()));
         QVERIFY(!name.isEmpty());
         ModalAnswerer answerer;
         answerer.answer(QStringLiteral("OK"));
@@ -448,8 +427,8 @@ void LoginTest::wholeCharactersOnly()
     dialog.show();
     LoginForm form(dialog);
     form.userBox->lineEdit()->clear();
-    typeWhole(form.userBox->lineEdit(), grin, 21);
-    typeWhole(form.password, grin, 21);
+    WholeTyping::repeat(form.userBox->lineEdit(), grin, 21);
+    WholeTyping::repeat(form.password, grin, 21);
     QCOMPARE(form.userBox->currentText(), name);
     QCOMPARE(form.password->text(), password);
     ModalAnswerer answerer;

@@ -6,6 +6,7 @@
 #include "adduser.h"
 #include "management.h"
 #include "modalanswerer.h"
+#include "wholetyping.h"
 #include "savetip.h"
 #include "treeprobe.h"
 #include "useraccess.h"
@@ -67,27 +68,6 @@ QStringList userRows(const Management& window)
                    + (live.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral(" live") : QString());
     }
     return out;
-}
-
-// Each character one key press, whole, as a keyboard or an input method
-// gives it.
-void typeWhole(QWidget* field, const QString& character, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QCoreApplication::sendEvent(field, &press);
-    }
-}
-
-bool wholeCharacters(const QString& text)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            return false;
-    }
-    return true;
 }
 
 // The program's texts in one shipped language while this lives; English is
@@ -360,9 +340,9 @@ void UsersWindowTest::storedAsShown()
     whenShown<CAddUser>([&](CAddUser* wizard) {
         QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
         CUserEdit* page = wizard->userPage();
-        typeWhole(page->nameEdit(), grin, 21);
-        typeWhole(page->passwordEdit(), grin, 21);
-        typeWhole(page->confirmEdit(), grin, 21);
+        WholeTyping::repeat(page->nameEdit(), grin, 21);
+        WholeTyping::repeat(page->passwordEdit(), grin, 21);
+        WholeTyping::repeat(page->confirmEdit(), grin, 21);
         name = page->nameEdit()->text();
         password = page->passwordEdit()->text();
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnAddBasicUser")), Qt::LeftButton);
@@ -374,7 +354,7 @@ void UsersWindowTest::storedAsShown()
     QTRY_VERIFY(driven);
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.texts(), QStringList { "Add user successfully" });
-    QVERIFY(wholeCharacters(name) && wholeCharacters(password));
+    QVERIFY(WholeTyping::whole(name) && WholeTyping::whole(password));
     QVERIFY(name.startsWith(grin));
     QTreeWidgetItem* added = TreeProbe::item(tree, QStringLiteral("Users/") + name);
     QVERIFY(added);
@@ -389,7 +369,7 @@ void UsersWindowTest::storedAsShown()
     whenShown<CUserSet>([&](CUserSet* dialog) {
         for (QLineEdit* edit : { dialog->basicPage()->passwordEdit(), dialog->basicPage()->repeatEdit() }) {
             edit->clear();
-            typeWhole(edit, grinning, 21);
+            WholeTyping::repeat(edit, grinning, 21);
         }
         newPassword = dialog->basicPage()->passwordEdit()->text();
         QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
@@ -397,7 +377,7 @@ void UsersWindowTest::storedAsShown()
     });
     TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, added), QStringLiteral("Change User"));
     QTRY_VERIFY(driven);
-    QVERIFY(wholeCharacters(newPassword));
+    QVERIFY(WholeTyping::whole(newPassword));
     QVERIFY(newPassword.startsWith(grinning));
     QCOMPARE(RecordField::text(m_fx.user(guid).password), newPassword);
     QCOMPARE(RecordField::text(m_fx.user(guid).name), name);
