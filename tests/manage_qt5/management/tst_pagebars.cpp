@@ -9,6 +9,7 @@
 #include "opfixture.h"
 #include "savetip.h"
 #include "treeprobe.h"
+#include "languageguard.h"
 #include "useraccessmodel.h"
 #include "userinfo.h"
 #include "zkclientsdk.h"
@@ -24,12 +25,10 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -146,17 +145,9 @@ void PageBarsTest::barMovesNothing()
     QFETCH(QString, language);
     QFETCH(QString, page);
     // The program's own compiled texts, as start-up loads them; English is the source.
-    std::unique_ptr<QTranslator> texts;
-    if (language != QLatin1String("en_US")) {
-        texts.reset(new QTranslator);
-        QVERIFY(texts->load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_")
-                            + language + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(texts.get());
-    }
-    struct Uninstall {
-        QTranslator* t;
-        ~Uninstall() { if (t) QCoreApplication::removeTranslator(t); }
-    } uninstall { texts.get() };
+    const LanguageGuard texts(language, { qEnvironmentVariable("ORVEL_BIN_DIR")
+                                              + QStringLiteral("/translation/Management/m_") });
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
 
     Management window;
     window.show();

@@ -9,6 +9,7 @@
 #include "textmessagebox.h"
 
 #include "uidatabase.h"
+#include "languageguard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -225,14 +225,9 @@ void ScreensTest::mainWindowInGerman()
         QFAIL(qPrintable(db.error()));
     QVERIFY(!db.addDevice(QStringLiteral("front door"), 2).isEmpty());
     // The program's own compiled translation, as start-up loads it.
-    QTranslator german;
-    QVERIFY(german.load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_de_DE.qm")));
-    QCoreApplication::installTranslator(&german);
-    struct Uninstall
-    {
-        QTranslator* t;
-        ~Uninstall() { QCoreApplication::removeTranslator(t); }
-    } uninstall { &german };
+    const LanguageGuard german(QStringLiteral("de_DE"),
+                               { qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_") });
+    QVERIFY2(german.ok(), qPrintable(german.error()));
 
     Management window;
     QString problem = save(&window, QStringLiteral("main-window-de.png"));

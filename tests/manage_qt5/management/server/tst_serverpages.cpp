@@ -6,6 +6,7 @@
 #include "serverinfo.h"
 #include "services.h"
 
+#include "languageguard.h"
 #include "modalanswerer.h"
 #include "servicefixture.h"
 #include "steward.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QStyle>
-#include <QTranslator>
 #include <QDir>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -29,7 +29,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <memory>
 
 class TestServerPages : public QObject
 {
@@ -195,17 +194,9 @@ void TestServerPages::servicesColumnsFitTheirWords_data()
 void TestServerPages::servicesColumnsFitTheirWords()
 {
     QFETCH(QString, language);
-    std::unique_ptr<QTranslator> texts;
-    if (language != QLatin1String("en_US")) {
-        texts.reset(new QTranslator);
-        QVERIFY(texts->load(qEnvironmentVariable("ORVEL_BIN_DIR") + QStringLiteral("/translation/Management/m_")
-                            + language + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(texts.get());
-    }
-    struct Uninstall {
-        QTranslator* t;
-        ~Uninstall() { if (t) QCoreApplication::removeTranslator(t); }
-    } uninstall { texts.get() };
+    const LanguageGuard texts(language, { qEnvironmentVariable("ORVEL_BIN_DIR")
+                                              + QStringLiteral("/translation/Management/m_") });
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
     UiDatabase db;
     QVERIFY2(db.setUp(QStringLiteral("serverpages_columns")), qPrintable(db.error()));
     Management window;
