@@ -159,7 +159,7 @@ int ClientSdk::connectDevice(const ZK_DEVICE_PARAM* device)
             return ZK_SIM_ERR_NOT_INITIALISED;
         ++m_attempts[peerToPeer ? serial : address];
     }
-    m_connectGate.pass();
+    m_connectGate.pass({}, (peerToPeer ? serial : address).toStdString());
 
     if (record.deviceKind == ZK_KIND_SERVER)
         return connectServer(record);

@@ -7,6 +7,7 @@ void SimGate::close()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_closed = true;
     m_permits = 0;
+    m_keyPermits.clear();
 }
 
 void SimGate::open()
@@ -14,6 +15,7 @@ void SimGate::open()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_closed = false;
     m_permits = 0;
+    m_keyPermits.clear();
     m_changed.notify_all();
 }
 
@@ -25,7 +27,14 @@ void SimGate::release(int count)
     m_changed.notify_all();
 }
 
-bool SimGate::pass(const std::function<bool()>& cancelled)
+void SimGate::releaseFor(const std::string& key)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_keyPermits.insert(key);
+    m_changed.notify_all();
+}
+
+bool SimGate::pass(const std::function<bool()>& cancelled, const std::string& key)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     auto isCancelled = [&] { return cancelled && cancelled(); };
@@ -33,13 +42,19 @@ bool SimGate::pass(const std::function<bool()>& cancelled)
         return !isCancelled();
     ++m_held;
     m_changed.notify_all();
-    m_changed.wait(lock, [&] { return !m_closed || m_permits > 0 || isCancelled(); });
+    const auto ownPermit = [&] { return !key.empty() && m_keyPermits.count(key) > 0; };
+    m_changed.wait(lock, [&] { return !m_closed || m_permits > 0 || ownPermit() || isCancelled(); });
     --m_held;
     m_changed.notify_all();
     if (isCancelled())
         return false;
-    if (m_closed)
-        --m_permits;
+    if (m_closed) {
+        // A permit named for this caller before one for anybody.
+        if (ownPermit())
+            m_keyPermits.erase(m_keyPermits.find(key));
+        else
+            --m_permits;
+    }
     return true;
 }
 

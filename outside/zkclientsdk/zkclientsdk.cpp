@@ -159,6 +159,15 @@ int ZkSimReleaseGate(int gate, int count)
     return 0;
 }
 
+int ZkSimReleaseGateFor(int gate, const char* addressOrSerial)
+{
+    SimGate* g = ClientSdk::instance().gate(gate);
+    if (!g || !addressOrSerial || !*addressOrSerial)
+        return ZK_SIM_ERR_ARGUMENT;
+    g->releaseFor(addressOrSerial);
+    return 0;
+}
+
 int ZkSimWaitHeld(int gate, int count, int timeoutMs)
 {
     SimGate* g = ClientSdk::instance().gate(gate);

@@ -36,6 +36,9 @@ ZKCLIENTSDK_API int ZkSimCloseGate(int gate);
 ZKCLIENTSDK_API int ZkSimOpenGate(int gate);
 // Lets that many of the held (or next) callers through while the gate stays closed.
 ZKCLIENTSDK_API int ZkSimReleaseGate(int gate, int count);
+// Lets through the one caller for this address (peer-to-peer kinds: serial
+// number), held or next, while the gate stays closed; the others stay held.
+ZKCLIENTSDK_API int ZkSimReleaseGateFor(int gate, const char* addressOrSerial);
 // Waits until at least count callers are held; 0, or below 0 after timeoutMs.
 ZKCLIENTSDK_API int ZkSimWaitHeld(int gate, int count, int timeoutMs);
 ZKCLIENTSDK_API int ZkSimHeld(int gate);

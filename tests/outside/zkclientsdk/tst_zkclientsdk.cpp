@@ -174,6 +174,7 @@ private slots:
     void twoSearchesAtOnce();
     void cleanupEndsHeldSearches();
     void connectGateHoldsAndCounts();
+    void connectGateReleasesOneByName();
     void deviceBecomesUnreachable();
     void netParamsReadAndWriteBack();
     void setNetParamRefusals_data();
@@ -529,6 +530,36 @@ void TestZkClientSdk::connectGateHoldsAndCounts()
     QVERIFY(results[1] >= 0);
     QCOMPARE(ZkSdkDisConnectDevice(results[1]), 0);
     QCOMPARE(ZkSimConnectAttempts("127.0.10.99"), 0);
+}
+
+// A test that needs one of two held connects through first names it.
+void TestZkClientSdk::connectGateReleasesOneByName()
+{
+    QCOMPARE(ZkSimCloseGate(ZK_SIM_GATE_CONNECT), 0);
+    std::atomic<int> known { -100 };
+    std::atomic<int> unknown { -100 };
+    std::thread first([&known] {
+        ZK_DEVICE_PARAM d = deviceRecord(QStringLiteral("127.0.10.20"), 37777, 102, 13);
+        known = ZkSdkConnectDevice(&d, 1);
+    });
+    std::thread second([&unknown] {
+        ZK_DEVICE_PARAM d = deviceRecord(QStringLiteral("127.0.10.99"), 37777, 102, 13);
+        unknown = ZkSdkConnectDevice(&d, 1);
+    });
+    QCOMPARE(ZkSimWaitHeld(ZK_SIM_GATE_CONNECT, 2, 10000), 0);
+    QCOMPARE(ZkSimReleaseGateFor(ZK_SIM_GATE_CONNECT, ""), int(ZK_SIM_ERR_ARGUMENT));
+    QCOMPARE(ZkSimReleaseGateFor(ZK_SIM_GATE_CONNECT, nullptr), int(ZK_SIM_ERR_ARGUMENT));
+    // Whichever came first, only the one named passes.
+    QCOMPARE(ZkSimReleaseGateFor(ZK_SIM_GATE_CONNECT, "127.0.10.99"), 0);
+    second.join();
+    QVERIFY(unknown.load() != -100);
+    QCOMPARE(ZkSimHeld(ZK_SIM_GATE_CONNECT), 1);
+    QCOMPARE(known.load(), -100);
+    QCOMPARE(ZkSimReleaseGateFor(ZK_SIM_GATE_CONNECT, "127.0.10.20"), 0);
+    first.join();
+    QVERIFY(known.load() >= 0);
+    QCOMPARE(ZkSdkDisConnectDevice(known.load()), 0);
+    QCOMPARE(ZkSimOpenGate(ZK_SIM_GATE_CONNECT), 0);
 }
 
 void TestZkClientSdk::deviceBecomesUnreachable()

@@ -279,34 +279,26 @@ void tst_ManualRoad::checkPage_p2pRowUnderTestKeepsNextDisabled()
     entry->addressTable()->row(0)->driverBox()->setCurrentIndex(1);
     fillSerial(entry->p2pTable(), 0, QStringLiteral("P2P1"), QStringLiteral("admin123"));
 
-    // Both tests are held in their connect; whichever is let through first,
-    // Next stays off while the other is still under test.
-    int addressFirst = 0;
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        ZkSimReset();
-        ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
-        CManualCheckDevice page;
-        QSignalSpy state(&page, &CManualCheckDevice::stateChange);
-        page.loadDevices(entry->addressTable(), entry->p2pTable());
-        QCOMPARE(page.total(), 2);
-        QCOMPARE(ZkSimWaitHeld(ZK_SIM_GATE_CONNECT, 2, 5000), 0);
-        QCOMPARE(ZkSimReleaseGate(ZK_SIM_GATE_CONNECT, 1), 0);
-        CManualCheckModel* addressRow = page.addressTable()->checkRow(0);
-        CP2PCheckModel* p2pRow = page.p2pTable()->row(0);
-        QTRY_VERIFY_WITH_TIMEOUT(addressRow->finished() || p2pRow->finished(), 10000);
-        QTest::qWait(50);
-        if (addressRow->finished() && !p2pRow->finished()) {
-            ++addressFirst;
-            QVERIFY(addressRow->passed());
-            QVERIFY(!state.isEmpty());
-            QCOMPARE(state.last().at(0).toBool(), false);
-        }
-        ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
-        QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty() && state.last().at(0).toBool(), 10000);
-        if (addressFirst > 0)
-            break;
-    }
-    QVERIFY2(addressFirst > 0, "the address test was never let through first");
+    // Both tests are held in their connect; the address test is let through
+    // first, and Next stays off while the peer-to-peer test still runs.
+    ZkSimReset();
+    ZkSimCloseGate(ZK_SIM_GATE_CONNECT);
+    CManualCheckDevice page;
+    QSignalSpy state(&page, &CManualCheckDevice::stateChange);
+    page.loadDevices(entry->addressTable(), entry->p2pTable());
+    QCOMPARE(page.total(), 2);
+    QCOMPARE(ZkSimWaitHeld(ZK_SIM_GATE_CONNECT, 2, 5000), 0);
+    QCOMPARE(ZkSimReleaseGateFor(ZK_SIM_GATE_CONNECT, "127.0.40.1"), 0);
+    CManualCheckModel* addressRow = page.addressTable()->checkRow(0);
+    CP2PCheckModel* p2pRow = page.p2pTable()->row(0);
+    QTRY_VERIFY_WITH_TIMEOUT(addressRow->finished(), 10000);
+    QTest::qWait(50);
+    QVERIFY(!p2pRow->finished());
+    QVERIFY(addressRow->passed());
+    QVERIFY(!state.isEmpty());
+    QCOMPARE(state.last().at(0).toBool(), false);
+    ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
+    QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty() && state.last().at(0).toBool(), 10000);
 }
 
 void tst_ManualRoad::checkPage_countAndNext()
