@@ -46,6 +46,12 @@ int comboTextRoom(const QComboBox* combo, const QSize& size)
     return right - left + 1 - 2;
 }
 
+int comboWidth(QComboBox* combo)
+{
+    combo->ensurePolished();
+    return comboNeed(combo);
+}
+
 void widen(QTableView* table)
 {
     QHeaderView* header = table->horizontalHeader();
@@ -62,8 +68,8 @@ void widen(QTableView* table)
         for (int row = 0; row < model->rowCount(); ++row) {
             if (QWidget* cell = table->indexWidget(model->index(row, column))) {
                 cell->ensurePolished();
-                const auto* combo = qobject_cast<const QComboBox*>(cell);
-                needed = qMax(needed, grid + (combo ? comboNeed(combo) : cell->minimumSizeHint().width()));
+                auto* combo = qobject_cast<QComboBox*>(cell);
+                needed = qMax(needed, grid + (combo ? comboWidth(combo) : cell->minimumSizeHint().width()));
             }
         }
         if (needed > table->columnWidth(column))

@@ -14,6 +14,9 @@ namespace ColumnFit {
 // of its own has the sheet's arrow but still draws its text where the plain
 // style puts it: the text gets what both leave, less a pixel each side.
 int comboTextRoom(const QComboBox* combo, const QSize& size);
+// The least width that shows the box's longest item whole, in its own
+// style sheet and font.
+int comboWidth(QComboBox* combo);
 // Widens the columns (never narrows them) to their headers and to the least
 // width their cell widgets show themselves in (a combo box: its longest item).
 void widen(QTableView* table);

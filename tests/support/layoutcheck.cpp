@@ -3,6 +3,7 @@
 #include "stylesheetpicture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -416,7 +417,16 @@ private:
         option.currentIcon = combo->itemIcon(combo->currentIndex());
         option.iconSize = combo->iconSize();
         option.subControls = QStyle::SC_All;
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        // A box with a style sheet of its own draws the sheet's arrow but its
+        // text where the plain style puts it: the text has what both leave.
+        if (combo->style() != QApplication::style()) {
+            const QRect plainField = QApplication::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, nullptr);
+            const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+            field = field.intersected(plainField);
+            if (arrow.isValid())
+                field.setRight(qMin(field.right(), arrow.left() - 1));
+        }
         const QFontMetrics metrics(combo->font());
         // The label is drawn 1 px in from each side of the field, an editor 2 px.
         int width = metrics.horizontalAdvance(text) + (combo->isEditable() ? 4 : 2);

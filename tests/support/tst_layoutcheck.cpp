@@ -1,7 +1,10 @@
 #include "layoutcheck.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QImage>
@@ -37,6 +40,7 @@ private slots:
     void fixtures_data();
     void fixtures();
     void reportNamesWindowLanguageWidgetAndProblem();
+    void styledComboMeasuredWhereItsTextIsDrawn();
     void languageGuardInstallsAndRemovesTexts();
 
 private:
@@ -280,6 +284,42 @@ void LayoutCheckTest::fixtures()
     } else {
         QVERIFY2(all.contains(expected), qPrintable(QStringLiteral("expected \"%1\", got:\n%2").arg(expected, all)));
     }
+}
+
+// A box with a style sheet of its own: its sheet leaves the text more room
+// than the plain style it draws the text with.
+void LayoutCheckTest::styledComboMeasuredWhereItsTextIsDrawn()
+{
+    QWidget top;
+    top.resize(300, 100);
+    auto* combo = new QComboBox(&top);
+    combo->setStyleSheet(QStringLiteral("QComboBox{border-left-width:1px;border-left-color:darkgray;"
+                                        "border-left-style:solid;border-radius:0;}"));
+    combo->addItem(QStringLiteral("Minuten"));
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    const int need = combo->fontMetrics().horizontalAdvance(combo->currentText()) + 2;
+    const auto fieldWidth = [combo](const QStyle* style, const QWidget* widget) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        option.rect = combo->rect();
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, widget).width();
+    };
+    int between = 0;
+    for (int width = 20; width < 250 && !between; ++width) {
+        combo->setGeometry(10, 10, width, 30);
+        if (fieldWidth(combo->style(), combo) >= need && fieldWidth(QApplication::style(), nullptr) < need)
+            between = width;
+    }
+    QVERIFY2(between > 0, "the sheet and the plain style should leave the text different room");
+    combo->setGeometry(10, 10, between, 30);
+    QVERIFY(LayoutCheck::report(QStringLiteral("unit"), QStringLiteral("de_DE"), LayoutCheck::check(&top))
+                .contains(QStringLiteral("\"Minuten\": text needs")));
+    combo->setGeometry(10, 10, between + 60, 30);
+    const QList<LayoutFinding> wide = LayoutCheck::check(&top);
+    QVERIFY2(wide.isEmpty(), qPrintable(LayoutCheck::report(QStringLiteral("unit"), QStringLiteral("de_DE"), wide)));
 }
 
 void LayoutCheckTest::reportNamesWindowLanguageWidgetAndProblem()

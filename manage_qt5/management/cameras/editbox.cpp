@@ -2,9 +2,11 @@
 
 #include "boundedintvalidator.h"
 #include "cameratexts.h"
+#include "columnfit.h"
 #include "retentionrules.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
@@ -23,14 +25,7 @@ QEditBox::QEditBox(QWidget* parent)
                                          "\t\t\t\t\t\t   border-left-color:darkgray;border-left-style:solid;"
                                          "border-radius:0;}"));
     m_unit->addItems(CameraTexts::units(0));
-    // Room for every plural form, so that typing a number never moves the box.
-    int widest = 0;
-    for (int number : { 1, 2, 5 }) {
-        CameraTexts::nameUnits(m_unit, number);
-        widest = qMax(widest, m_unit->minimumSizeHint().width());
-    }
-    m_unit->setMinimumWidth(widest);
-    CameraTexts::nameUnits(m_unit, 0);
+    fitUnit();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -44,6 +39,28 @@ QEditBox::QEditBox(QWidget* parent)
     connect(m_number, &QLineEdit::textChanged, this, &QEditBox::textChanged);
     connect(m_unit, qOverload<int>(&QComboBox::currentIndexChanged), this, &QEditBox::lengthChange);
     connect(m_unit, &QComboBox::currentTextChanged, this, &QEditBox::textChanged);
+}
+
+void QEditBox::fitUnit()
+{
+    if (!m_unit)
+        return;
+    // Room for every plural form, so that typing a number never moves the box.
+    const QString shown = m_number->text();
+    int widest = 0;
+    for (int number : { 1, 2, 5 }) {
+        CameraTexts::nameUnits(m_unit, number);
+        widest = qMax(widest, ColumnFit::comboWidth(m_unit));
+    }
+    m_unit->setMinimumWidth(widest);
+    CameraTexts::nameUnits(m_unit, shown.toLongLong());
+}
+
+void QEditBox::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitUnit();
 }
 
 void QEditBox::setText(const QString& minutes)

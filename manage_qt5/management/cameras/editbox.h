@@ -30,10 +30,15 @@ public slots:
     void textCheck(const QString& text);
     void lengthChange(int unitIndex);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    QLineEdit* m_number;
-    CBoundedIntValidator* m_validator;
-    QComboBox* m_unit;
+    void fitUnit();
+
+    QLineEdit* m_number = nullptr;
+    CBoundedIntValidator* m_validator = nullptr;
+    QComboBox* m_unit = nullptr;
 };
 
 #endif
