@@ -34,10 +34,12 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -178,9 +180,46 @@ Management::Management(QWidget* parent)
     m_pages->setCurrentWidget(m_wizardPage);
 }
 
+void Management::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_fitted) {
+        m_fitted = true;
+        fitOpeningWidth();
+    }
+}
+
 Management::~Management()
 {
     m_cameraPage->stopPlay();
+}
+
+void Management::fitOpeningWidth()
+{
+    // Measured as the camera page is reached: beside the tree. Nothing is
+    // painted before the first show ends, so the tree's visit is not seen.
+    const bool treeHidden = m_tree->isHidden();
+    m_tree->show();
+    layout()->activate();
+    m_splitter->refresh();
+    const int extra = m_cameraPage->fullWidth() - m_pages->width();
+    if (extra > 0) {
+        int width = this->width() + extra;
+        // Never past a screen that holds the usual size; a smaller one is the
+        // window manager's to fit, as it always was.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen && screen->availableGeometry().width() >= this->width())
+            width = qMin(width, screen->availableGeometry().width());
+        // The tree keeps its width; the pages take what the window gains.
+        QList<int> sizes = m_splitter->sizes();
+        const int gained = width - this->width();
+        resize(width, height());
+        if (sizes.size() == 2) {
+            sizes[1] += gained;
+            m_splitter->setSizes(sizes);
+        }
+    }
+    m_tree->setHidden(treeHidden);
 }
 
 void Management::createTree()

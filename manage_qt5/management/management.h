@@ -66,6 +66,7 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createTree();
@@ -73,6 +74,9 @@ private:
     void createSplitter(QWidget* rightPane);
     void layOut();
     void createPages();
+    // Opens wider where the camera page cannot show its columns otherwise.
+    void fitOpeningWidth();
+    bool m_fitted = false;
     void connectStrip();
     void showDeviceStatus();
     void showStorageStatus();

@@ -69,6 +69,20 @@ void CCameraSet::createTable()
     m_cameraTable->setMaximumHeight(60);
 }
 
+int CCameraSet::fullWidth()
+{
+    // A row of no camera holds the same widgets and choices as a camera's.
+    if (!m_row) {
+        CCameraStorageModel probe(QString(), QString(), m_cameraTable);
+        ColumnFit::widen(m_cameraTable);
+        m_cameraTable->setRowCount(0);
+    } else {
+        ColumnFit::widen(m_cameraTable);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    return ColumnFit::fullWidth(m_cameraTable) + margins.left() + margins.right();
+}
+
 void CCameraSet::loadInfo(const QString& channelName)
 {
     // A new camera starts with nothing to save.

@@ -25,6 +25,9 @@ public:
     void loadInfo(const QString& channelName);
     void saveInfo();
     void stopPlay();
+    // The page width that shows a camera's whole row, every column, without
+    // scrolling, in the texts and schedules of now.
+    int fullWidth();
 
 signals:
     void dataChange();

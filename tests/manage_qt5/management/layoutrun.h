@@ -50,6 +50,7 @@ public:
     {
     }
 
+    QString language() const { return m_language; }
     bool textsLoaded() const { return m_texts.ok(); }
     QString textsError() const { return m_texts.error(); }
 

@@ -100,7 +100,9 @@ void ManagementTest::startState()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvel"));
-    QCOMPARE(window.size(), QSize(1000, 700));
+    // At least its usual size; wider where the camera page's columns need it.
+    QCOMPARE(window.height(), 700);
+    QVERIFY(window.width() >= 1000);
     auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("navigationTree"));
     QVERIFY(tree);
     QVERIFY(!tree->isVisible());

@@ -152,7 +152,9 @@ void PageBarsTest::barMovesNothing()
     Management window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(1000, 700));
+    // At least its usual size; wider where the camera page's columns need it.
+    QCOMPARE(window.height(), 700);
+    QVERIFY(window.width() >= 1000);
 
     // Opens the page and returns the edit a user would make on it.
     std::function<void()> edit;
@@ -224,7 +226,9 @@ void PageBarsTest::barMovesNothing()
     QTRY_VERIFY(bar->isVisible());
     QTest::qWait(50);
     QCOMPARE(geometryOf(window, views), before);
-    QCOMPARE(window.size(), QSize(1000, 700));
+    // At least its usual size; wider where the camera page's columns need it.
+    QCOMPARE(window.height(), 700);
+    QVERIFY(window.width() >= 1000);
 
     // The bar lies within the page, and its question is all there for who looks.
     const QRect barAt(bar->mapTo(&window, QPoint()), bar->size());

@@ -175,8 +175,8 @@ void ScreensTest::mainWindow()
     Management window;
     QString problem = save(&window, QStringLiteral("main-window.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    // The skin keeps the task buttons within the window's own width.
-    QCOMPARE(window.width(), 1000);
+    // The skin keeps the task buttons within the window's usual width.
+    QVERIFY(window.minimumSizeHint().width() <= 1000);
     QString missing = missingTexts(&window, { "Orvel", "Getting Started", "Hardware Devices", "Storage Information",
                                               "Users", "Server Access", "Services", "Log Out", "Add Hardware",
                                               "Manage User Access" });
@@ -232,8 +232,8 @@ void ScreensTest::mainWindowInGerman()
     Management window;
     QString problem = save(&window, QStringLiteral("main-window-de.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    // German texts are longer: the window keeps its width all the same.
-    QCOMPARE(window.width(), 1000);
+    // German texts are longer: the task buttons fit the usual width all the same.
+    QVERIFY(window.minimumSizeHint().width() <= 1000);
     QString missing = missingTexts(&window, { "Erste Schritte", "Hardwaregeräte", "Speicher", "Benutzer",
                                               "Serverzugriff", "Dienste", "Abmelden", "Hardware hinzufügen" });
     QVERIFY2(missing.isEmpty(), qPrintable(missing));

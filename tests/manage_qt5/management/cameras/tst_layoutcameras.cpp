@@ -121,14 +121,6 @@ void CameraLayoutTest::windows()
         setCameraWizard();
     m_walk = nullptr;
     const QStringList faults = walk.faults();
-    // Known: at the main window's opening width the camera page's six columns
-    // need more room than the page has; anything else on it fails.
-    const bool onlyHiddenColumns = std::all_of(faults.begin(), faults.end(), [](const QString& fault) {
-        const QStringList lines = fault.split(QLatin1Char('\n'));
-        return lines.filter(QStringLiteral("does not show at the opened size")).size() == lines.size();
-    });
-    if (window == QLatin1String("camera page") && !faults.isEmpty() && onlyHiddenColumns)
-        QEXPECT_FAIL("", "the camera page's columns do not all show at the main window's opening width", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -141,6 +133,14 @@ void CameraLayoutTest::cameraPage()
     Management window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The window opens wider only where the camera's columns need it, and
+    // then no wider than a common screen.
+    QCOMPARE(window.height(), 700);
+    if (m_walk->language() == QLatin1String("zh_CN"))
+        QCOMPARE(window.width(), 1000);
+    else
+        QVERIFY2(window.width() > 1000 && window.width() <= 1280, qPrintable(QString::number(window.width())));
+    const int opened = window.width();
     QTreeWidget* tree = TreeProbe::tree(window);
     TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
     const QString devices = QCoreApplication::translate("Management", "Hardware Devices");
@@ -148,6 +148,8 @@ void CameraLayoutTest::cameraPage()
     QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraSet"));
     auto* page = window.findChild<CCameraSet*>();
     QTest::qWait(20);
+    // Reaching the camera moves nothing: the window stays as it opened.
+    QCOMPARE(window.width(), opened);
     m_walk->checkShown(page, QStringLiteral("camera page"));
 }
 

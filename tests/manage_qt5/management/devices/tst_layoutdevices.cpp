@@ -140,7 +140,9 @@ void DeviceLayoutTest::cleanupTestCase()
 void DeviceLayoutTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("layoutdevices")), qPrintable(m_fx.error()));
-    DefaultCredentials::write({ DefaultCredentials::entry(QStringLiteral("administrator"), QStringLiteral("Admin#12345")) });
+    QVector<LoginConfigEntry> pairs;
+    pairs.append(DefaultCredentials::entry(QStringLiteral("administrator"), QStringLiteral("Admin#12345")));
+    DefaultCredentials::write(pairs);
     ZkClientSDKCleanup();
     ZkSimReset();
     QCOMPARE(ZkInitClientSDK(), 0);

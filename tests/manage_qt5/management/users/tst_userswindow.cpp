@@ -523,7 +523,9 @@ void UsersWindowTest::wholeNames()
     Management window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(1000, 700));
+    // At least its usual size; wider where the camera page's columns need it.
+    QCOMPARE(window.height(), 700);
+    QVERIFY(window.width() >= 1000);
     TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
     auto* table = window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("userTable"));
     QTest::qWait(50);
