@@ -131,6 +131,7 @@ private slots:
     void checkPage_nothingToCheck_saysSo();
     void checkPage_p2pRowUnderTestKeepsNextDisabled();
     void checkPage_countAndNext();
+    void checkPage_channelLimit_data();
     void checkPage_channelLimit();
     void endToEnd_fromMainWindow();
     void checkPage_changedRowPassesTheDuplicateChecks();
@@ -336,30 +337,64 @@ void tst_ManualRoad::checkPage_countAndNext()
              QStringLiteral("1 of 3 device(s) will be added to your system."));
 }
 
+void tst_ManualRoad::checkPage_channelLimit_data()
+{
+    QTest::addColumn<int>("storedChannels");
+    QTest::addColumn<bool>("withP2P");              // the peer-to-peer camera P2P1 (one channel) too
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("driver");
+    QTest::addColumn<QString>("channels");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("two cameras pass the limit") << 255 << true << "127.0.40.1" << "80" << 0 << "1" << true;
+    // One row, but its four channels pass the limit where one would not.
+    QTest::newRow("a recorder's channels pass it") << 253 << false << "127.0.40.2" << "37777" << 4 << "4" << true;
+    QTest::newRow("a recorder's channels reach it") << 252 << false << "127.0.40.2" << "37777" << 4 << "4" << false;
+}
+
 void tst_ManualRoad::checkPage_channelLimit()
 {
-    TestDevice big = makeDevice("Big", "127.0.0.70", 80, 255);
+    QFETCH(int, storedChannels);
+    QFETCH(bool, withP2P);
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(int, driver);
+    QFETCH(QString, channels);
+    QFETCH(bool, warned);
+    TestDevice big = makeDevice("Big", "127.0.0.70", 80, storedChannels);
     QVERIFY(m_fx.storeDevice(big));
     CManualDeviceTable entry({ "", "", "", "", "", "", "" });
     CP2PTable p2p;
     entry.addItem();
-    setText(entry.row(0), "edtHeadIP", QStringLiteral("127.0.40.1"));
+    setText(entry.row(0), "edtHeadIP", address);
+    setText(entry.row(0), "edtHeadPort", port);
     setText(entry.row(0), "edtHeadUser", QStringLiteral("admin"));
     setText(entry.row(0), "edtHeadPass", QStringLiteral("admin123"));
+    entry.row(0)->driverBox()->setCurrentIndex(driver);
+    setText(entry.row(0), "edtChnCount", channels);
     p2p.addItem();
-    setText(p2p.row(0), "edtP2PNo", QStringLiteral("P2P1"));
-    setText(p2p.row(0), "edtHeadUser", QStringLiteral("admin"));
-    setText(p2p.row(0), "edtHeadPass", QStringLiteral("admin123"));
+    if (withP2P) {
+        setText(p2p.row(0), "edtP2PNo", QStringLiteral("P2P1"));
+        setText(p2p.row(0), "edtHeadUser", QStringLiteral("admin"));
+        setText(p2p.row(0), "edtHeadPass", QStringLiteral("admin123"));
+    }
     CManualCheckDevice page;
     QSignalSpy state(&page, &CManualCheckDevice::stateChange);
     page.loadDevices(&entry, &p2p);
     QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty() && state.last().at(0).toBool(), 15000);
+    QCOMPARE(page.addressTable()->checkRowEntry(0).channelCount, channels.toInt());
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    if (!warned) {
+        QVERIFY(page.checkChannelLimit());
+        QCOMPARE(answerer.seen().size(), 0);
+        return;
+    }
     answerer.answer(QStringLiteral("Cancel"));
     QVERIFY(!page.checkChannelLimit());
     answerer.answer(QStringLiteral("Add"));
     QVERIFY(page.checkChannelLimit());
     QCOMPARE(answerer.seen().size(), 2);
+    QVERIFY(answerer.seen().at(0).text.startsWith(QStringLiteral("Has exceeded the maximum number of channels")));
 }
 
 void tst_ManualRoad::endToEnd_fromMainWindow()
