@@ -323,10 +323,17 @@ void TimeLine::drawOneTickMark(const int& x, const int& y, const QDateTime& dt, 
     painter.drawLine(x, y, x, y + TimeLineScale::tickLength(kind));
     if (kind != TimeLineScale::LabelledTick)
         return;
-    if (TimeLineScale::labelShowsDate(level))
-        painter.drawText(QPointF(x - 25, y + 23), dt.toString(tr("MM-dd")));
-    else
-        painter.drawText(QPointF(x - 15, y + 21), dt.toString(QStringLiteral("HH:mm")));
+    const bool dated = TimeLineScale::labelShowsDate(level);
+    const QString text = dated ? dt.toString(tr("MM-dd")) : dt.toString(QStringLiteral("HH:mm"));
+    const QPointF baseline = dated ? QPointF(x - 25, y + 23) : QPointF(x - 15, y + 21);
+    // What the middle's labels leave of a tick label reads as another time
+    // ("19" of "20:19"), so a label they would touch is left out.
+    const QRectF inked = QFontMetricsF(painter.font(), painter.device()).boundingRect(text).translated(baseline);
+    for (const QLabel* label : {m_dateLabel, m_timeLabel}) {
+        if (!label->isHidden() && inked.intersects(QRectF(label->geometry())))
+            return;
+    }
+    painter.drawText(baseline, text);
 }
 
 void TimeLine::drawMiddleDateTime(QPainter& painter)

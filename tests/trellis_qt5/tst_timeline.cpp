@@ -15,6 +15,22 @@
 
 using namespace TimeLineTesting;
 
+namespace {
+
+// The date and time labels, which hide while a selection handle is dragged.
+void setMiddleLabelsShown(TimeLine& t, bool shown)
+{
+    for (const char* name : {"dateLabel", "timeLabel"})
+        t.findChild<QLabel*>(QLatin1String(name))->setVisible(shown);
+}
+
+void hideMiddleLabels(TimeLine& t)
+{
+    setMiddleLabelsShown(t, false);
+}
+
+} // namespace
+
 // The time line widget as a whole: construction, scale, ticks and labels,
 // grooves and centre line, in drawing calls and in pixels.
 class TestTimeLine : public QObject
@@ -34,6 +50,8 @@ private slots:
     void ticksAndLabelsAtLevel2();
     void dateLabels_data();
     void dateLabels();
+    void tickLabelsLeaveTheMiddleLabelsAlone_data();
+    void tickLabelsLeaveTheMiddleLabelsAlone();
     void labelsShowTheMiddle();
     void labelsHoldTheirTextsInTheClientsFonts_data();
     void labelsHoldTheirTextsInTheClientsFonts();
@@ -225,6 +243,7 @@ void TestTimeLine::ticksAndLabelsAtLevel2()
     t.updateTimeRange(2);
     t.setTickMaskColor(Ticks);
     t.setMiddleDateTime(at(10, 2, 0));
+    hideMiddleLabels(t); // as while a handle is dragged: every label shows
     RecordingPaintDevice device(1200, 60);
     {
         QPainter painter(&device);
@@ -275,6 +294,7 @@ void TestTimeLine::dateLabels()
     QVERIFY(show(t, 1000, 60));
     t.updateTimeRange(level);
     t.setMiddleDateTime(QDateTime(day, QTime(12, 0)));
+    hideMiddleLabels(t);
     t.tickCalls.clear();
     RecordingPaintDevice device(1000, 60);
     {
@@ -305,6 +325,72 @@ void TestTimeLine::dateLabels()
     }
     QCOMPARE(labelAtTick.size(), labelled);
     QVERIFY(labelledInMonth >= 5);
+}
+
+void TestTimeLine::tickLabelsLeaveTheMiddleLabelsAlone_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("stepMs");
+    // Middles one step apart over two label periods, so that labels pass
+    // under the date and time labels from one side to the other.
+    QTest::newRow("clock labels, level 0") << 0 << 2500;
+    QTest::newRow("clock labels, level 4") << 4 << 37000;
+    QTest::newRow("day labels, level 14") << 14 << 2 * 3600 * 1000;
+}
+
+// The middle's labels stand over the scale. A tick label they would touch
+// is left out whole, not shown in part ("19" of "20:19" reads as another
+// time); every other label stays, and all show while the middle's labels
+// are away.
+void TestTimeLine::tickLabelsLeaveTheMiddleLabelsAlone()
+{
+    QFETCH(int, level);
+    QFETCH(int, stepMs);
+    ProbeTimeLine t;
+    QVERIFY(show(t, 1000, 60));
+    t.updateTimeRange(level);
+    auto* date = t.findChild<QLabel*>(QStringLiteral("dateLabel"));
+    auto* time = t.findChild<QLabel*>(QStringLiteral("timeLabel"));
+    const QDateTime start = at(10, 0, 0);
+    const qint64 period = 2 * TimeLine::TimeRangeMiliseconds[level] / 5;
+    int partlyCovered = 0;
+    for (qint64 offset = 0; offset <= period; offset += stepMs) {
+        t.setMiddleDateTime(start.addMSecs(offset));
+        const auto drawn = [&t](bool labelsShown) {
+            setMiddleLabelsShown(t, labelsShown);
+            RecordingPaintDevice device(1000, 60);
+            QFont font;
+            font.setPixelSize(13);
+            {
+                QPainter painter(&device);
+                painter.setFont(font);
+                t.drawTickMarks(QRect(0, 0, 1000, 60), painter);
+            }
+            QMap<QString, QRectF> inked;
+            const QFontMetricsF metrics(font, &device);
+            for (const RecordingPaintDevice::Text& text : device.texts)
+                inked.insert(text.text, metrics.boundingRect(text.text).translated(text.baseline));
+            return inked;
+        };
+        const QMap<QString, QRectF> all = drawn(false);
+        QVERIFY(!all.isEmpty());
+        const QMap<QString, QRectF> shown = drawn(true);
+        const QRectF middle[2] = {QRectF(date->geometry()), QRectF(time->geometry())};
+        const QString when = t.middleDateTime().toString(QStringLiteral("MM-dd HH:mm:ss.zzz"));
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            const bool touched = it.value().intersects(middle[0]) || it.value().intersects(middle[1]);
+            QVERIFY2(shown.contains(it.key()) == !touched,
+                     qPrintable(QStringLiteral("%1 at middle %2: %3").arg(it.key(), when,
+                                                                          touched ? "drawn under the labels"
+                                                                                  : "left out")));
+            if (touched && !middle[0].contains(it.value()) && !middle[1].contains(it.value()))
+                ++partlyCovered;
+        }
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            QCOMPARE(it.value(), all.value(it.key()));
+    }
+    // The sweep met labels the middle's labels would have cut.
+    QVERIFY(partlyCovered > 0);
 }
 
 void TestTimeLine::labelsShowTheMiddle()
