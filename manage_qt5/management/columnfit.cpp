@@ -7,7 +7,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
+#include <QtMath>
 #include <QTableView>
+#include <QTextLayout>
+#include <QTreeView>
 
 namespace {
 
@@ -20,6 +24,49 @@ int comboNeed(const QComboBox* combo)
         widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
     const QSize probe(1000, combo->sizeHint().height());
     return qMax(combo->minimumSizeHint().width(), widest + probe.width() - ColumnFit::comboTextRoom(combo, probe));
+}
+
+struct Wrapped {
+    int lines = 0;
+    int width = 0;   // of the widest line
+    int height = 0;  // of all lines, as the item views lay them out
+};
+
+Wrapped wrap(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    Wrapped out;
+    qreal widest = 0;
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widest = qMax(widest, line.naturalTextWidth());
+        height += line.height();
+        ++out.lines;
+    }
+    layout.endLayout();
+    out.width = qCeil(widest);
+    out.height = qCeil(height);
+    return out;
+}
+
+// The least width at which the text wraps into at most `lines` lines.
+int wrappedWidth(const QString& text, const QFont& font, int lines)
+{
+    int low = 1;
+    int high = wrap(text, font, 1 << 20).width;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (wrap(text, font, mid).lines <= lines)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return wrap(text, font, high).width;
 }
 
 } // namespace
@@ -75,6 +122,69 @@ void widen(QTableView* table)
         if (needed > table->columnWidth(column))
             table->setColumnWidth(column, needed);
     }
+}
+
+int cellsWidth(const QTableView* table, int column)
+{
+    const QAbstractItemModel* model = table->model();
+    if (!model)
+        return 0;
+    // The view's style draws the cells, a style sheet's padding included.
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.widget = table;
+    option.font = table->font();
+    int width = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, column);
+        if (!table->indexWidget(index))
+            width = qMax(width, table->itemDelegate(index)->sizeHint(option, index).width());
+    }
+    // A cell is drawn inside the grid line that closes its column.
+    return width > 0 && table->showGrid() ? width + 1 : width;
+}
+
+int treeWidth(QTreeView* tree)
+{
+    // The style sheet's font counts only once polished.
+    tree->ensurePolished();
+    // The tree's own measure (indentation included) is reached through the base.
+    return static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(0) + 2 * tree->frameWidth();
+}
+
+int wrapTree(QTreeView* tree, int lines)
+{
+    QAbstractItemModel* model = tree->model();
+    const int oneLine = treeWidth(tree);
+    if (!model)
+        return oneLine;
+    QList<QModelIndex> items;
+    for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row)
+        items << model->index(row, 0, tree->rootIndex());
+    // What the text saves on more lines; indentation and margins stay.
+    int widest = 0;
+    int room = 0;
+    for (const QModelIndex& item : items) {
+        const QString text = item.data().toString();
+        widest = qMax(widest, tree->fontMetrics().horizontalAdvance(text));
+        room = qMax(room, wrappedWidth(text, tree->font(), lines));
+    }
+    tree->setWordWrap(true);
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.widget = tree;
+    option.font = tree->font();
+    for (const QModelIndex& item : items) {
+        const QString text = item.data().toString();
+        const Wrapped wrapped = wrap(text, tree->font(), room);
+        if (wrapped.lines <= 1)
+            continue;
+        // The tree sizes its rows for one line whatever it wraps.
+        QSize size = tree->itemDelegate(item)->sizeHint(option, item);
+        size.rheight() += wrapped.height - wrap(text, tree->font(), 1 << 20).height;
+        model->setData(item, size, Qt::SizeHintRole);
+    }
+    return oneLine - widest + room;
 }
 
 int fullWidth(const QTableView* table)

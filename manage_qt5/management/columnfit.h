@@ -7,6 +7,7 @@
 class QComboBox;
 class QSize;
 class QTableView;
+class QTreeView;
 
 namespace ColumnFit {
 
@@ -20,6 +21,17 @@ int comboWidth(QComboBox* combo);
 // Widens the columns (never narrows them) to their headers and to the least
 // width their cell widgets show themselves in (a combo box: its longest item).
 void widen(QTableView* table);
+// The least width that shows the column's cells whole as the table's
+// delegate draws them, the grid line that closes the column included; cells
+// under a widget of their own are the widget's (see widen()).
+int cellsWidth(const QTableView* table, int column);
+// The least width that shows a one-column tree's items whole, as its
+// delegate draws them beside their indentation, inside its frame.
+int treeWidth(QTreeView* tree);
+// Lets a one-column tree's top-level items wrap onto at most `lines` lines:
+// each item is given the height its lines take at the least width that
+// holds them all so; returns that width, the tree's least.
+int wrapTree(QTreeView* tree, int lines);
 // The width that shows every column without a horizontal scroll bar, with
 // room for the vertical one.
 int fullWidth(const QTableView* table);

@@ -1,5 +1,6 @@
 #include "allstorageset.h"
 
+#include "columnfit.h"
 #include "hardinfo.h"
 #include "ramodel.h"
 #include "recordandarchive.h"
@@ -26,14 +27,13 @@ CAllStorageSet::CAllStorageSet(const QString& cameraName, QWidget* parent)
     m_tree->setHeaderHidden(true);
     m_tree->setFocusPolicy(Qt::NoFocus);
     const QStringList texts = { tr("Recording and Archiving Paths"), tr("Video Recording"), tr("Storage Information") };
-    int widest = 0;
     for (int index = 0; index < texts.size(); ++index) {
         auto* item = new QTreeWidgetItem(m_tree, QStringList(texts.at(index)));
         item->setData(0, Qt::UserRole, index);
-        widest = qMax(widest, m_tree->fontMetrics().horizontalAdvance(texts.at(index)));
     }
-    // Wide enough for its page names in every language.
-    m_tree->setMinimumWidth(widest + m_tree->indentation() + 2 * m_tree->frameWidth() + 8);
+    // Its page names whole in every language, on two lines where they are
+    // long: the pages' tables need the width.
+    m_tree->setMinimumWidth(ColumnFit::wrapTree(m_tree, 2));
 
     m_paths = new CRecordAndArchive(cameraName);
     m_recording = new CVideoRecord(cameraName);

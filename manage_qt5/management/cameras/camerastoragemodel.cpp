@@ -25,6 +25,8 @@ CCameraStorageModel::CCameraStorageModel(const QString& channelId, const QString
     auto* name = new QTableWidgetItem(cameraName);
     name->setFlags(Qt::ItemIsEnabled);
     name->setData(Qt::UserRole, channelId);
+    // A long name is shown shortened; the tip holds it whole.
+    name->setToolTip(cameraName);
     table->setItem(row, 0, name);
 
     m_recordMode = new QComboBox;

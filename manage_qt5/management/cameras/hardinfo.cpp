@@ -36,6 +36,9 @@ void CHardInfo::build(const QList<DriveInfo>& drives)
     m_size->setAlignment(Qt::AlignCenter);
 
     fillDrives(m_drives, drives);
+    // Sizes show whole; a long mount path is shortened, whole in its tip.
+    for (int c = 2; c < 5; ++c)
+        m_drives->setColumnWidth(c, qMax(m_drives->columnWidth(c), ColumnFit::cellsWidth(m_drives, c)));
     // Every column of every drive in view, in every language.
     ColumnFit::showAll(m_drives);
 
@@ -82,6 +85,8 @@ void CHardInfo::fillDrives(QTableWidget* table, const QList<DriveInfo>& drives)
             item->setFlags(Qt::ItemIsEnabled);
             if (c >= 2)
                 item->setData(Qt::UserRole, QVariant::fromValue(values[c]));
+            else
+                item->setToolTip(drive.root);
             table->setItem(row, c, item);
         }
     }

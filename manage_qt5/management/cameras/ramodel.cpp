@@ -14,6 +14,9 @@ QVariant CRAModel::data(const QModelIndex& index, int role) const
         return QVariant();
     if (index.column() == 0)
         return role == Qt::CheckStateRole ? QVariant(row->applyTemplate ? Qt::Checked : Qt::Unchecked) : QVariant();
+    // Names and paths may be shown shortened; the tip holds them whole.
+    if (role == Qt::ToolTipRole && index.column() >= 1 && index.column() <= 3)
+        return data(index, Qt::DisplayRole);
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (index.column()) {

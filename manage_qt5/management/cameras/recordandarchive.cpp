@@ -20,7 +20,7 @@ CRecordAndArchive::CRecordAndArchive(const QString& cameraName, QWidget* parent)
     layOut();
     m_template = new CRecordAndArchiveModel(QString(), tr("Template->"), m_templateTable, this);
     loadRows(cameraName);
-    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 6);
+    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 6, { 1, 2, 3 });
 }
 
 CRecordAndArchive::~CRecordAndArchive()

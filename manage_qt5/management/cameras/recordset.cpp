@@ -29,7 +29,7 @@ CRecordSet::CRecordSet(QWidget* parent)
     m_delegate = new CRADelegate(this);
     m_cameraTable = CTemplateTables::cameraTable(this, m_model, m_delegate);
     loadRows();
-    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 6);
+    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 6, { 1, 2, 3 });
 
     CTemplateTables::layOut(this,
                             tr("<P>&nbsp;&nbsp;Select recording and archiving path for each camera. \t\t\t\t\t\t\t\t"

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -53,28 +52,8 @@ QTableView* TemplateRows::cameraTable(QAbstractItemModel* model, QAbstractItemDe
     return table;
 }
 
-namespace {
-
-// The widest of a column's cells that the view's delegate draws; cell
-// widgets are ColumnFit's to measure.
-int drawnCellsNeed(QTableView* table, int column)
-{
-    int width = 0;
-    QAbstractItemModel* model = table->model();
-    QStyleOptionViewItem option;
-    option.initFrom(table->viewport());
-    option.font = table->font();
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const QModelIndex index = model->index(r, column);
-        if (!table->indexWidget(index))
-            width = qMax(width, table->itemDelegate(index)->sizeHint(option, index).width());
-    }
-    return width;
-}
-
-} // namespace
-
-void TemplateRows::fitColumns(QTableView* templateTable, QTableView* cameraTable, const int* least, int columns)
+void TemplateRows::fitColumns(QTableView* templateTable, QTableView* cameraTable, const int* least, int columns,
+                              const QList<int>& shortened)
 {
     for (int c = 0; c < columns; ++c) {
         templateTable->setColumnWidth(c, least[c]);
@@ -85,10 +64,12 @@ void TemplateRows::fitColumns(QTableView* templateTable, QTableView* cameraTable
     ColumnFit::widen(cameraTable);
     for (int c = 0; c < columns; ++c) {
         int width = qMax(templateTable->columnWidth(c), cameraTable->columnWidth(c));
-        for (QTableView* table : { templateTable, cameraTable }) {
-            if (c < table->model()->columnCount())
-                width = qMax(width, drawnCellsNeed(table, c));
-        }
+        if (c < templateTable->model()->columnCount())
+            width = qMax(width, ColumnFit::cellsWidth(templateTable, c));
+        // A long name or path would stretch the dialog past the screen: it
+        // is shown shortened, whole in its tool tip.
+        if (c < cameraTable->model()->columnCount() && !shortened.contains(c))
+            width = qMax(width, ColumnFit::cellsWidth(cameraTable, c));
         templateTable->setColumnWidth(c, width);
         cameraTable->setColumnWidth(c, width);
     }

@@ -11,6 +11,7 @@
 #include "recordfield.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QObject>
 #include <QPushButton>
 #include <QString>
@@ -46,8 +47,11 @@ public:
     // each at least least[c] and wide enough for its header and for what its
     // cells show in either table (editors included); the camera table keeps
     // room for every column, and the template table for its header and row.
-    // Call once the template row and the camera rows are in.
-    static void fitColumns(QTableView* templateTable, QTableView* cameraTable, const int* least, int columns);
+    // The camera table's shortened columns (names, paths) do not widen to
+    // their cells' text; the model gives such cells their whole text as tool
+    // tip. Call once the template row and the camera rows are in.
+    static void fitColumns(QTableView* templateTable, QTableView* cameraTable, const int* least, int columns,
+                           const QList<int>& shortened);
     // The page's layout: a group box with the title holding "Template", the
     // two tables and the row "Select All", "Clear All", "Set", whose clicks
     // go to the page's SelectSAllItem, ClearSAllItem and ApplySItem.

@@ -27,7 +27,7 @@ CVideoRecord::CVideoRecord(const QString& cameraName, QWidget* parent)
     connect(m_template, &CVideoRecordModel::upSch, this, &CVideoRecord::initInfo);
     m_delegate->setScheduleList(scheduleList());
     loadRows(true);
-    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 9);
+    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 9, { 1 });
 }
 
 CVideoRecord::~CVideoRecord()

@@ -1,5 +1,6 @@
 #include "devlogincfg.h"
 
+#include "columnfit.h"
 #include "defaultcredentials.h"
 #include "loginconfigdelegate.h"
 #include "loginconfigmodel.h"
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+
+#include <algorithm>
 
 CDevLoginCfg::CDevLoginCfg(QWidget* parent)
     : QDialog(parent)
@@ -61,11 +64,12 @@ void CDevLoginCfg::buildWidgets()
 void CDevLoginCfg::fitTable()
 {
     m_table->ensurePolished();
-    // Columns of at least 100 pixels, never narrower than their header's text.
+    // Columns of at least 100 pixels, never narrower than their header's
+    // text or the stored names and passwords.
     QHeaderView* header = m_table->horizontalHeader();
     int columns = 0;
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        m_table->setColumnWidth(c, qMax(100, header->sectionSizeHint(c)));
+        m_table->setColumnWidth(c, std::max({ 100, header->sectionSizeHint(c), ColumnFit::cellsWidth(m_table, c) }));
         columns += m_table->columnWidth(c);
     }
     // Five pairs in view without scrolling, and both columns whole beside the

@@ -1,5 +1,6 @@
 #include "hardwareproperties.h"
 
+#include "columnfit.h"
 #include "deviceoperation.h"
 #include "devicenames.h"
 #include "textcapvalidator.h"
@@ -70,6 +71,8 @@ CHardwareProperties::CHardwareProperties(const QString& deviceGuid, QWidget* par
     namesItem->setData(0, Qt::UserRole, 0);
     auto* networkItem = new QTreeWidgetItem(tree, { tr("Network and Device Type") });
     networkItem->setData(0, Qt::UserRole, 1);
+    // Wide enough for its page names in every language.
+    tree->setMinimumWidth(ColumnFit::treeWidth(tree));
 
     m_pages = new QStackedLayout;
     auto* grid = new QGridLayout;

@@ -589,7 +589,7 @@ aufnahme</translation>
     </message>
     <message>
         <source>Second(s)</source>
-        <translation>Sekunde(n)</translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Post-

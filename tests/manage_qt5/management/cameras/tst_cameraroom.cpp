@@ -1,7 +1,8 @@
 // Room for what the recording windows show, in every shipped language and
 // styled as the program styles them: the recording and storage dialog opens
 // with all its columns in view, no header, caption, cell or combo text is
-// wider than the room it is drawn in, the drive page's legend has the pie's
+// wider than the room it is drawn in (a cell whose tool tip holds its whole
+// text excepted), the drive page's legend has the pie's
 // colours, and the set-camera wizard's table pages keep their heading off
 // the banner's picture. Measured with each widget's own font metrics.
 #include "allstorageset.h"
@@ -38,7 +39,8 @@ QStringList managementTexts()
 }
 
 // Every text of a table that does not get its room: header sections, cells
-// drawn by the delegate (between its two text margins) and combo boxes
+// drawn by the delegate (between its two text margins; shortened ones must
+// hold their whole text as tool tip) and combo boxes
 // standing in cells (each of their items). "where: text (needed > room)".
 QStringList cutTexts(const QTableView* table, const QString& where)
 {
@@ -66,7 +68,8 @@ QStringList cutTexts(const QTableView* table, const QString& where)
             if (text.isEmpty() || table->indexWidget(index))
                 continue;
             const int needed = table->fontMetrics().horizontalAdvance(text) + 2 * margin;
-            if (needed > table->columnWidth(c))
+            // A name or path may be shown shortened, whole in its tool tip.
+            if (needed > table->columnWidth(c) && index.data(Qt::ToolTipRole).toString() != text)
                 cut << QStringLiteral("%1 cell %2: %3 > %4").arg(where, text).arg(needed).arg(table->columnWidth(c));
         }
     }
