@@ -1,5 +1,6 @@
 #include "layoutcheck.h"
 
+#include "itemviewcells.h"
 #include "stylesheetpicture.h"
 
 #include <QAbstractItemView>
@@ -28,6 +29,8 @@
 namespace {
 
 const QChar ellipsis(0x2026);
+// A common screen: what a window must fit in when it opens.
+const QSize kScreen(1280, 1024);
 
 bool shown(const QWidget* w)
 {
@@ -92,6 +95,7 @@ public:
 
     QList<LayoutFinding> run()
     {
+        checkWindowSize();
         visit(m_top);
         return m_findings;
     }
@@ -215,6 +219,8 @@ private:
             checkTabs(tabs);
         else if (const auto* header = qobject_cast<const QHeaderView*>(w))
             checkHeader(header);
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
+            checkCells(view);
         else if (const auto* box = qobject_cast<const QGroupBox*>(w))
             checkGroupBox(box);
         else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
@@ -533,6 +539,35 @@ private:
                 checkWidth(header, text, needed.width(), room.width());
             checkLine(header, text, option.fontMetrics, room, room);
         }
+    }
+
+    void checkCells(const QAbstractItemView* view)
+    {
+        for (const CutCell& cell : ItemViewCells::cut(view)) {
+            const QString where = QStringLiteral("cell %1,%2 ").arg(cell.row).arg(cell.column);
+            const QString unless = QStringLiteral(", and its tool tip does not hold it");
+            if (cell.vertical)
+                add(view, cell.text, where + QStringLiteral("text's lines take %1 px high at %2 px wide, has %3 px high (on one line it needs %4 px wide)")
+                                             .arg(cell.needed.height()).arg(cell.room.width()).arg(cell.room.height())
+                                             .arg(cell.needed.width()) + unless);
+            else
+                add(view, cell.text, where + QStringLiteral("text needs %1 px wide, has %2")
+                                             .arg(cell.needed.width()).arg(cell.room.width()) + unless);
+        }
+    }
+
+    // A window larger than a common screen (1280 x 1024) opens with part of
+    // it out of reach there.
+    void checkWindowSize()
+    {
+        if (!m_top->isWindow())
+            return;
+        // Its own size: the frame a window manager adds varies with the desktop.
+        const QSize size = m_top->size();
+        if (size.width() > kScreen.width() || size.height() > kScreen.height())
+            add(m_top, QString(), QStringLiteral("window opens %1x%2 px, larger than a %3x%4 screen")
+                                      .arg(size.width()).arg(size.height())
+                                      .arg(kScreen.width()).arg(kScreen.height()));
     }
 
     void checkGroupBox(const QGroupBox* box)

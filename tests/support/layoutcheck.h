@@ -18,8 +18,10 @@ struct LayoutFinding
 
 // Reads a laid-out window's geometry, fonts and texts (never its pixels) and
 // finds what a user would see cut, covered or out of place: a text larger than
-// its room, siblings that overlap, a widget outside its parent, text drawn on a
-// style sheet's picture, table columns that do not show at the opened size.
+// its room, a table, tree or list cell shortened with no tool tip holding its
+// whole text, siblings that overlap, a widget outside its parent, text drawn
+// on a style sheet's picture, table columns that do not show at the opened
+// size, a window that opens larger than a common screen (1280 x 1024).
 // A widget meant to lie over others says so with the dynamic property
 // "layoutOverlay" = true. Hidden and zero-size widgets are skipped.
 class LayoutCheck

@@ -8,12 +8,14 @@
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemDelegate>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -191,6 +193,69 @@ void LayoutCheckTest::initTestCase()
         t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
         t->setColumnWidth(1, 150);
     };
+    // A path in a column too narrow for it; the retention beside it fits.
+    const QString path = QStringLiteral("/srv/Orvel/Parking");
+    const auto cells = [path](QWidget* top, int pathWidth) {
+        auto* t = table(top, { QStringLiteral("Path"), QStringLiteral("Retention") }, 380);
+        t->setItem(0, 0, new QTableWidgetItem(path));
+        t->setItem(0, 1, new QTableWidgetItem(QStringLiteral("525599 Minute(n)")));
+        t->resizeColumnsToContents();
+        t->setColumnWidth(0, pathWidth);
+        return t;
+    };
+    m_build[QStringLiteral("table cell cut")] = [cells](QWidget* top) { cells(top, 80); };
+    m_build[QStringLiteral("table cell elided with its whole text as tool tip")] = [cells, path](QWidget* top) {
+        cells(top, 80)->item(0, 0)->setToolTip(path);
+    };
+    m_build[QStringLiteral("table cell elided with part of its text as tool tip")] = [cells](QWidget* top) {
+        cells(top, 80)->item(0, 0)->setToolTip(QStringLiteral("/srv/Orvel/Record"));
+    };
+    m_build[QStringLiteral("table cells that fit")] = [cells](QWidget* top) {
+        auto* t = cells(top, 80);
+        t->resizeColumnToContents(0);
+    };
+    m_build[QStringLiteral("table cell cut below the viewport")] = [path](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("Path") }, 300);
+        t->setRowCount(40);
+        t->setItem(39, 0, new QTableWidgetItem(path + path));
+    };
+    m_build[QStringLiteral("checked cell cut by its check box")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("Camera") }, 300);
+        auto* item = new QTableWidgetItem(QStringLiteral("Parking Garage 12"));
+        item->setCheckState(Qt::Checked);
+        t->setItem(0, 0, item);
+        // As wide as the bare text with its margins: the check box takes part of it.
+        t->setColumnWidth(0, t->fontMetrics().horizontalAdvance(item->text()) + 8);
+    };
+    m_build[QStringLiteral("two-line cell in a one-line row")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("Name") }, 300);
+        t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Apply\nTemplate")));
+        t->setColumnWidth(0, 150);
+        t->setRowHeight(0, t->fontMetrics().height() + 2);
+    };
+    const QString name = QStringLiteral("Parking Garage Entrance Camera 12");
+    const auto tree = [name](QWidget* top) {
+        auto* t = new QTreeWidget(top);
+        t->setHeaderHidden(true);
+        auto* parent = new QTreeWidgetItem(t, { QStringLiteral("Hardware Devices") });
+        new QTreeWidgetItem(parent, { name });
+        t->setGeometry(10, 10, 250, 150);
+        return t;
+    };
+    m_build[QStringLiteral("tree item cut")] = [tree](QWidget* top) { tree(top)->expandAll(); };
+    m_build[QStringLiteral("tree item cut inside a collapsed one")] = [tree](QWidget* top) { tree(top); };
+    m_build[QStringLiteral("cell drawn by an item delegate cut")] = [cells](QWidget* top) {
+        auto* t = cells(top, 80);
+        t->setItemDelegate(new QItemDelegate(t));
+    };
+    m_build[QStringLiteral("cells drawn by an item delegate that fit")] = [cells](QWidget* top) {
+        auto* t = cells(top, 80);
+        t->setItemDelegate(new QItemDelegate(t));
+        t->resizeColumnToContents(0);
+    };
+    m_build[QStringLiteral("window larger than a common screen")] = [](QWidget* top) {
+        top->resize(1300, 300);
+    };
     m_build[QStringLiteral("tab beyond the bar")] = [](QWidget* top) {
         auto* bar = new QTabBar(top);
         bar->setElideMode(Qt::ElideNone);
@@ -257,6 +322,18 @@ void LayoutCheckTest::fixtures_data()
         { "narrow header section holding its text as tool tip", "" },
         { "column beyond the table's width", "column 2 does not show" },
         { "fixed column beyond the table's width", "" },
+        { "table cell cut", "\"/srv/Orvel/Parking\": cell 0,0 text" },
+        { "table cell elided with its whole text as tool tip", "" },
+        { "table cell elided with part of its text as tool tip", "cell 0,0 text" },
+        { "table cells that fit", "" },
+        { "table cell cut below the viewport", "" },
+        { "checked cell cut by its check box", "cell 0,0 text" },
+        { "two-line cell in a one-line row", "px high" },
+        { "tree item cut", "\"Parking Garage Entrance Camera 12\": cell 0,0 text needs" },
+        { "tree item cut inside a collapsed one", "" },
+        { "cell drawn by an item delegate cut", "\"/srv/Orvel/Parking\": cell 0,0 text" },
+        { "cells drawn by an item delegate that fit", "" },
+        { "window larger than a common screen", "window opens 1300x300 px, larger than a 1280x1024 screen" },
         { "tab beyond the bar", "tab 1 does not show" },
         { "banner text drawn on its picture", "drawn on the style sheet's picture" },
         { "banner text beside its picture", "" },
