@@ -184,7 +184,16 @@ int wrapTree(QTreeView* tree, int lines)
         size.rheight() += wrapped.height - wrap(text, tree->font(), 1 << 20).height;
         model->setData(item, size, Qt::SizeHintRole);
     }
-    return oneLine - widest + room;
+    const int width = oneLine - widest + room;
+    // The stretched column keeps the header's least and default sizes
+    // (a wide character, 100 px), wider than the wrapped names may be: the
+    // text would run past the viewport.
+    QHeaderView* header = tree->header();
+    const int column = width - 2 * tree->frameWidth();
+    header->setMinimumSectionSize(qMin(header->minimumSectionSize(), column));
+    header->setDefaultSectionSize(qMin(header->defaultSectionSize(), column));
+    header->resizeSection(0, qMin(header->sectionSize(0), column));
+    return width;
 }
 
 int fullWidth(const QTableView* table)
