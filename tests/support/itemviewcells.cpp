@@ -247,6 +247,16 @@ private:
         }
     }
 
+    bool fixedColumn(int column) const
+    {
+        const QHeaderView* header = nullptr;
+        if (const auto* table = qobject_cast<const QTableView*>(m_view))
+            header = table->horizontalHeader();
+        else if (const auto* tree = qobject_cast<const QTreeView*>(m_view))
+            header = tree->header();
+        return header && header->sectionResizeMode(column) == QHeaderView::Fixed;
+    }
+
     bool ownWidget(const QModelIndex& index) const
     {
         return m_view->indexWidget(index) || m_view->isPersistentEditorOpen(index)
@@ -275,13 +285,22 @@ private:
         }
         if (!m.measured || m.text.isEmpty())
             return;
-        const QSize wrapped = textNeeds(m.text, m.font, m.room.width(), m.wrap);
-        const QSize oneLine = textNeeds(m.text, m.font, m.room.width(), false);
+        // The text is laid out in the cell's room; what lies past the
+        // viewport's side is cut at the opened size, unless its column is a
+        // fixed one the view is meant to scroll to.
+        const int lineWidth = m.room.width();
+        const QSize wrapped = textNeeds(m.text, m.font, lineWidth, m.wrap);
+        const QSize oneLine = textNeeds(m.text, m.font, lineWidth, false);
+        if (!fixedColumn(index.column())) {
+            m.room.setLeft(qMax(m.room.left(), m_shown.left()));
+            m.room.setRight(qMin(m.room.right(), m_shown.right()));
+        }
         CutCell cut { index.row(), index.column(), m.text, QSize(oneLine.width(), wrapped.height()), m.room.size(),
                       false };
         if (wrapped.width() > m.room.width()) {
-            // A word longer than the line.
-        } else if (lineCount(m.text, m.font, m.room.width(), m.wrap) > 1 && wrapped.height() > m.room.height()) {
+            // A word longer than the line, or a line past the viewport.
+            cut.needed.setWidth(wrapped.width());
+        } else if (lineCount(m.text, m.font, lineWidth, m.wrap) > 1 && wrapped.height() > m.room.height()) {
             // One line a shade taller than its row is clipped, not cut short;
             // a second line that does not fit is left out.
             cut.vertical = true;

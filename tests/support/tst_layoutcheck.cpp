@@ -244,6 +244,15 @@ void LayoutCheckTest::initTestCase()
     };
     m_build[QStringLiteral("tree item cut")] = [tree](QWidget* top) { tree(top)->expandAll(); };
     m_build[QStringLiteral("tree item cut inside a collapsed one")] = [tree](QWidget* top) { tree(top); };
+    m_build[QStringLiteral("tree item running past the viewport")] = [name](QWidget* top) {
+        auto* t = new QTreeWidget(top);
+        t->setHeaderHidden(true);
+        new QTreeWidgetItem(t, { name });
+        t->header()->setStretchLastSection(false);
+        t->header()->setMinimumSectionSize(10);
+        t->setColumnWidth(0, 400);
+        t->setGeometry(10, 10, 150, 150);
+    };
     m_build[QStringLiteral("cell drawn by an item delegate cut")] = [cells](QWidget* top) {
         auto* t = cells(top, 80);
         t->setItemDelegate(new QItemDelegate(t));
@@ -331,6 +340,7 @@ void LayoutCheckTest::fixtures_data()
         { "two-line cell in a one-line row", "px high" },
         { "tree item cut", "\"Parking Garage Entrance Camera 12\": cell 0,0 text needs" },
         { "tree item cut inside a collapsed one", "" },
+        { "tree item running past the viewport", "\"Parking Garage Entrance Camera 12\": cell 0,0 text" },
         { "cell drawn by an item delegate cut", "\"/srv/Orvel/Parking\": cell 0,0 text" },
         { "cells drawn by an item delegate that fit", "" },
         { "window larger than a common screen", "window opens 1300x300 px, larger than a 1280x1024 screen" },

@@ -151,6 +151,8 @@ void CameraLayoutTest::cameraPage()
     // Reaching the camera moves nothing: the window stays as it opened.
     QCOMPARE(window.width(), opened);
     m_walk->checkShown(page, QStringLiteral("camera page"));
+    // The tree beside it holds the recorder's and cameras' long names.
+    m_walk->checkShown(tree, QStringLiteral("camera page, navigation tree"));
 }
 
 void CameraLayoutTest::cameraProperties()
