@@ -103,6 +103,8 @@ void CCameraInfo::loadTree()
         auto* deviceItem = new QTreeWidgetItem(m_tree, QStringList(RecordField::text(device.name)));
         deviceItem->setIcon(0, treeIcon("4.png"));
         deviceItem->setData(0, Qt::UserRole, DeviceItem);
+        // Long names are shown shortened; the tip holds them whole.
+        deviceItem->setToolTip(0, deviceItem->text(0));
         auto channelFilter = RecordField::zeroed<__tagZkChannelParam>();
         std::memcpy(channelFilter.deviceGuid, device.deviceGuid, sizeof channelFilter.deviceGuid);
         __tagZkChannelParamList* channels = info->GetChannelParam(ZK_REQ_DEVICE_GET, &channelFilter, 1, false);
@@ -112,6 +114,7 @@ void CCameraInfo::loadTree()
             auto* cameraItem = new QTreeWidgetItem(deviceItem, QStringList(RecordField::text(channels->list[c].name)));
             cameraItem->setIcon(0, treeIcon("5.png"));
             cameraItem->setData(0, Qt::UserRole, CameraItem);
+            cameraItem->setToolTip(0, cameraItem->text(0));
         }
         info->ReleaseChannelParamList(channels);
     }

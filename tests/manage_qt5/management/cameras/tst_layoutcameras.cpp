@@ -178,10 +178,13 @@ void CameraLayoutTest::storageDialog()
 void CameraLayoutTest::setCameraWizard()
 {
     CSetCamera wizard;
-    for (int page = 0; page < wizard.pages()->count(); ++page) {
-        m_walk->check(&wizard, QStringLiteral("set-camera wizard, page %1").arg(page + 1));
-        if (page + 1 < wizard.pages()->count())
+    // Each "Next" builds the page it shows: the camera page, then the
+    // recording and the paths tables.
+    for (int page = 0; page < 4; ++page) {
+        if (page > 0)
             QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+        QCOMPARE(wizard.pages()->currentIndex(), page);
+        m_walk->check(&wizard, QStringLiteral("set-camera wizard, page %1").arg(page + 1));
     }
 }
 
