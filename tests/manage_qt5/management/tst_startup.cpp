@@ -80,7 +80,7 @@ private:
             return;
         m_last = w;
         if (qobject_cast<CLogin*>(w)) {
-            seen.append({"login", w->windowTitle(), QString()});
+            seen.append({"login", w->windowTitle(), QString(), QString()});
             pluginsAtLogin = ZkSimPluginCount();
             click(w, "Cancel");
         } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -91,7 +91,7 @@ private:
             else
                 box->reject();
         } else {
-            seen.append({QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), QString()});
+            seen.append({QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), QString(), QString()});
             w->close();
         }
     }

@@ -383,6 +383,17 @@ private slots:
         QCOMPARE(names(list, guid), QStringList{ "R2" });
         QVERIFY(sameBytes(list->list[0], rows[1]));
         m_info->ReleaseChannelRightsList(list);
+
+        // More keys than one statement takes, in one call: every listed row
+        // goes, those of the last statement too, and no other.
+        std::vector<__tagZkUserChannelRights> many;
+        for (int i = 0; i < SystemStore::valuesPerStatement + 2; ++i)
+            many.push_back(rights(QStringLiteral("M%1").arg(i), QStringLiteral("C1"), QStringLiteral("U3")));
+        QCOMPARE(m_info->SetChannelRightsParam(ZK_REQ_RIGHTS_ADD, many.data(), int(many.size())), 0);
+        QCOMPARE(m_info->SetChannelRightsParam(ZK_REQ_RIGHTS_DELETE, many.data(), int(many.size())), 0);
+        list = m_info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET_ALL, nullptr, 0, false);
+        QCOMPARE(names(list, guid), QStringList{ "R2" });
+        m_info->ReleaseChannelRightsList(list);
     }
 
     void lookupsUseAnIndexInStoredOrder_data()
@@ -452,7 +463,7 @@ private slots:
         for (int i = 0; i < 600; ++i)
             QVERIFY(sameBytes(back->list[i], many[std::size_t(i)]));
         m_info->ReleaseChannelRightsList(back);
-        // Deleting them by their keys in one call takes more statements too.
+        // Deleting them by their keys in one call leaves none.
         QCOMPARE(m_info->SetChannelRightsParam(ZK_REQ_RIGHTS_DELETE, many.data(), int(many.size())), 0);
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM channel_rights")), QStringLiteral("0"));
 

@@ -140,9 +140,9 @@ void DeviceLayoutTest::cleanupTestCase()
 void DeviceLayoutTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("layoutdevices")), qPrintable(m_fx.error()));
-    QVector<LoginConfigEntry> pairs;
-    pairs.append(DefaultCredentials::entry(QStringLiteral("administrator"), QStringLiteral("Admin#12345")));
-    DefaultCredentials::write(pairs);
+    const LoginConfigEntry pair =
+        DefaultCredentials::entry(QStringLiteral("administrator"), QStringLiteral("Admin#12345"));
+    DefaultCredentials::write(QVector<LoginConfigEntry>(1, pair));
     ZkClientSDKCleanup();
     ZkSimReset();
     QCOMPARE(ZkInitClientSDK(), 0);

@@ -697,7 +697,8 @@ void tst_WizardRows::foundTable_wrongPasswordShownWhole()
     Language lang(language);
     QVERIFY(lang.loaded());
     QVERIFY(useNetwork({ simDevice("Lock", 201, { 14 }, "127.0.10.14", QStringLiteral("other")) }));
-    DefaultCredentials::write({ DefaultCredentials::entry(QStringLiteral("admin"), QStringLiteral("admin123")) });
+    DefaultCredentials::write(
+        QVector<LoginConfigEntry>(1, DefaultCredentials::entry(QStringLiteral("admin"), QStringLiteral("admin123"))));
 
     int stage = 0;
     const bool ok = runWizard([&](CAddHardware* wizard, QWidget* page) {
