@@ -265,6 +265,12 @@ void LayoutCheckTest::initTestCase()
     m_build[QStringLiteral("window larger than a common screen")] = [](QWidget* top) {
         top->resize(1300, 300);
     };
+    m_build[QStringLiteral("window taller than a common screen")] = [](QWidget* top) {
+        top->resize(400, 1030);
+    };
+    m_build[QStringLiteral("window as large as a common screen")] = [](QWidget* top) {
+        top->resize(1280, 1024);
+    };
     m_build[QStringLiteral("tab beyond the bar")] = [](QWidget* top) {
         auto* bar = new QTabBar(top);
         bar->setElideMode(Qt::ElideNone);
@@ -344,6 +350,8 @@ void LayoutCheckTest::fixtures_data()
         { "cell drawn by an item delegate cut", "\"/srv/Orvel/Parking\": cell 0,0 text" },
         { "cells drawn by an item delegate that fit", "" },
         { "window larger than a common screen", "window opens 1300x300 px, larger than a 1280x1024 screen" },
+        { "window taller than a common screen", "window opens 400x1030 px" },
+        { "window as large as a common screen", "" },
         { "tab beyond the bar", "tab 1 does not show" },
         { "banner text drawn on its picture", "drawn on the style sheet's picture" },
         { "banner text beside its picture", "" },
