@@ -28,6 +28,7 @@
 #include "opfixture.h"
 #include "treeprobe.h"
 #include "videownd.h"
+#include "whenmodal.h"
 #include "zkclientsdk.h"
 
 #include <QComboBox>
@@ -170,32 +171,22 @@ void CameraDialogFromTreeTest::renameFromTheTree()
                                              .arg(RecordField::text(gate.device.deviceGuid), guid)));
 
     // The user renames the camera in the dialog and presses OK.
-    bool driven = false;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<CCameraProperties*>(QApplication::activeModalWidget());
-        if (!dialog || driven)
-            return;
-        poll.stop();
+    bool renamed = false;
+    const WhenModal<CCameraProperties> driven([&](CCameraProperties* dialog) {
         QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("edtGeneral"))->text(), QStringLiteral("Camera 2"));
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("edtGeneral"));
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("Back door"));
         field->clearFocus();
-        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-            if (b->text() == QLatin1String("OK"))
-                QTest::mouseClick(b, Qt::LeftButton);
-        }
-        driven = true;
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        renamed = true;
     });
-    poll.start();
     const QRect cell = table->visualItemRect(name);
     QVERIFY2(table->viewport()->rect().contains(cell.center()), "the camera's name is out of sight");
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QTRY_VERIFY(driven);
+    QTRY_VERIFY(renamed);
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     QCOMPARE(RecordField::text(recordFrom<__tagZkChannelParam>(m_fx.rows(QStringLiteral("channels"),
@@ -285,22 +276,12 @@ void CameraDialogFromTreeTest::storageDialogFromTheTree()
 
     // The user sets the last row's retention to 2 hours in the dialog and presses OK.
     int dialogRows = -1;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<CAllStorageSet*>(QApplication::activeModalWidget());
-        if (!dialog || dialogRows >= 0)
-            return;
-        poll.stop();
+    const WhenModal<CAllStorageSet> driven([&](CAllStorageSet* dialog) {
         CRAModel* model = dialog->pathsPage()->model();
         dialogRows = model->rowCount();
         model->setData(model->index(dialogRows - 1, 5), 120, Qt::DisplayRole);
-        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-            if (b->text() == QLatin1String("OK"))
-                QTest::mouseClick(b, Qt::LeftButton);
-        }
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
     });
-    poll.start();
     const QRect cell = table->visualRect(table->model()->index(rows - 1, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
@@ -877,15 +858,7 @@ void CameraDialogFromTreeTest::cameraDialogOkIsWhole()
     answerer.ignore(QStringLiteral("CCameraProperties"));
     for (int i = 0; i < boxes.size(); ++i)
         answerer.answer(QStringLiteral("OK"));
-    bool driven = false;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<CCameraProperties*>(QApplication::activeModalWidget());
-        if (!dialog || driven)
-            return;
-        poll.stop();
-        driven = true;
+    const WhenModal<CCameraProperties> driven([&](CCameraProperties* dialog) {
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("edtGeneral"));
         field->setFocus();
         field->selectAll();
@@ -899,11 +872,10 @@ void CameraDialogFromTreeTest::cameraDialogOkIsWhole()
         }
         QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
     });
-    poll.start();
     const QRect cell = table->visualItemRect(table->item(0, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QTRY_VERIFY(driven);
+    QTRY_VERIFY(driven.done());
     QVERIFY(answerer.waitAllAnswered());
     QTRY_VERIFY(!QApplication::activeModalWidget());
     undo();

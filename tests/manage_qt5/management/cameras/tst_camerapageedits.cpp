@@ -13,11 +13,13 @@
 #include "cameramodel.h"
 
 #include "fakesteward.h"
+#include "findwidgets.h"
 #include "login.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "treeprobe.h"
 #include "videownd.h"
+#include "whenmodal.h"
 #include "zkclientsdk.h"
 
 #include <QComboBox>
@@ -147,31 +149,19 @@ void CameraPageEditsTest::pageShowsWhatADialogStored()
     QCOMPARE(p.mode()->currentText(), QStringLiteral("Never"));
 
     const __tagZkSchedulesInfo night = makeSchedule(QStringLiteral("Night"), QStringLiteral("1,0,21600"));
-    bool driven = false;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<CCameraProperties*>(QApplication::activeModalWidget());
-        if (!dialog || driven)
-            return;
-        poll.stop();
-        driven = true;
+    const WhenModal<CCameraProperties> driven([&](CCameraProperties* dialog) {
         // What the schedule editor inside the dialog stores, then Cancel.
         m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &night, 1);
         __tagZkStorageInfo row = stored(0);
         row.recordMode = 2;
         row.schedule = night;
         m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_MODIFY, &row, 1);
-        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-            if (b->text() == QLatin1String("Cancel"))
-                QTest::mouseClick(b, Qt::LeftButton);
-        }
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
     });
-    poll.start();
     const QRect cell = p.table->visualItemRect(p.table->item(0, 0));
     QTest::mouseClick(p.table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(p.table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QTRY_VERIFY(driven);
+    QTRY_VERIFY(driven.done());
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(stored(0).recordMode, 2);
 

@@ -14,6 +14,7 @@
 #include "opfixture.h"
 #include "treeprobe.h"
 #include "videownd.h"
+#include "whenmodal.h"
 #include "zkclientsdk.h"
 
 #include <QAction>
@@ -79,14 +80,7 @@ void SetCameraFromWindowTest::commandToFinish()
     QVERIFY(command);
 
     QStringList seen;
-    bool driven = false;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* wizard = qobject_cast<CSetCamera*>(QApplication::activeModalWidget());
-        if (!wizard || driven)
-            return;
-        driven = true;
+    const WhenModal<CSetCamera> driven([&](CSetCamera* wizard) {
         auto grab = [&](const QString& name) {
             QTest::qWait(50);
             if (!wizard->grab().save(screens + QLatin1Char('/') + name))
@@ -111,10 +105,8 @@ void SetCameraFromWindowTest::commandToFinish()
         seen << wizard->nextButton()->text();
         QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
     });
-    poll.start();
     command->trigger();
-    poll.stop();
-    QVERIFY(driven);
+    QVERIFY(driven.done());
     QCOMPARE(seen, (QStringList { QString::number(cameras), QStringLiteral("Finish") }));
     QVERIFY(VideoWnd::journal().join(QLatin1Char('\n')).contains(QStringLiteral("Camera 4")));
 

@@ -12,6 +12,7 @@
 #include "screengrab.h"
 #include "treeprobe.h"
 #include "urlcapture.h"
+#include "whenmodal.h"
 #include "zkclientsdk.h"
 
 #include <QHeaderView>
@@ -317,21 +318,13 @@ void tst_DeviceInfo::mainWindow_propertiesWithTheServerDown()
     // The dialog is driven here; the answerer takes the message it shows.
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.ignore(QStringLiteral("CHardwareProperties"));
-    bool renamed = false;
-    QTimer rename;
-    connect(&rename, &QTimer::timeout, this, [&] {
-        auto* dialog = qobject_cast<CHardwareProperties*>(QApplication::activeModalWidget());
-        if (!dialog || renamed)
-            return;
-        renamed = true;
+    const WhenModal<CHardwareProperties> renamed([&](CHardwareProperties* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("hardwareName"))->setText(QStringLiteral("Front Gate"));
         answerer.answer(answer);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     });
-    rename.start(5);
     doubleClick(table(page), 0, CDeviceInfo::AddressColumn);
-    rename.stop();
-    QVERIFY(renamed);
+    QVERIFY(renamed.done());
     QVERIFY(answerer.waitAllAnswered());
     // The database kept the change: the message says so, and offers the restart.
     QCOMPARE(answerer.seen().size(), 1);
