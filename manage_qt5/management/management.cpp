@@ -853,14 +853,15 @@ void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
     bool left = true;
     switch (itemType(previous)) {
     case Rules::CameraItem:
-        m_cameraPage->saveInfo();
-        m_cameraPage->stopPlay();
+        left = m_cameraPage->saveInfo();
+        if (left)
+            m_cameraPage->stopPlay();
         break;
     case Rules::StorageGroupItem:
-        m_storagePage->saveInfo(true);
+        left = m_storagePage->saveInfo(true);
         break;
     case Rules::StorageCameraItem:
-        m_storagePage->saveInfo(false);
+        left = m_storagePage->saveInfo(false);
         break;
     case Rules::UsersGroupItem:
         left = m_usersPage->saveInfo(true);

@@ -128,16 +128,16 @@ void CCameraSet::dataIsChange(const QString&)
     m_saveTip->showTip();
 }
 
-void CCameraSet::saveInfo()
+bool CCameraSet::saveInfo()
 {
     if (!m_dirty || !m_row)
-        return;
+        return true;
     if (m_pending
         && TextMessageBox::information(this, tr("Orvel"),
                                        tr("You have made changes to the configuration. Save the changes to apply them to the system?"),
                                        { tr("Yes"), tr("No") }, 0, 1) != 0) {
         showStored();
-        return;
+        return true;
     }
     CSystemInfo* info = CSystemInfo::GetInstence();
     bool read = false;
@@ -148,7 +148,7 @@ void CCameraSet::saveInfo()
         // Nothing to compare the row with: a failed save, not one without changes.
         TextMessageBox::information(this, tr("Orvel"), tr("Database error modify storage failure!"), { tr("OK") });
         showStored();
-        return;
+        return true;
     }
     const std::vector<__tagZkStorageInfo> stored(list->list, list->list + list->count);
     info->ReleaseStorageInfoList(list);
@@ -158,7 +158,7 @@ void CCameraSet::saveInfo()
             && !MissingSchedule::saveAnyway(this, { m_cameraName }))) {
         // Nothing was written: the edits stay to be mended, and leaving asks again.
         dataIsChange(QString());
-        return;
+        return true;
     }
     // Only what the user changed goes over what is stored now.
     const StorageMerge::Result merged = StorageMerge::merge(stored, { &row }, schedules);
@@ -167,7 +167,7 @@ void CCameraSet::saveInfo()
                                     { tr("OK") });
         // Nothing was written: the edits stay to be mended, and leaving asks again.
         dataIsChange(QString());
-        return;
+        return true;
     }
     for (__tagZkStorageInfo record : merged.changed) {
         CDeviceOperation operation;
@@ -180,6 +180,7 @@ void CCameraSet::saveInfo()
         }
     }
     showStored();
+    return true;
 }
 
 bool CCameraSet::foldersUsable(const CameraStorageRow& row)

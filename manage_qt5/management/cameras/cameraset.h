@@ -23,7 +23,8 @@ public:
     ~CCameraSet() override;
 
     void loadInfo(const QString& channelName);
-    void saveInfo();
+    // False when a save was refused and its edits stay on the page, unsaved.
+    bool saveInfo();
     void stopPlay();
     // The page width that shows a camera's whole row, every column, without
     // scrolling, in the texts and schedules of now.

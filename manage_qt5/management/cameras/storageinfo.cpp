@@ -285,27 +285,28 @@ void CCameraStorageInfo::dataIsChange()
     markChanged();
 }
 
-void CCameraStorageInfo::saveInfo(bool)
+bool CCameraStorageInfo::saveInfo(bool)
 {
     m_saveTip->hide();
     if (!m_dirty)
-        return;
+        return true;
     m_dirty = false;
     if (m_pending
         && TextMessageBox::information(this, tr("Orvel"),
                                        tr("You have made changes to the configuration. Save the changes to apply them to the system?"),
                                        { tr("Yes"), tr("No") }, 0, 1) != 0)
-        return;
+        return true;
 
     const SaveOutcome outcome = writeChanges();
     if (!outcome.tooLongFolder.isEmpty()) {
         TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(outcome.tooLongFolder),
                                     { tr("OK") });
-        return;
+        return true;
     }
     reloadRows();
     reloadArchives();
     report(outcome);
+    return true;
 }
 
 CCameraStorageInfo::SaveOutcome CCameraStorageInfo::writeChanges()

@@ -27,7 +27,8 @@ public:
     explicit CCameraStorageInfo(QWidget* parent = nullptr);
     ~CCameraStorageInfo() override;
     void loadInfo(const QString& cameraName);
-    void saveInfo(bool group);
+    // False when a save was refused and its edits stay on the page, unsaved.
+    bool saveInfo(bool group);
 
 public slots:
     void showPropertiesSet(const QModelIndex& index);

@@ -134,11 +134,11 @@ void CServerInfo::isChange()
     m_saveTip->showTip();
 }
 
-void CServerInfo::saveInfo()
+bool CServerInfo::saveInfo()
 {
     m_saveTip->hide();
     if (!m_dirty || m_saving)
-        return;
+        return true;
     m_dirty = false;
 
     if (m_pending) {
@@ -147,7 +147,7 @@ void CServerInfo::saveInfo()
             tr("You have made changes to the configuration. Save the changes to apply them to the system?"),
             {tr("Yes"), tr("No")});
         if (answer != 0)
-            return;
+            return true;
     }
 
     m_saving = true;
@@ -179,6 +179,7 @@ void CServerInfo::saveInfo()
     }
     m_saving = false;
     loadInfo();
+    return true;
 }
 
 void CServerInfo::restartService()

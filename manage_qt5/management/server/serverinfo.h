@@ -24,7 +24,8 @@ public:
     ~CServerInfo() override;
 
     void loadInfo();
-    void saveInfo();
+    // False when a save was refused and its edits stay on the page, unsaved.
+    bool saveInfo();
 
     // How the restart waits while the service is down; the page owns it.
     void setRestartPause(std::unique_ptr<RestartPause> pause);

@@ -55,10 +55,10 @@ void PageCalls::setHook(const std::function<void(const QString&)>& h)
 // any member call of this ABI.
 extern "C" {
 void __real__ZN10CCameraSet8loadInfoERK7QString(CCameraSet*, const QString&);
-void __real__ZN10CCameraSet8saveInfoEv(CCameraSet*);
+bool __real__ZN10CCameraSet8saveInfoEv(CCameraSet*);
 void __real__ZN10CCameraSet8stopPlayEv(CCameraSet*);
 void __real__ZN18CCameraStorageInfo8loadInfoERK7QString(CCameraStorageInfo*, const QString&);
-void __real__ZN18CCameraStorageInfo8saveInfoEb(CCameraStorageInfo*, bool);
+bool __real__ZN18CCameraStorageInfo8saveInfoEb(CCameraStorageInfo*, bool);
 void __real__ZN9CUserInfo8loadInfoERK7QString(CUserInfo*, const QString&);
 bool __real__ZN9CUserInfo8saveInfoEb(CUserInfo*, bool);
 void __real__ZN11CDeviceInfo8initInfoERK7QString(CDeviceInfo*, const QString&);
@@ -68,9 +68,11 @@ void __wrap__ZN10CCameraSet8loadInfoERK7QString(CCameraSet* page, const QString&
     note(QStringLiteral("camera.loadInfo ") + name, [&] { __real__ZN10CCameraSet8loadInfoERK7QString(page, name); });
 }
 
-void __wrap__ZN10CCameraSet8saveInfoEv(CCameraSet* page)
+bool __wrap__ZN10CCameraSet8saveInfoEv(CCameraSet* page)
 {
-    note(QStringLiteral("camera.saveInfo"), [&] { __real__ZN10CCameraSet8saveInfoEv(page); });
+    bool left = true;
+    note(QStringLiteral("camera.saveInfo"), [&] { left = __real__ZN10CCameraSet8saveInfoEv(page); });
+    return left;
 }
 
 void __wrap__ZN10CCameraSet8stopPlayEv(CCameraSet* page)
@@ -83,9 +85,11 @@ void __wrap__ZN18CCameraStorageInfo8loadInfoERK7QString(CCameraStorageInfo* page
     note(QStringLiteral("storage.loadInfo ") + name, [&] { __real__ZN18CCameraStorageInfo8loadInfoERK7QString(page, name); });
 }
 
-void __wrap__ZN18CCameraStorageInfo8saveInfoEb(CCameraStorageInfo* page, bool group)
+bool __wrap__ZN18CCameraStorageInfo8saveInfoEb(CCameraStorageInfo* page, bool group)
 {
-    note(QStringLiteral("storage.saveInfo ") + flag(group), [&] { __real__ZN18CCameraStorageInfo8saveInfoEb(page, group); });
+    bool left = true;
+    note(QStringLiteral("storage.saveInfo ") + flag(group), [&] { left = __real__ZN18CCameraStorageInfo8saveInfoEb(page, group); });
+    return left;
 }
 
 void __wrap__ZN9CUserInfo8loadInfoERK7QString(CUserInfo* page, const QString& name)
