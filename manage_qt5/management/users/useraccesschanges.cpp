@@ -1,5 +1,6 @@
 #include "useraccesschanges.h"
 
+#include "editmerge.h"
 #include "recordfield.h"
 
 std::unique_ptr<UserAccessRow> UserAccessChanges::userRow(const __tagZkUserInfo& user, const QString& typeText,
@@ -17,6 +18,12 @@ std::unique_ptr<UserAccessRow> UserAccessChanges::userRow(const __tagZkUserInfo&
     row->camerasAccess = row->administratorAccess;
     row->camerasText = camerasText;
     row->userGuid = RecordField::text(user.guid);
+    row->loaded.live = row->live;
+    row->loaded.playback = row->playback;
+    row->loaded.editViews = row->editViews;
+    row->loaded.editSharedViews = row->editSharedViews;
+    row->loaded.editPrivateViews = row->editPrivateViews;
+    row->loaded.camerasAccess = row->camerasAccess;
     return row;
 }
 
@@ -34,21 +41,15 @@ std::unique_ptr<UserAccessRow> UserAccessChanges::cameraRow(const __tagZkUserCha
     row->subscribeAlarmRight = rights.subscribeAlarmRight ? 1 : 0;
     row->userGuid = RecordField::text(rights.userGuid);
     row->channelGuid = RecordField::text(rights.channelGuid);
+    row->loaded.cameraAccess = row->cameraAccess;
+    row->loaded.liveRight = row->liveRight;
+    row->loaded.ptzRight = row->ptzRight;
+    row->loaded.manualRecordRight = row->manualRecordRight;
+    row->loaded.playbackRight = row->playbackRight;
+    row->loaded.aviExportRight = row->aviExportRight;
+    row->loaded.subscribeAlarmRight = row->subscribeAlarmRight;
     return row;
 }
-
-namespace {
-
-// Puts value into field; true when that changed it.
-bool take(unsigned char& field, unsigned char value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-} // namespace
 
 QVector<__tagZkUserInfo> UserAccessChanges::changedUsers(const __tagZkUserInfo* stored, int count,
                                                          const QVector<const UserAccessRow*>& rows)
@@ -62,12 +63,13 @@ QVector<__tagZkUserInfo> UserAccessChanges::changedUsers(const __tagZkUserInfo* 
                 continue;
             __tagZkUserInfo copy = stored[u];
             bool differs = false;
-            differs |= take(copy.editPrivateViews, row->editPrivateViews);
-            differs |= take(copy.editSharedViews, row->editSharedViews);
-            differs |= take(copy.playbackAccess, row->playback);
-            differs |= take(copy.liveAccess, row->live);
-            differs |= take(copy.editViews, row->editViews);
-            differs |= take(copy.administratorAccess, row->camerasAccess);
+            const UserAccessRow::Loaded& loaded = row->loaded;
+            differs |= EditMerge::take(copy.editPrivateViews, loaded.editPrivateViews, row->editPrivateViews);
+            differs |= EditMerge::take(copy.editSharedViews, loaded.editSharedViews, row->editSharedViews);
+            differs |= EditMerge::take(copy.playbackAccess, loaded.playback, row->playback);
+            differs |= EditMerge::take(copy.liveAccess, loaded.live, row->live);
+            differs |= EditMerge::take(copy.editViews, loaded.editViews, row->editViews);
+            differs |= EditMerge::take(copy.administratorAccess, loaded.camerasAccess, row->camerasAccess);
             if (differs)
                 changed.append(copy);
             break;
@@ -96,13 +98,14 @@ QVector<__tagZkUserChannelRights> UserAccessChanges::changedRights(const __tagZk
             continue;
         __tagZkUserChannelRights copy = stored[r];
         bool differs = false;
-        differs |= take(copy.cameraRight, row->cameraAccess);
-        differs |= take(copy.liveRight, row->liveRight);
-        differs |= take(copy.ptzRight, row->ptzRight);
-        differs |= take(copy.manualRecordRight, row->manualRecordRight);
-        differs |= take(copy.playbackRight, row->playbackRight);
-        differs |= take(copy.aviExportRight, row->aviExportRight);
-        differs |= take(copy.subscribeAlarmRight, row->subscribeAlarmRight);
+        const UserAccessRow::Loaded& loaded = row->loaded;
+        differs |= EditMerge::take(copy.cameraRight, loaded.cameraAccess, row->cameraAccess);
+        differs |= EditMerge::take(copy.liveRight, loaded.liveRight, row->liveRight);
+        differs |= EditMerge::take(copy.ptzRight, loaded.ptzRight, row->ptzRight);
+        differs |= EditMerge::take(copy.manualRecordRight, loaded.manualRecordRight, row->manualRecordRight);
+        differs |= EditMerge::take(copy.playbackRight, loaded.playbackRight, row->playbackRight);
+        differs |= EditMerge::take(copy.aviExportRight, loaded.aviExportRight, row->aviExportRight);
+        differs |= EditMerge::take(copy.subscribeAlarmRight, loaded.subscribeAlarmRight, row->subscribeAlarmRight);
         if (differs)
             changed.append(copy);
     }

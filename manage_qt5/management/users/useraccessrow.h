@@ -31,6 +31,25 @@ struct UserAccessRow {
     // The records the row was read from: a save writes back to exactly these.
     QString userGuid;
     QString channelGuid;
+
+    // The flags as read, beside the edited ones above: a save writes only
+    // what differs between the two, so that what another window stored
+    // meanwhile in a flag left alone here is kept.
+    struct Loaded {
+        unsigned char live = 1;
+        unsigned char playback = 1;
+        unsigned char editViews = 1;
+        unsigned char editSharedViews = 1;
+        unsigned char editPrivateViews = 1;
+        unsigned char camerasAccess = 1;
+        unsigned char cameraAccess = 1;
+        unsigned char liveRight = 1;
+        unsigned char ptzRight = 1;
+        unsigned char manualRecordRight = 1;
+        unsigned char playbackRight = 1;
+        unsigned char aviExportRight = 1;
+        unsigned char subscribeAlarmRight = 1;
+    } loaded;
 };
 
 #endif

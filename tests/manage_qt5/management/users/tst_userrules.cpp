@@ -189,6 +189,22 @@ void UserRulesTest::changedUsers()
     __tagZkUserInfo renamed[] = { user("g1", "robert", 5), user("g9", "bob", 5) };
     QVERIFY(UserAccessChanges::changedUsers(renamed, 2, { bob.get() }).isEmpty());
     QVERIFY(UserAccessChanges::changedUsers(nullptr, 0, { bob.get() }).isEmpty());
+
+    // Stored meanwhile by another window: bob's Playback and eve's Live
+    // revoked. Only what a row changed since it was read goes over them.
+    __tagZkUserInfo fresh[] = { stored[0], stored[1], stored[2] };
+    fresh[0].playbackAccess = 0;
+    fresh[1].liveAccess = 0;
+    const auto merged = UserAccessChanges::changedUsers(fresh, 3, { bob.get(), eve.get(), ann.get() });
+    QCOMPARE(merged.size(), 2);
+    QCOMPARE(RecordField::text(merged[0].guid), QStringLiteral("g1"));
+    QCOMPARE(int(merged[0].liveAccess), 0);
+    QCOMPARE(int(merged[0].playbackAccess), 0);
+    QCOMPARE(RecordField::text(merged[1].guid), QStringLiteral("g3"));
+    // An edit that another window made too leaves nothing to write.
+    fresh[0].liveAccess = 0;
+    fresh[0].administratorAccess = 0;
+    QCOMPARE(UserAccessChanges::changedUsers(fresh, 1, { bob.get() }).size(), 0);
 }
 
 void UserRulesTest::changedRights()
@@ -234,6 +250,17 @@ void UserRulesTest::changedRights()
         QVERIFY2(differing == 1, flag.name);
         (*rows[1]).*flag.row = 1;
     }
+
+    // PTZ edited on the second camera while another window revoked its
+    // Playback: the revocation stays.
+    rows[1]->ptzRight = 0;
+    __tagZkUserChannelRights fresh[] = { stored[0], stored[1], stored[2], stored[3] };
+    fresh[1].playbackRight = 0;
+    const auto merged = UserAccessChanges::changedRights(fresh, 4, QStringLiteral("u1"), view);
+    QCOMPARE(merged.size(), 1);
+    QCOMPARE(int(merged[0].ptzRight), 0);
+    QCOMPARE(int(merged[0].playbackRight), 0);
+    rows[1]->ptzRight = 1;
 
     // Another user's rows, or an unknown user, are never written.
     rows[0]->liveRight = 0;
