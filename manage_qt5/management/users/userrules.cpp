@@ -1,5 +1,6 @@
 #include "userrules.h"
 
+#include "editmerge.h"
 #include "recordfield.h"
 #include "systeminfo.h"
 
@@ -64,6 +65,18 @@ UserRules::NameUse UserRules::nameUse(const QString& name)
             use = NameTaken;
     info->ReleaseUserInfo(users);
     return use;
+}
+
+bool UserRules::takeEdits(__tagZkUserInfo* fresh, const __tagZkUserInfo& loaded, const __tagZkUserInfo& edited)
+{
+    bool changed = EditMerge::takeText(fresh->name, loaded.name, edited.name);
+    changed |= EditMerge::takeText(fresh->password, loaded.password, edited.password);
+    changed |= EditMerge::take(fresh->liveAccess, loaded.liveAccess, edited.liveAccess);
+    changed |= EditMerge::take(fresh->playbackAccess, loaded.playbackAccess, edited.playbackAccess);
+    changed |= EditMerge::take(fresh->editViews, loaded.editViews, edited.editViews);
+    changed |= EditMerge::take(fresh->editSharedViews, loaded.editSharedViews, edited.editSharedViews);
+    changed |= EditMerge::take(fresh->editPrivateViews, loaded.editPrivateViews, edited.editPrivateViews);
+    return changed;
 }
 
 void UserRules::wipePassword(__tagZkUserInfo* record)

@@ -46,6 +46,11 @@ public:
     // read nobody knows, and nothing may be saved under the name.
     static NameUse nameUse(const QString& name);
 
+    // Lays over fresh, the user as stored now, what the properties dialog
+    // changed from loaded (the user as it read him) to edited: name,
+    // password and the five client access flags. True when fresh changed.
+    static bool takeEdits(__tagZkUserInfo* fresh, const __tagZkUserInfo& loaded, const __tagZkUserInfo& edited);
+
     // Overwrites the password bytes of a record that no longer needs them.
     static void wipePassword(__tagZkUserInfo* record);
 };

@@ -7,6 +7,7 @@
 #include "userbasicinfo.h"
 #include "userrules.h"
 #include "systeminfo.h"
+#include "writetransaction.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 CUserSet::CUserSet(const QString& userGuid, QWidget* parent)
     : QDialog(parent)
@@ -147,27 +150,75 @@ void CUserSet::setInfo()
         }
     }
 
-    __tagZkUserInfo record = m_user;
-    RecordField::setText(record.name, name);
+    __tagZkUserInfo edited = m_user;
+    RecordField::setText(edited.name, name);
     // A password the user did not touch stays exactly as stored, even one
     // longer than the edit takes.
     if (m_basic->passwordEdited())
-        RecordField::setText(record.password, password);
-    record.liveAccess = m_access->liveBox()->isChecked() ? 1 : 0;
-    record.playbackAccess = m_access->playbackBox()->isChecked() ? 1 : 0;
-    record.editViews = m_access->editViewsBox()->isChecked() ? 1 : 0;
-    record.editSharedViews = m_access->editSharedViewsBox()->isChecked() ? 1 : 0;
-    record.editPrivateViews = m_access->editPrivateViewsBox()->isChecked() ? 1 : 0;
+        RecordField::setText(edited.password, password);
+    edited.liveAccess = m_access->liveBox()->isChecked() ? 1 : 0;
+    edited.playbackAccess = m_access->playbackBox()->isChecked() ? 1 : 0;
+    edited.editViews = m_access->editViewsBox()->isChecked() ? 1 : 0;
+    edited.editSharedViews = m_access->editSharedViewsBox()->isChecked() ? 1 : 0;
+    edited.editPrivateViews = m_access->editPrivateViewsBox()->isChecked() ? 1 : 0;
 
-    CDeviceOperation operation;
-    const int result = operation.modifyUser(&record, 1);
-    if (result < 0) {
-        UserRules::wipePassword(&record);
+    __tagZkUserInfo stored = RecordField::zeroed<__tagZkUserInfo>();
+    const SaveOutcome outcome = writeUser(edited, &stored);
+    UserRules::wipePassword(&edited);
+    if (outcome != Saved)
+        UserRules::wipePassword(&stored);
+    switch (outcome) {
+    case Saved:
+        break;
+    case Unreachable:
+        TextMessageBox::failure(this, tr("Orvel"), tr("Modify the user fails!"),
+                                tr("The database cannot be reached."), QString(), tr("Ok"));
+        return;
+    case Refused:
         TextMessageBox::warning(this, tr("Orvel"), tr("Modify the user fails!"), { tr("Ok") });
         return;
+    case UserGone:
+        TextMessageBox::warning(this, tr("Orvel"),
+                                tr("The user was changed or removed elsewhere, the changes were not saved!"),
+                                { tr("Ok") });
+        return;
     }
-    m_user = record;
-    UserRules::wipePassword(&record);
+    // What is stored now is what the dialog holds from here on.
+    m_user = stored;
+    UserRules::wipePassword(&stored);
     emit dataChange();
     close();
+}
+
+CUserSet::SaveOutcome CUserSet::writeUser(const __tagZkUserInfo& edited, __tagZkUserInfo* stored)
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return Unreachable;
+    // The user as stored now, read and written in one transaction: what
+    // another window changed meanwhile in a field left alone here stays.
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
+        return Unreachable;
+    auto key = RecordField::zeroed<__tagZkUserInfo>();
+    std::memcpy(key.guid, m_user.guid, sizeof key.guid);
+    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET, &key, 1, false);
+    if (!users)
+        return Unreachable;
+    bool found = false;
+    for (int u = 0; u < users->count && users->list && !found; ++u) {
+        if (RecordField::text(users->list[u].guid) == RecordField::text(m_user.guid)) {
+            *stored = users->list[u];
+            found = true;
+        }
+    }
+    info->ReleaseUserInfo(users);
+    if (!found)
+        return UserGone;
+    if (!UserRules::takeEdits(stored, m_user, edited))
+        return Saved;
+    CDeviceOperation operation;
+    if (operation.modifyUser(stored, 1) < 0 || transaction.commit() != 0)
+        return Refused;
+    return Saved;
 }

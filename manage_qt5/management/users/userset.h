@@ -43,8 +43,13 @@ public slots:
 
 private:
     void readUser(const QString& userGuid);
+    enum SaveOutcome { Saved, Unreachable, Refused, UserGone };
+    // Lays the edits over the user as stored now and writes him; *stored
+    // is then the user as the database holds him.
+    SaveOutcome writeUser(const __tagZkUserInfo& edited, __tagZkUserInfo* stored);
 
-    __tagZkUserInfo m_user;   // the working copy, written back whole
+    // The user as read: a save writes only what the form changed from it.
+    __tagZkUserInfo m_user;
     QString m_userName;
     bool m_read = false;
     QTreeWidget* m_tree;

@@ -410,6 +410,10 @@ abonnieren</translation>
         <source>The database cannot be reached.</source>
         <translation>Die Datenbank ist nicht erreichbar.</translation>
     </message>
+    <message>
+        <source>The user was changed or removed elsewhere, the changes were not saved!</source>
+        <translation>Der Benutzer wurde an anderer Stelle geändert oder entfernt, die Änderungen wurden nicht gespeichert!</translation>
+    </message>
 </context>
 <context>
     <name>UserDeletion</name>

@@ -408,6 +408,10 @@ Alarm</translation>
         <source>The database cannot be reached.</source>
         <translation>The database cannot be reached.</translation>
     </message>
+    <message>
+        <source>The user was changed or removed elsewhere, the changes were not saved!</source>
+        <translation>The user was changed or removed elsewhere, the changes were not saved!</translation>
+    </message>
 </context>
 <context>
     <name>UserDeletion</name>

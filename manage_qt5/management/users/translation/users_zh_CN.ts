@@ -408,6 +408,10 @@ Alarm</source>
         <source>The database cannot be reached.</source>
         <translation>无法连接数据库。</translation>
     </message>
+    <message>
+        <source>The user was changed or removed elsewhere, the changes were not saved!</source>
+        <translation>该用户已在别处被修改或删除，更改未保存！</translation>
+    </message>
 </context>
 <context>
     <name>UserDeletion</name>
