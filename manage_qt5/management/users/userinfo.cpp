@@ -169,14 +169,14 @@ void CUserInfo::loadInfo(const QString& userName)
 
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info) {
-        m_userLabel->setText(heading(tr("Connect to the database fails")));
+        showUnreadable();
         return;
     }
     const auto filter = RecordField::zeroed<__tagZkUserInfo>();
     HeldList<__tagZkUserInfoList> users(info, info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false),
                                         &CSystemInfo::ReleaseUserInfo);
     if (!users.answered()) {
-        m_userLabel->setText(heading(tr("Connect to the database fails")));
+        showUnreadable();
         return;
     }
     const QString allCameras = tr("All Cameras");
@@ -217,15 +217,16 @@ void CUserInfo::loadInfo(const QString& userName)
     HeldList<__tagZkUserChannelRightsList> rights(
         info, info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, &rightsKey, 1, false),
         &CSystemInfo::ReleaseChannelRightsList);
-    if (!rights.answered()) {
-        m_cameraLabel->setText(heading(tr("Connect to the database fails")));
-        return;
-    }
     // One channel read for the whole matrix, looked up by GUID.
     const auto channelFilter = RecordField::zeroed<__tagZkChannelParam>();
     HeldList<__tagZkChannelParamList> channels(
         info, info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &channelFilter, 0, false),
         &CSystemInfo::ReleaseChannelParamList);
+    if (!rights.answered() || !channels.answered()) {
+        // Half a user is no page to edit: his summary row goes too.
+        showUnreadable();
+        return;
+    }
     QHash<QString, QString> channelNames;
     for (int c = 0; c < channels.count(); ++c)
         channelNames.insert(RecordField::text(channels.records()[c].channelGuid),
@@ -245,6 +246,16 @@ void CUserInfo::loadInfo(const QString& userName)
     for (const auto& [name, r] : order)
         m_cameraModel->insertAccessRow(m_cameraModel->rowCount(), UserAccessChanges::cameraRow(rights.records()[r], name));
     m_cameraModel->reset();
+}
+
+void CUserInfo::showUnreadable()
+{
+    m_userModel->removeAllRows();
+    m_cameraModel->removeAllRows();
+    m_shownGuid.clear();
+    m_userLabel->setText(heading(tr("Connect to the database fails")));
+    m_cameraLabel->hide();
+    m_cameraTable->hide();
 }
 
 void CUserInfo::dataChanged()

@@ -41,6 +41,8 @@ private:
     void layOut();
     void connectModels();
     static QString heading(const QString& words);
+    // A read that failed: the page says so and holds no row to edit.
+    void showUnreadable();
     enum SaveOutcome { Saved, Unreachable, Refused, UserGone };
     // Writes the edits in one transaction: all of them kept, or none.
     SaveOutcome writeChanges(bool skipRights);
