@@ -63,8 +63,7 @@ void CAddUser::onBtnClick()
     } else if (button == m_next) {
         m_back->setEnabled(true);
         if (index == last) {
-            emit dataChange();
-            close();
+            accept();
             return;
         }
         m_stack->setCurrentIndex(index + 1);
@@ -72,7 +71,15 @@ void CAddUser::onBtnClick()
             m_next->setText(tr("Finish"));
     } else if (button == m_cancel) {
         // Users added before Cancel stay added.
-        emit dataChange();
-        close();
+        reject();
     }
+}
+
+void CAddUser::done(int result)
+{
+    if (!m_announced) {
+        m_announced = true;
+        emit dataChange();
+    }
+    QDialog::done(result);
 }

@@ -24,8 +24,12 @@ signals:
 
 public slots:
     void onBtnClick();
+    // Every way out (Finish, Cancel, Esc, the window's close button) ends
+    // here: the users added meanwhile are announced once.
+    void done(int result) override;
 
 private:
+    bool m_announced = false;
     QStackedWidget* m_stack;
     CUserEdit* m_userEdit;
     QPushButton* m_back;
