@@ -119,14 +119,21 @@ CUserEdit::CUserEdit(QWidget* parent)
 
 void CUserEdit::loadUserList()
 {
+    m_table->clearSpans();
     m_table->setRowCount(0);
     CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info)
-        return;
     const auto filter = RecordField::zeroed<__tagZkUserInfo>();
-    __tagZkUserInfoList* users = info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false);
-    if (!users)
+    __tagZkUserInfoList* users = info ? info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false) : nullptr;
+    if (!users) {
+        // Not "no users": the list could not be read. One line across the
+        // table says so, and names no user to edit or delete.
+        m_table->insertRow(0);
+        QTableWidgetItem* unreadable = plainItem(tr("Connect to the database fails"));
+        unreadable->setToolTip(unreadable->text());
+        m_table->setItem(0, 0, unreadable);
+        m_table->setSpan(0, 0, 1, m_table->columnCount());
         return;
+    }
     for (int u = 0; u < users->count && users->list; ++u) {
         const __tagZkUserInfo& user = users->list[u];
         const QString name = RecordField::text(user.name);
@@ -215,7 +222,7 @@ void CUserEdit::itemEdit(QTableWidgetItem* item)
         return;
     const int row = item->row();
     const QTableWidgetItem* nameItem = m_table->item(row, 0);
-    if (!nameItem)
+    if (!nameItem || nameItem->data(GuidRole).toString().isEmpty())
         return;
     if (item->column() == 1) {
         CUserSet properties(nameItem->data(GuidRole).toString(), this);

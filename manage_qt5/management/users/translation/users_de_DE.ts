@@ -208,6 +208,10 @@
         <source>Database error, the changes were not saved!</source>
         <translation>Datenbankfehler, die Änderungen wurden nicht gespeichert!</translation>
     </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>CUserInfo</name>

@@ -208,6 +208,10 @@
         <source>Database error, the changes were not saved!</source>
         <translation>Database error, the changes were not saved!</translation>
     </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Connect to the database fails</translation>
+    </message>
 </context>
 <context>
     <name>CUserInfo</name>

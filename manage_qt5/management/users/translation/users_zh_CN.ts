@@ -208,6 +208,10 @@
         <source>Database error, the changes were not saved!</source>
         <translation>数据库错误，更改未保存！</translation>
     </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>连接数据库失败</translation>
+    </message>
 </context>
 <context>
     <name>CUserInfo</name>
