@@ -17,6 +17,7 @@
 #include "usersfixture.h"
 #include "userset.h"
 #include "findwidgets.h"
+#include "whenmodal.h"
 
 #include <QApplication>
 #include <QAction>
@@ -38,6 +39,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cstddef>
 #include <functional>
 
 namespace {
@@ -135,6 +137,35 @@ int rowNamed(const QTableWidget* users, const QString& name)
     return -1;
 }
 
+void clickCell(QTableView* view, int row, int column)
+{
+    const QRect cell = view->visualRect(view->model()->index(row, column));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+QTableView* pageTable(const Management& window, const QString& name)
+{
+    return window.findChild<CUserInfo*>()->findChild<QTableView*>(name);
+}
+
+// Unticks an access box of the properties dialog as a user does.
+void untick(QCheckBox* box)
+{
+    QVERIFY(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
+    QVERIFY(!box->isChecked());
+}
+
+// SQL that sets one byte of a stored record, as another program would.
+QString setByte(const QString& table, std::size_t offset, int value, const QString& where)
+{
+    return QStringLiteral("UPDATE `%1` SET rec = INSERT(rec, %2, 1, UNHEX('%3')) WHERE %4")
+        .arg(table)
+        .arg(offset + 1)
+        .arg(value, 2, 16, QLatin1Char('0'))
+        .arg(where);
+}
+
 int cameraRows(const Management& window)
 {
     return window.findChild<CUserInfo*>()->findChild<QTableView*>(QStringLiteral("cameraTable"))->model()->rowCount();
@@ -167,10 +198,24 @@ private slots:
     void wizardHeadingHasItsOwnRoom();
     void rightsSaveIsWhole_data();
     void rightsSaveIsWhole();
+    void saveKeepsWhatOthersStored_data();
+    void saveKeepsWhatOthersStored();
+    void wizardEditorChangeSurvivesThePagesSave();
+    void propertiesKeepWhatOthersStored_data();
+    void propertiesKeepWhatOthersStored();
+    void propertiesOfAUserRemovedMeanwhile();
+    void unreadablePageOffersNothing_data();
+    void unreadablePageOffersNothing();
+    void unreadableWizardListSaysSo();
+    void wizardClosedAnyWayShowsTheUser_data();
+    void wizardClosedAnyWayShowsTheUser();
     void screens();
 
 private:
     QString save(QWidget* widget, const QString& name);
+    QString guidOf(const QString& name) const;
+    // The GUID of the camera of that name.
+    QString channelOf(const QString& name) const;
 
     UsersFixture m_fx;
     QString m_previousDir;
@@ -773,6 +818,356 @@ void UsersWindowTest::rightsSaveIsWhole()
     QVERIFY(!cameraLive());
     QVERIFY(!bar->isVisible());
     QVERIFY(!page->isDirty());
+}
+
+void UsersWindowTest::saveKeepsWhatOthersStored_data()
+{
+    QTest::addColumn<QString>("page");      // the user chosen; empty for the summary
+    QTest::addColumn<QString>("table");     // the page's table the user clicks in
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("elsewhere"); // bob's record another program changes meanwhile
+    // bob's Live and Playback, carol's Live, bob's PTZ and Playback on Gate 1, as stored after Yes.
+    QTest::addColumn<QList<int>>("stored");
+    QTest::newRow("summary: carol's Live, bob's Playback revoked elsewhere")
+        << QString() << "userTable" << 2 << int(QUserAccessModel::LiveColumn) << "user" << QList<int> { 1, 0, 0, 1, 1 };
+    QTest::newRow("bob: his Live, his Playback revoked elsewhere")
+        << "bob" << "userTable" << 0 << int(QUserAccessModel::LiveColumn) << "user" << QList<int> { 0, 0, 1, 1, 1 };
+    QTest::newRow("bob: PTZ on Gate 1, Playback on Gate 1 revoked elsewhere")
+        << "bob" << "cameraTable" << 0 << 2 << "rights" << QList<int> { 1, 1, 1, 0, 0 };
+}
+
+// The users page was read, the user ticks a box, and meanwhile another
+// program revokes one of bob's rights that the page still shows granted:
+// Yes in the bar stores the tick and keeps the revocation.
+void UsersWindowTest::saveKeepsWhatOthersStored()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, elsewhere);
+    QFETCH(QList<int>, stored);
+    QVERIFY(!m_fx.addUser(QStringLiteral("carol"), 5).isEmpty());
+    const QString bobGuid = guidOf(QStringLiteral("bob"));
+    QVERIFY(!bobGuid.isEmpty());
+    const QString gate1 = channelOf(QStringLiteral("Gate 1"));
+    QVERIFY(!gate1.isEmpty());
+
+    Management window;
+    if (page.isEmpty()) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+        QCOMPARE(userRows(window), (QStringList { "root live", "bob live", "carol live" }));
+    } else {
+        QVERIFY(chooseUser(window, page));
+        QCOMPARE(pageTable(window, QStringLiteral("cameraTable"))->model()->index(0, 0).data().toString(),
+                 QStringLiteral("Gate 1"));
+    }
+    clickCell(pageTable(window, table), row, column);
+    auto* bar = window.findChild<CUserInfo*>()->findChild<CSaveTip*>();
+    QVERIFY(bar->isVisible());
+
+    if (elsewhere == QLatin1String("user"))
+        QVERIFY(m_fx.database()->exec(setByte(QStringLiteral("users"), offsetof(__tagZkUserInfo, playbackAccess), 0,
+                                              QStringLiteral("guid = '%1'").arg(bobGuid))));
+    else
+        QVERIFY(m_fx.database()->exec(setByte(QStringLiteral("channel_rights"),
+                                              offsetof(__tagZkUserChannelRights, playbackRight), 0,
+                                              QStringLiteral("user_guid = '%1' AND channel_guid = '%2'")
+                                                  .arg(bobGuid, gate1))));
+    const QList<QByteArray> rootBefore = m_fx.rows(QStringLiteral("users"), QStringLiteral("name = 'root'"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(answerer.texts(), QStringList());
+    QVERIFY(!bar->isVisible());
+
+    const __tagZkUserInfo bob = m_fx.user(bobGuid);
+    const __tagZkUserInfo carol = m_fx.user(guidOf(QStringLiteral("carol")));
+    QList<int> now { bob.liveAccess, bob.playbackAccess, carol.liveAccess, -1, -1 };
+    for (const auto& rights : m_fx.rights(bobGuid)) {
+        if (RecordField::text(rights.channelGuid) == gate1) {
+            now[3] = rights.ptzRight;
+            now[4] = rights.playbackRight;
+        } else {
+            // The other cameras as added: every right.
+            QCOMPARE(int(rights.ptzRight) + rights.playbackRight + rights.liveRight + rights.cameraRight, 4);
+        }
+    }
+    QCOMPARE(now, stored);
+    QCOMPARE(m_fx.rows(QStringLiteral("users"), QStringLiteral("name = 'root'")), rootBefore);
+    // The page shows what is stored now, the revocation too.
+    if (!page.isEmpty() && elsewhere == QLatin1String("user")) {
+        QCOMPARE(pageTable(window, QStringLiteral("userTable"))
+                     ->model()->index(0, QUserAccessModel::PlaybackColumn).data(Qt::CheckStateRole).toInt(),
+                 int(Qt::Unchecked));
+    }
+}
+
+// bob's page with a tick not yet saved; "Manage user access..." and, in the
+// wizard, "Editor" on bob: Playback unticked there and stored. Saving the
+// page afterwards keeps it unticked and stores the page's tick too.
+void UsersWindowTest::wizardEditorChangeSurvivesThePagesSave()
+{
+    const QString bobGuid = guidOf(QStringLiteral("bob"));
+    const QString gate1 = channelOf(QStringLiteral("Gate 1"));
+    Management window;
+    QVERIFY(chooseUser(window, QStringLiteral("bob")));
+    clickCell(pageTable(window, QStringLiteral("cameraTable")), 0, 1);
+    auto* page = window.findChild<CUserInfo*>();
+    auto* bar = page->findChild<CSaveTip*>();
+    QVERIFY(bar->isVisible());
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    answerer.ignore(QStringLiteral("CUserSet"));
+    // Whichever way the main window asks to store the page's tick: Yes.
+    answerer.answer(QStringLiteral("Yes"));
+    int playbackStoredInDialog = -1;
+    WhenModal<CUserSet> properties([&](CUserSet* dialog) {
+        dialog->navigation()->setCurrentItem(dialog->navigation()->topLevelItem(1));
+        untick(dialog->accessPage()->playbackBox());
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        playbackStoredInDialog = m_fx.user(bobGuid).playbackAccess;
+    });
+    WhenModal<CAddUser> wizard([&](CAddUser* added) {
+        QTest::mouseClick(buttonByText(added, QStringLiteral("Next")), Qt::LeftButton);
+        QTableWidget* users = added->userPage()->userTable();
+        const int row = rowNamed(users, QStringLiteral("bob"));
+        QVERIFY(row >= 0);
+        QTest::mouseClick(users->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          users->visualItemRect(users->item(row, 1)).center());
+        QTest::mouseClick(buttonByText(added, QStringLiteral("Finish")), Qt::LeftButton);
+    });
+    QAction* manage = menuAction(window, QStringLiteral("Manage user access..."));
+    QVERIFY(manage);
+    manage->trigger();
+    QVERIFY(wizard.done() && properties.done());
+    QCOMPARE(playbackStoredInDialog, 0);
+    if (bar->isVisible())
+        QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QTest::qWait(50);
+    QCOMPARE(answerer.texts(),
+             QStringList { "You have made changes to the configuration. Save the changes to apply them to the system?" });
+    QVERIFY(!page->isDirty());
+
+    const __tagZkUserInfo bob = m_fx.user(bobGuid);
+    QCOMPARE(int(bob.playbackAccess), 0);
+    QCOMPARE(int(bob.liveAccess), 1);
+    for (const auto& rights : m_fx.rights(bobGuid))
+        QCOMPARE(int(rights.liveRight), RecordField::text(rights.channelGuid) == gate1 ? 0 : 1);
+}
+
+void UsersWindowTest::propertiesKeepWhatOthersStored_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::newRow("Live revoked elsewhere") << "live";
+    QTest::newRow("password changed elsewhere") << "password";
+}
+
+// "Change User" on bob; while the dialog is open another program changes
+// bob. Unticking Playback and OK stores Playback and keeps the other change.
+void UsersWindowTest::propertiesKeepWhatOthersStored()
+{
+    QFETCH(QString, elsewhere);
+    const QString bobGuid = guidOf(QStringLiteral("bob"));
+    const __tagZkUserInfo before = m_fx.user(bobGuid);
+    Management window;
+    QTreeWidgetItem* bob = chooseUser(window, QStringLiteral("bob"));
+    QVERIFY(bob);
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CUserSet"));
+    WhenModal<CUserSet> properties([&](CUserSet* dialog) {
+        if (elsewhere == QLatin1String("live")) {
+            QVERIFY(m_fx.database()->exec(setByte(QStringLiteral("users"), offsetof(__tagZkUserInfo, liveAccess), 0,
+                                                  QStringLiteral("guid = '%1'").arg(bobGuid))));
+        } else {
+            __tagZkUserInfo changed = m_fx.user(bobGuid);
+            RecordField::setText(changed.password, QStringLiteral("n3wer"));
+            QVERIFY(m_fx.info()->SetUserInfo(ZK_REQ_USER_MODIFY, &changed, 1) == 0);
+        }
+        dialog->navigation()->setCurrentItem(dialog->navigation()->topLevelItem(1));
+        untick(dialog->accessPage()->playbackBox());
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    TreeProbe::rightClick(TreeProbe::tree(window), TreeProbe::centreOf(TreeProbe::tree(window), bob),
+                          QStringLiteral("Change User"));
+    QVERIFY(properties.done());
+    QTest::qWait(50);
+    QCOMPARE(answerer.texts(), QStringList());
+
+    const __tagZkUserInfo stored = m_fx.user(bobGuid);
+    QCOMPARE(int(stored.playbackAccess), 0);
+    QCOMPARE(int(stored.liveAccess), elsewhere == QLatin1String("live") ? 0 : 1);
+    QCOMPARE(RecordField::text(stored.password),
+             elsewhere == QLatin1String("password") ? QStringLiteral("n3wer") : RecordField::text(before.password));
+    QCOMPARE(int(stored.editViews), 1);
+    // The page shows what is stored.
+    QCOMPARE(userRows(window), QStringList { elsewhere == QLatin1String("live") ? "bob" : "bob live" });
+}
+
+// bob removed by another program while his properties are open: OK writes
+// nothing and says why; the dialog stays with the edits.
+void UsersWindowTest::propertiesOfAUserRemovedMeanwhile()
+{
+    const QString bobGuid = guidOf(QStringLiteral("bob"));
+    Management window;
+    QTreeWidgetItem* bob = chooseUser(window, QStringLiteral("bob"));
+    QVERIFY(bob);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CUserSet"));
+    answerer.answer(QStringLiteral("Ok"));
+    bool stayed = false;
+    WhenModal<CUserSet> properties([&](CUserSet* dialog) {
+        QVERIFY(m_fx.database()->exec(QStringLiteral("DELETE FROM users WHERE guid = '%1'").arg(bobGuid)));
+        dialog->navigation()->setCurrentItem(dialog->navigation()->topLevelItem(1));
+        untick(dialog->accessPage()->playbackBox());
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        QVERIFY(answerer.waitAllAnswered());
+        stayed = dialog->isVisible() && !dialog->accessPage()->playbackBox()->isChecked();
+        dialog->reject();
+    });
+    TreeProbe::rightClick(TreeProbe::tree(window), TreeProbe::centreOf(TreeProbe::tree(window), bob),
+                          QStringLiteral("Change User"));
+    QVERIFY(properties.done());
+    QCOMPARE(answerer.texts(), QStringList { "The user was changed or removed elsewhere, the changes were not saved!" });
+    QVERIFY(stayed);
+    QCOMPARE(m_fx.count(QStringLiteral("users"), QStringLiteral("guid = '%1'").arg(bobGuid)), 0);
+}
+
+void UsersWindowTest::unreadablePageOffersNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("rights unreadable") << "channel_rights";
+    QTest::newRow("camera names unreadable") << "channels";
+}
+
+// bob chosen while his rights or the cameras cannot be read: the page says
+// so and shows no row to tick, not even his summary; once the database
+// answers, choosing him again shows both tables.
+void UsersWindowTest::unreadablePageOffersNothing()
+{
+    QFETCH(QString, table);
+    TestDatabase* db = m_fx.database();
+    QVERIFY(db->exec(QStringLiteral("RENAME TABLE `%1` TO away").arg(table)));
+    Management window;
+    QVERIFY(chooseUser(window, QStringLiteral("bob")));
+    auto* page = window.findChild<CUserInfo*>();
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
+    QCOMPARE(pageTable(window, QStringLiteral("userTable"))->model()->rowCount(), 0);
+    QCOMPARE(cameraRows(window), 0);
+    QStringList shown;
+    for (const QLabel* label : page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->isVisible())
+            shown << label->text();
+    }
+    QVERIFY2(shown.join(QLatin1Char('|')).contains(QLatin1String("Connect to the database fails")),
+             qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY(!page->isDirty());
+
+    QVERIFY(db->exec(QStringLiteral("RENAME TABLE away TO `%1`").arg(table)));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users")));
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users/bob")));
+    QCOMPARE(userRows(window), QStringList { "bob live" });
+    QCOMPARE(cameraRows(window), 3);
+}
+
+// "Manage user access..." while the users cannot be read: the wizard's
+// list says so instead of showing no users.
+void UsersWindowTest::unreadableWizardListSaysSo()
+{
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TestDatabase* db = m_fx.database();
+    QStringList listed;
+    WhenModal<CAddUser> wizard([&](CAddUser* added) {
+        QTest::mouseClick(buttonByText(added, QStringLiteral("Next")), Qt::LeftButton);
+        const QTableWidget* users = added->userPage()->userTable();
+        for (int row = 0; row < users->rowCount(); ++row)
+            listed << users->item(row, 0)->text() + QLatin1Char('|') + users->item(row, 0)->toolTip();
+        QVERIFY(db->exec(QStringLiteral("RENAME TABLE away TO users")));
+        QTest::mouseClick(buttonByText(added, QStringLiteral("Finish")), Qt::LeftButton);
+    });
+    QVERIFY(db->exec(QStringLiteral("RENAME TABLE users TO away")));
+    menuAction(window, QStringLiteral("Manage user access..."))->trigger();
+    QVERIFY(wizard.done());
+    QCOMPARE(listed, QStringList { "Connect to the database fails|Connect to the database fails" });
+}
+
+void UsersWindowTest::wizardClosedAnyWayShowsTheUser_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Finish") << "Finish";
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("the window's close button") << "close button";
+}
+
+// carol added in the wizard, which is then closed: however it closes, the
+// tree and the summary show her, and the tree was rebuilt once.
+void UsersWindowTest::wizardClosedAnyWayShowsTheUser()
+{
+    QFETCH(QString, how);
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users")));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    answerer.answer(QStringLiteral("OK"));
+    int announced = 0;
+    WhenModal<CAddUser> wizard([&](CAddUser* added) {
+        QObject::connect(added, &CAddUser::dataChange, added, [&announced] { ++announced; });
+        QTest::mouseClick(buttonByText(added, QStringLiteral("Next")), Qt::LeftButton);
+        CUserEdit* page = added->userPage();
+        QTest::keyClicks(page->nameEdit(), QStringLiteral("carol"));
+        QTest::keyClicks(page->passwordEdit(), QStringLiteral("c4rol"));
+        QTest::keyClicks(page->confirmEdit(), QStringLiteral("c4rol"));
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnAddBasicUser")), Qt::LeftButton);
+        QVERIFY(answerer.waitAllAnswered());
+        if (how == QLatin1String("Esc")) {
+            QTest::keyClick(added, Qt::Key_Escape);
+        } else if (how == QLatin1String("close button")) {
+            // What the window system sends for the title bar's close button.
+            QCloseEvent close;
+            QApplication::sendEvent(added, &close);
+        } else {
+            QTest::mouseClick(buttonByText(added, how), Qt::LeftButton);
+        }
+    });
+    QAction* manage = menuAction(window, QStringLiteral("Manage user access..."));
+    QVERIFY(manage);
+    manage->trigger();
+    QVERIFY(wizard.done());
+    QCOMPARE(answerer.texts(), QStringList { "Add user successfully" });
+    QCOMPARE(announced, 1);
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Users/carol")));
+    QCOMPARE(userRows(window), (QStringList { "root live", "bob live", "carol live" }));
+}
+
+QString UsersWindowTest::guidOf(const QString& name) const
+{
+    const QByteArray bytes = m_fx.rows(QStringLiteral("users"), QStringLiteral("name = '%1'").arg(name)).value(0);
+    return RecordField::text(recordFrom<__tagZkUserInfo>(bytes).guid);
+}
+
+QString UsersWindowTest::channelOf(const QString& name) const
+{
+    for (const QByteArray& bytes : m_fx.rows(QStringLiteral("channels"))) {
+        const auto channel = recordFrom<__tagZkChannelParam>(bytes);
+        if (RecordField::text(channel.name) == name)
+            return RecordField::text(channel.channelGuid);
+    }
+    return QString();
 }
 
 QString UsersWindowTest::save(QWidget* widget, const QString& name)
