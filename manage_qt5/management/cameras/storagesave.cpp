@@ -41,10 +41,21 @@ QStringList StorageSave::camerasWithoutSchedule(const QVector<RecordArchiveRow*>
         if (edited(*row))
             changedChannels.insert(RecordField::text(row->record.channelGuid));
     }
+    // A named schedule that is not stored is none: the row keeps what it had.
+    bool read = false;
+    QSet<QString> stored;
+    for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules(&read))
+        stored.insert(RecordField::text(schedule.name));
+    const auto lacksOne = [&](const VideoRecordRow& row) {
+        if (MissingSchedule::lacksOne(row.recordMode, row.scheduleName))
+            return true;
+        return read && row.recordMode >= 2 && !stored.contains(CameraRecords::storedScheduleName(row.scheduleName))
+            && RecordField::text(row.record.schedule.name).isEmpty();
+    };
     QStringList cameras;
     for (const VideoRecordRow* row : recording) {
-        if ((edited(*row) || changedChannels.contains(RecordField::text(row->record.channelGuid)))
-            && MissingSchedule::lacksOne(row->recordMode, row->scheduleName) && !cameras.contains(row->cameraName))
+        if ((edited(*row) || changedChannels.contains(RecordField::text(row->record.channelGuid))) && lacksOne(*row)
+            && !cameras.contains(row->cameraName))
             cameras << row->cameraName;
     }
     return cameras;
