@@ -1,5 +1,7 @@
 #include "allstorageset.h"
 
+#include "cameraread.h"
+#include "textmessagebox.h"
 #include "columnfit.h"
 #include "hardinfo.h"
 #include "ramodel.h"
@@ -49,6 +51,9 @@ CAllStorageSet::CAllStorageSet(const QString& cameraName, QWidget* parent)
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CAllStorageSet::showSelItem);
     connect(m_ok, &QPushButton::clicked, this, &CAllStorageSet::setStorage);
     connect(m_cancel, &QPushButton::clicked, this, &CAllStorageSet::close);
+    // Queued: the row's button that sent it is still at work, and a refresh
+    // of the rows replaces it.
+    connect(m_recording, &CVideoRecord::cameraChanged, this, &CAllStorageSet::reloadCamera, Qt::QueuedConnection);
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
 }
 
@@ -84,6 +89,26 @@ void CAllStorageSet::layOut()
     column->addWidget(top);
     column->addWidget(splitter);
     column->addLayout(buttons);
+}
+
+int CAllStorageSet::exec()
+{
+    if (!m_paths->isRead() || !m_recording->isRead()) {
+        TextMessageBox::failure(parentWidget(), tr("Orvel"), CameraRead::failureText(),
+                                CameraRead::reason(CameraRead::Unreadable), QString(), tr("OK"));
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
+}
+
+void CAllStorageSet::reloadCamera(const QString& cameraName)
+{
+    if (!m_paths->refreshCamera(cameraName) || !m_recording->refreshCamera(cameraName)) {
+        // The rows keep what they were read with: OK still writes only the
+        // user's changes, never these rows' old values.
+        TextMessageBox::failure(this, tr("Orvel"), CameraRead::failureText(),
+                                CameraRead::reason(CameraRead::Unreadable), QString(), tr("OK"));
+    }
 }
 
 void CAllStorageSet::showSelItem(QTreeWidgetItem* current, QTreeWidgetItem*)

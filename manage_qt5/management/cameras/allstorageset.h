@@ -27,8 +27,13 @@ public:
     CVideoRecord* recordingPage() const { return m_recording; }
 
 public slots:
+    // Shows nothing editable when the cameras could not be read: the user
+    // is told why and the dialog does not open.
+    int exec() override;
     void showSelItem(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void setStorage();
+    // "Open" on a row stored the camera: both pages show what it stored.
+    void reloadCamera(const QString& cameraName);
 
 private:
     void layOut();

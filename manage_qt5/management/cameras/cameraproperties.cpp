@@ -1,8 +1,7 @@
 #include "cameraproperties.h"
 
-#include "missingschedule.h"
-
 #include "camerapropertiesrules.h"
+#include "cameraread.h"
 #include "camerarecords.h"
 #include "deviceoperation.h"
 #include "general.h"
@@ -121,6 +120,23 @@ void CCameraProperties::showSelectItem(QTreeWidgetItem* current, QTreeWidgetItem
     m_stack->setCurrentIndex(index);
 }
 
+int CCameraProperties::exec()
+{
+    // The worst of the pages' reads tells why.
+    CameraRead::Status status = CameraRead::Read;
+    for (CameraRead::Status page : { m_general->readStatus(), m_record->readStatus(), m_paths->readStatus() }) {
+        if (page == CameraRead::Unreadable || (page == CameraRead::Missing && status == CameraRead::Read))
+            status = page;
+    }
+    if (status != CameraRead::Read) {
+        qWarning().noquote() << "Camera" << m_cameraName << "could not be read: the properties do not open";
+        TextMessageBox::failure(parentWidget(), tr("Orvel"), CameraRead::failureText(), CameraRead::reason(status),
+                                QString(), tr("OK"));
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
+}
+
 void CCameraProperties::setInfo()
 {
     const QString tooLong = m_paths->tooLongFolder();
@@ -131,53 +147,69 @@ void CCameraProperties::setInfo()
     }
 
     __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
-    __tagZkStorageInfo storage = RecordField::zeroed<__tagZkStorageInfo>();
+    __tagZkStorageInfo recording = RecordField::zeroed<__tagZkStorageInfo>();
     __tagZkStorageInfo paths = RecordField::zeroed<__tagZkStorageInfo>();
     m_general->getInfo(&channel);
-    m_record->getInfo(&storage);
+    m_record->getInfo(&recording);
     m_paths->getInfo(&paths);
-    CameraPropertiesRules::mergePaths(&storage, paths);
-    if (MissingSchedule::lacksOne(storage.recordMode, RecordField::text(storage.schedule.name))
+    if (MissingSchedule::lacksOne(recording.recordMode, RecordField::text(recording.schedule.name))
         && !MissingSchedule::saveAnyway(this, { RecordField::text(channel.name) }))
         return;
 
     int storageResult = CameraPropertiesRules::skipped;
     int deviceResult = CameraPropertiesRules::skipped;
-    write(channel, storage, &storageResult, &deviceResult);
+    write(channel, recording, paths, &storageResult, &deviceResult);
     report(storageResult, deviceResult);
+    // Nothing was kept: the dialog stays with the user's edits, to be saved again.
+    if (storageResult == -1 || deviceResult == -1)
+        return;
     emit dataChange();
     accept();
 }
 
-void CCameraProperties::write(__tagZkChannelParam channel, __tagZkStorageInfo storage, int* storageResult,
-                              int* deviceResult)
+void CCameraProperties::write(const __tagZkChannelParam& channel, const __tagZkStorageInfo& recording,
+                              const __tagZkStorageInfo& paths, int* storageResult, int* deviceResult)
 {
     // The storage row and the device with its channel are kept together or
-    // not at all: one transaction from the device's read to the last write,
-    // and the recording server hears of them only after it.
+    // not at all: one transaction from the reads to the last write, and the
+    // recording server hears of them only after it.
     WriteTransaction transaction;
     if (!transaction.isOpen()) {
         *storageResult = -1;
         *deviceResult = -1;
         return;
     }
+    // Read again inside it: only what the user changed goes over what another
+    // window may have stored since the dialog opened.
+    const __tagZkChannelParam& channelRead = m_general->loaded();
+    __tagZkChannelParam freshChannel = RecordField::zeroed<__tagZkChannelParam>();
+    const bool channelFound
+        = CameraRead::channelByGuid(RecordField::text(channelRead.channelGuid), &freshChannel) == CameraRead::Read;
+    if (channelFound)
+        CameraPropertiesRules::mergeChannel(&freshChannel, channelRead, channel);
+    __tagZkStorageInfo freshStorage = RecordField::zeroed<__tagZkStorageInfo>();
+    const bool storageFound
+        = CameraRead::storageOf(RecordField::text(m_record->loaded().channelGuid), &freshStorage) == CameraRead::Read;
+    if (storageFound)
+        CameraPropertiesRules::mergeStorage(&freshStorage, m_record->loaded(), recording, m_paths->loaded(), paths);
+
     __tagZkDeviceParam device = RecordField::zeroed<__tagZkDeviceParam>();
     bool deviceFound = false;
-    for (const __tagZkDeviceParam& found : CameraRecords::devicesOf(RecordField::text(channel.deviceGuid))) {
+    for (const __tagZkDeviceParam& found : CameraRecords::devicesOf(RecordField::text(freshChannel.deviceGuid))) {
         device = found;
         deviceFound = true;
     }
 
-    // A record that was never loaded would overwrite the stored one with
-    // next to nothing: such a write is skipped and counts as refused. Both
-    // writes are tried, so that the report names each one that failed.
+    // A record that could not be read again (gone, or the database did not
+    // answer) is not written: such a write is skipped and counts as refused.
+    // Both writes are tried, so that the report names each one that failed.
     CDeviceOperation operation;
-    if (m_record->isLoaded() && m_paths->isLoaded())
-        *storageResult = operation.modifyStorage(&storage, 1);
+    if (storageFound)
+        *storageResult = operation.modifyStorage(&freshStorage, 1);
     else
         qWarning().noquote() << "Camera" << m_cameraName << "has no storage row: storage not written";
-    if (m_general->isLoaded() && deviceFound)
-        *deviceResult = operation.modifyDevice(&device, 1, &channel, 1);
+    if (channelFound && deviceFound)
+        *deviceResult = operation.modifyDevice(&device, 1, &freshChannel, 1);
     else
         qWarning().noquote() << "Camera" << m_cameraName << "has no channel or device record: device not written";
     if (*storageResult == -1 || *deviceResult == -1)

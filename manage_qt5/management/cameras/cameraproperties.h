@@ -29,6 +29,9 @@ signals:
     void dataChange();
 
 public slots:
+    // A camera that could not be read is not offered for editing: the user
+    // is told why and the dialog does not open.
+    int exec() override;
     void showSelectItem(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void setInfo();
 
@@ -36,7 +39,9 @@ private:
     void createTree();
     void createPages();
     void layOut();
-    void write(__tagZkChannelParam channel, __tagZkStorageInfo storage, int* storageResult, int* deviceResult);
+    // Over the channel and storage row read again, what the pages changed.
+    void write(const __tagZkChannelParam& channel, const __tagZkStorageInfo& recording,
+               const __tagZkStorageInfo& paths, int* storageResult, int* deviceResult);
     void report(int storageResult, int deviceResult);
 
     QString m_cameraName;

@@ -1,12 +1,42 @@
 #include "camerapropertiesrules.h"
 
-#include <cstring>
+#include "editmerge.h"
+#include "recordfield.h"
 
-void CameraPropertiesRules::mergePaths(__tagZkStorageInfo* into, const __tagZkStorageInfo& paths)
+namespace {
+
+// The schedule a row records by: none for "Always" and "Never".
+QString scheduleOf(const __tagZkStorageInfo& row)
 {
-    std::memcpy(into->recordPath, paths.recordPath, sizeof into->recordPath);
-    std::memcpy(into->archivePath, paths.archivePath, sizeof into->archivePath);
-    into->retentionMinutes = paths.retentionMinutes;
+    return row.recordMode == 0 || row.recordMode == 1 ? QString() : RecordField::text(row.schedule.name);
+}
+
+} // namespace
+
+void CameraPropertiesRules::mergeStorage(__tagZkStorageInfo* fresh, const __tagZkStorageInfo& recordRead,
+                                         const __tagZkStorageInfo& recordEdited,
+                                         const __tagZkStorageInfo& pathsRead, const __tagZkStorageInfo& pathsEdited)
+{
+    EditMerge::take(fresh->recordMode, recordRead.recordMode, recordEdited.recordMode);
+    EditMerge::take(fresh->preRecordEnabled, recordRead.preRecordEnabled, recordEdited.preRecordEnabled);
+    EditMerge::take(fresh->preRecordSeconds, recordRead.preRecordSeconds, recordEdited.preRecordSeconds);
+    EditMerge::take(fresh->postRecordEnabled, recordRead.postRecordEnabled, recordEdited.postRecordEnabled);
+    EditMerge::take(fresh->postRecordSeconds, recordRead.postRecordSeconds, recordEdited.postRecordSeconds);
+    // A schedule chosen anew comes whole, as the page picked it; an "Always"
+    // or "Never" chosen anew clears it.
+    if (scheduleOf(recordRead) != scheduleOf(recordEdited))
+        fresh->schedule = recordEdited.schedule;
+
+    EditMerge::takeText(fresh->recordPath, pathsRead.recordPath, pathsEdited.recordPath);
+    EditMerge::takeText(fresh->archivePath, pathsRead.archivePath, pathsEdited.archivePath);
+    EditMerge::take(fresh->retentionMinutes, pathsRead.retentionMinutes, pathsEdited.retentionMinutes);
+}
+
+void CameraPropertiesRules::mergeChannel(__tagZkChannelParam* fresh, const __tagZkChannelParam& read,
+                                         const __tagZkChannelParam& edited)
+{
+    EditMerge::takeText(fresh->name, read.name, edited.name);
+    EditMerge::take(fresh->disabled, read.disabled, edited.disabled);
 }
 
 QStringList CameraPropertiesRules::databaseMessages(int storageResult, int deviceResult)

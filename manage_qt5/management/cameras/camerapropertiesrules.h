@@ -1,6 +1,6 @@
-// What the camera properties dialog's OK writes and how it reports: the
-// paths page's fields merged into the recording page's storage row, and the
-// information boxes the two write results call for.
+// What the camera properties dialog's OK writes and how it reports: what the
+// pages changed since they were read, laid over the records read again, and
+// the information boxes the two write results call for.
 #ifndef CAMERAPROPERTIESRULES_H
 #define CAMERAPROPERTIESRULES_H
 
@@ -17,8 +17,16 @@ public:
     // A write that could not be made because its record was never loaded.
     static constexpr int skipped = -1;
 
-    // The folders and the retention time come from the paths page.
-    static void mergePaths(__tagZkStorageInfo* into, const __tagZkStorageInfo& paths);
+    // Over the storage row as stored now: what the recording page changed
+    // (record mode, schedule, pre- and post-recording) and what the paths
+    // page changed (folders, retention), each against the row as that page
+    // read it. Another window's values of the fields left alone stay.
+    static void mergeStorage(__tagZkStorageInfo* fresh, const __tagZkStorageInfo& recordRead,
+                             const __tagZkStorageInfo& recordEdited, const __tagZkStorageInfo& pathsRead,
+                             const __tagZkStorageInfo& pathsEdited);
+    // The same for the channel: its name and its switch.
+    static void mergeChannel(__tagZkChannelParam* fresh, const __tagZkChannelParam& read,
+                             const __tagZkChannelParam& edited);
 
     // The database failure boxes, in the order shown (none when neither write
     // was refused by the database); the last one says that nothing was kept.

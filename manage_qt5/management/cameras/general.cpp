@@ -75,9 +75,9 @@ QGroupBox* CGeneral::createPreviewBox()
 void CGeneral::loadInfo(const QString& cameraName)
 {
     __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
-    if (CameraRecords::channelByName(cameraName, &channel)) {
+    m_status = CameraRead::channelByName(cameraName, &channel);
+    if (m_status == CameraRead::Read) {
         m_channel = channel;
-        m_loaded = true;
         m_enabled->setChecked(channel.disabled == 0);
         m_originalName = RecordField::text(channel.name);
         m_name->setText(m_originalName);
@@ -87,7 +87,7 @@ void CGeneral::loadInfo(const QString& cameraName)
 
 void CGeneral::startPlay()
 {
-    if (m_loaded)
+    if (isLoaded())
         CameraPreview::playChannel(m_video, m_channel);
 }
 
@@ -131,7 +131,8 @@ void CGeneral::chnSet()
 
 void CGeneral::getInfo(__tagZkChannelParam* out)
 {
-    m_channel.disabled = m_enabled->isChecked() ? 0 : 1;
-    RecordField::setText(m_channel.name, m_name->text());
+    // The channel as read stays apart: the dialog compares the two.
     *out = m_channel;
+    out->disabled = m_enabled->isChecked() ? 0 : 1;
+    RecordField::setText(out->name, m_name->text());
 }

@@ -3,6 +3,7 @@
 #ifndef GENERAL_H
 #define GENERAL_H
 
+#include "cameraread.h"
 #include "zkrecords.h"
 
 #include <QString>
@@ -23,7 +24,10 @@ public:
 
     void loadInfo(const QString& cameraName);
     // False when no channel of the name was loaded.
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_status == CameraRead::Read; }
+    CameraRead::Status readStatus() const { return m_status; }
+    // The channel as it was read.
+    const __tagZkChannelParam& loaded() const { return m_channel; }
     void startPlay();
     void stopPlay();
     void getInfo(__tagZkChannelParam* out);
@@ -40,7 +44,7 @@ private:
 
     QString m_originalName;
     __tagZkChannelParam m_channel;
-    bool m_loaded = false;
+    CameraRead::Status m_status = CameraRead::Missing;
     int m_enabledChannels = 0;
 
     QCheckBox* m_enabled = nullptr;

@@ -99,11 +99,12 @@ void CRAPathSet::loadInfo(const QString& cameraName)
 {
     __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
     __tagZkStorageInfo storage = RecordField::zeroed<__tagZkStorageInfo>();
-    if (!CameraRecords::channelByName(cameraName, &channel)
-        || !CameraRecords::storageOf(RecordField::text(channel.channelGuid), &storage))
+    m_status = CameraRead::channelByName(cameraName, &channel);
+    if (m_status == CameraRead::Read)
+        m_status = CameraRead::storageOf(RecordField::text(channel.channelGuid), &storage);
+    if (m_status != CameraRead::Read)
         return;
     m_storage = storage;
-    m_loaded = true;
     m_recordPath->setText(RecordField::text(storage.recordPath));
     m_archivePath->setText(RecordField::text(storage.archivePath));
     const RetentionRules::Value retention = RetentionRules::fromMinutes(storage.retentionMinutes);
@@ -125,17 +126,20 @@ QString CRAPathSet::tooLongFolder() const
 
 void CRAPathSet::getInfo(__tagZkStorageInfo* out)
 {
-    // Folders that do not fit keep their stored text; the dialog refuses them before it asks.
-    if (RecordField::fits(m_storage.recordPath, m_recordPath->text()))
-        RecordField::setText(m_storage.recordPath, m_recordPath->text());
-    if (RecordField::fits(m_storage.archivePath, m_archivePath->text()))
-        RecordField::setText(m_storage.archivePath, m_archivePath->text());
+    // The row as read stays apart: the dialog compares the two. Folders
+    // that do not fit keep their stored text; the dialog refuses them
+    // before it asks.
+    __tagZkStorageInfo edited = m_storage;
+    if (RecordField::fits(edited.recordPath, m_recordPath->text()))
+        RecordField::setText(edited.recordPath, m_recordPath->text());
+    if (RecordField::fits(edited.archivePath, m_archivePath->text()))
+        RecordField::setText(edited.archivePath, m_archivePath->text());
     const int unit = m_unit->currentIndex();
     if (unit >= 0) {
         const qint64 number = qBound<qint64>(1, m_retention->text().toLongLong(), RetentionRules::maximum(unit));
-        m_storage.retentionMinutes = int(RetentionRules::toMinutes(number, unit));
+        edited.retentionMinutes = int(RetentionRules::toMinutes(number, unit));
     }
-    *out = m_storage;
+    *out = edited;
 }
 
 void CRAPathSet::btnClicked()

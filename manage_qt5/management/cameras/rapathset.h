@@ -4,6 +4,7 @@
 #ifndef RAPATHSET_H
 #define RAPATHSET_H
 
+#include "cameraread.h"
 #include "zkrecords.h"
 
 #include <QString>
@@ -22,7 +23,10 @@ public:
     explicit CRAPathSet(QWidget* parent = nullptr);
 
     void loadInfo(const QString& cameraName);
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_status == CameraRead::Read; }
+    CameraRead::Status readStatus() const { return m_status; }
+    // The storage row as it was read.
+    const __tagZkStorageInfo& loaded() const { return m_storage; }
     // The first folder text that does not fit its record field, or empty.
     QString tooLongFolder() const;
     void getInfo(__tagZkStorageInfo* out);
@@ -40,7 +44,7 @@ private:
     void deleteRecordings(const QString& title, const QString& folder, const QString& failure);
 
     __tagZkStorageInfo m_storage;
-    bool m_loaded = false;
+    CameraRead::Status m_status = CameraRead::Missing;
 
     QLineEdit* m_recordPath = nullptr;
     QPushButton* m_recordBrowse = nullptr;

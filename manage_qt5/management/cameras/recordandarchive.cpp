@@ -1,6 +1,5 @@
 #include "recordandarchive.h"
 
-#include "camerarecords.h"
 #include "radelegate.h"
 #include "ramodel.h"
 #include "recordandarchivemodel.h"
@@ -49,13 +48,25 @@ void CRecordAndArchive::layOut()
 
 void CRecordAndArchive::loadRows(const QString& cameraName)
 {
-    TemplateRows::loadRows(m_model, m_rows, CameraRecords::channels(cameraName),
-                           [](RecordArchiveRow& row, const __tagZkStorageInfo& record) {
-                               row.recordPath = RecordField::text(record.recordPath);
-                               row.archivePath = RecordField::text(record.archivePath);
-                               row.streamIndex = record.streamIndex;
-                               row.retentionMinutes = record.retentionMinutes;
-                           });
+    m_read = TemplateRows::loadRows(m_model, m_rows, cameraName, false,
+                                    [](RecordArchiveRow& row, const __tagZkStorageInfo& record) {
+                                        row.recordPath = RecordField::text(record.recordPath);
+                                        row.archivePath = RecordField::text(record.archivePath);
+                                        row.streamIndex = record.streamIndex;
+                                        row.retentionMinutes = record.retentionMinutes;
+                                    });
+}
+
+bool CRecordAndArchive::refreshCamera(const QString& cameraName)
+{
+    return TemplateRows::refreshRows(m_model, cameraName, [](RecordArchiveRow& row, const __tagZkStorageInfo& stored) {
+        const __tagZkStorageInfo& read = row.record;
+        TemplateRows::follow(row.recordPath, RecordField::text(read.recordPath), RecordField::text(stored.recordPath));
+        TemplateRows::follow(row.archivePath, RecordField::text(read.archivePath),
+                             RecordField::text(stored.archivePath));
+        TemplateRows::follow(row.streamIndex, read.streamIndex, stored.streamIndex);
+        TemplateRows::follow(row.retentionMinutes, read.retentionMinutes, stored.retentionMinutes);
+    });
 }
 
 void CRecordAndArchive::SelectSAllItem()

@@ -28,6 +28,11 @@ public:
     QTableView* cameraTable() const { return m_cameraTable; }
     CRAModel* model() const { return m_model; }
     CRecordAndArchiveModel* templateRow() const { return m_template; }
+    // False when the rows could not be read: the page has none then.
+    bool isRead() const { return m_read; }
+    // The camera's rows show what is stored now, the user's other changes
+    // kept; false, rows untouched, when the database could not answer.
+    bool refreshCamera(const QString& cameraName);
 
 public slots:
     void SelectSAllItem();
@@ -45,6 +50,7 @@ private:
     CRAModel* m_model = nullptr;
     CRADelegate* m_delegate = nullptr;
     std::vector<std::unique_ptr<RecordArchiveRow>> m_rows;
+    bool m_read = false;
 };
 
 #endif

@@ -38,8 +38,12 @@ QLabel* secondsUnit(QLineEdit* field, QWidget* parent)
     return unit;
 }
 
-int boundedSeconds(const QString& text)
+// A field left as read keeps the stored number, even one out of bounds:
+// only what the user typed is bounded.
+int secondsOf(const QString& text, int stored)
 {
+    if (text == QString::number(stored))
+        return stored;
     return qBound(kMinSeconds, text.toInt(), kMaxSeconds);
 }
 } // namespace
@@ -116,19 +120,23 @@ void CRecordProperties::loadInfo(const QString& cameraName)
     const QSignalBlocker quiet(m_schedules);
     m_schedules->clear();
     m_schedules->addItem(tr("Edit"));
-    for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules())
+    bool schedulesRead = false;
+    for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules(&schedulesRead))
         m_schedules->addItem(CameraRecords::shownScheduleName(RecordField::text(schedule.name)));
 
     __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
     __tagZkStorageInfo storage = RecordField::zeroed<__tagZkStorageInfo>();
-    if (!CameraRecords::channelByName(cameraName, &channel)
-        || !CameraRecords::storageOf(RecordField::text(channel.channelGuid), &storage)) {
+    m_status = CameraRead::channelByName(cameraName, &channel);
+    if (m_status == CameraRead::Read)
+        m_status = CameraRead::storageOf(RecordField::text(channel.channelGuid), &storage);
+    if (m_status == CameraRead::Read && !schedulesRead)
+        m_status = CameraRead::Unreadable;
+    if (m_status != CameraRead::Read) {
         m_schedules->setCurrentIndex(-1);
         m_chosenText.clear();
         return;
     }
     m_storage = storage;
-    m_loaded = true;
     selectSchedule(scheduleName());
 
     const int mode = m_storage.recordMode;
@@ -230,25 +238,27 @@ void CRecordProperties::editSchedules(int index)
 
 void CRecordProperties::getInfo(__tagZkStorageInfo* out)
 {
+    // The row as read stays apart: the dialog compares the two.
+    __tagZkStorageInfo edited = m_storage;
     const int mode = checkedMode();
     if (mode >= 0)
-        m_storage.recordMode = mode;
-    m_storage.preRecordEnabled = m_preEnabled->isChecked() ? 1 : 0;
-    m_storage.postRecordEnabled = m_postEnabled->isChecked() ? 1 : 0;
-    m_storage.preRecordSeconds = boundedSeconds(m_preSeconds->text());
-    m_storage.postRecordSeconds = boundedSeconds(m_postSeconds->text());
+        edited.recordMode = mode;
+    edited.preRecordEnabled = m_preEnabled->isChecked() ? 1 : 0;
+    edited.postRecordEnabled = m_postEnabled->isChecked() ? 1 : 0;
+    edited.preRecordSeconds = secondsOf(m_preSeconds->text(), m_storage.preRecordSeconds);
+    edited.postRecordSeconds = secondsOf(m_postSeconds->text(), m_storage.postRecordSeconds);
 
-    if (m_storage.recordMode == 0 || m_storage.recordMode == 1) {
+    if (edited.recordMode == 0 || edited.recordMode == 1) {
         // These modes carry no schedule.
-        m_storage.schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
+        edited.schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
     } else if (m_schedules->currentIndex() > 0) {
         const QString wanted = CameraRecords::storedScheduleName(m_schedules->currentText());
         for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules()) {
             if (RecordField::text(schedule.name) == wanted) {
-                m_storage.schedule = schedule;
+                edited.schedule = schedule;
                 break;
             }
         }
     }
-    *out = m_storage;
+    *out = edited;
 }

@@ -4,6 +4,7 @@
 #ifndef RECORDPROPERTIES_H
 #define RECORDPROPERTIES_H
 
+#include "cameraread.h"
 #include "zkrecords.h"
 
 #include <QString>
@@ -23,7 +24,10 @@ public:
 
     void loadInfo(const QString& cameraName);
     // False when the camera has no storage row to edit.
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_status == CameraRead::Read; }
+    CameraRead::Status readStatus() const { return m_status; }
+    // The storage row as it was read.
+    const __tagZkStorageInfo& loaded() const { return m_storage; }
     void getInfo(__tagZkStorageInfo* out);
 
 public slots:
@@ -41,7 +45,7 @@ private:
     QString m_cameraName;
     // The box's item before "Edit" was chosen; empty for none.
     QString m_chosenText;
-    bool m_loaded = false;
+    CameraRead::Status m_status = CameraRead::Missing;
 
     QRadioButton* m_always = nullptr;
     QRadioButton* m_never = nullptr;

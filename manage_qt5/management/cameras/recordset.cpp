@@ -45,7 +45,7 @@ CRecordSet::~CRecordSet()
 
 void CRecordSet::loadRows()
 {
-    TemplateRows::loadRows(m_model, m_rows, CameraRecords::channels(), [](RecordArchiveRow& row, const __tagZkStorageInfo& record) {
+    m_read = TemplateRows::loadRows(m_model, m_rows, QString(), false, [](RecordArchiveRow& row, const __tagZkStorageInfo& record) {
         row.recordPath = RecordField::text(record.recordPath);
         row.archivePath = RecordField::text(record.archivePath);
         row.streamIndex = record.streamIndex;

@@ -28,6 +28,8 @@ public:
     CRAModel* model() const { return m_model; }
     QTableView* cameraTable() const { return m_cameraTable; }
     CSavePathModel* templateRow() const { return m_template; }
+    // False when the rows could not be read: the page has none then.
+    bool isRead() const { return m_read; }
 
 public slots:
     void SelectSAllItem();
@@ -43,6 +45,7 @@ private:
     QTableView* m_cameraTable = nullptr;
     QTableWidget* m_templateTable = nullptr;
     std::vector<std::unique_ptr<RecordArchiveRow>> m_rows;
+    bool m_read = false;
 };
 
 #endif

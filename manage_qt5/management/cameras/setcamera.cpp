@@ -1,10 +1,12 @@
 #include "setcamera.h"
 
 #include "camerainfo.h"
+#include "cameraread.h"
 #include "ramodel.h"
 #include "recordset.h"
 #include "storagesave.h"
 #include "textinfo.h"
+#include "textmessagebox.h"
 #include "vrmodel.h"
 #include "wizardstorageinfo.h"
 
@@ -14,6 +16,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -105,18 +109,26 @@ void CSetCamera::onBtnClick()
             m_pages->addWidget(m_cameraPage);
             m_pages->setCurrentWidget(m_cameraPage);
             break;
-        case 1:
+        case 1: {
+            auto page = std::make_unique<CStorageInfo>();
+            if (!readOrTell(page->isRead()))
+                break;
             m_cameraPage->stopPreview();
-            m_recordingPage = new CStorageInfo;
+            m_recordingPage = page.release();
             m_pages->addWidget(m_recordingPage);
             m_pages->setCurrentWidget(m_recordingPage);
             break;
-        case 2:
-            m_pathsPage = new CRecordSet;
+        }
+        case 2: {
+            auto page = std::make_unique<CRecordSet>();
+            if (!readOrTell(page->isRead()))
+                break;
+            m_pathsPage = page.release();
             m_pages->addWidget(m_pathsPage);
             m_pages->setCurrentWidget(m_pathsPage);
             m_next->setText(tr("Finish"));
             break;
+        }
         case 3:
             commitOpenEditor(m_pathsPage->cameraTable());
             finish();
@@ -139,6 +151,16 @@ void CSetCamera::done(int result)
     QDialog::done(result);
     if (report)
         emit dataChange();
+}
+
+bool CSetCamera::readOrTell(bool read)
+{
+    // A page whose cameras could not be read would offer blank rows to
+    // edit: the user stays where he was and is told why.
+    if (!read)
+        TextMessageBox::failure(this, tr("Orvel"), CameraRead::failureText(),
+                                CameraRead::reason(CameraRead::Unreadable), QString(), tr("OK"));
+    return read;
 }
 
 void CSetCamera::finish()

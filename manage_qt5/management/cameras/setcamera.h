@@ -35,6 +35,8 @@ public slots:
 
 private:
     void finish();
+    // False, after telling the user, when a page's cameras could not be read.
+    bool readOrTell(bool read);
 
     CTextInfo* m_header = nullptr;
     CCameraInfo* m_cameraPage = nullptr;

@@ -1,6 +1,7 @@
 #include "storagemerge.h"
 
 #include "camerarecords.h"
+#include "editmerge.h"
 #include "recordfield.h"
 
 #include <QHash>
@@ -33,27 +34,10 @@ private:
     QHash<QString, const Row*> m_rows;
 };
 
-template <typename T>
-void take(T& field, const T& value, bool* changed)
+// A stored on/off byte as the pages hold it.
+unsigned char flag(bool on)
 {
-    if (field != value) {
-        field = value;
-        *changed = true;
-    }
-}
-
-template <std::size_t N>
-bool takeText(char (&field)[N], const QString& value, bool* changed, QString* tooLong)
-{
-    if (RecordField::text(field) == value)
-        return true;
-    if (!RecordField::fits(field, value)) {
-        *tooLong = value;
-        return false;
-    }
-    RecordField::setText(field, value);
-    *changed = true;
-    return true;
+    return on ? 1 : 0;
 }
 
 // The schedule a row wants, as stored: none for "Always" and "Never"; a shown
@@ -103,17 +87,15 @@ StorageMerge::Result StorageMerge::merge(const std::vector<__tagZkStorageInfo>& 
         // Only what the user changed since the row was read goes over the
         // stored row: another window may have written the rest meanwhile.
         const __tagZkStorageInfo& read = row->record;
-        const bool archiveEdited = RecordField::text(read.archivePath) != row->archivePath;
-        const bool recordEdited = RecordField::text(read.recordPath) != row->recordPath;
-        if ((archiveEdited && !takeText(r.archivePath, row->archivePath, &changed, &result.tooLongFolder))
-            || (recordEdited && !takeText(r.recordPath, row->recordPath, &changed, &result.tooLongFolder))) {
+        if (!EditMerge::takeText(r.archivePath, RecordField::text(read.archivePath), row->archivePath, &changed,
+                                 &result.tooLongFolder)
+            || !EditMerge::takeText(r.recordPath, RecordField::text(read.recordPath), row->recordPath, &changed,
+                                    &result.tooLongFolder)) {
             result.changed.clear();
             return result;
         }
-        if (read.recordMode != row->recordMode)
-            take(r.recordMode, row->recordMode, &changed);
-        if (read.retentionMinutes != row->retentionMinutes)
-            take(r.retentionMinutes, row->retentionMinutes, &changed);
+        changed |= EditMerge::take(r.recordMode, read.recordMode, row->recordMode);
+        changed |= EditMerge::take(r.retentionMinutes, read.retentionMinutes, row->retentionMinutes);
         if (scheduleWanted(read.recordMode, RecordField::text(read.schedule.name), false)
             != scheduleWanted(row->recordMode, row->scheduleName, true))
             takeSchedule(r, row->recordMode, row->scheduleName, schedules, &changed);
@@ -136,23 +118,33 @@ StorageMerge::Result StorageMerge::merge(const std::vector<__tagZkStorageInfo>& 
         bool changed = false;
         const QString guid = RecordField::text(r.channelGuid);
 
+        // Each page row goes over the stored row with only what the user
+        // changed on it since it was read: a value stored meanwhile by
+        // another window ("Open" on a row included) stays.
         if (const RecordArchiveRow* row = pathRows.find(guid)) {
-            if (!takeText(r.recordPath, row->recordPath, &changed, &result.tooLongFolder)
-                || !takeText(r.archivePath, row->archivePath, &changed, &result.tooLongFolder)) {
+            const __tagZkStorageInfo& read = row->record;
+            if (!EditMerge::takeText(r.recordPath, RecordField::text(read.recordPath), row->recordPath, &changed,
+                                     &result.tooLongFolder)
+                || !EditMerge::takeText(r.archivePath, RecordField::text(read.archivePath), row->archivePath,
+                                        &changed, &result.tooLongFolder)) {
                 result.changed.clear();
                 return result;
             }
-            take(r.retentionMinutes, row->retentionMinutes, &changed);
-            take(r.streamIndex, row->streamIndex, &changed);
+            changed |= EditMerge::take(r.retentionMinutes, read.retentionMinutes, row->retentionMinutes);
+            changed |= EditMerge::take(r.streamIndex, read.streamIndex, row->streamIndex);
         }
 
         if (const VideoRecordRow* row = recordingRows.find(guid)) {
-            take(r.recordMode, row->recordMode, &changed);
-            take(r.preRecordEnabled, static_cast<unsigned char>(row->preRecordEnabled ? 1 : 0), &changed);
-            take(r.preRecordSeconds, row->preRecordSeconds, &changed);
-            take(r.postRecordEnabled, static_cast<unsigned char>(row->postRecordEnabled ? 1 : 0), &changed);
-            take(r.postRecordSeconds, row->postRecordSeconds, &changed);
-            takeSchedule(r, row->recordMode, row->scheduleName, schedules, &changed);
+            const __tagZkStorageInfo& read = row->record;
+            changed |= EditMerge::take(r.recordMode, read.recordMode, row->recordMode);
+            changed |= EditMerge::take(r.preRecordEnabled, flag(read.preRecordEnabled), flag(row->preRecordEnabled));
+            changed |= EditMerge::take(r.preRecordSeconds, read.preRecordSeconds, row->preRecordSeconds);
+            changed |= EditMerge::take(r.postRecordEnabled, flag(read.postRecordEnabled),
+                                       flag(row->postRecordEnabled));
+            changed |= EditMerge::take(r.postRecordSeconds, read.postRecordSeconds, row->postRecordSeconds);
+            if (scheduleWanted(read.recordMode, RecordField::text(read.schedule.name), false)
+                != scheduleWanted(row->recordMode, row->scheduleName, true))
+                takeSchedule(r, row->recordMode, row->scheduleName, schedules, &changed);
         }
         if (changed)
             result.changed.push_back(r);

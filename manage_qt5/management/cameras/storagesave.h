@@ -1,5 +1,6 @@
 // What OK of the recording and storage dialog and Finish of the set-camera
-// wizard write: the stored rows merged with the two pages' rows, saved at once.
+// wizard write: what the user changed on the two pages' rows, laid over the
+// stored rows read again, saved at once.
 #ifndef STORAGESAVE_H
 #define STORAGESAVE_H
 
@@ -7,6 +8,7 @@
 #include "videorecordrow.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QVector>
 
 class QWidget;
@@ -16,11 +18,25 @@ class StorageSave
     Q_DECLARE_TR_FUNCTIONS(StorageSave)
 
 public:
-    // Tells the user of every failure in a box over parent. False when the
-    // dialog should stay open (nothing could be read, or a folder does not
-    // fit); true once the rows were written or their failure was told.
+    // Asks before a changed camera is saved to record on motion or by timer
+    // without a schedule, and tells the user of every failure in a box over
+    // parent. False when the dialog should stay open with its edits (the
+    // user said "No", nothing could be read, a folder does not fit, the
+    // database refused); true once the rows were kept.
     static bool save(QWidget* parent, const QVector<RecordArchiveRow*>& paths,
                      const QVector<VideoRecordRow*>& recording);
+
+    // The cameras the user changed that would record on motion or by timer
+    // without a schedule.
+    static QStringList camerasWithoutSchedule(const QVector<RecordArchiveRow*>& paths,
+                                              const QVector<VideoRecordRow*>& recording);
+
+private:
+    struct Outcome {
+        int result = -1;            // as WriteTransaction::commit: 0, -1 nothing kept, -2 kept, server failed
+        QString tooLongFolder;      // nothing is written then
+    };
+    static Outcome write(const QVector<RecordArchiveRow*>& paths, const QVector<VideoRecordRow*>& recording);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "templaterows.h"
 
 #include "columnfit.h"
+#include "systeminfo.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
@@ -105,4 +106,20 @@ TemplateRows::Buttons TemplateRows::buildLayout(QWidget* page, const QString& ti
     around->setContentsMargins(0, 10, 10, 10);
     around->addWidget(box);
     return buttons;
+}
+
+bool TemplateRows::storedRows(QHash<QString, __tagZkStorageInfo>* out)
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
+    __tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false);
+    if (!list)
+        return false;
+    for (int i = 0; i < list->count; ++i) {
+        const QString guid = RecordField::text(list->list[i].channelGuid);
+        if (!out->contains(guid))
+            out->insert(guid, list->list[i]);
+    }
+    info->ReleaseStorageInfoList(list);
+    return true;
 }

@@ -7,10 +7,11 @@
 #ifndef TEMPLATEROWS_H
 #define TEMPLATEROWS_H
 
-#include "camerarecords.h"
+#include "cameraread.h"
 #include "recordfield.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPushButton>
@@ -64,15 +65,20 @@ public:
         QObject::connect(buttons.set, &QPushButton::clicked, page, &Page::ApplySItem);
     }
 
-    // One camera row per storage row of each channel, in the channels'
-    // order: fill(row, record) sets the page's columns, the rest is common.
-    // The rows go to the end of the model and are owned by the page.
+    // One camera row per storage row of each channel of the name (every
+    // channel for an empty name; the first of the name only when firstOnly),
+    // in the channels' order: fill(row, record) sets the page's columns, the
+    // rest is common. The rows go to the end of the model and are owned by
+    // the page. False, with no row added, when the database could not answer.
     template <class Row, class Model, class Fill>
-    static void loadRows(Model* model, std::vector<std::unique_ptr<Row>>& owned,
-                         const std::vector<__tagZkChannelParam>& channels, Fill fill)
+    static bool loadRows(Model* model, std::vector<std::unique_ptr<Row>>& owned, const QString& cameraName,
+                         bool firstOnly, Fill fill)
     {
-        const std::vector<std::vector<__tagZkStorageInfo>> storage = CameraRecords::storageRowsOf(channels);
-        for (std::size_t c = 0; c < channels.size(); ++c) {
+        std::vector<__tagZkChannelParam> channels;
+        std::vector<std::vector<__tagZkStorageInfo>> storage;
+        const bool read = CameraRead::channels(cameraName, firstOnly, &channels)
+            && CameraRead::storageRowsOf(channels, &storage);
+        for (std::size_t c = 0; read && c < channels.size(); ++c) {
             for (const __tagZkStorageInfo& record : storage[c]) {
                 auto row = std::make_unique<Row>();
                 row->cameraName = RecordField::text(channels[c].name);
@@ -83,6 +89,38 @@ public:
             }
         }
         model->refresh();
+        return read;
+    }
+
+    // The rows of that camera (every row for an empty name) take what is stored now: a value the user did
+    // not change on the row, or one stored anew meanwhile, shows as stored;
+    // the user's other changes stay. follow(row, stored) does it for the
+    // page's columns (with follow below), then the row keeps stored as read.
+    // False, with the rows as they were, when the database could not answer.
+    template <class Model, class Follow>
+    static bool refreshRows(Model* model, const QString& cameraName, Follow follow)
+    {
+        QHash<QString, __tagZkStorageInfo> stored;
+        if (!storedRows(&stored))
+            return false;
+        for (auto* row : model->rows()) {
+            const QString guid = RecordField::text(row->record.channelGuid);
+            if ((!cameraName.isEmpty() && row->cameraName != cameraName) || !stored.contains(guid))
+                continue;
+            follow(*row, stored.value(guid));
+            row->record = stored.value(guid);
+        }
+        model->refresh();
+        return true;
+    }
+
+    // A shown value follows the stored one unless the user changed it and
+    // the stored one is still what the row was read with.
+    template <typename T>
+    static void follow(T& shown, const T& read, const T& stored)
+    {
+        if (shown == read || stored != read)
+            shown = stored;
     }
 
     // "Select All" (true) and "Clear All" (false).
@@ -107,6 +145,9 @@ public:
     }
 
 private:
+    // Every stored row by its channel, the first of each.
+    static bool storedRows(QHash<QString, __tagZkStorageInfo>* out);
+
     struct Buttons {
         QPushButton* selectAll;
         QPushButton* clearAll;

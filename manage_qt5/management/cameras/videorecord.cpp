@@ -1,6 +1,8 @@
 #include "videorecord.h"
 
+#include "cameraread.h"
 #include "camerarecords.h"
+#include "textmessagebox.h"
 #include "templaterows.h"
 #include "videorecordmodel.h"
 #include "vrdelegate.h"
@@ -24,9 +26,11 @@ CVideoRecord::CVideoRecord(const QString& cameraName, QWidget* parent)
     layOut();
     m_template = new CVideoRecordModel(QString(), tr("Template->"), m_templateTable, this);
     connect(m_delegate, &CVRDelegate::showSchedule, this, &CVideoRecord::showSchedule);
+    connect(m_delegate, &CVRDelegate::cameraChanged, this, &CVideoRecord::cameraChanged);
     connect(m_template, &CVideoRecordModel::upSch, this, &CVideoRecord::initInfo);
-    m_delegate->setScheduleList(scheduleList());
-    loadRows(true);
+    bool schedulesRead = false;
+    m_delegate->setScheduleList(scheduleList(&schedulesRead));
+    m_read = loadRows(true) && schedulesRead;
     TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 9, { 1 });
 }
 
@@ -57,17 +61,17 @@ void CVideoRecord::layOut()
     TemplateRows::layOut(this, tr("Video recording"), m_templateTable, m_cameraTable);
 }
 
-QStringList CVideoRecord::scheduleList() const
+QStringList CVideoRecord::scheduleList(bool* read) const
 {
     QStringList list { tr("Edit") };
-    for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules())
+    for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules(read))
         list << CameraRecords::shownScheduleName(RecordField::text(schedule.name));
     return list;
 }
 
-void CVideoRecord::loadRows(bool firstOnly)
+bool CVideoRecord::loadRows(bool firstOnly)
 {
-    TemplateRows::loadRows(m_model, m_rows, CameraRecords::channels(m_cameraName, firstOnly),
+    return TemplateRows::loadRows(m_model, m_rows, m_cameraName, firstOnly,
                            [](VideoRecordRow& row, const __tagZkStorageInfo& record) {
                                row.recordMode = record.recordMode;
                                row.scheduleName =
@@ -81,11 +85,31 @@ void CVideoRecord::loadRows(bool firstOnly)
 
 void CVideoRecord::initInfo()
 {
-    m_delegate->setScheduleList(scheduleList());
+    // A schedule was saved: the rows show what it changed, and keep the
+    // user's other changes, still to be written by OK.
+    bool schedulesRead = false;
+    const QStringList schedules = scheduleList(&schedulesRead);
+    if (!schedulesRead || !refreshCamera(QString())) {
+        TextMessageBox::failure(this, tr("Orvel"), CameraRead::failureText(),
+                                CameraRead::reason(CameraRead::Unreadable), QString(), tr("OK"));
+        return;
+    }
+    m_delegate->setScheduleList(schedules);
     m_template->initInfo();
-    m_model->removeAll();
-    m_rows.clear();
-    loadRows(false);
+}
+
+bool CVideoRecord::refreshCamera(const QString& cameraName)
+{
+    return TemplateRows::refreshRows(m_model, cameraName, [](VideoRecordRow& row, const __tagZkStorageInfo& stored) {
+        const __tagZkStorageInfo& read = row.record;
+        TemplateRows::follow(row.recordMode, read.recordMode, stored.recordMode);
+        TemplateRows::follow(row.scheduleName, CameraRecords::shownScheduleName(RecordField::text(read.schedule.name)),
+                             CameraRecords::shownScheduleName(RecordField::text(stored.schedule.name)));
+        TemplateRows::follow(row.preRecordEnabled, read.preRecordEnabled != 0, stored.preRecordEnabled != 0);
+        TemplateRows::follow(row.preRecordSeconds, read.preRecordSeconds, stored.preRecordSeconds);
+        TemplateRows::follow(row.postRecordEnabled, read.postRecordEnabled != 0, stored.postRecordEnabled != 0);
+        TemplateRows::follow(row.postRecordSeconds, read.postRecordSeconds, stored.postRecordSeconds);
+    });
 }
 
 void CVideoRecord::SelectSAllItem()

@@ -28,6 +28,16 @@ public:
     QTableView* cameraTable() const { return m_cameraTable; }
     CVRModel* model() const { return m_model; }
     CVideoRecordModel* templateRow() const { return m_template; }
+    // False when the rows or the schedules could not be read.
+    bool isRead() const { return m_read; }
+    // The camera's rows (every row for an empty name) show what is stored
+    // now, the user's other changes kept; false, rows untouched, when the
+    // database could not answer.
+    bool refreshCamera(const QString& cameraName);
+
+signals:
+    // "Open" on a row stored that camera's settings.
+    void cameraChanged(const QString& cameraName);
 
 public slots:
     void SelectSAllItem();
@@ -39,8 +49,8 @@ public slots:
 private:
     void buildTables();
     void layOut();
-    QStringList scheduleList() const;
-    void loadRows(bool firstOnly);
+    QStringList scheduleList(bool* read) const;
+    bool loadRows(bool firstOnly);
 
     QString m_cameraName;
     QTableWidget* m_templateTable = nullptr;
@@ -49,6 +59,7 @@ private:
     CVRModel* m_model = nullptr;
     CVRDelegate* m_delegate = nullptr;
     std::vector<std::unique_ptr<VideoRecordRow>> m_rows;
+    bool m_read = false;
 };
 
 #endif

@@ -138,6 +138,13 @@ void CVRDelegate::stateChange(int)
 
 void CVRDelegate::chnRASet()
 {
-    CCameraProperties dialog(m_cameraName);
-    dialog.exec();
+    const QString cameraName = m_cameraName;
+    bool stored = false;
+    {
+        CCameraProperties dialog(cameraName);
+        connect(&dialog, &CCameraProperties::dataChange, &dialog, [&stored] { stored = true; });
+        dialog.exec();
+    }
+    if (stored)
+        emit cameraChanged(cameraName);
 }

@@ -25,6 +25,9 @@ public:
 
 signals:
     void showSchedule(const QString& cameraName);
+    // "Open" stored the camera's settings. Sent from the cell's button:
+    // whoever refreshes the rows does it queued, after the button is done.
+    void cameraChanged(const QString& cameraName);
 
 public slots:
     void stateChange(int index);

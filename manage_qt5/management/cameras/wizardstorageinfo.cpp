@@ -32,10 +32,11 @@ CStorageInfo::CStorageInfo(QWidget* parent)
                              tr("Pre-\nrecording"), tr("Second(s)"), tr("Post-\nrecording"), tr("Second(s)") },
                            this);
     m_delegate = new CVRDelegate(this);
-    m_delegate->setScheduleList(scheduleList());
+    bool schedulesRead = false;
+    m_delegate->setScheduleList(scheduleList(&schedulesRead));
     connect(m_delegate, &CVRDelegate::showSchedule, this, &CStorageInfo::showSchedule);
     m_cameraTable = CTemplateTables::cameraTable(this, m_model, m_delegate);
-    loadRows();
+    m_read = loadRows() && schedulesRead;
     TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 8, { 1 });
 
     CTemplateTables::layOut(this,
@@ -51,17 +52,17 @@ CStorageInfo::~CStorageInfo()
     m_cameraTable->setModel(nullptr);
 }
 
-QStringList CStorageInfo::scheduleList() const
+QStringList CStorageInfo::scheduleList(bool* read) const
 {
     QStringList list { tr("Edit") };
-    for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules())
+    for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules(read))
         list << CameraRecords::shownScheduleName(RecordField::text(schedule.name));
     return list;
 }
 
-void CStorageInfo::loadRows()
+bool CStorageInfo::loadRows()
 {
-    TemplateRows::loadRows(m_model, m_rows, CameraRecords::channels(), [](VideoRecordRow& row, const __tagZkStorageInfo& record) {
+    return TemplateRows::loadRows(m_model, m_rows, QString(), false, [](VideoRecordRow& row, const __tagZkStorageInfo& record) {
         row.recordMode = record.recordMode;
         row.scheduleName = CameraRecords::shownScheduleName(RecordField::text(record.schedule.name));
         row.preRecordEnabled = record.preRecordEnabled != 0;
@@ -73,11 +74,12 @@ void CStorageInfo::loadRows()
 
 void CStorageInfo::initInfo()
 {
-    m_delegate->setScheduleList(scheduleList());
+    bool schedulesRead = false;
+    m_delegate->setScheduleList(scheduleList(&schedulesRead));
     m_template->initInfo();
     m_model->removeAll();
     m_rows.clear();
-    loadRows();
+    m_read = loadRows() && schedulesRead;
 }
 
 void CStorageInfo::SelectSAllItem()

@@ -30,6 +30,8 @@ public:
     CVRModel* model() const { return m_model; }
     QTableView* cameraTable() const { return m_cameraTable; }
     CStorageModel* templateRow() const { return m_template; }
+    // False when the rows or the schedules could not be read.
+    bool isRead() const { return m_read; }
 
 public slots:
     void SelectSAllItem();
@@ -39,8 +41,8 @@ public slots:
     void initInfo();
 
 private:
-    QStringList scheduleList() const;
-    void loadRows();
+    QStringList scheduleList(bool* read) const;
+    bool loadRows();
 
     CStorageModel* m_template = nullptr;
     CVRModel* m_model = nullptr;
@@ -49,6 +51,7 @@ private:
     QTableWidget* m_templateTable = nullptr;
     QTableView* m_cameraTable = nullptr;
     std::vector<std::unique_ptr<VideoRecordRow>> m_rows;
+    bool m_read = false;
 };
 
 #endif

@@ -27,6 +27,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
 </context>
 <context>
     <name>CCameraDelegate</name>
@@ -615,6 +619,14 @@ anwenden</translation>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CVideoRecordModel</name>
@@ -812,6 +824,21 @@ anwenden</translation>
     <message>
         <source>Template</source>
         <translation>Vorlage</translation>
+    </message>
+</context>
+<context>
+    <name>CameraRead</name>
+    <message>
+        <source>The camera settings could not be read!</source>
+        <translation>Die Kameraeinstellungen konnten nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>Die Datenbank ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The camera is no longer stored.</source>
+        <translation>Die Kamera ist nicht mehr gespeichert.</translation>
     </message>
 </context>
 </TS>

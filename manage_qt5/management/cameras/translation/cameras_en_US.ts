@@ -27,6 +27,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
 </context>
 <context>
     <name>CCameraDelegate</name>
@@ -615,6 +619,14 @@ Template</translation>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CVideoRecordModel</name>
@@ -812,6 +824,21 @@ Template</translation>
     <message>
         <source>Template</source>
         <translation>Template</translation>
+    </message>
+</context>
+<context>
+    <name>CameraRead</name>
+    <message>
+        <source>The camera settings could not be read!</source>
+        <translation>The camera settings could not be read!</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>The database cannot be reached.</translation>
+    </message>
+    <message>
+        <source>The camera is no longer stored.</source>
+        <translation>The camera is no longer stored.</translation>
     </message>
 </context>
 </TS>

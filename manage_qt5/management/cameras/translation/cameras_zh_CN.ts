@@ -27,6 +27,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
 </context>
 <context>
     <name>CCameraDelegate</name>
@@ -614,6 +618,14 @@ Template</source>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>CVideoRecordModel</name>
@@ -805,6 +817,21 @@ Template</source>
     <message>
         <source>Template</source>
         <translation>模板</translation>
+    </message>
+</context>
+<context>
+    <name>CameraRead</name>
+    <message>
+        <source>The camera settings could not be read!</source>
+        <translation>无法读取摄像机设置！</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>无法连接数据库。</translation>
+    </message>
+    <message>
+        <source>The camera is no longer stored.</source>
+        <translation>该摄像机已不存在。</translation>
     </message>
 </context>
 </TS>

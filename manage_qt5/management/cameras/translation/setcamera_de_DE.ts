@@ -107,6 +107,14 @@ anwenden</translation>
         <source>Finish</source>
         <translation>Fertig stellen</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CStorageInfo</name>

@@ -107,6 +107,14 @@ Template</translation>
         <source>Finish</source>
         <translation>Finish</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CStorageInfo</name>

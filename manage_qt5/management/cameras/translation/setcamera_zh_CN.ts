@@ -107,6 +107,14 @@ Template</source>
         <source>Finish</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>CStorageInfo</name>

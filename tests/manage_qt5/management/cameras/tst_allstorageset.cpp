@@ -285,7 +285,9 @@ void AllStorageSetTest::okFailures()
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
     QCOMPARE(FakeSteward::calls(), steward);
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    QVERIFY(!dialog.isVisible());
+    // A refused save keeps nothing: the dialog stays open with the edit.
+    QCOMPARE(dialog.isVisible(), failure == QLatin1String("database"));
+    QCOMPARE(paths->rows().at(0)->streamIndex, 2);
 }
 
 // Without the stored rows nothing can be merged: the user is told, and the

@@ -858,6 +858,8 @@ void CameraDialogFromTreeTest::cameraDialogOkIsWhole()
     answerer.ignore(QStringLiteral("CCameraProperties"));
     for (int i = 0; i < boxes.size(); ++i)
         answerer.answer(QStringLiteral("OK"));
+    bool stayedOpen = false;
+    bool keptEdits = false;
     const WhenModal<CCameraProperties> driven([&](CCameraProperties* dialog) {
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("edtGeneral"));
         field->setFocus();
@@ -871,6 +873,11 @@ void CameraDialogFromTreeTest::cameraDialogOkIsWhole()
                 r->click();
         }
         QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        // A refused save keeps the dialog with the edits; the user gives up.
+        stayedOpen = dialog->isVisible();
+        keptEdits = dialog->findChild<QLineEdit*>(QStringLiteral("edtGeneral"))->text() == QLatin1String("Back door");
+        if (stayedOpen)
+            QTest::mouseClick(buttonByText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
     });
     const QRect cell = table->visualItemRect(table->item(0, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
@@ -893,6 +900,8 @@ void CameraDialogFromTreeTest::cameraDialogOkIsWhole()
     }
     QCOMPARE(m_fx.rows(QStringLiteral("devices")), devicesBefore);
     QCOMPARE(answerer.texts(), boxes);
+    QCOMPARE(stayedOpen, !kept);
+    QVERIFY(keptEdits);
     expectServerHeard(fault, { "storage 102", "device 2" });
     if (QTest::currentTestFailed())
         return;

@@ -143,7 +143,8 @@ private slots:
     void okWithoutChangesWritesBoth();
     void writeFailures_data();
     void writeFailures();
-    void recordNotLoadedIsNotWritten();
+    void unreadableCameraDoesNotOpen_data();
+    void unreadableCameraDoesNotOpen();
     void tooLongFolderIsRefused();
     void chosenFolderShowsForwardSlashes();
     void deleteRecordings_data();
@@ -472,9 +473,7 @@ void CameraPropertiesTest::recordModes()
 
     __tagZkStorageInfo expected = before;
     expected.recordMode = mode;
-    // Stored seconds below 3 are written as 3.
-    expected.preRecordSeconds = qMax(3, before.preRecordSeconds);
-    expected.postRecordSeconds = qMax(3, before.postRecordSeconds);
+    // Seconds the user left alone stay as stored, even below 3.
     if (schedule.isEmpty())
         expected.schedule = zeroed<__tagZkSchedulesInfo>();
     else
@@ -735,51 +734,54 @@ void CameraPropertiesTest::writeFailures()
     QCOMPARE(seenBoxes(answerer), expected);
     QCOMPARE(FakeSteward::calls(), steward);
     QCOMPARE(ServerJournal::calls(m_fx.journal()), journal);
-    QCOMPARE(changed.count(), 1);
-    QVERIFY(!dialog.isVisible());
+    // Refused, nothing was kept: the dialog stays open to be saved again.
+    const bool refused = !refusedTable.isEmpty();
+    QCOMPARE(changed.count(), refused ? 0 : 1);
+    QCOMPARE(dialog.isVisible(), refused);
 }
 
-void CameraPropertiesTest::recordNotLoadedIsNotWritten()
+void CameraPropertiesTest::unreadableCameraDoesNotOpen_data()
 {
-    seed(false);
+    QTest::addColumn<bool>("withStorage");
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<bool>("databaseStopped");
+    QTest::addColumn<QString>("reason");
+    const QString gone = QStringLiteral("The camera is no longer stored.");
+    QTest::newRow("no storage row") << false << "Camera 1" << false << gone;
+    QTest::newRow("no camera of that name") << true << "Nobody" << false << gone;
+    QTest::newRow("database stopped") << true << "Camera 1" << true << "The database cannot be reached.";
+}
+
+// A camera that could not be read is never shown as blank pages that take
+// edits: the user reads why, the dialog does not open, nothing is written.
+void CameraPropertiesTest::unreadableCameraDoesNotOpen()
+{
+    QFETCH(bool, withStorage);
+    QFETCH(QString, camera);
+    QFETCH(bool, databaseStopped);
+    QFETCH(QString, reason);
+    seed(withStorage);
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
-    {
-        // No storage row: the storage write is skipped and reported, and so
-        // the device is not kept either.
-        const QList<QByteArray> channels = m_fx.rows(QStringLiteral("channels"));
-        CCameraProperties dialog(QStringLiteral("Camera 1"));
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        retype(Pages(dialog).name(), QStringLiteral("Lobby"));
-        ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-        answerer.answer(QStringLiteral("OK"));
-        answerer.answer(QStringLiteral("OK"));
-        QTest::mouseClick(Pages(dialog).ok, Qt::LeftButton);
-        QVERIFY(answerer.waitAllAnswered());
-        QCOMPARE(answerer.texts(), (QStringList { "Database error modify storage failure!",
-                                                  "Database error ,modify storage failure!\nNothing was saved." }));
-        QCOMPARE(m_fx.count(QStringLiteral("storage")), 0);
-        QCOMPARE(m_fx.rows(QStringLiteral("channels")), channels);
-        QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    }
-    {
-        // No camera of that name: nothing is written at all.
-        const QList<QByteArray> channels = m_fx.rows(QStringLiteral("channels"));
-        CCameraProperties dialog(QStringLiteral("Nobody"));
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
-        answerer.answer(QStringLiteral("OK"));
-        answerer.answer(QStringLiteral("OK"));
-        QTest::mouseClick(Pages(dialog).ok, Qt::LeftButton);
-        QVERIFY(answerer.waitAllAnswered());
-        QCOMPARE(answerer.texts(), (QStringList { "Database error modify storage failure!",
-                                                  "Database error ,modify storage,modify device device failure!"
-                                                  "\nNothing was saved." }));
-        QCOMPARE(m_fx.rows(QStringLiteral("channels")), channels);
-        QCOMPARE(m_fx.count(QStringLiteral("storage")), 0);
-        QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    }
+    const QList<QByteArray> channels = m_fx.rows(QStringLiteral("channels"));
+    const QList<QByteArray> storage = m_fx.rows(QStringLiteral("storage"));
+    if (databaseStopped)
+        QVERIFY(m_fx.stopDatabase());
+
+    CCameraProperties dialog(camera);
+    QSignalSpy changed(&dialog, &CCameraProperties::dataChange);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { "The camera settings could not be read!" });
+    QCOMPARE(answerer.seen().at(0).informative, reason);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(changed.count(), 0);
+    if (databaseStopped)
+        QVERIFY(m_fx.restartDatabase());
+    QCOMPARE(m_fx.rows(QStringLiteral("channels")), channels);
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), storage);
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
 }
 
 void CameraPropertiesTest::tooLongFolderIsRefused()

@@ -30,7 +30,8 @@ private slots:
     void removeTreeKeepsWhatLinksPointAt();
     void removeTreeOfMissingFolder();
     void removeTreeOfLinkedChannelFolder();
-    void mergePaths();
+    void mergeOverFresh_data();
+    void mergeOverFresh();
     void messages_data();
     void messages();
     void archiveInterval_data();
@@ -205,26 +206,90 @@ void CameraRulesTest::removeTreeOfLinkedChannelFolder()
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.mp4")));
 }
 
-void CameraRulesTest::mergePaths()
+// The camera dialog's OK lays over the row read again only what a page
+// changed since it read the row; a field another window changed meanwhile
+// and the user left alone keeps the other window's value.
+void CameraRulesTest::mergeOverFresh_data()
 {
-    auto into = RecordField::zeroed<__tagZkStorageInfo>();
-    RecordField::setText(into.channelGuid, QStringLiteral("G"));
-    RecordField::setText(into.recordPath, QStringLiteral("/old/rec"));
-    RecordField::setText(into.recordPathNonUnc, QStringLiteral("kept"));
-    into.recordMode = 3;
-    into.retentionMinutes = 60;
-    auto paths = RecordField::zeroed<__tagZkStorageInfo>();
-    RecordField::setText(paths.recordPath, QStringLiteral("/new/rec"));
-    RecordField::setText(paths.archivePath, QStringLiteral("/new/arc"));
-    paths.retentionMinutes = 10080;
-    paths.recordMode = 1;
+    QTest::addColumn<QString>("edit");     // what the user changed on a page
+    QTest::addColumn<QString>("other");    // what another window stored meanwhile
+    QTest::addColumn<QString>("stored");   // the merged row
+    QTest::newRow("nothing changed") << "" << "" << "rec=/rec keep=60 mode=2/Weekdays pre=1/5";
+    QTest::newRow("other window's retention stays") << "" << "keep=2880"
+                                                    << "rec=/rec keep=2880 mode=2/Weekdays pre=1/5";
+    QTest::newRow("own folder over other's retention") << "rec=/new" << "keep=2880"
+                                                       << "rec=/new keep=2880 mode=2/Weekdays pre=1/5";
+    QTest::newRow("own retention over other's") << "keep=120" << "keep=2880"
+                                                << "rec=/rec keep=120 mode=2/Weekdays pre=1/5";
+    QTest::newRow("Never clears the schedule") << "mode=1" << "keep=2880" << "rec=/rec keep=2880 mode=1/ pre=1/5";
+    QTest::newRow("other's schedule stays") << "pre=7" << "schedule=Night"
+                                            << "rec=/rec keep=60 mode=2/Night pre=1/7";
+    QTest::newRow("own schedule over other's") << "schedule=Night" << "mode=3"
+                                               << "rec=/rec keep=60 mode=3/Night pre=1/5";
+}
 
-    auto expected = into;
-    RecordField::setText(expected.recordPath, QStringLiteral("/new/rec"));
-    RecordField::setText(expected.archivePath, QStringLiteral("/new/arc"));
-    expected.retentionMinutes = 10080;
-    CameraPropertiesRules::mergePaths(&into, paths);
-    QVERIFY(std::memcmp(&into, &expected, sizeof into) == 0);
+void CameraRulesTest::mergeOverFresh()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, other);
+    QFETCH(QString, stored);
+
+    auto read = RecordField::zeroed<__tagZkStorageInfo>();
+    RecordField::setText(read.channelGuid, QStringLiteral("G"));
+    RecordField::setText(read.recordPath, QStringLiteral("/rec"));
+    read.retentionMinutes = 60;
+    read.recordMode = 2;
+    RecordField::setText(read.schedule.name, QStringLiteral("Weekdays"));
+    read.preRecordEnabled = 1;
+    read.preRecordSeconds = 5;
+    const auto apply = [](__tagZkStorageInfo* row, const QString& change) {
+        const QString key = change.section(QLatin1Char('='), 0, 0);
+        const QString value = change.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("rec"))
+            RecordField::setText(row->recordPath, value);
+        else if (key == QLatin1String("keep"))
+            row->retentionMinutes = value.toInt();
+        else if (key == QLatin1String("mode"))
+            row->recordMode = value.toInt();
+        else if (key == QLatin1String("pre"))
+            row->preRecordSeconds = value.toInt();
+        else if (key == QLatin1String("schedule"))
+            RecordField::setText(row->schedule.name, value);
+        if (row->recordMode < 2)
+            row->schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
+    };
+    // The recording page edits its own copy, the paths page its own.
+    auto recording = read;
+    auto paths = read;
+    if (edit.startsWith(QLatin1String("rec")) || edit.startsWith(QLatin1String("keep")))
+        apply(&paths, edit);
+    else if (!edit.isEmpty())
+        apply(&recording, edit);
+    auto fresh = read;
+    if (!other.isEmpty())
+        apply(&fresh, other);
+
+    CameraPropertiesRules::mergeStorage(&fresh, read, recording, read, paths);
+    const QString merged = QStringLiteral("rec=%1 keep=%2 mode=%3/%4 pre=%5/%6")
+                               .arg(RecordField::text(fresh.recordPath))
+                               .arg(fresh.retentionMinutes)
+                               .arg(fresh.recordMode)
+                               .arg(RecordField::text(fresh.schedule.name))
+                               .arg(fresh.preRecordEnabled)
+                               .arg(fresh.preRecordSeconds);
+    QCOMPARE(merged, stored);
+    QCOMPARE(RecordField::text(fresh.channelGuid), QStringLiteral("G"));
+
+    // The channel: a rename keeps a switch set meanwhile, and the reverse.
+    auto channelRead = RecordField::zeroed<__tagZkChannelParam>();
+    RecordField::setText(channelRead.name, QStringLiteral("Camera 1"));
+    auto renamed = channelRead;
+    RecordField::setText(renamed.name, QStringLiteral("Lobby"));
+    auto freshChannel = channelRead;
+    freshChannel.disabled = 1;
+    CameraPropertiesRules::mergeChannel(&freshChannel, channelRead, renamed);
+    QCOMPARE(RecordField::text(freshChannel.name), QStringLiteral("Lobby"));
+    QCOMPARE(freshChannel.disabled, 1);
 }
 
 void CameraRulesTest::messages_data()

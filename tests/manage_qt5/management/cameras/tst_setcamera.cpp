@@ -317,7 +317,9 @@ void SetCameraTest::finishFailures()
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
     QCOMPARE(FakeSteward::calls(), steward);
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
-    QVERIFY(!wizard.isVisible());
+    // A refused save keeps nothing: the wizard stays on its last page with the edit.
+    QCOMPARE(wizard.isVisible(), failure == QLatin1String("database"));
+    QCOMPARE(paths->model()->rows().at(0)->streamIndex, 2);
 }
 
 void SetCameraTest::finishUnreadableStorageKeepsWizardOpen()
