@@ -1,6 +1,9 @@
 #include "hardwareedit.h"
 
+#include "editmerge.h"
 #include "recordfield.h"
+
+#include <cstring>
 
 bool HardwareEdit::isPeerToPeer(const __tagZkDeviceParam& device)
 {
@@ -49,5 +52,39 @@ std::vector<__tagZkChannelParam> HardwareEdit::applyChannels(const __tagZkChanne
     out.assign(channels, channels + count);
     for (int i = 0; i < count && i < enabledByRow.size(); ++i)
         out[size_t(i)].disabled = enabledByRow.at(i) ? 0 : 1;
+    return out;
+}
+
+__tagZkDeviceParam HardwareEdit::merge(const __tagZkDeviceParam& fresh, const __tagZkDeviceParam& loaded,
+                                       const __tagZkDeviceParam& edited)
+{
+    __tagZkDeviceParam device = fresh;
+    EditMerge::takeText(device.name, loaded.name, edited.name);
+    EditMerge::takeText(device.address, loaded.address, edited.address);
+    EditMerge::take(device.port, loaded.httpPort, edited.httpPort);
+    EditMerge::take(device.httpPort, loaded.httpPort, edited.httpPort);
+    EditMerge::take(device.rtspPort, loaded.rtspPort, edited.rtspPort);
+    EditMerge::takeText(device.userName, loaded.userName, edited.userName);
+    EditMerge::takeText(device.password, loaded.password, edited.password);
+    return device;
+}
+
+std::vector<__tagZkChannelParam> HardwareEdit::mergeChannels(const __tagZkChannelParam* fresh, int freshCount,
+                                                             const __tagZkChannelParam* loaded, int loadedCount,
+                                                             const std::vector<__tagZkChannelParam>& edited)
+{
+    std::vector<__tagZkChannelParam> out;
+    if (!fresh || freshCount <= 0)
+        return out;
+    out.assign(fresh, fresh + freshCount);
+    const int known = qMin(loadedCount, int(edited.size()));
+    for (__tagZkChannelParam& channel : out) {
+        for (int i = 0; loaded && i < known; ++i) {
+            if (std::strncmp(loaded[i].channelGuid, channel.channelGuid, sizeof channel.channelGuid) == 0) {
+                EditMerge::take(channel.disabled, loaded[i].disabled, edited[size_t(i)].disabled);
+                break;
+            }
+        }
+    }
     return out;
 }

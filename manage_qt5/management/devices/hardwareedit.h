@@ -31,14 +31,26 @@ public:
     // name another device has (unused false) is taken; a device may keep its own.
     static NameVerdict checkName(const QString& text, const QString& loadedName, bool unused);
 
-    // The loaded record with the form's values. Peer-to-peer devices keep
-    // their address and ports as read: they are reached by serial number.
+    // The loaded record with the form's values: the record as the user left
+    // it. Peer-to-peer devices keep their address and ports as read: they
+    // are reached by serial number.
     static __tagZkDeviceParam apply(const __tagZkDeviceParam& loaded, const HardwareForm& form);
 
     // Copies of the channels with the enable state of the table row at the
     // same position; channels beyond the rows keep their flag.
     static std::vector<__tagZkChannelParam> applyChannels(const __tagZkChannelParam* channels, int count,
                                                           const QVector<bool>& enabledByRow);
+
+    // What a save writes: the device as stored now with only the fields the
+    // user changed since the dialog read it (loaded against edited). A
+    // changed HTTP port is the port the device is reached on as well.
+    static __tagZkDeviceParam merge(const __tagZkDeviceParam& fresh, const __tagZkDeviceParam& loaded,
+                                    const __tagZkDeviceParam& edited);
+    // The channels as stored now, each with its enable state where the user
+    // changed it (matched by channel identifier); names and the rest as stored.
+    static std::vector<__tagZkChannelParam> mergeChannels(const __tagZkChannelParam* fresh, int freshCount,
+                                                          const __tagZkChannelParam* loaded, int loadedCount,
+                                                          const std::vector<__tagZkChannelParam>& edited);
 };
 
 #endif

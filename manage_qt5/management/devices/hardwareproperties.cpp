@@ -11,6 +11,7 @@
 #include "recordfield.h"
 #include "systeminfo.h"
 #include "textmessagebox.h"
+#include "writetransaction.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,6 +29,7 @@
 #include <QtDebug>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -81,6 +83,7 @@ CHardwareProperties::CHardwareProperties(const QString& deviceGuid, QWidget* par
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
+    m_ok = ok;
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     auto* buttons = new QHBoxLayout;
@@ -103,6 +106,12 @@ CHardwareProperties::CHardwareProperties(const QString& deviceGuid, QWidget* par
 
     buildPages();
     tree->setCurrentItem(tree->topLevelItem(0));
+    if (m_read != Read) {
+        // Nothing read is nothing to edit: blank fields would be written over the stored device.
+        for (int i = 0; i < m_pages->count(); ++i)
+            m_pages->widget(i)->setEnabled(false);
+        m_ok->setEnabled(false);
+    }
 }
 
 CHardwareProperties::~CHardwareProperties()
@@ -139,31 +148,69 @@ void CHardwareProperties::readDevice()
     RecordField::setText(filter.deviceGuid, m_deviceGuid);
     RecordField::setText(filter.serverGuid, QStringLiteral(ZK_LOCAL_SERVER_GUID));
     __tagZkDeviceParamList* devices = info ? info->GetDeviceParam(ZK_REQ_DEVICE_GET, &filter, 1, false) : nullptr;
-    if (devices && devices->count > 0)
+    if (!devices) {
+        qWarning().noquote() << "Hardware properties: the device" << m_deviceGuid << "cannot be read";
+        m_read = Unreadable;
+    } else if (devices->count > 0) {
         m_device = devices->list[0];
-    // A device not found shows the zeroed record: empty texts, ports 0.
+        m_read = Read;
+    } else {
+        m_read = Missing;
+    }
     m_loadedHttpPort = QString::number(m_device.httpPort);
     m_loadedRtspPort = QString::number(m_device.rtspPort);
-    if (devices && devices->count > 0) {
+    if (m_read == Read) {
         m_loadedName = RecordField::text(m_device.name);
         m_nameEdit->setText(m_loadedName);
         // Keyed by the one device identifier: one filter record, count 1.
         auto channelFilter = RecordField::zeroed<__tagZkChannelParam>();
         std::memcpy(channelFilter.deviceGuid, m_device.deviceGuid, sizeof channelFilter.deviceGuid);
         m_channels = info->GetChannelParam(ZK_REQ_DEVICE_GET, &channelFilter, 1, false);
-        if (!m_channels)
+        if (!m_channels) {
             qWarning().noquote() << "Hardware properties: the channels of" << m_deviceGuid << "cannot be read";
-    } else if (!devices) {
-        qWarning().noquote() << "Hardware properties: the device" << m_deviceGuid << "cannot be read";
+            m_read = Unreadable;
+        }
     }
     fillChannels();
     if (devices)
         info->ReleaseDeviceParamList(devices);
 
+    // Without the count the limit cannot be held: no edits then either.
     const int enabled = ChannelLimit::countEnabled();
-    if (enabled < 0)
+    if (enabled < 0) {
         qWarning().noquote() << "Hardware properties: the enabled channels cannot be counted";
+        if (m_read == Read)
+            m_read = Unreadable;
+    }
     m_limit = ChannelLimit(qMax(enabled, 0));
+}
+
+int CHardwareProperties::exec()
+{
+    if (m_read == Read)
+        return QDialog::exec();
+    TextMessageBox::failure(parentWidget(), tr("Orvel"), tr("The device could not be read!"),
+                            reason(m_read == Missing ? Gone : Unreachable), QString(), tr("OK"));
+    // Whoever listed it shows what is stored now.
+    if (m_read == Missing)
+        emit dataChange();
+    return QDialog::Rejected;
+}
+
+QString CHardwareProperties::reason(SaveOutcome outcome) const
+{
+    switch (outcome) {
+    case Unreachable:
+        return tr("The database cannot be reached.");
+    case Refused:
+        return tr("The database did not take the changes; none of them was kept.");
+    case Gone:
+        return tr("The device is no longer stored.");
+    case Saved:
+    case ServerMissed:
+        break;
+    }
+    return QString();
 }
 
 void CHardwareProperties::fillChannels()
@@ -341,9 +388,9 @@ bool CHardwareProperties::enforceName()
     if (!text.isEmpty() && text != m_loadedName)
         use = CDeviceOperation().isNameUnused(false, text);
     if (use == CDeviceOperation::NamesUnreadable) {
-        // Unchecked, the name could be another device's: nothing is saved under it.
+        // Unchecked, the name could be another device's: nothing is saved
+        // under it, but the typed name stays for when the database answers.
         TextMessageBox::warning(this, tr("Orvel"), tr("Database error, the name cannot be checked!"), { tr("OK") });
-        m_nameEdit->setText(m_loadedName);
         return false;
     }
     const bool unused = use == CDeviceOperation::NameFree;
@@ -364,12 +411,8 @@ bool CHardwareProperties::enforceName()
 void CHardwareProperties::changeDevInfo()
 {
     // Nothing was read: there is no device to write back.
-    if (RecordField::empty(m_device.deviceGuid)) {
-        TextMessageBox::warning(this, tr("Orvel"), tr("Device information modify failed!"), { tr("OK") });
-        emit dataChange();
-        accept();
+    if (m_read != Read)
         return;
-    }
     if (!HardwareEdit::isPeerToPeer(m_device)
         && (!HardwareEdit::portAcceptable(m_httpPortEdit->text())
             || !HardwareEdit::portAcceptable(m_rtspPortEdit->text()))) {
@@ -387,18 +430,27 @@ void CHardwareProperties::changeDevInfo()
     form.rtspPort = m_rtspPortEdit->text();
     form.userName = m_userEdit->text();
     form.password = m_passwordEdit->text();
-    m_device = HardwareEdit::apply(m_device, form);
+    const __tagZkDeviceParam edited = HardwareEdit::apply(m_device, form);
 
     QVector<bool> enabledByRow;
     for (int row = 0; row < m_channelTable->rowCount(); ++row)
         enabledByRow.append(m_channelTable->item(row, 0)->checkState() == Qt::Checked);
-    std::vector<__tagZkChannelParam> channels = HardwareEdit::applyChannels(
-        m_channels ? m_channels->list : nullptr, m_channels ? m_channels->count : 0, enabledByRow);
+    const std::vector<__tagZkChannelParam> channels
+        = HardwareEdit::applyChannels(m_channels->list, m_channels->count, enabledByRow);
 
-    CDeviceOperation operation;
-    const int result = operation.modifyDevice(&m_device, 1, channels.empty() ? nullptr : channels.data(),
-                                              int(channels.size()));
-    if (result == -2) {
+    const SaveOutcome outcome = writeChanges(edited, channels);
+    switch (outcome) {
+    case Unreachable:
+    case Refused:
+        TextMessageBox::failure(this, tr("Orvel"), tr("Device information modify failed!"), reason(outcome),
+                                QString(), tr("OK"));
+        // Nothing was kept: the edits stay for another OK once the database answers.
+        return;
+    case Gone:
+        TextMessageBox::failure(this, tr("Orvel"), tr("Device information modify failed!"), reason(outcome),
+                                QString(), tr("OK"));
+        break;
+    case ServerMissed: {
         // The database kept the change; only the recording server missed it.
         const int answer = TextMessageBox::warning(
             this, tr("Orvel"),
@@ -407,9 +459,58 @@ void CHardwareProperties::changeDevInfo()
             { tr("Yes"), tr("No") }, 0, 1);
         if (answer == 0)
             ServiceActions::restartAndReport(this, RecordingService::name, "the recording server missed a device change");
-    } else if (result < 0) {
-        TextMessageBox::warning(this, tr("Orvel"), tr("Device information modify failed!"), { tr("OK") });
+        break;
+    }
+    case Saved:
+        break;
     }
     emit dataChange();
     accept();
+}
+
+CHardwareProperties::SaveOutcome CHardwareProperties::writeChanges(const __tagZkDeviceParam& edited,
+                                                                   const std::vector<__tagZkChannelParam>& channels)
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return Unreachable;
+    // From the fresh read to the commit one transaction; the recording
+    // server hears of the change only after the commit.
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
+        return Unreachable;
+
+    auto filter = RecordField::zeroed<__tagZkDeviceParam>();
+    std::memcpy(filter.deviceGuid, m_device.deviceGuid, sizeof filter.deviceGuid);
+    RecordField::setText(filter.serverGuid, QStringLiteral(ZK_LOCAL_SERVER_GUID));
+    const auto releaseDevices = [info](__tagZkDeviceParamList* list) { info->ReleaseDeviceParamList(list); };
+    const std::unique_ptr<__tagZkDeviceParamList, decltype(releaseDevices)> devices(
+        info->GetDeviceParam(ZK_REQ_DEVICE_GET, &filter, 1, false), releaseDevices);
+    if (!devices)
+        return Unreachable;
+    if (devices->count <= 0)
+        return Gone;
+    __tagZkDeviceParam device = HardwareEdit::merge(devices->list[0], m_device, edited);
+
+    auto channelFilter = RecordField::zeroed<__tagZkChannelParam>();
+    std::memcpy(channelFilter.deviceGuid, m_device.deviceGuid, sizeof channelFilter.deviceGuid);
+    const auto releaseChannels = [info](__tagZkChannelParamList* list) { info->ReleaseChannelParamList(list); };
+    const std::unique_ptr<__tagZkChannelParamList, decltype(releaseChannels)> stored(
+        info->GetChannelParam(ZK_REQ_DEVICE_GET, &channelFilter, 1, false), releaseChannels);
+    if (!stored)
+        return Unreachable;
+    std::vector<__tagZkChannelParam> merged = HardwareEdit::mergeChannels(
+        stored->list, stored->count, m_channels->list, m_channels->count, channels);
+
+    CDeviceOperation operation;
+    if (operation.modifyDevice(&device, 1, merged.empty() ? nullptr : merged.data(), int(merged.size())) < 0)
+        return Refused;
+    switch (transaction.commit()) {
+    case 0:
+        return Saved;
+    case -2:
+        return ServerMissed;
+    default:
+        return Refused;
+    }
 }

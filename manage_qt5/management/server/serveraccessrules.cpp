@@ -1,6 +1,6 @@
 #include "serveraccessrules.h"
 
-#include "recordfield.h"
+#include "editmerge.h"
 
 namespace ServerAccessRules {
 
@@ -21,33 +21,14 @@ int maxClients(int typed)
     return typed < 1 ? 1 : typed;
 }
 
-bool merge(__tagZkServerInfo* stored, const __tagZkServerInfo& row)
+bool merge(__tagZkServerInfo* stored, const __tagZkServerInfo& loaded, const __tagZkServerInfo& edited)
 {
-    bool changed = false;
-    if (RecordField::text(stored->name) != RecordField::text(row.name)) {
-        RecordField::setText(stored->name, RecordField::text(row.name));
-        changed = true;
-    }
-    if (stored->localPort != row.localPort) {
-        stored->localPort = row.localPort;
-        changed = true;
-    }
-    if (stored->internetAccess != row.internetAccess) {
-        stored->internetAccess = row.internetAccess;
-        changed = true;
-    }
-    if (RecordField::text(stored->internetAddress) != RecordField::text(row.internetAddress)) {
-        RecordField::setText(stored->internetAddress, RecordField::text(row.internetAddress));
-        changed = true;
-    }
-    if (stored->internetPort != row.internetPort) {
-        stored->internetPort = row.internetPort;
-        changed = true;
-    }
-    if (stored->maxClients != row.maxClients) {
-        stored->maxClients = row.maxClients;
-        changed = true;
-    }
+    bool changed = EditMerge::takeText(stored->name, loaded.name, edited.name);
+    changed = EditMerge::take(stored->localPort, loaded.localPort, edited.localPort) || changed;
+    changed = EditMerge::take(stored->internetAccess, loaded.internetAccess, edited.internetAccess) || changed;
+    changed = EditMerge::takeText(stored->internetAddress, loaded.internetAddress, edited.internetAddress) || changed;
+    changed = EditMerge::take(stored->internetPort, loaded.internetPort, edited.internetPort) || changed;
+    changed = EditMerge::take(stored->maxClients, loaded.maxClients, edited.maxClients) || changed;
     return changed;
 }
 

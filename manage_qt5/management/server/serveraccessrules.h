@@ -22,9 +22,11 @@ int shownInternetPort(int stored);
 // At least one client.
 int maxClients(int typed);
 
-// Copies into the stored record each access field in which the row's copy
-// differs; true when anything did (the record is then to be written).
-bool merge(__tagZkServerInfo* stored, const __tagZkServerInfo& row);
+// Lays over the record as stored now each access field the user changed on
+// the row since it was loaded; true when the record changed by it (it is
+// then to be written). Fields left alone keep what is stored, even when
+// another window changed them meanwhile.
+bool merge(__tagZkServerInfo* stored, const __tagZkServerInfo& loaded, const __tagZkServerInfo& edited);
 
 } // namespace ServerAccessRules
 

@@ -10,6 +10,7 @@
 #include "serviceactions.h"
 #include "systeminfo.h"
 #include "textmessagebox.h"
+#include "writetransaction.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -29,8 +30,8 @@ const int kRestartWaitMs = 5000;
 // All server records, or null; freed through the library on scope exit.
 struct ServerList
 {
-    ServerList()
-        : info(CSystemInfo::GetInstence())
+    explicit ServerList(CSystemInfo* library = CSystemInfo::GetInstence())
+        : info(library)
     {
         if (!info)
             return;
@@ -80,6 +81,13 @@ void CServerInfo::createWidgets()
     m_header->setWordWrap(true);
     m_header->setAlignment(Qt::AlignTop);
 
+    m_readFailure = new QLabel(this);
+    m_readFailure->setObjectName(QStringLiteral("readFailure"));
+    m_readFailure->setContentsMargins(30, 0, 30, 0);
+    m_readFailure->setWordWrap(true);
+    m_readFailure->setAlignment(Qt::AlignTop);
+    m_readFailure->hide();
+
     m_table = new QTableWidget(0, 6, this);
     m_table->setHorizontalHeaderLabels({tr("Server Name"), tr("Local Port"), tr("Internet Access"),
                                         tr("Internet Address"), tr("Internet Port"), tr("Max. No. of Clients")});
@@ -100,6 +108,7 @@ void CServerInfo::layOut()
     layout->setSpacing(0);
     layout->addWidget(m_saveTip);
     layout->addWidget(m_header);
+    layout->addWidget(m_readFailure);
     layout->addWidget(m_table);
 }
 
@@ -115,16 +124,26 @@ void CServerInfo::loadInfo()
     m_table->setRowCount(0);
     qDeleteAll(m_rows);
     m_rows.clear();
+    m_dirty = false;
+    m_pending = false;
+    m_saveTip->hide();
 
     const ServerList servers;
+    // An unanswered read is no empty list: nothing is offered for editing
+    // until a read succeeds.
+    const bool read = servers.list != nullptr;
+    m_readFailure->setVisible(!read);
+    m_table->setVisible(read);
+    if (!read) {
+        m_readFailure->setText(tr("Database error, the server access records cannot be read!") + QLatin1Char('\n')
+                               + tr("The database cannot be reached."));
+        return;
+    }
     for (int i = 0; i < servers.count(); ++i) {
         auto* row = new CServerModel(servers.at(i), m_table);
         connect(row, &CServerModel::isChange, this, &CServerInfo::isChange);
         m_rows.append(row);
     }
-    m_dirty = false;
-    m_pending = false;
-    m_saveTip->hide();
 }
 
 void CServerInfo::isChange()
@@ -149,37 +168,76 @@ bool CServerInfo::saveInfo()
         if (answer != 0)
             return true;
     }
+    m_pending = false;
 
     m_saving = true;
-    {
-        const ServerList servers;
-        std::vector<__tagZkServerInfo> changed;
-        for (int i = 0; i < servers.count(); ++i) {
-            __tagZkServerInfo record = servers.at(i);
-            bool differs = false;
-            for (const CServerModel* row : qAsConst(m_rows)) {
-                if (RecordField::text(row->record().guid) == RecordField::text(record.guid))
-                    differs = ServerAccessRules::merge(&record, row->record()) || differs;
-            }
-            if (differs)
-                changed.push_back(record);
-        }
-        if (!changed.empty()) {
-            // A refused write is not followed by a restart that would only
-            // bring the service back with the old values.
-            const int count = int(changed.size());
-            const int result = CDeviceOperation::logWrite(
-                "modify server access", count, servers.info->SetServerParam(ZK_REQ_SERVER_MODIFY, changed.data(), count));
-            if (result < 0)
-                TextMessageBox::information(this, tr("Orvel"), tr("Database error, modify server access failure!"),
-                                            {tr("OK")});
-            else
-                restartService();
-        }
+    QStringList gone;
+    const SaveOutcome outcome = writeChanges(&gone);
+    if (outcome == Unreachable || outcome == Refused) {
+        m_saving = false;
+        TextMessageBox::failure(this, tr("Orvel"), tr("Database error, modify server access failure!"),
+                                outcome == Unreachable
+                                    ? tr("The database cannot be reached.")
+                                    : tr("The database did not take the changes; none of them was kept."),
+                                QString(), tr("OK"));
+        // Nothing was kept: the edits stay, still unsaved, for another Yes
+        // once the database answers again.
+        m_dirty = true;
+        m_pending = true;
+        m_saveTip->show();
+        return false;
     }
+    // The service hears of the new values only once they are committed.
+    if (outcome == Saved)
+        restartService();
     m_saving = false;
+    if (!gone.isEmpty())
+        TextMessageBox::warning(this, tr("Orvel"),
+                                tr("The server %1 was removed elsewhere; its changes were not saved.")
+                                    .arg(gone.join(QStringLiteral(", "))),
+                                {tr("OK")});
     loadInfo();
     return true;
+}
+
+CServerInfo::SaveOutcome CServerInfo::writeChanges(QStringList* gone)
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return Unreachable;
+    // From the fresh read to the last write one transaction: what is laid
+    // over is what is stored when it is written.
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen())
+        return Unreachable;
+    const ServerList servers(info);
+    if (!servers.list)
+        return Unreachable;
+
+    std::vector<__tagZkServerInfo> changed;
+    for (const CServerModel* row : qAsConst(m_rows)) {
+        const QString guid = RecordField::text(row->loaded().guid);
+        int found = -1;
+        for (int i = 0; i < servers.count() && found < 0; ++i) {
+            if (RecordField::text(servers.at(i).guid) == guid)
+                found = i;
+        }
+        __tagZkServerInfo record = found >= 0 ? servers.at(found) : row->loaded();
+        if (!ServerAccessRules::merge(&record, row->loaded(), row->record()))
+            continue;
+        if (found < 0)
+            gone->append(RecordField::text(row->loaded().name));
+        else
+            changed.push_back(record);
+    }
+    if (changed.empty())
+        return Unchanged;
+    const int count = int(changed.size());
+    const int result = CDeviceOperation::logWrite("modify server access", count,
+                                                  info->SetServerParam(ZK_REQ_SERVER_MODIFY, changed.data(), count));
+    if (result < 0 || transaction.commit() < 0)
+        return Refused;
+    return Saved;
 }
 
 void CServerInfo::restartService()
@@ -205,9 +263,9 @@ void CServerInfo::saveConfig(bool save)
         // An edit still open finishes first and stores its value.
         m_table->setFocus();
         m_pending = false;
+        // A refused save keeps its edits and leaves the page changed.
         saveInfo();
     } else {
         loadInfo();
     }
-    m_dirty = false;
 }

@@ -5,6 +5,7 @@
 #define SERVERINFO_H
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -35,7 +36,12 @@ public slots:
     void saveConfig(bool save);
 
 private:
+    enum SaveOutcome { Saved, Unchanged, Unreachable, Refused };
+
     void createWidgets();
+    // What the user changed, laid over the records as stored now, written in
+    // one transaction; gone gets the names of edited servers no longer stored.
+    SaveOutcome writeChanges(QStringList* gone);
     void layOut();
     // Stops the recording service, waits with a tip and starts it again.
     void restartService();
@@ -49,6 +55,8 @@ private:
     bool m_saving = false;
     CSaveTip* m_saveTip = nullptr;
     QLabel* m_header = nullptr;
+    // Says why there is nothing to edit when the records could not be read.
+    QLabel* m_readFailure = nullptr;
     QTableWidget* m_table = nullptr;
 };
 

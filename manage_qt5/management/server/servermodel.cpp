@@ -12,7 +12,8 @@
 namespace Rules = ServerAccessRules;
 
 CServerModel::CServerModel(__tagZkServerInfo record, QTableWidget* table)
-    : m_record(record)
+    : m_loaded(record)
+    , m_record(record)
 {
     createEditors(table);
 }

@@ -20,6 +20,8 @@ public:
 
     // The row's copy as edited so far.
     const __tagZkServerInfo& record() const { return m_record; }
+    // The record as it was read: what the edits are measured against.
+    const __tagZkServerInfo& loaded() const { return m_loaded; }
 
 signals:
     // A stored value really changed.
@@ -36,6 +38,7 @@ private:
     void checkAddress();
     void checkClients();
 
+    const __tagZkServerInfo m_loaded;
     __tagZkServerInfo m_record;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_localPort = nullptr;

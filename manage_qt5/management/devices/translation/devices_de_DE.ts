@@ -429,6 +429,22 @@ treiber</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>The device could not be read!</source>
+        <translation>Das Gerät konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>Die Datenbank ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>Die Datenbank hat die Änderungen nicht angenommen; keine davon wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The device is no longer stored.</source>
+        <translation>Das Gerät ist nicht mehr gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>

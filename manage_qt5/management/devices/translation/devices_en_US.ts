@@ -429,6 +429,22 @@ Driver</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The device could not be read!</source>
+        <translation>The device could not be read!</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>The database cannot be reached.</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>The database did not take the changes; none of them was kept.</translation>
+    </message>
+    <message>
+        <source>The device is no longer stored.</source>
+        <translation>The device is no longer stored.</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>

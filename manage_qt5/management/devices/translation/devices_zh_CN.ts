@@ -423,6 +423,22 @@ Driver</source>
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>The device could not be read!</source>
+        <translation>无法读取设备！</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>无法连接数据库。</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>数据库未接受这些更改；均未保存。</translation>
+    </message>
+    <message>
+        <source>The device is no longer stored.</source>
+        <translation>该设备已不再存储。</translation>
+    </message>
 </context>
 <context>
     <name>CIPFilter</name>

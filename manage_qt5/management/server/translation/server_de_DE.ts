@@ -198,6 +198,22 @@
         <source>Service Restart...</source>
         <translation>Dienst wird neu gestartet...</translation>
     </message>
+    <message>
+        <source>Database error, the server access records cannot be read!</source>
+        <translation>Datenbankfehler, die Serverzugänge konnten nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>Die Datenbank ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>Die Datenbank hat die Änderungen nicht angenommen; keine davon wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The server %1 was removed elsewhere; its changes were not saved.</source>
+        <translation>Der Server %1 wurde anderswo entfernt; seine Änderungen wurden nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CServices</name>

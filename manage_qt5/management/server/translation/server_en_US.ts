@@ -198,6 +198,22 @@
         <source>Service Restart...</source>
         <translation>Service Restart...</translation>
     </message>
+    <message>
+        <source>Database error, the server access records cannot be read!</source>
+        <translation>Database error, the server access records cannot be read!</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>The database cannot be reached.</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>The database did not take the changes; none of them was kept.</translation>
+    </message>
+    <message>
+        <source>The server %1 was removed elsewhere; its changes were not saved.</source>
+        <translation>The server %1 was removed elsewhere; its changes were not saved.</translation>
+    </message>
 </context>
 <context>
     <name>CServices</name>

@@ -198,6 +198,22 @@
         <source>Service Restart...</source>
         <translation>服务重启中...</translation>
     </message>
+    <message>
+        <source>Database error, the server access records cannot be read!</source>
+        <translation>数据库错误，无法读取服务器访问记录！</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>无法连接数据库。</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>数据库未接受这些更改；均未保存。</translation>
+    </message>
+    <message>
+        <source>The server %1 was removed elsewhere; its changes were not saved.</source>
+        <translation>服务器 %1 已在别处被删除；其更改未保存。</translation>
+    </message>
 </context>
 <context>
     <name>CServices</name>

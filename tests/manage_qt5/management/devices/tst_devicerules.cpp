@@ -67,6 +67,8 @@ private slots:
     void apply_keepsPeerToPeerNetworkAsRead();
     void apply_cutsLongTextsAtCharacterBoundary();
     void applyChannels_byPosition();
+    void merge_takesOnlyWhatTheUserChanged();
+    void mergeChannels_takesOnlyTheEnableStatesTheUserChanged();
     void channelLimit();
     void addPlan_wholeDevicesOnceUnderFreeNames();
 
@@ -280,6 +282,57 @@ void tst_DeviceRules::applyChannels_byPosition()
     QCOMPARE(out[2].disabled, 1);    // no row: kept
     QCOMPARE(out[2].channelIndex, 2);
     QVERIFY(HardwareEdit::applyChannels(nullptr, 0, { true }).empty());
+}
+
+// Over the device as stored now go only the fields the user changed in the
+// dialog; what another window stored meanwhile in the others stays.
+void tst_DeviceRules::merge_takesOnlyWhatTheUserChanged()
+{
+    const auto loaded = device(ZK_PROTOCOL_PRIVATE, ZK_KIND_IPC);
+    HardwareForm form { QStringLiteral("Gate"), QStringLiteral("127.0.0.9"), QStringLiteral("8080"),
+                        QStringLiteral("554"), QStringLiteral("admin"), QStringLiteral("old") };
+    const auto edited = HardwareEdit::apply(loaded, form);    // only the HTTP port changed
+    auto fresh = loaded;
+    RecordField::setText(fresh.name, QStringLiteral("Gate North"));
+    RecordField::setText(fresh.userName, QStringLiteral("operator"));
+    fresh.rtspPort = 8554;
+
+    auto expected = fresh;
+    expected.port = 8080;
+    expected.httpPort = 8080;
+    QCOMPARE(bytesOf(HardwareEdit::merge(fresh, loaded, edited)), bytesOf(expected));
+
+    // Nothing changed in the dialog: the stored record as it is.
+    QCOMPARE(bytesOf(HardwareEdit::merge(fresh, loaded, loaded)), bytesOf(fresh));
+    // A field changed both here and elsewhere: the user's value.
+    auto renamed = loaded;
+    RecordField::setText(renamed.name, QStringLiteral("Gate East"));
+    QCOMPARE(RecordField::text(HardwareEdit::merge(fresh, loaded, renamed).name), QStringLiteral("Gate East"));
+}
+
+void tst_DeviceRules::mergeChannels_takesOnlyTheEnableStatesTheUserChanged()
+{
+    std::vector<__tagZkChannelParam> loaded(3, zeroed<__tagZkChannelParam>());
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        RecordField::setText(loaded[i].channelGuid, QStringLiteral("channel-%1").arg(i));
+        RecordField::setText(loaded[i].name, QStringLiteral("Camera %1").arg(i + 1));
+    }
+    // The user turned the second camera off.
+    const auto edited = HardwareEdit::applyChannels(loaded.data(), 3, { true, false, true });
+    // Meanwhile the first was renamed, the third turned off, and the list came back in another order.
+    std::vector<__tagZkChannelParam> fresh { loaded[2], loaded[0], loaded[1] };
+    fresh[0].disabled = 1;
+    RecordField::setText(fresh[1].name, QStringLiteral("Lobby"));
+
+    const auto merged = HardwareEdit::mergeChannels(fresh.data(), 3, loaded.data(), 3, edited);
+    QCOMPARE(int(merged.size()), 3);
+    auto expected = fresh;
+    expected[2].disabled = 1;
+    for (size_t i = 0; i < merged.size(); ++i)
+        QCOMPARE(bytesOf(merged[i]), bytesOf(expected[i]));
+    // A channel the dialog never read keeps its state; nothing read, nothing written.
+    QCOMPARE(int(HardwareEdit::mergeChannels(fresh.data(), 3, nullptr, 0, {}).size()), 3);
+    QVERIFY(HardwareEdit::mergeChannels(nullptr, 0, loaded.data(), 3, edited).empty());
 }
 
 void tst_DeviceRules::channelLimit()

@@ -1,11 +1,17 @@
 // The hardware properties dialog against the test database and a recording
 // server: what it shows, its rules (names, channel limit, default ports) and
 // what "OK" writes to the database and sends to the server.
+#include "deviceinfo.h"
 #include "hardwareproperties.h"
+#include "login.h"
+#include "management.h"
 
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "screengrab.h"
+#include "stepfaults.h"
+#include "treeprobe.h"
+#include "whenmodal.h"
 #include "zkclientsdk.h"
 
 #include <QCheckBox>
@@ -71,6 +77,39 @@ void leave(QLineEdit* field)
     QMetaObject::invokeMethod(field, "editingFinished");
 }
 
+// Another window's write, straight into a stored record: a text field of
+// the record (and its column, when it has one) set to text.
+bool storeBehind(const TestDatabase* db, const QString& table, const QString& guid, const QString& column,
+                 size_t offset, size_t size, const QString& text)
+{
+    const QString setColumn = column.isEmpty() ? QString() : QStringLiteral("%1 = '%2', ").arg(column, text);
+    return db->exec(QStringLiteral("UPDATE %1 SET %2rec = INSERT(rec, %3, %4, CAST(RPAD('%5', %4, CHAR(0)) AS BINARY)) "
+                                   "WHERE guid = '%6'")
+                        .arg(table, setColumn)
+                        .arg(offset + 1)
+                        .arg(size)
+                        .arg(text, guid));
+}
+
+// The hardware summary from the main window's task button; the dialog is
+// opened by a double-click on the device's row, as the user opens it.
+CDeviceInfo* hardwarePage(Management& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    return window.findChild<CDeviceInfo*>();
+}
+
+void openProperties(CDeviceInfo* page, int row)
+{
+    auto* table = page->findChild<QTableWidget*>();
+    const QRect rect = table->visualItemRect(table->item(row, CDeviceInfo::AddressColumn));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
 } // namespace
 
 class tst_HardwareProperties : public QObject
@@ -94,9 +133,14 @@ private slots:
     void ok_writesDatabaseAndServer();
     void ok_refusedWhilePortLacksAcceptableInput_data();
     void ok_refusedWhilePortLacksAcceptableInput();
-    void refusedWrite_oneMessage_thenDataChange_data();
-    void refusedWrite_oneMessage_thenDataChange();
+    void refusedWrite_oneMessage_data();
+    void refusedWrite_oneMessage();
     void unknownDevice_writesNothing();
+    void mainWindow_okKeepsWhatAnotherWindowStored();
+    void mainWindow_refusedOkKeepsTheDialogAndItsEdits_data();
+    void mainWindow_refusedOkKeepsTheDialogAndItsEdits();
+    void mainWindow_unreadableDeviceIsNotOffered_data();
+    void mainWindow_unreadableDeviceIsNotOffered();
     void cancel_writesNothing();
     void screenshots();
 
@@ -310,7 +354,8 @@ void tst_HardwareProperties::nameUnreadable_nothingSavedUnderIt()
     QVERIFY(answerer.waitAllAnswered());
     QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE devices_away TO devices")));
     QCOMPARE(answerer.texts(), QStringList({ "Database error, the name cannot be checked!" }));
-    QCOMPARE(name->text(), QStringLiteral("Gate"));
+    // Unchecked, nothing is saved under it; the typed name stays for another OK.
+    QCOMPARE(name->text(), QStringLiteral("Porch"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(changed.count(), 0);
     QCOMPARE(m_fx.rows("devices"), QList<QByteArray>({ bytesOf(gate.device) }));
@@ -435,24 +480,28 @@ void tst_HardwareProperties::ok_refusedWhilePortLacksAcceptableInput()
     QVERIFY(m_fx.journal().isEmpty());
 }
 
-void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange_data()
+void tst_HardwareProperties::refusedWrite_oneMessage_data()
 {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("message");
-    QTest::newRow("database refuses") << "database" << "OK" << "Device information modify failed!";
+    QTest::addColumn<bool>("kept");
+    // Nothing kept: the dialog stays with the edits, and nothing changed to be shown.
+    QTest::newRow("database refuses") << "database" << "OK" << "Device information modify failed!" << false;
     // The database kept it: the restart offered is declined here (see tst_deviceinfo for both answers).
     QTest::newRow("server unreachable")
         << "server" << "No"
         << "The device information was saved, but the recording server could not be told of it. "
-           "Restart the recording server now?";
+           "Restart the recording server now?"
+        << true;
 }
 
-void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange()
+void tst_HardwareProperties::refusedWrite_oneMessage()
 {
     QFETCH(QString, refusal);
     QFETCH(QString, answer);
     QFETCH(QString, message);
+    QFETCH(bool, kept);
     TestDevice gate = makeDevice("Gate", "127.0.0.81", 80, 1);
     QVERIFY(m_fx.storeDevice(gate));
     if (refusal == QLatin1String("database")) {
@@ -473,8 +522,11 @@ void tst_HardwareProperties::refusedWrite_oneMessage_thenDataChange()
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.texts(), QStringList({ message }));
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
-    QCOMPARE(seenAtSignal, answerer.texts());    // the message came first, then the signal
-    QVERIFY(!dialog.isVisible());
+    // The message came first, then the signal.
+    QCOMPARE(seenAtSignal, kept ? answerer.texts() : QStringList());
+    QCOMPARE(dialog.isVisible(), !kept);
+    QCOMPARE(edit(&dialog, "hardwareName")->text(), QStringLiteral("Renamed"));
+    QCOMPARE(m_fx.count("devices", QStringLiteral("name = 'Renamed'")), kept ? 1 : 0);
     QVERIFY(m_fx.journal().isEmpty());
 }
 
@@ -486,14 +538,19 @@ void tst_HardwareProperties::unknownDevice_writesNothing()
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     CHardwareProperties dialog(newGuidText(), nullptr);
     QSignalSpy changed(&dialog, &CHardwareProperties::dataChange);
+    // Shown all the same, it offers nothing to edit or write.
     dialog.show();
-    QCOMPARE(edit(&dialog, "hardwareName")->text(), QString());
-    QCOMPARE(edit(&dialog, "httpPort")->text(), QStringLiteral("0"));
     QCOMPARE(channelTable(&dialog)->rowCount(), 0);
+    QVERIFY(!edit(&dialog, "hardwareName")->isEnabled());
+    QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("ok"))->isEnabled());
+    dialog.hide();
+    // Opened, it tells why it does not open, and whoever listed the device refreshes.
     answerer.answer(QStringLiteral("OK"));
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY(answerer.waitAllAnswered());
-    QVERIFY(!answerer.texts().isEmpty());
+    QCOMPARE(answerer.texts(), QStringList({ "The device could not be read!" }));
+    QCOMPARE(answerer.seen().at(0).informative, QStringLiteral("The device is no longer stored."));
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(m_fx.rows("devices"), QList<QByteArray>({ bytesOf(gate.device) }));
     QVERIFY(m_fx.journal().isEmpty());
 }
@@ -529,6 +586,179 @@ void tst_HardwareProperties::screenshots()
     problem = ScreenGrab::save(&dialog, QStringLiteral("hardware-properties-network.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     qApp->setStyleSheet(QString());
+}
+
+// While the dialog is open another window renames the device and a camera
+// and changes the device's user name; the user turns one camera off and
+// changes the RTSP port. OK writes those two changes over what is stored now.
+void tst_HardwareProperties::mainWindow_okKeepsWhatAnotherWindowStored()
+{
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    TestDevice gate = makeDevice("Gate", "127.0.0.61", 8081, 3);
+    QVERIFY(m_fx.storeDevice(gate));
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    CDeviceInfo* page = hardwarePage(window);
+    QVERIFY(page);
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CHardwareProperties"));
+    const QString deviceGuid = txt(gate.device.deviceGuid);
+    const auto act = [&](CHardwareProperties* dialog) {
+        QVERIFY(storeBehind(m_fx.database(), QStringLiteral("devices"), deviceGuid, QStringLiteral("name"),
+                            offsetof(__tagZkDeviceParam, name), sizeof gate.device.name, QStringLiteral("Gate North")));
+        QVERIFY(storeBehind(m_fx.database(), QStringLiteral("devices"), deviceGuid, QString(),
+                            offsetof(__tagZkDeviceParam, userName), sizeof gate.device.userName,
+                            QStringLiteral("operator")));
+        QVERIFY(storeBehind(m_fx.database(), QStringLiteral("channels"), txt(gate.channels[0].channelGuid),
+                            QStringLiteral("name"), offsetof(__tagZkChannelParam, name),
+                            sizeof gate.channels[0].name, QStringLiteral("Lobby")));
+        clickCell(channelTable(dialog), 1, 0);
+        retype(edit(dialog, "rtspPort"), QStringLiteral("8554"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    };
+    bool closed = false;
+    const WhenModal<CHardwareProperties> edited([&](CHardwareProperties* dialog) {
+        act(dialog);
+        closed = !dialog->isVisible();
+        dialog->reject();
+    });
+    openProperties(page, 0);
+    QVERIFY(edited.done());
+    QVERIFY(closed);
+    QCOMPARE(answerer.texts(), QStringList());
+
+    auto device = gate.device;
+    RecordField::setText(device.name, QStringLiteral("Gate North"));
+    RecordField::setText(device.userName, QStringLiteral("operator"));
+    device.rtspPort = 8554;
+    QList<QByteArray> channels;
+    for (size_t i = 0; i < gate.channels.size(); ++i) {
+        auto c = gate.channels[i];
+        if (i == 0)
+            RecordField::setText(c.name, QStringLiteral("Lobby"));
+        c.disabled = i == 1 ? 1 : 0;
+        channels << bytesOf(c);
+    }
+    QCOMPARE(m_fx.rows("devices", QStringLiteral("guid = '%1'").arg(deviceGuid)), QList<QByteArray>({ bytesOf(device) }));
+    QCOMPARE(m_fx.rows("channels", QStringLiteral("device_guid = '%1'").arg(deviceGuid)), channels);
+    // The recording server heard what was stored.
+    const auto journal = m_fx.journal();
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal.at(0).recordsOfType("device"), QList<QByteArray>({ bytesOf(device) }));
+    QCOMPARE(journal.at(0).recordsOfType("channel"), channels);
+    QVERIFY(TreeProbe::item(TreeProbe::tree(window), QStringLiteral("Hardware Devices/Gate North")));
+}
+
+void tst_HardwareProperties::mainWindow_refusedOkKeepsTheDialogAndItsEdits_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("write refused") << "refused" << "The database did not take the changes; none of them was kept.";
+    QTest::newRow("database stopped") << "stopped" << "The database cannot be reached.";
+}
+
+// OK refused: the message with its reason, and the dialog stays open with
+// the user's edits; OK once the database takes it again saves them.
+void tst_HardwareProperties::mainWindow_refusedOkKeepsTheDialogAndItsEdits()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    TestDevice gate = makeDevice("Gate", "127.0.0.62", 8081, 2);
+    QVERIFY(m_fx.storeDevice(gate));
+    const QString before = tableDigest(m_fx.database(), QStringLiteral("devices"));
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    CDeviceInfo* page = hardwarePage(window);
+    QVERIFY(page);
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CHardwareProperties"));
+    bool closedAfterRetry = false;
+    const auto act = [&](CHardwareProperties* dialog) {
+        retype(edit(dialog, "userName"), QStringLiteral("root"));
+        clickCell(channelTable(dialog), 0, 0);
+        if (fault == QLatin1String("refused"))
+            QVERIFY(m_fx.refuse("devices", "UPDATE"));
+        else
+            QVERIFY(m_fx.stopDatabase());
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("ok"));
+        answerer.answer(QStringLiteral("OK"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(answerer.waitAllAnswered());
+        QCOMPARE(answerer.texts(), QStringList({ "Device information modify failed!" }));
+        QCOMPARE(answerer.seen().at(0).informative, reason);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(edit(dialog, "userName")->text(), QStringLiteral("root"));
+        QCOMPARE(channelRows(dialog), QStringList({ "[ ] Camera 1", "[x] Camera 2" }));
+        QCOMPARE(tableDigest(m_fx.database(), QStringLiteral("devices")), before);
+        QVERIFY(m_fx.journal().isEmpty());
+
+        if (fault == QLatin1String("refused"))
+            QVERIFY(m_fx.database()->exec(QStringLiteral("DROP TRIGGER `refuse_devices_UPDATE`")));
+        else
+            QVERIFY(m_fx.restartDatabase());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    const WhenModal<CHardwareProperties> refused([&](CHardwareProperties* dialog) {
+        act(dialog);
+        closedAfterRetry = !dialog->isVisible();
+        // A check that failed inside leaves the dialog open: it must not hang the test.
+        dialog->reject();
+    });
+    openProperties(page, 0);
+    QVERIFY(refused.done());
+    QVERIFY(closedAfterRetry);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(txt(recordFrom<__tagZkDeviceParam>(m_fx.rows("devices").value(0)).userName), QStringLiteral("root"));
+    const QList<QByteArray> camera1 = m_fx.rows("channels", QStringLiteral("guid = '%1'").arg(txt(gate.channels[0].channelGuid)));
+    QCOMPARE(camera1.size(), 1);
+    QCOMPARE(recordFrom<__tagZkChannelParam>(camera1.at(0)).disabled, 1);
+}
+
+void tst_HardwareProperties::mainWindow_unreadableDeviceIsNotOffered_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("database stopped") << "stopped" << "The database cannot be reached.";
+    QTest::newRow("channels unreadable") << "channels" << "The database cannot be reached.";
+    QTest::newRow("device removed meanwhile") << "removed" << "The device is no longer stored.";
+}
+
+// The device listed on the page cannot be read when its row is opened: no
+// dialog of blank or partial fields, but the reason.
+void tst_HardwareProperties::mainWindow_unreadableDeviceIsNotOffered()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    TestDevice gate = makeDevice("Gate", "127.0.0.63", 8081, 2);
+    QVERIFY(m_fx.storeDevice(gate));
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    CDeviceInfo* page = hardwarePage(window);
+    QVERIFY(page);
+    QCOMPARE(page->findChild<QTableWidget*>()->rowCount(), 1);
+    if (fault == QLatin1String("stopped"))
+        QVERIFY(m_fx.stopDatabase());
+    else if (fault == QLatin1String("channels"))
+        QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE channels TO channels_away")));
+    else
+        QVERIFY(m_fx.database()->exec(
+            QStringLiteral("DELETE FROM devices WHERE guid = '%1'").arg(txt(gate.device.deviceGuid))));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    openProperties(page, 0);
+    QVERIFY(answerer.waitAllAnswered());
+    if (fault == QLatin1String("channels"))
+        QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE channels_away TO channels")));
+    QCOMPARE(answerer.texts(), QStringList({ "The device could not be read!" }));
+    QCOMPARE(answerer.seen().at(0).informative, reason);
+    QVERIFY(window.findChildren<CHardwareProperties*>().isEmpty());
 }
 
 QTEST_MAIN(tst_HardwareProperties)

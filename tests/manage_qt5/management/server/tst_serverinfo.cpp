@@ -1,6 +1,9 @@
 // The server access page against the test database, the service manager's
 // registry and the real recording server "Orvel Watch" run as the service.
+#include "commitcutproxy.h"
 #include "debuglines.h"
+#include "findwidgets.h"
+#include "management.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "programguard.h"
@@ -8,10 +11,12 @@
 #include "savetip.h"
 #include "serverinfo.h"
 #include "servicefixture.h"
+#include "stepfaults.h"
 #include "steward.h"
 
 #include <QCheckBox>
 #include <QHostAddress>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -87,6 +92,20 @@ void typeWide(QLineEdit* line, const QString& text)
     }
 }
 
+// Another window's write, straight into the stored record: the server's
+// name and its maximum of clients.
+bool storeBehindThePage(const TestDatabase* db, const __tagZkServerInfo& server, const QString& name, int clients)
+{
+    const QByteArray clientBytes(reinterpret_cast<const char*>(&clients), sizeof clients);
+    return db->exec(QStringLiteral("UPDATE servers SET name = '%1', rec = INSERT(INSERT(rec, %2, %3, "
+                                   "CAST(RPAD('%1', %3, CHAR(0)) AS BINARY)), %4, 4, UNHEX('%5')) WHERE guid = '%6'")
+                        .arg(name)
+                        .arg(offsetof(__tagZkServerInfo, name) + 1)
+                        .arg(sizeof server.name)
+                        .arg(offsetof(__tagZkServerInfo, maxClients) + 1)
+                        .arg(QString::fromLatin1(clientBytes.toHex()), RecordField::text(server.guid)));
+}
+
 } // namespace
 
 class TestServerInfo : public QObject
@@ -110,6 +129,11 @@ private slots:
     void restartFailures_data();
     void restartFailures();
     void discardReloads();
+    void mainWindow_saveKeepsWhatAnotherWindowStored();
+    void mainWindow_failedSaveKeepsTheEdits_data();
+    void mainWindow_failedSaveKeepsTheEdits();
+    void mainWindow_unreadableRecordsOfferNothingToEdit();
+    void serverRemovedMeanwhileIsToldNotWritten();
 
 private:
     // Made first and gone last: tags all the test starts, and ends what
@@ -118,6 +142,9 @@ private:
 
     // The page shown, loaded, with a counting pause; the table of it.
     QTableWidget* openPage();
+    // The page as the main window shows it after its "Server Access" task
+    // button, with a counting pause; null when it did not come up.
+    CServerInfo* openFromMainWindow(Management& window);
     void setSecondServer();
     __tagZkServerInfo stored(int index) const;
     bool auditWrites();
@@ -156,6 +183,23 @@ QTableWidget* TestServerInfo::openPage()
         return nullptr;
     m_page->loadInfo();
     return m_page->findChild<QTableWidget*>();
+}
+
+CServerInfo* TestServerInfo::openFromMainWindow(Management& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("m_BtnServerAccess"));
+    if (!button)
+        return nullptr;
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* page = window.findChild<CServerInfo*>();
+    if (!page || !page->isVisible())
+        return nullptr;
+    m_pause = new CountingPause;
+    page->setRestartPause(std::unique_ptr<RestartPause>(m_pause));
+    return page;
 }
 
 void TestServerInfo::setSecondServer()
@@ -465,9 +509,10 @@ void TestServerInfo::refusedWriteSaysSoAndDoesNotRestart()
     QVERIFY(m_pause->slices.isEmpty());
     QCOMPARE(m_service->pid(), pidBefore);
     QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
-    // Reloaded: the page shows what the database holds.
+    // Nothing kept; the edit stays on the page, still unsaved.
     QCOMPARE(stored(0).localPort, 8685);
-    QCOMPARE(edit(table, 0, 1)->text(), QStringLiteral("8685"));
+    QCOMPARE(edit(table, 0, 1)->text(), QStringLiteral("9300"));
+    QVERIFY(m_page->findChild<CSaveTip*>()->isVisible());
 }
 
 void TestServerInfo::restartFailures_data()
@@ -525,6 +570,183 @@ void TestServerInfo::discardReloads()
     // Nothing left to save afterwards.
     m_page->saveInfo();
     QCOMPARE(answerer.seen().size(), 0);
+}
+
+// The page was read; another window then renamed the second server and
+// changed both servers' maximum of clients. The user changed only the second
+// server's local port: that is all the save writes, over what is stored now.
+void TestServerInfo::mainWindow_saveKeepsWhatAnotherWindowStored()
+{
+    setSecondServer();
+    QVERIFY(m_service->registerOnFreePort());
+    Management window;
+    CServerInfo* page = openFromMainWindow(window);
+    QVERIFY(page);
+    auto* table = page->findChild<QTableWidget*>();
+    QCOMPARE(table->rowCount(), 2);
+    retype(edit(table, 1, 1), QStringLiteral("9200"));
+
+    QVERIFY(storeBehindThePage(m_fx.database(), stored(1), QStringLiteral("Hall West"), 42));
+    QVERIFY(storeBehindThePage(m_fx.database(), stored(0), QStringLiteral("Orvel Server"), 77));
+    QCOMPARE(RecordField::text(stored(1).name), QStringLiteral("Hall West"));
+    QCOMPARE(stored(0).maxClients, 77);
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    QTest::mouseClick(buttonByText(page->findChild<CSaveTip*>(), QStringLiteral("Yes")), Qt::LeftButton);
+    QCOMPARE(answerer.texts(), QStringList());
+    const __tagZkServerInfo second = stored(1);
+    QCOMPARE(second.localPort, 9200);
+    QCOMPARE(RecordField::text(second.name), QStringLiteral("Hall West"));
+    QCOMPARE(second.maxClients, 42);
+    QCOMPARE(stored(0).maxClients, 77);
+    QCOMPARE(writeLines(), QStringList{"Configuration write, modify server access: 1 record(s), result 0"});
+    // Restarted for the new port, and the page shows what is stored.
+    QVERIFY(!m_pause->slices.isEmpty());
+    QCOMPARE(edit(table, 1, 0)->text(), QStringLiteral("Hall West"));
+    QCOMPARE(edit(table, 0, 5)->text(), QStringLiteral("77"));
+}
+
+void TestServerInfo::mainWindow_failedSaveKeepsTheEdits_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("database stopped") << "stopped" << "The database cannot be reached.";
+    QTest::newRow("write refused") << "write" << "The database did not take the changes; none of them was kept.";
+    QTest::newRow("commit refused") << "commit" << "The database did not take the changes; none of them was kept.";
+}
+
+// Yes in the bar while the database is stopped or refuses: the failure is
+// told with its reason, the edit stays on the page with the bar, the service
+// is not restarted, and leaving the page is refused (saveInfo false) until a
+// save goes through.
+void TestServerInfo::mainWindow_failedSaveKeepsTheEdits()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QVERIFY(m_service->registerOnFreePort());
+    QVERIFY(StartSevice("Orvel_Server"));
+    const long pidBefore = m_service->pid();
+    CommitCutProxy proxy(TestDatabase::port());
+    if (fault == QLatin1String("commit")) {
+        QVERIFY(proxy.start());
+        QCOMPARE(m_fx.info()->ConnectDatabase(TestDatabase::host(), proxy.port(), TestDatabase::user(),
+                                              TestDatabase::password(), m_fx.database()->schema()), 0);
+    }
+    Management window;
+    CServerInfo* page = openFromMainWindow(window);
+    QVERIFY(page);
+    auto* table = page->findChild<QTableWidget*>();
+    auto* tip = page->findChild<CSaveTip*>();
+    retype(edit(table, 0, 1), QStringLiteral("9300"));
+    retype(edit(table, 0, 5), QStringLiteral("12"));
+    const QString before = tableDigest(m_fx.database(), QStringLiteral("servers"));
+    if (fault == QLatin1String("stopped"))
+        QVERIFY(m_fx.stopDatabase());
+    else if (fault == QLatin1String("write"))
+        QVERIFY(m_fx.refuse(QStringLiteral("servers"), QStringLiteral("UPDATE")));
+    else
+        proxy.arm(CommitCutProxy::Cut::RefuseCommit);
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(buttonByText(tip, QStringLiteral("Yes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList{"Database error, modify server access failure!"});
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Orvel"));
+    QCOMPARE(answerer.seen().first().informative, reason);
+    QCOMPARE(tableDigest(m_fx.database(), QStringLiteral("servers")), before);
+    QVERIFY(m_pause->slices.isEmpty());
+    QCOMPARE(m_service->pid(), pidBefore);
+    QCOMPARE(edit(table, 0, 1)->text(), QStringLiteral("9300"));
+    QCOMPARE(edit(table, 0, 5)->text(), QStringLiteral("12"));
+    QVERIFY(tip->isVisible());
+
+    // Leaving asks again; a save that fails again keeps the page.
+    answerer.clear();
+    answerer.answer(QStringLiteral("Yes"));
+    answerer.answer(QStringLiteral("OK"));
+    if (fault == QLatin1String("commit"))
+        proxy.arm(CommitCutProxy::Cut::RefuseCommit);
+    QVERIFY(!page->saveInfo());
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList({ "You have made changes to the configuration. Save the changes to apply "
+                                             "them to the system?",
+                                             "Database error, modify server access failure!" }));
+    QCOMPARE(edit(table, 0, 1)->text(), QStringLiteral("9300"));
+
+    // With the database back, the same edits are saved and the service restarted after.
+    if (fault == QLatin1String("stopped"))
+        QVERIFY(m_fx.restartDatabase());
+    else if (fault == QLatin1String("write"))
+        QVERIFY(m_fx.database()->exec(QStringLiteral("DROP TRIGGER `refuse_servers_UPDATE`")));
+    answerer.clear();
+    answerer.answer(QStringLiteral("Yes"));
+    QVERIFY(page->saveInfo());
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(stored(0).localPort, 9300);
+    QCOMPARE(stored(0).maxClients, 12);
+    QVERIFY(!m_pause->slices.isEmpty());
+    QVERIFY(!tip->isVisible());
+}
+
+// A read that fails shows why and no table to edit; the next read that
+// succeeds shows the records again.
+void TestServerInfo::mainWindow_unreadableRecordsOfferNothingToEdit()
+{
+    Management window;
+    QVERIFY(openFromMainWindow(window));
+    QVERIFY(m_fx.stopDatabase());
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("m_BtnServerAccess"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* page = window.findChild<CServerInfo*>();
+    QVERIFY(page->isVisible());
+    auto* failure = page->findChild<QLabel*>(QStringLiteral("readFailure"));
+    QVERIFY(failure);
+    QVERIFY(failure->isVisible());
+    QCOMPARE(failure->text(), QStringLiteral("Database error, the server access records cannot be read!\n"
+                                             "The database cannot be reached."));
+    auto* table = page->findChild<QTableWidget*>();
+    QVERIFY(!table->isVisible());
+    QCOMPARE(table->rowCount(), 0);
+    // The earlier rows' editors are gone, not merely hidden.
+    QTRY_VERIFY(page->findChildren<QLineEdit*>().isEmpty());
+    // Nothing to save: leaving asks nothing.
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    QVERIFY(page->saveInfo());
+    QCOMPARE(answerer.seen().size(), 0);
+
+    QVERIFY(m_fx.restartDatabase());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!failure->isVisible());
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(edit(table, 0, 0)->text(), QStringLiteral("Orvel Server"));
+}
+
+// The user edited both servers; another window removed the second meanwhile.
+// The first is saved; the second is not written back, and the user is told.
+void TestServerInfo::serverRemovedMeanwhileIsToldNotWritten()
+{
+    setSecondServer();
+    QVERIFY(m_service->registerOnFreePort());
+    Management window;
+    CServerInfo* page = openFromMainWindow(window);
+    QVERIFY(page);
+    auto* table = page->findChild<QTableWidget*>();
+    retype(edit(table, 0, 5), QStringLiteral("33"));
+    retype(edit(table, 1, 5), QStringLiteral("44"));
+    QVERIFY(m_fx.database()->exec(
+        QStringLiteral("DELETE FROM servers WHERE guid = '%1'").arg(RecordField::text(stored(1).guid))));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(buttonByText(page->findChild<CSaveTip*>(), QStringLiteral("Yes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList{"The server Hall was removed elsewhere; its changes were not saved."});
+    QCOMPARE(m_fx.count(QStringLiteral("servers")), 1);
+    QCOMPARE(stored(0).maxClients, 33);
+    QCOMPARE(table->rowCount(), 1);
 }
 
 QTEST_MAIN(TestServerInfo)

@@ -44,8 +44,8 @@ private slots:
     void ports();
     void clients_data();
     void clients();
-    void mergeCopiesOnlyWhatDiffers_data();
-    void mergeCopiesOnlyWhatDiffers();
+    void mergeTakesOnlyWhatTheUserChanged_data();
+    void mergeTakesOnlyWhatTheUserChanged();
     void validatorRefusesPastTheTop_data();
     void validatorRefusesPastTheTop();
 
@@ -100,34 +100,63 @@ void TestServerPageRules::clients()
     QCOMPARE(Access::maxClients(typed), kept);
 }
 
-void TestServerPageRules::mergeCopiesOnlyWhatDiffers_data()
-{
-    QTest::addColumn<int>("field");
-    QTest::addColumn<bool>("differs");
-    QTest::newRow("nothing") << -1 << false;
-    for (int f = 0; f < 6; ++f)
-        QTest::newRow(qPrintable(QStringLiteral("field %1").arg(f))) << f << true;
-}
+namespace {
 
-void TestServerPageRules::mergeCopiesOnlyWhatDiffers()
+// Field f of a server record set to the other of two values (0 name, 1 local
+// port, 2 Internet access, 3 address, 4 Internet port, 5 maximum clients).
+void changeField(__tagZkServerInfo* record, int field, bool second)
 {
-    QFETCH(int, field);
-    QFETCH(bool, differs);
-    const __tagZkServerInfo stored = server("Orvel Server", 8685, false, "", 8685, 100);
-    __tagZkServerInfo row = stored;
     switch (field) {
-    case 0: RecordField::setText(row.name, QStringLiteral("Hall")); break;
-    case 1: row.localPort = 9000; break;
-    case 2: row.internetAccess = 1; break;
-    case 3: RecordField::setText(row.internetAddress, QStringLiteral("203.0.113.9")); break;
-    case 4: row.internetPort = 554; break;
-    case 5: row.maxClients = 7; break;
+    case 0: RecordField::setText(record->name, second ? QStringLiteral("Lobby") : QStringLiteral("Hall")); break;
+    case 1: record->localPort = second ? 9100 : 9000; break;
+    case 2: record->internetAccess = second ? 0 : 1; break;
+    case 3: RecordField::setText(record->internetAddress, second ? QStringLiteral("198.51.100.4") : QStringLiteral("203.0.113.9")); break;
+    case 4: record->internetPort = second ? 80 : 554; break;
+    case 5: record->maxClients = second ? 9 : 7; break;
     default: break;
     }
-    __tagZkServerInfo merged = stored;
-    QCOMPARE(Access::merge(&merged, row), differs);
+}
+
+} // namespace
+
+void TestServerPageRules::mergeTakesOnlyWhatTheUserChanged_data()
+{
+    QTest::addColumn<int>("edited");   // the field the user changed, -1 none
+    QTest::addColumn<int>("other");    // the field another window changed meanwhile, -1 none
+    QTest::addColumn<bool>("sameAsEdit");   // ... to the very value the user typed
+    QTest::newRow("nothing edited, nothing stored meanwhile") << -1 << -1 << false;
+    for (int f = 0; f < 6; ++f) {
+        QTest::newRow(qPrintable(QStringLiteral("field %1 edited").arg(f))) << f << -1 << false;
+        QTest::newRow(qPrintable(QStringLiteral("field %1 edited, field %2 stored meanwhile").arg(f).arg((f + 1) % 6)))
+            << f << (f + 1) % 6 << false;
+        QTest::newRow(qPrintable(QStringLiteral("field %1 stored meanwhile only").arg(f))) << -1 << f << false;
+        QTest::newRow(qPrintable(QStringLiteral("field %1 edited and stored otherwise meanwhile").arg(f)))
+            << f << f << false;
+        QTest::newRow(qPrintable(QStringLiteral("field %1 stored meanwhile as edited").arg(f))) << f << f << true;
+    }
+}
+
+// Over the record as stored now goes the user's field alone: a field another
+// window stored meanwhile stays, unless the user changed that very field.
+void TestServerPageRules::mergeTakesOnlyWhatTheUserChanged()
+{
+    QFETCH(int, edited);
+    QFETCH(int, other);
+    QFETCH(bool, sameAsEdit);
+    const __tagZkServerInfo loaded = server("Orvel Server", 8685, false, "", 8685, 100);
+    __tagZkServerInfo row = loaded;
+    changeField(&row, edited, false);
+    __tagZkServerInfo fresh = loaded;
+    changeField(&fresh, other, !sameAsEdit);
+
+    __tagZkServerInfo expected = fresh;
+    changeField(&expected, edited, false);
+    const bool writes = edited >= 0 && !sameAsEdit;
+
+    __tagZkServerInfo merged = fresh;
+    QCOMPARE(Access::merge(&merged, loaded, row), writes);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&merged), sizeof merged),
-             QByteArray(reinterpret_cast<const char*>(&row), sizeof row));
+             QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected));
 }
 
 void TestServerPageRules::validatorRefusesPastTheTop_data()
