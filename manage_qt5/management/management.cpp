@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -45,7 +46,9 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 
 #include <cstring>
@@ -706,6 +709,8 @@ void Management::About()
 
 void Management::WizardNodes()
 {
+    if (!leaveForCommand())
+        return;
     m_tree->hide();
     m_pages->setCurrentWidget(m_wizardPage);
 }
@@ -723,6 +728,8 @@ void Management::CollapseNodes()
 
 void Management::logout()
 {
+    if (!leaveForCommand())
+        return;
     // Start-up runs the program again on this code.
     qDebug().noquote() << "Restart requested: log out";
     QCoreApplication::exit(773);
@@ -773,30 +780,40 @@ void Management::showUsersSummary()
 
 void Management::DeviceInfo()
 {
+    if (!leaveForCommand())
+        return;
     showOnlyGroup(&Management::buildHardwareGroup);
     showHardwareSummary();
 }
 
 void Management::StorageInfo()
 {
+    if (!leaveForCommand())
+        return;
     showOnlyGroup(&Management::buildStorageGroup);
     showStorageSummary();
 }
 
 void Management::UserInfo()
 {
+    if (!leaveForCommand())
+        return;
     showOnlyGroup(&Management::buildUsersGroup);
     showUsersSummary();
 }
 
 void Management::Services()
 {
+    if (!leaveForCommand())
+        return;
     m_tree->hide();
     m_pages->setCurrentWidget(m_servicesPage);
 }
 
 void Management::ServerAccess()
 {
+    if (!leaveForCommand())
+        return;
     m_tree->hide();
     m_pages->setCurrentWidget(m_serverPage);
     m_serverPage->loadInfo();
@@ -817,9 +834,43 @@ void Management::upDeviceTree()
     if (!m_hardwareGroup)
         return;
     const bool outermost = beginTreeWork();
-    removeHardwareGroup();
-    buildHardwareGroup();
+    rebuildHardwareGroup();
     endTreeWork(outermost);
+}
+
+void Management::rebuildHardwareGroup()
+{
+    const QTreeWidgetItem* chosen = m_tree->currentItem();
+    bool inGroup = false;
+    for (const QTreeWidgetItem* item = chosen; item && !inGroup; item = item->parent())
+        inGroup = item == m_hardwareGroup;
+    const int type = itemType(chosen);
+    const QString guid = chosen ? chosen->data(0, Rules::GuidRole).toString() : QString();
+    const QString detail = chosen ? chosen->data(0, Rules::DetailRole).toString() : QString();
+    {
+        // The page in front stays while its item is built again.
+        const QSignalBlocker quiet(m_tree);
+        removeHardwareGroup();
+        buildHardwareGroup();
+    }
+    if (!inGroup)
+        return;
+    QTreeWidgetItem* again = nullptr;
+    if (type == Rules::HardwareGroupItem)
+        again = m_hardwareGroup;
+    for (QTreeWidgetItemIterator it(m_hardwareGroup); *it && !again; ++it) {
+        if (itemType(*it) == type && (*it)->data(0, Rules::GuidRole).toString() == guid
+            && (*it)->data(0, Rules::DetailRole).toString() == detail)
+            again = *it;
+    }
+    if (again) {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->setCurrentItem(again);
+        m_tree->scrollToItem(again);
+        return;
+    }
+    // Deleted: its page is left as the tree leaves any, for the root.
+    ShowItem(m_rootItem, nullptr);
 }
 
 // Users added, changed or deleted show at once; the user shown before stays
@@ -845,38 +896,90 @@ void Management::refreshUsersGroup()
     endTreeWork(outermost);
 }
 
+bool Management::leaveShownPage(const QTreeWidgetItem* shownItem)
+{
+    QWidget* shown = m_pages->currentWidget();
+    if (shown == m_cameraPage) {
+        if (!m_cameraPage->saveInfo())
+            return false;
+        m_cameraPage->stopPlay();
+        return true;
+    }
+    if (shown == m_storagePage)
+        return m_storagePage->saveInfo(itemType(shownItem) != Rules::StorageCameraItem);
+    // The users page shows one user only for a user item; else all users.
+    if (shown == m_usersPage)
+        return m_usersPage->saveInfo(itemType(shownItem) != Rules::UserItem);
+    if (shown == m_serverPage)
+        return m_serverPage->saveInfo();
+    return true;
+}
+
+bool Management::leaveForCommand()
+{
+    if (leaveShownPage(m_tree->currentItem()))
+        return true;
+    checkShownTaskButton();
+    return false;
+}
+
+void Management::checkShownTaskButton()
+{
+    const CMenuAndToolBar* s = m_strip;
+    QWidget* page = m_pages->currentWidget();
+    QPushButton* shown = nullptr;
+    if (page == m_wizardPage)
+        shown = s->m_BtncfgWizard;
+    else if (page == m_serverPage)
+        shown = s->m_BtnServerAccess;
+    else if (page == m_servicesPage)
+        shown = s->m_BtnServics;
+    else if (m_hardwareGroup)
+        shown = s->m_BtnDeviceInfo;
+    else if (m_storageGroup)
+        shown = s->m_BtnStorageInfo;
+    else if (m_usersGroup)
+        shown = s->m_BtnUserInfo;
+    if (!shown)
+        return;
+    for (QPushButton* button : { s->m_BtncfgWizard, s->m_BtnDeviceInfo, s->m_BtnStorageInfo, s->m_BtnUserInfo,
+                                 s->m_BtnServerAccess, s->m_BtnServics, s->m_BtnLogout })
+        button->setChecked(button == shown);
+}
+
+void Management::holdShownItem(QTreeWidgetItem* shown)
+{
+    {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->setCurrentItem(shown);
+    }
+    // A mouse press selects the item it chose after the choice was handled.
+    QTimer::singleShot(0, this, [this] {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->clearSelection();
+        if (QTreeWidgetItem* current = m_tree->currentItem())
+            current->setSelected(true);
+    });
+}
+
+void Management::closeEvent(QCloseEvent* event)
+{
+    if (!leaveShownPage(m_tree->currentItem())) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 {
     const bool outermost = beginTreeWork();
     m_statusBar->clearMessage();
 
-    bool left = true;
-    switch (itemType(previous)) {
-    case Rules::CameraItem:
-        left = m_cameraPage->saveInfo();
-        if (left)
-            m_cameraPage->stopPlay();
-        break;
-    case Rules::StorageGroupItem:
-        left = m_storagePage->saveInfo(true);
-        break;
-    case Rules::StorageCameraItem:
-        left = m_storagePage->saveInfo(false);
-        break;
-    case Rules::UsersGroupItem:
-        left = m_usersPage->saveInfo(true);
-        break;
-    case Rules::UserItem:
-        left = m_usersPage->saveInfo(false);
-        break;
-    default:
-        break;
-    }
     // A save that failed kept its edits on the page: the user stays with
     // them, unless the tree is being rebuilt under him.
-    if (!left && outermost) {
-        const QSignalBlocker quiet(m_tree);
-        m_tree->setCurrentItem(previous);
+    if (!leaveShownPage(previous) && outermost) {
+        holdShownItem(previous);
         endTreeWork(outermost);
         return;
     }
@@ -1010,6 +1113,10 @@ void Management::ChaUser()
 
 void Management::ImportCFG()
 {
+    // The program starts again on the imported configuration: what a page
+    // holds unsaved is asked for first.
+    if (!leaveForCommand())
+        return;
     CWait wait(this);
     wait.setText(tr("Import Configuration..."));
     if (!wait.exportOrImport(1)) {

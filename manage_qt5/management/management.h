@@ -22,6 +22,7 @@ class CServerInfo;
 class CServices;
 class CUserInfo;
 class QAction;
+class QCloseEvent;
 class QContextMenuEvent;
 class QMenu;
 class QSplitter;
@@ -67,6 +68,8 @@ public slots:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A page with unsaved changes is asked first; a refused save keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createTree();
@@ -109,6 +112,22 @@ private:
     bool beginTreeWork();
     void endTreeWork(bool outermost);
     bool ask(const QString& question);
+
+    // The one rule for every way off a page: the page in front, shown for
+    // shownItem (the tree's item of it, if any), is asked to save its
+    // changes. False when its save was refused and the page, with its
+    // edits, has to stay in front.
+    bool leaveShownPage(const QTreeWidgetItem* shownItem);
+    // The same for a command of the strip or the menus; when the page stays,
+    // the strip checks the task button of the page in front again.
+    bool leaveForCommand();
+    void checkShownTaskButton();
+    // The item of the page in front is current again, and selected once the
+    // click that chose another item has been handled.
+    void holdShownItem(QTreeWidgetItem* shown);
+    // The hardware group built again with the same item chosen, without
+    // leaving its page; when that item is gone its page is left.
+    void rebuildHardwareGroup();
     void reportDeviceDelete(int result);
 
     // True while the tree shows expanded; the first toggle collapses it.

@@ -9,14 +9,22 @@ using RecordField::zeroed;
 
 namespace {
 const char kAlways[] = "ALWAYS";
+
+template <typename List>
+bool answered(const List* list, bool* read)
+{
+    if (read)
+        *read = list != nullptr;
+    return list != nullptr;
+}
 }
 
-bool CameraRecords::channelByName(const QString& name, __tagZkChannelParam* out)
+bool CameraRecords::channelByName(const QString& name, __tagZkChannelParam* out, bool* read)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     const auto filter = zeroed<__tagZkChannelParam>();
     __tagZkChannelParamList* list = info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
-    if (!list)
+    if (!answered(list, read))
         return false;
     bool found = false;
     for (int i = 0; i < list->count && !found; ++i) {
@@ -29,13 +37,13 @@ bool CameraRecords::channelByName(const QString& name, __tagZkChannelParam* out)
     return found;
 }
 
-std::vector<__tagZkChannelParam> CameraRecords::channels(const QString& name, bool firstOnly)
+std::vector<__tagZkChannelParam> CameraRecords::channels(const QString& name, bool firstOnly, bool* read)
 {
     std::vector<__tagZkChannelParam> found;
     CSystemInfo* info = CSystemInfo::GetInstence();
     const auto filter = zeroed<__tagZkChannelParam>();
     __tagZkChannelParamList* list = info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
-    if (!list)
+    if (!answered(list, read))
         return found;
     for (int i = 0; i < list->count; ++i) {
         if (!name.isEmpty() && RecordField::text(list->list[i].name) != name)
@@ -48,29 +56,31 @@ std::vector<__tagZkChannelParam> CameraRecords::channels(const QString& name, bo
     return found;
 }
 
-std::vector<__tagZkStorageInfo> CameraRecords::storageRowsOf(const QString& channelGuid)
+std::vector<__tagZkStorageInfo> CameraRecords::storageRowsOf(const QString& channelGuid, bool* read)
 {
     std::vector<__tagZkStorageInfo> rows;
+    if (read)
+        *read = true;
     if (channelGuid.isEmpty())
         return rows;
     CSystemInfo* info = CSystemInfo::GetInstence();
     auto filter = zeroed<__tagZkStorageInfo>();
     RecordField::setText(filter.channelGuid, channelGuid);
     __tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET, &filter, 1, false);
-    if (!list)
+    if (!answered(list, read))
         return rows;
     rows.assign(list->list, list->list + list->count);
     info->ReleaseStorageInfoList(list);
     return rows;
 }
 
-QHash<QString, std::vector<__tagZkStorageInfo>> CameraRecords::storageRowsByChannel()
+QHash<QString, std::vector<__tagZkStorageInfo>> CameraRecords::storageRowsByChannel(bool* read)
 {
     QHash<QString, std::vector<__tagZkStorageInfo>> rows;
     CSystemInfo* info = CSystemInfo::GetInstence();
     const auto filter = zeroed<__tagZkStorageInfo>();
     __tagZkStorageInfoList* list = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false);
-    if (!list)
+    if (!answered(list, read))
         return rows;
     for (int i = 0; i < list->count; ++i)
         rows[RecordField::text(list->list[i].channelGuid)].push_back(list->list[i]);
@@ -78,14 +88,15 @@ QHash<QString, std::vector<__tagZkStorageInfo>> CameraRecords::storageRowsByChan
     return rows;
 }
 
-std::vector<std::vector<__tagZkStorageInfo>> CameraRecords::storageRowsOf(const std::vector<__tagZkChannelParam>& channels)
+std::vector<std::vector<__tagZkStorageInfo>> CameraRecords::storageRowsOf(const std::vector<__tagZkChannelParam>& channels,
+                                                                           bool* read)
 {
     std::vector<std::vector<__tagZkStorageInfo>> out;
     if (channels.size() == 1) {
-        out.push_back(storageRowsOf(RecordField::text(channels.front().channelGuid)));
+        out.push_back(storageRowsOf(RecordField::text(channels.front().channelGuid), read));
         return out;
     }
-    const auto all = storageRowsByChannel();
+    const auto all = storageRowsByChannel(read);
     for (const __tagZkChannelParam& channel : channels)
         out.push_back(all.value(RecordField::text(channel.channelGuid)));
     return out;

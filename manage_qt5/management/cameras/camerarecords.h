@@ -12,21 +12,25 @@
 
 #include <vector>
 
+// Where a read takes `read`, it is set false when the database could not
+// answer: the empty result then is no answer, not an empty table.
 class CameraRecords
 {
 public:
     // False when the database could not answer or no channel has that name.
-    static bool channelByName(const QString& name, __tagZkChannelParam* out);
+    static bool channelByName(const QString& name, __tagZkChannelParam* out, bool* read = nullptr);
     // Every channel (empty name), or those of that name (the first only
     // when firstOnly), in the database's order.
-    static std::vector<__tagZkChannelParam> channels(const QString& name = QString(), bool firstOnly = false);
+    static std::vector<__tagZkChannelParam> channels(const QString& name = QString(), bool firstOnly = false,
+                                                     bool* read = nullptr);
     // Every storage row of the channel.
-    static std::vector<__tagZkStorageInfo> storageRowsOf(const QString& channelGuid);
+    static std::vector<__tagZkStorageInfo> storageRowsOf(const QString& channelGuid, bool* read = nullptr);
     // Every storage row by its channel GUID, from one read of all rows.
-    static QHash<QString, std::vector<__tagZkStorageInfo>> storageRowsByChannel();
+    static QHash<QString, std::vector<__tagZkStorageInfo>> storageRowsByChannel(bool* read = nullptr);
     // The storage rows of each channel, in the channels' order: one read of
     // all rows for several channels, a keyed read for one.
-    static std::vector<std::vector<__tagZkStorageInfo>> storageRowsOf(const std::vector<__tagZkChannelParam>& channels);
+    static std::vector<std::vector<__tagZkStorageInfo>> storageRowsOf(const std::vector<__tagZkChannelParam>& channels,
+                                                                      bool* read = nullptr);
     // The channel's storage row; false when there is none.
     static bool storageOf(const QString& channelGuid, __tagZkStorageInfo* out);
     // The device records a channel's device GUID selects (normally one); a

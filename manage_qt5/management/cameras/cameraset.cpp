@@ -15,6 +15,7 @@
 #include "camerarecords.h"
 #include "recordfield.h"
 #include "videownd.h"
+#include "writetransaction.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -37,12 +38,19 @@ CCameraSet::CCameraSet(QWidget* parent)
     m_preview = new VideoWnd(false, this);
     m_preview->setTab(LK::TAB_LIVE);
 
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("readNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setContentsMargins(30, 0, 30, 0);
+    m_notice->hide();
+
     m_saveTip = new CSaveTip;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 0, 10, 10);
     layout->setSpacing(0);
     layout->addWidget(m_saveTip);
     layout->addWidget(title);
+    layout->addWidget(m_notice);
     layout->addWidget(m_cameraTable);
     layout->addWidget(m_preview, 1);
 
@@ -89,10 +97,15 @@ void CCameraSet::loadInfo(const QString& channelName)
     m_dirty = false;
     m_pending = false;
     m_saveTip->hide();
+    m_notice->hide();
+    delete m_row;
     m_cameraTable->setRowCount(0);
     __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
-    if (!CameraRecords::channelByName(channelName, &channel)) {
+    bool read = false;
+    if (!CameraRecords::channelByName(channelName, &channel, &read)) {
         m_preview->autoStop();
+        if (!read)
+            showReadFailure();
         return;
     }
     m_cameraName = RecordField::text(channel.name);
@@ -111,6 +124,31 @@ void CCameraSet::createRow()
     m_row = new CCameraStorageModel(m_channelId, m_cameraName, m_cameraTable);
     connect(m_row, &CCameraStorageModel::textChanged, this, &CCameraSet::dataIsChange);
     ColumnFit::widen(m_cameraTable);
+    settleRow();
+}
+
+void CCameraSet::settleRow()
+{
+    if (!m_row)
+        return;
+    if (m_row->readFailed())
+        showReadFailure();
+    else if (!m_row->loaded())
+        m_notice->setText(tr("No recording settings are stored for this camera."));
+    m_notice->setVisible(m_row->readFailed() || !m_row->loaded());
+    // Edits made over an earlier read stay: the save reads afresh anyway.
+    if (m_dirty || (m_row->loaded() && !m_row->readFailed()))
+        return;
+    // A blank row would take edits that have nothing stored to go over.
+    delete m_row;
+    m_cameraTable->setRowCount(0);
+}
+
+void CCameraSet::showReadFailure()
+{
+    m_notice->setText(tr("Connect to the database fails") + QLatin1Char('\n')
+                      + tr("The stored settings could not be read."));
+    m_notice->show();
 }
 
 void CCameraSet::showStored()
@@ -119,6 +157,12 @@ void CCameraSet::showStored()
     m_pending = false;
     m_saveTip->hide();
     createRow();
+}
+
+bool CCameraSet::keepEdits()
+{
+    dataIsChange(QString());
+    return false;
 }
 
 void CCameraSet::dataIsChange(const QString&)
@@ -139,48 +183,75 @@ bool CCameraSet::saveInfo()
         showStored();
         return true;
     }
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    bool read = false;
-    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules(&read);
-    const auto filter = RecordField::zeroed<__tagZkStorageInfo>();
-    __tagZkStorageInfoList* list = read ? info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 1, false) : nullptr;
-    if (!list) {
-        // Nothing to compare the row with: a failed save, not one without changes.
-        TextMessageBox::information(this, tr("Orvel"), tr("Database error modify storage failure!"), { tr("OK") });
-        showStored();
-        return true;
-    }
-    const std::vector<__tagZkStorageInfo> stored(list->list, list->list + list->count);
-    info->ReleaseStorageInfoList(list);
     const CameraStorageRow row = m_row->edited();
     if (!foldersUsable(row)
         || (MissingSchedule::lacksOne(row.recordMode, row.scheduleName)
-            && !MissingSchedule::saveAnyway(this, { m_cameraName }))) {
-        // Nothing was written: the edits stay to be mended, and leaving asks again.
-        dataIsChange(QString());
-        return true;
-    }
-    // Only what the user changed goes over what is stored now.
-    const StorageMerge::Result merged = StorageMerge::merge(stored, { &row }, schedules);
-    if (!merged.tooLongFolder.isEmpty()) {
-        TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(merged.tooLongFolder),
+            && !MissingSchedule::saveAnyway(this, { m_cameraName })))
+        return keepEdits();
+
+    QString tooLong;
+    switch (writeRow(row, &tooLong)) {
+    case Saved:
+        break;
+    case ServerRefused:
+        // Stored; the recording server is started again to read it.
+        TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
+        RecordingService::restart(this);
+        break;
+    case DatabaseFailed:
+        TextMessageBox::failure(this, tr("Orvel"), tr("Database error modify storage failure!"), tr("Nothing was saved."),
+                                QString(), tr("OK"));
+        return keepEdits();
+    case TooLong:
+        TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(tooLong),
                                     { tr("OK") });
-        // Nothing was written: the edits stay to be mended, and leaving asks again.
-        dataIsChange(QString());
-        return true;
-    }
-    for (__tagZkStorageInfo record : merged.changed) {
-        CDeviceOperation operation;
-        const int result = operation.modifyStorage(&record, 1);
-        if (result == -1) {
-            TextMessageBox::information(this, tr("Orvel"), tr("Database error modify storage failure!"), { tr("OK") });
-        } else if (result == -2) {
-            TextMessageBox::information(this, tr("Orvel"), tr("Server error, restart the server!"), { tr("OK") });
-            RecordingService::restart(this);
-        }
+        return keepEdits();
+    case NotStored:
+        TextMessageBox::failure(this, tr("Orvel"), tr("No recording settings are stored for this camera."),
+                                tr("Nothing was saved."), QString(), tr("OK"));
+        return keepEdits();
     }
     showStored();
     return true;
+}
+
+CCameraSet::SaveOutcome CCameraSet::writeRow(const CameraStorageRow& row, QString* tooLong)
+{
+    // The fresh read and the write as one: what is laid over is what is
+    // stored when the write lands, and the recording server hears of it
+    // only once it is kept.
+    WriteTransaction transaction;
+    if (!transaction.isOpen())
+        return DatabaseFailed;
+    bool read = false;
+    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules(&read);
+    const std::vector<__tagZkStorageInfo> stored =
+        read ? CameraRecords::storageRowsOf(m_channelId, &read) : std::vector<__tagZkStorageInfo>();
+    // Nothing to compare the row with: a failed save, not one without changes.
+    if (!read)
+        return DatabaseFailed;
+    if (stored.empty())
+        return NotStored;
+    // Only what the user changed goes over what is stored now.
+    const StorageMerge::Result merged = StorageMerge::merge(stored, { &row }, schedules);
+    if (!merged.tooLongFolder.isEmpty()) {
+        *tooLong = merged.tooLongFolder;
+        return TooLong;
+    }
+    if (!merged.changed.empty()) {
+        std::vector<__tagZkStorageInfo> records = merged.changed;
+        CDeviceOperation operation;
+        if (operation.modifyStorage(records.data(), int(records.size())) == -1)
+            return DatabaseFailed;
+    }
+    switch (transaction.commit()) {
+    case 0:
+        return Saved;
+    case -2:
+        return ServerRefused;
+    default:
+        return DatabaseFailed;
+    }
 }
 
 bool CCameraSet::foldersUsable(const CameraStorageRow& row)
@@ -215,8 +286,28 @@ void CCameraSet::showPropertiesSet(QTableWidgetItem* item)
         dialog.exec();
     }
     // Whatever the dialog stored shows now; the row's own edits stay.
-    if (m_row)
-        m_row->initInfo();
+    if (!m_row)
+        return;
+    m_row->initInfo();
+    followRename();
+    settleRow();
+}
+
+void CCameraSet::followRename()
+{
+    bool read = false;
+    for (const __tagZkChannelParam& channel : CameraRecords::channels(QString(), false, &read)) {
+        if (RecordField::text(channel.channelGuid) != m_channelId)
+            continue;
+        m_cameraName = RecordField::text(channel.name);
+        if (m_row)
+            m_row->setCameraName(m_cameraName);
+        if (QTableWidgetItem* name = m_cameraTable->item(0, 0)) {
+            name->setText(m_cameraName);
+            name->setToolTip(m_cameraName);
+        }
+        return;
+    }
 }
 
 void CCameraSet::saveConfig(bool save)

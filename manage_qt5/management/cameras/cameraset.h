@@ -10,6 +10,7 @@
 class CCameraStorageModel;
 struct CameraStorageRow;
 class CSaveTip;
+class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
 class VideoWnd;
@@ -41,14 +42,27 @@ public slots:
 private:
     void createTable();
     void createRow();
+    // After a read: a row that shows nothing stored and holds no edits goes,
+    // and the page says why; nothing is left to edit then.
+    void settleRow();
+    void showReadFailure();
     // The row as stored, nothing left to save.
     void showStored();
+    // A save that was refused: the edits stay, still to be saved, and
+    // leaving asks again. Always false, for saveInfo to return.
+    bool keepEdits();
     // False, after telling the user, when a folder the row changed cannot be used.
     bool foldersUsable(const CameraStorageRow& row);
+    enum SaveOutcome { Saved, ServerRefused, DatabaseFailed, TooLong, NotStored };
+    SaveOutcome writeRow(const CameraStorageRow& row, QString* tooLong);
+    // The name the camera has now, after a dialog may have renamed it.
+    void followRename();
 
     QString m_channelId;
     QString m_cameraName;
     CSaveTip* m_saveTip = nullptr;
+    // Why the page offers nothing to edit; hidden while a row is shown.
+    QLabel* m_notice = nullptr;
     bool m_pending = false;
     bool m_dirty = false;
     QTableWidget* m_cameraTable = nullptr;

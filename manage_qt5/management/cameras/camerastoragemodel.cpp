@@ -76,12 +76,26 @@ void CCameraStorageModel::initInfo()
     const bool recordPathEdited = m_loaded && shown.recordPath != RecordField::text(read.recordPath);
     const bool archivePathEdited = m_loaded && shown.archivePath != RecordField::text(read.archivePath);
 
+    // Both read before anything is shown: a read without an answer leaves
+    // the row as it was, and the page says why.
+    bool schedulesRead = false;
+    bool rowsRead = false;
+    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules(&schedulesRead);
+    const std::vector<__tagZkStorageInfo> records =
+        schedulesRead ? CameraRecords::storageRowsOf(m_channelId, &rowsRead) : std::vector<__tagZkStorageInfo>();
+    m_readFailed = !schedulesRead || !rowsRead;
+    if (m_readFailed)
+        return;
+
     m_schedule->clear();
     m_schedule->addItem(tr("Edit"));
-    for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules())
+    for (const __tagZkSchedulesInfo& schedule : schedules)
         m_schedule->addItem(CameraRecords::shownScheduleName(RecordField::text(schedule.name)));
     m_schedule->setCurrentIndex(-1);
-    for (const __tagZkStorageInfo& record : CameraRecords::storageRowsOf(m_channelId)) {
+    // A row removed elsewhere leaves nothing to save over.
+    if (records.empty())
+        m_loaded = false;
+    for (const __tagZkStorageInfo& record : records) {
         m_record = record;
         m_loaded = true;
         const int mode = modeEdited ? shown.recordMode : record.recordMode;

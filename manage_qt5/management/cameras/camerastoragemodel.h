@@ -23,6 +23,13 @@ public:
 
     // What the row holds now, over the storage row it was read from.
     CameraStorageRow edited() const;
+    // The row shows a stored row: there is something to edit.
+    bool loaded() const { return m_loaded; }
+    // The last read got no answer from the database; what the row shows
+    // (the stored row of an earlier read and its edits, or nothing) stayed.
+    bool readFailed() const { return m_readFailed; }
+    // The camera was renamed elsewhere; the schedule editor names it so.
+    void setCameraName(const QString& name) { m_cameraName = name; }
 
 signals:
     void textChanged(const QString& text);
@@ -40,6 +47,7 @@ private:
     QString m_currentSchedule;
     __tagZkStorageInfo m_record;   // as last read
     bool m_loaded = false;
+    bool m_readFailed = false;
     QComboBox* m_recordMode = nullptr;
     QComboBox* m_schedule = nullptr;
     QEditBox* m_retention = nullptr;

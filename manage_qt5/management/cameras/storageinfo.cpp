@@ -8,6 +8,7 @@
 #include "deviceoperation.h"
 #include "drivelist.h"
 #include "hardinfo.h"
+#include "missingschedule.h"
 #include "recordfield.h"
 #include "recordingservice.h"
 #include "savetip.h"
@@ -29,16 +30,24 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 CCameraStorageInfo::CCameraStorageInfo(QWidget* parent)
     : QWidget(parent)
 {
     m_saveTip = new CSaveTip;
     createCameraTable();
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("readNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setContentsMargins(30, 0, 30, 0);
+    m_notice->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 0, 10, 0);
     layout->setSpacing(0);
     layout->addWidget(m_saveTip);
     layout->addWidget(createTitle(tr("Camera Summary:"), Qt::AlignTop));
+    layout->addWidget(m_notice);
     layout->addWidget(m_cameraTable);
     layout->addWidget(createTitle(tr("Storage Usage Summary:"), Qt::AlignBottom));
     layout->addLayout(createStorageRow());
@@ -125,6 +134,8 @@ QLayout* CCameraStorageInfo::createStorageRow()
     m_archiveTime->setMaximumWidth(100);
     auto* add = new QPushButton(tr("Add"), this);
     auto* del = new QPushButton(tr("Delete"), this);
+    m_addButton = add;
+    m_deleteButton = del;
     // 40 and 100 pixels, or what the texts need in this font and language.
     const auto fitted = [](QPushButton* button) {
         const int width = qMax(40, button->fontMetrics().horizontalAdvance(button->text()) + 16);
@@ -181,18 +192,44 @@ void CCameraStorageInfo::setPieview(QTableWidgetItem* current, QTableWidgetItem*
 
 void CCameraStorageInfo::loadInfo(const QString& cameraName)
 {
+    // Another camera or all of them: what the page held before was saved or
+    // dropped on the way here, so nothing is left to save or to ask.
     m_cameraName = cameraName;
     initInfo();
 }
 
 void CCameraStorageInfo::initInfo()
 {
+    // The page shows what is stored from here on: nothing is left to save.
+    m_dirty = false;
+    m_pending = false;
+    m_saveTip->hide();
     m_cameraDelegate->initInfo();
-    reloadRows();
-    reloadArchives();
+    const bool rows = reloadRows();
+    const bool times = rows && reloadArchives();
+    showReadResult(rows && times);
 }
 
-void CCameraStorageInfo::reloadRows()
+void CCameraStorageInfo::showReadResult(bool read)
+{
+    m_readOk = read;
+    if (!read) {
+        // Nothing half read stays to be edited: the archiving times of a
+        // page without them would be saved as none.
+        m_cameraTable->reset();
+        m_cameraModel->removeAllRows();
+        m_cameraModel->refresh();
+        m_archiveTable->setRowCount(0);
+        m_loadedTimes.clear();
+        m_notice->setText(tr("Connect to the database fails") + QLatin1Char('\n')
+                          + tr("The stored settings could not be read."));
+    }
+    m_notice->setVisible(!read);
+    m_addButton->setEnabled(read);
+    m_deleteButton->setEnabled(read);
+}
+
+bool CCameraStorageInfo::reloadRows()
 {
     // An open cell editor is dropped, not committed: removing the rows moves
     // the current cell, and the view would write the editor's value back and
@@ -201,8 +238,12 @@ void CCameraStorageInfo::reloadRows()
     m_cameraModel->removeAllRows();
     m_cameraModel->refresh();
     m_allCameras = m_cameraName.isEmpty();
-    const std::vector<__tagZkChannelParam> channels = CameraRecords::channels(m_cameraName, true);
-    const std::vector<std::vector<__tagZkStorageInfo>> storage = CameraRecords::storageRowsOf(channels);
+    bool read = false;
+    const std::vector<__tagZkChannelParam> channels = CameraRecords::channels(m_cameraName, true, &read);
+    const std::vector<std::vector<__tagZkStorageInfo>> storage =
+        read ? CameraRecords::storageRowsOf(channels, &read) : std::vector<std::vector<__tagZkStorageInfo>>();
+    if (!read)
+        return false;
     for (std::size_t c = 0; c < channels.size(); ++c) {
         for (const __tagZkStorageInfo& record : storage[c]) {
             auto* row = new CameraStorageRow;
@@ -217,26 +258,31 @@ void CCameraStorageInfo::reloadRows()
         }
     }
     m_cameraModel->refresh();
+    return true;
 }
 
-void CCameraStorageInfo::reloadArchives()
+bool CCameraStorageInfo::reloadArchives()
 {
     m_archiveTable->setRowCount(0);
+    m_loadedTimes.clear();
     CSystemInfo* info = CSystemInfo::GetInstence();
     const auto filter = RecordField::zeroed<__tagZkArchiveinfo>();
     __tagZkArchiveInfoList* list = info->GetArchiveParam(ZK_REQ_ARCHIVE_GET_ALL, &filter, 0, false);
     if (!list)
-        return;
+        return false;
     for (int i = 0; i < list->count; ++i) {
         const int row = m_archiveTable->rowCount();
         m_archiveTable->setRowCount(row + 1);
         m_archiveTable->setRowHeight(row, 21);
         auto* item = new QTableWidgetItem(RecordField::text(list->list[i].time));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setData(Qt::UserRole, RecordField::text(list->list[i].guid));
+        const QString guid = RecordField::text(list->list[i].guid);
+        item->setData(Qt::UserRole, guid);
         m_archiveTable->setItem(row, 0, item);
+        m_loadedTimes << guid;
     }
     info->ReleaseArchiveParamList(list);
+    return true;
 }
 
 void CCameraStorageInfo::markChanged()
@@ -294,19 +340,67 @@ bool CCameraStorageInfo::saveInfo(bool)
     if (m_pending
         && TextMessageBox::information(this, tr("Orvel"),
                                        tr("You have made changes to the configuration. Save the changes to apply them to the system?"),
-                                       { tr("Yes"), tr("No") }, 0, 1) != 0)
+                                       { tr("Yes"), tr("No") }, 0, 1) != 0) {
+        m_pending = false;
         return true;
+    }
+    m_pending = false;
+    // A page that could not read has nothing of the user's to save.
+    if (!m_readOk)
+        return true;
+    if (!schedulesConfirmed())
+        return keepEdits();
 
     const SaveOutcome outcome = writeChanges();
     if (!outcome.tooLongFolder.isEmpty()) {
         TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(outcome.tooLongFolder),
                                     { tr("OK") });
-        return true;
+        return keepEdits();
     }
-    reloadRows();
-    reloadArchives();
+    if (outcome.tooManyTimes) {
+        TextMessageBox::warning(this, tr("Orvel"), tr("You can only set maximum 5!"), { tr("OK") });
+        return keepEdits();
+    }
     report(outcome);
+    // Nothing was kept: the edits stay for another Yes once the database answers.
+    if (outcome.failed())
+        return keepEdits();
+    showReadResult(reloadRows() && reloadArchives());
     return true;
+}
+
+bool CCameraStorageInfo::keepEdits()
+{
+    markChanged();
+    return false;
+}
+
+bool CCameraStorageInfo::schedulesConfirmed()
+{
+    bool read = false;
+    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules(&read);
+    // Without the schedules the save cannot be made; it says so itself.
+    if (!read)
+        return true;
+    // Each row over the record it was read from: what the save would make of it.
+    std::vector<__tagZkStorageInfo> loaded;
+    QVector<const CameraStorageRow*> rows;
+    for (int i = 0; i < m_cameraModel->rowCount(); ++i) {
+        rows << m_cameraModel->row(i);
+        loaded.push_back(m_cameraModel->row(i)->record);
+    }
+    QStringList cameras;
+    for (const __tagZkStorageInfo& r : StorageMerge::merge(loaded, rows, schedules).changed) {
+        if (!MissingSchedule::lacksOne(r.recordMode, RecordField::text(r.schedule.name)))
+            continue;
+        for (const CameraStorageRow* row : rows) {
+            if (std::memcmp(row->record.channelGuid, r.channelGuid, sizeof r.channelGuid) == 0) {
+                cameras << row->cameraName;
+                break;
+            }
+        }
+    }
+    return cameras.isEmpty() || MissingSchedule::saveAnyway(this, cameras);
 }
 
 CCameraStorageInfo::SaveOutcome CCameraStorageInfo::writeChanges()
@@ -318,7 +412,6 @@ CCameraStorageInfo::SaveOutcome CCameraStorageInfo::writeChanges()
     WriteTransaction transaction;
     if (!transaction.isOpen()) {
         outcome.storage = -1;
-        outcome.deleted = -1;
         return outcome;
     }
     CDeviceOperation operation;
@@ -355,31 +448,64 @@ CCameraStorageInfo::SaveOutcome CCameraStorageInfo::writeChanges()
             return outcome;
     }
 
-    // The archiving times are replaced whole. Times that could not be read
-    // cannot be replaced without doubling them.
-    const auto archiveFilter = RecordField::zeroed<__tagZkArchiveinfo>();
-    __tagZkArchiveInfoList* archives = info->GetArchiveParam(ZK_REQ_ARCHIVE_GET_ALL, &archiveFilter, 0, false);
-    if (!archives) {
-        outcome.deleted = -1;
-        return outcome;
+    // Only the archiving times the user removed or added are written; the
+    // others, and any another window stored meanwhile, stay as they are.
+    QStringList kept;
+    QStringList wanted;
+    for (int row = 0; row < m_archiveTable->rowCount(); ++row) {
+        const QTableWidgetItem* item = m_archiveTable->item(row, 0);
+        const QString guid = item->data(Qt::UserRole).toString();
+        if (guid.isEmpty())
+            wanted << ArchiveRules::padded(item->text());
+        else
+            kept << guid;
     }
-    std::vector<__tagZkArchiveinfo> old(archives->list, archives->list + archives->count);
-    info->ReleaseArchiveParamList(archives);
+    QStringList removed;
+    for (const QString& guid : qAsConst(m_loadedTimes)) {
+        if (!kept.contains(guid))
+            removed << guid;
+    }
+    std::vector<__tagZkArchiveinfo> old;
+    std::vector<__tagZkArchiveinfo> fresh;
+    if (!removed.isEmpty() || !wanted.isEmpty()) {
+        const auto archiveFilter = RecordField::zeroed<__tagZkArchiveinfo>();
+        __tagZkArchiveInfoList* archives = info->GetArchiveParam(ZK_REQ_ARCHIVE_GET_ALL, &archiveFilter, 0, false);
+        if (!archives) {
+            outcome.deleted = -1;
+            return outcome;
+        }
+        QStringList remaining;
+        for (int i = 0; i < archives->count; ++i) {
+            if (removed.contains(RecordField::text(archives->list[i].guid)))
+                old.push_back(archives->list[i]);
+            else
+                remaining << RecordField::text(archives->list[i].time);
+        }
+        info->ReleaseArchiveParamList(archives);
+        for (const QString& time : qAsConst(wanted)) {
+            // Stored meanwhile by another window: there already.
+            if (remaining.contains(time))
+                continue;
+            auto record = RecordField::zeroed<__tagZkArchiveinfo>();
+            CSystemInfo::GetGuid(record.guid, int(sizeof record.guid));
+            RecordField::setText(record.time, time);
+            fresh.push_back(record);
+            remaining << time;
+        }
+        if (remaining.size() > ArchiveRules::maxTimes) {
+            outcome.tooManyTimes = true;
+            return outcome;
+        }
+    }
     if (!old.empty()) {
         qDebug().noquote() << "DELETE Archive";
         outcome.deleted = operation.deleteArchive(old.data(), int(old.size()));
         if (outcome.deleted == -1)
             return outcome;
     }
-    if (m_archiveTable->rowCount() > 0) {
-        std::vector<__tagZkArchiveinfo> fresh;
-        for (int row = 0; row < m_archiveTable->rowCount(); ++row) {
-            auto record = RecordField::zeroed<__tagZkArchiveinfo>();
-            CSystemInfo::GetGuid(record.guid, int(sizeof record.guid));
-            RecordField::setText(record.time, ArchiveRules::padded(m_archiveTable->item(row, 0)->text()));
+    if (!fresh.empty()) {
+        for (const __tagZkArchiveinfo& record : fresh)
             qDebug().noquote() << "ADD Archive" << RecordField::text(record.guid);
-            fresh.push_back(record);
-        }
         outcome.added = operation.addArchive(fresh.data(), int(fresh.size()));
         if (outcome.added == -1)
             return outcome;
@@ -392,7 +518,7 @@ CCameraStorageInfo::SaveOutcome CCameraStorageInfo::writeChanges()
             outcome.storage = -1;
         if (!old.empty())
             outcome.deleted = -1;
-        if (m_archiveTable->rowCount() > 0)
+        if (!fresh.empty())
             outcome.added = -1;
     }
     return outcome;
@@ -430,8 +556,8 @@ void CCameraStorageInfo::saveConfig(bool save)
             saveConfig(true);
             return;
         }
+        // A refused save keeps the page changed, its bar shown.
         saveInfo(true);
-        m_dirty = false;
     } else {
         initInfo();
         m_dirty = false;

@@ -14,6 +14,7 @@ class CCameraModel;
 class CSaveTip;
 class CTimetable;
 class QLabel;
+class QPushButton;
 class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
@@ -46,22 +47,42 @@ private:
     QLayout* createStorageRow();
     void fillDrives();
     void markChanged();
-    void reloadRows();
-    void reloadArchives();
+    // False when the database gave no answer.
+    bool reloadRows();
+    bool reloadArchives();
+    // What is read and what may be edited follow whether the reads answered.
+    void showReadResult(bool read);
 
     // What one save did: each write's result (0 also for a write not made)
-    // and the commit's; a folder too long to store stops the save unwritten.
+    // and the commit's; a folder too long to store, or more archiving times
+    // than may be kept, stops the save unwritten.
     struct SaveOutcome {
         int storage = 0;
         int deleted = 0;
         int added = 0;
         int committed = 0;
         QString tooLongFolder;
+        bool tooManyTimes = false;
+        bool failed() const
+        {
+            return storage == -1 || deleted == -1 || added == -1 || !tooLongFolder.isEmpty() || tooManyTimes;
+        }
     };
     SaveOutcome writeChanges();
     void report(const SaveOutcome& outcome);
+    // False when a camera the save changes would record on motion or by
+    // timer without a schedule and the user does not save anyway.
+    bool schedulesConfirmed();
+    // A refused save: the edits stay, still to be saved. Always false.
+    bool keepEdits();
 
     CSaveTip* m_saveTip = nullptr;
+    // Why the page offers nothing to edit; hidden while what is stored shows.
+    QLabel* m_notice = nullptr;
+    bool m_readOk = false;
+    // The archiving times as read, by GUID: a save deletes only those the
+    // user removed and adds only those he added.
+    QStringList m_loadedTimes;
     bool m_pending = false;
     bool m_dirty = false;
     bool m_allCameras = false;
@@ -74,6 +95,8 @@ private:
     QLabel* m_pieLabel = nullptr;
     QTableWidget* m_archiveTable = nullptr;
     QTimeEdit* m_archiveTime = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
 };
 
 #endif

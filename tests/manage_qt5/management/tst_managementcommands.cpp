@@ -270,14 +270,21 @@ void ManagementCommandsTest::deleteDevice()
         QCOMPARE(ServerJournal::calls(journal), QStringList());
     }
 
-    // The hardware group is built again from what the database holds; the
-    // root took over as current item and the welcome page is in front.
+    // The hardware group is built again from what the database holds. A
+    // deleted device's page is left for the root and the welcome page; a
+    // device still there stays chosen, its page in front.
     QTreeWidget* tree = TreeProbe::tree(window);
     QCOMPARE(TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate")) == nullptr, goneFromDatabase);
     QVERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/Yard")));
-    QCOMPARE(tree->currentItem(), TreeProbe::item(tree, QString()));
-    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("QWidget"));
-    QVERIFY(PageCalls::calls().endsWith(QStringLiteral("hardware.initInfo Surveillance Server")));
+    if (goneFromDatabase) {
+        QCOMPARE(tree->currentItem(), TreeProbe::item(tree, QString()));
+        QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("QWidget"));
+        QVERIFY(PageCalls::calls().endsWith(QStringLiteral("hardware.initInfo Surveillance Server")));
+    } else {
+        QCOMPARE(tree->currentItem(), TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate")));
+        QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CDeviceInfo"));
+        QVERIFY(PageCalls::calls().endsWith(QStringLiteral("hardware.initInfo Gate")));
+    }
 }
 
 // ---- deleting all devices -----------------------------------------------------------
@@ -340,9 +347,11 @@ void ManagementCommandsTest::deleteAllDevices()
     if (deleted)
         QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("device")), ours);
 
+    // The group stays chosen, its page in front, filled again.
     QTreeWidget* tree = TreeProbe::tree(window);
     QCOMPARE(TreeProbe::item(tree, QStringLiteral("Hardware Devices"))->childCount(), deleted ? 0 : devices);
-    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("QWidget"));
+    QCOMPARE(tree->currentItem(), TreeProbe::item(tree, QStringLiteral("Hardware Devices")));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CDeviceInfo"));
     QVERIFY(PageCalls::calls().endsWith(QStringLiteral("hardware.initInfo ")));
 }
 

@@ -257,17 +257,21 @@ void NavigationTreeTest::itemChoice_data()
     QTest::newRow("camera") << "m_BtnDeviceInfo" << "Hardware Devices/Gate/Camera 2" << "CCameraSet"
                             << QStringList { "camera.loadInfo Camera 2" } << ""
                             << QStringList { "camera.saveInfo", "camera.stopPlay" };
+    // The task button brought the group's summary page; it is asked before
+    // the item's page replaces it.
     QTest::newRow("storage group") << "m_BtnStorageInfo" << "Storage Information" << "CCameraStorageInfo"
-                                   << QStringList { "storage.loadInfo ", "hardware.initInfo " }
+                                   << QStringList { "storage.saveInfo true", "storage.loadInfo ", "hardware.initInfo " }
                                    << "There are 1 channels has been configured to store information"
                                    << QStringList { "storage.saveInfo true" };
     QTest::newRow("storage camera") << "m_BtnStorageInfo" << "Storage Information/Camera 3" << "CCameraStorageInfo"
-                                    << QStringList { "storage.loadInfo Camera 3" } << ""
+                                    << QStringList { "storage.saveInfo true", "storage.loadInfo Camera 3" } << ""
                                     << QStringList { "storage.saveInfo false" };
-    QTest::newRow("users group") << "m_BtnUserInfo" << "Users" << "CUserInfo" << QStringList { "users.loadInfo " }
-                                 << "" << QStringList { "users.saveInfo true" };
-    QTest::newRow("user") << "m_BtnUserInfo" << "Users/bob" << "CUserInfo" << QStringList { "users.loadInfo bob" }
-                          << "" << QStringList { "users.saveInfo false" };
+    QTest::newRow("users group") << "m_BtnUserInfo" << "Users" << "CUserInfo"
+                                 << QStringList { "users.saveInfo true", "users.loadInfo " } << ""
+                                 << QStringList { "users.saveInfo true" };
+    QTest::newRow("user") << "m_BtnUserInfo" << "Users/bob" << "CUserInfo"
+                          << QStringList { "users.saveInfo true", "users.loadInfo bob" } << ""
+                          << QStringList { "users.saveInfo false" };
 }
 
 void NavigationTreeTest::itemChoice()
@@ -316,12 +320,14 @@ void NavigationTreeTest::refresh_data()
     QTest::addColumn<QString>("page");        // in front afterwards
     QTest::addColumn<QStringList>("saves");   // what the pages were asked on the way
 
+    // The item chosen stays chosen in the rebuilt group, its page in front
+    // and not asked: nothing leaves it.
     QTest::newRow("camera current") << "m_BtnDeviceInfo" << "Hardware Devices/Gate/Camera 1" << "camera page" << true
-                                    << "QWidget" << QStringList { "camera.saveInfo", "camera.stopPlay" };
+                                    << "CCameraSet" << QStringList();
     QTest::newRow("device current") << "m_BtnDeviceInfo" << "Hardware Devices/Yard" << "hardware page" << true
-                                    << "QWidget" << QStringList();
-    QTest::newRow("group current") << "m_BtnDeviceInfo" << "Hardware Devices" << "wizard page" << true << "QWidget"
-                                   << QStringList();
+                                    << "CDeviceInfo" << QStringList();
+    QTest::newRow("group current") << "m_BtnDeviceInfo" << "Hardware Devices" << "wizard page" << true
+                                   << "CDeviceInfo" << QStringList();
     QTest::newRow("nothing chosen") << "m_BtnDeviceInfo" << "-" << "wizard page" << true << "CDeviceInfo"
                                     << QStringList();
     QTest::newRow("root current") << "m_BtnDeviceInfo" << "" << "camera page" << true << "QWidget" << QStringList();
@@ -376,15 +382,16 @@ void NavigationTreeTest::refresh()
     QStringList expected = before.mid(0, 8);
     expected << "    Porch | 1004 | {Porch} |  | 4.png"
              << "      Camera 9 | 1005 | {Porch} | {Porch/1} | 5.png";
-    // Devices unfolded by the choice before fold again: nothing of the old group is kept.
+    // Devices unfolded by the choice before fold again, but the one that
+    // holds the chosen camera: nothing else of the old group is kept.
     for (QString& line : expected)
-        if (line.contains(QLatin1String("| 1004 |")))
+        if (line.contains(QLatin1String("| 1004 |")) && !current.contains(line.trimmed().section(QLatin1Char(' '), 0, 0) + QLatin1Char('/')))
             line.remove(QLatin1String(" [open]"));
     QCOMPARE(after, expected);
-    // The group that held the current item is gone; the root took its place.
-    QCOMPARE(tree->currentItem() == nullptr, current == QLatin1String("-"));
+    // The same item is chosen in the rebuilt group, and selected.
+    QCOMPARE(tree->currentItem() ? TreeProbe::path(tree->currentItem()) : QStringLiteral("-"), chosenPath);
     if (tree->currentItem())
-        QCOMPARE(tree->currentItem(), TreeProbe::item(tree, QString()));
+        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*> { tree->currentItem() });
 }
 
 // A page asked to save on the way may write and report the change at once;
@@ -409,8 +416,14 @@ void NavigationTreeTest::pageSavingOnTheWay_data()
         "    Porch | 1004 | {Porch} |  | 4.png",
         "      Camera 9 | 1005 | {Porch} | {Porch/1} | 5.png",
     };
-    QTest::newRow("another camera chosen") << "choose Camera 3" << hardware << "" << "QWidget";
-    QTest::newRow("refresh") << "refresh" << hardware << "" << "QWidget";
+    QStringList yardOpen = hardware;
+    yardOpen[5] += QStringLiteral(" [open]");
+    QStringList gateCameraGone = hardware;
+    gateCameraGone.removeAt(3);
+    QTest::newRow("another camera chosen") << "choose Camera 3" << yardOpen << "Hardware Devices/Yard/Camera 3"
+                                           << "CCameraSet";
+    // The camera shown is removed elsewhere: the refresh leaves its page.
+    QTest::newRow("camera removed") << "remove and refresh" << gateCameraGone << "" << "QWidget";
     QTest::newRow("hardware button") << "m_BtnDeviceInfo" << hardware << "" << "CDeviceInfo";
     QTest::newRow("storage button") << "m_BtnStorageInfo"
                                     << QStringList { root,
@@ -449,8 +462,10 @@ void NavigationTreeTest::pageSavingOnTheWay()
         emit cameraPage->dataChange();
     });
 
-    if (action == QLatin1String("refresh"))
+    if (action == QLatin1String("remove and refresh")) {
+        QVERIFY(m_fx.database()->exec(QStringLiteral("DELETE FROM channels WHERE guid = '%1'").arg(m_names.value("Gate/1"))));
         window.upDeviceTree();
+    }
     else if (action.startsWith(QLatin1String("choose ")))
         TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Yard/") + action.mid(7)));
     else

@@ -140,6 +140,22 @@
         <source>You do not have permission to operate this path!</source>
         <translation>Sie haben keine Berechtigung für diesen Pfad!</translation>
     </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The stored settings could not be read.</source>
+        <translation>Die gespeicherten Einstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>No recording settings are stored for this camera.</source>
+        <translation>Für diese Kamera sind keine Aufnahmeeinstellungen gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -292,6 +308,14 @@ Platz</translation>
     <message>
         <source>Nothing was saved.</source>
         <translation>Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The stored settings could not be read.</source>
+        <translation>Die gespeicherten Einstellungen konnten nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

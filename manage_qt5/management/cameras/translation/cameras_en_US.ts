@@ -140,6 +140,22 @@
         <source>You do not have permission to operate this path!</source>
         <translation>You do not have permission to operate this path!</translation>
     </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Connect to the database fails</translation>
+    </message>
+    <message>
+        <source>The stored settings could not be read.</source>
+        <translation>The stored settings could not be read.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>No recording settings are stored for this camera.</source>
+        <translation>No recording settings are stored for this camera.</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -292,6 +308,14 @@ Space</translation>
     <message>
         <source>Nothing was saved.</source>
         <translation>Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>Connect to the database fails</translation>
+    </message>
+    <message>
+        <source>The stored settings could not be read.</source>
+        <translation>The stored settings could not be read.</translation>
     </message>
 </context>
 <context>

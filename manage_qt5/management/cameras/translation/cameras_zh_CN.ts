@@ -140,6 +140,22 @@
         <source>You do not have permission to operate this path!</source>
         <translation>您没有操作此路径的权限！</translation>
     </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>连接数据库失败</translation>
+    </message>
+    <message>
+        <source>The stored settings could not be read.</source>
+        <translation>无法读取已保存的设置。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>No recording settings are stored for this camera.</source>
+        <translation>此摄像机没有已保存的录像设置。</translation>
+    </message>
 </context>
 <context>
     <name>CCameraStorageInfo</name>
@@ -292,6 +308,14 @@ Space</source>
     <message>
         <source>Nothing was saved.</source>
         <translation>未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Connect to the database fails</source>
+        <translation>连接数据库失败</translation>
+    </message>
+    <message>
+        <source>The stored settings could not be read.</source>
+        <translation>无法读取已保存的设置。</translation>
     </message>
 </context>
 <context>

@@ -196,9 +196,14 @@ void CameraDialogFromTreeTest::renameFromTheTree()
     for (const auto& e : m_fx.journal())
         calls << QStringLiteral("%1 %2").arg(e.call).arg(e.code);
     QCOMPARE(calls, (QStringList { "storage 102", "device 2" }));
-    // The tree was built again from the database.
+    // The tree was built again from the database, with the camera still
+    // chosen and its page in front under its new name.
     QTRY_VERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Back door")));
     QVERIFY(!TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QCOMPARE(TreeProbe::path(tree->currentItem()), QStringLiteral("Hardware Devices/Gate/Back door"));
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*> { tree->currentItem() });
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraSet"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Back door"));
 }
 
 void CameraDialogFromTreeTest::cameraPageSave()
@@ -532,6 +537,8 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures()
     const bool unreadable = failure == QLatin1String("unreadable");
     if (!unreadable)
         QVERIFY2(m_fx.failStorageWrite(failure), qPrintable(m_fx.error()));
+    else
+        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
     FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
 
     Management window;
@@ -554,20 +561,28 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures()
     QTest::mouseClick(page->findChild<CSaveTip*>()->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
     QVERIFY(answerer.waitAllAnswered());
     QTest::qWait(50);
-    if (unreadable) {
+    if (unreadable)
         QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE storage_away TO storage")));
-        TreeProbe::click(TreeProbe::tree(window), TreeProbe::item(TreeProbe::tree(window),
-                                                                  QStringLiteral("Hardware Devices/Gate/Camera 1")));
-        QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 2")));
-        table = window.findChild<CCameraSet*>()->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
-    }
     QCOMPARE(answerer.texts(), QStringList { box });
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
     QCOMPARE(FakeSteward::startsAndStops().mid(stewardBefore.size()), steward);
-    const int stored = storedRow(1).retentionMinutes;
-    QCOMPARE(stored, failure == QLatin1String("server") ? 300 : 60);
-    QCOMPARE(qobject_cast<QEditBox*>(table->cellWidget(0, 3))->text(), QString::number(stored));
+    const bool kept = failure == QLatin1String("server");
+    QCOMPARE(storedRow(1).retentionMinutes, kept ? 300 : 60);
     QCOMPARE(storedRow(0).retentionMinutes, 60);
+    // What is stored after a kept save; the edit, still to be saved, after a refused one.
+    auto* tip = page->findChild<CSaveTip*>();
+    QCOMPARE(qobject_cast<QEditBox*>(table->cellWidget(0, 3))->text(), QStringLiteral("300"));
+    QCOMPARE(tip->isVisible(), !kept);
+    if (kept)
+        return;
+    // The database answers again: the edit is saved as it was made.
+    if (!unreadable)
+        QVERIFY(m_fx.database()->exec(QStringLiteral("DROP TRIGGER refuse_storage_UPDATE")));
+    QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(storedRow(1).retentionMinutes, 300);
+    QVERIFY(!tip->isVisible());
 }
 
 // Periods typed into the editor that the camera page's "Edit" runs. Both
@@ -800,21 +815,20 @@ void CameraDialogFromTreeTest::storagePageSaveIsWhole()
     if (QTest::currentTestFailed())
         return;
     if (fault == QLatin1String("none")) {
+        // Only the time deleted and the time added: 02:00 stays as it was.
         const QList<ServerJournal::Entry> journal = m_fx.journal();
         QCOMPARE(journal.at(0).records, QList<QByteArray> { bytesOf(storedRow(1)) });
-        QCOMPARE(journal.at(1).records, timesBefore);
-        QCOMPARE(journal.at(2).records, m_fx.rows(QStringLiteral("archive_times")));
+        QCOMPARE(journal.at(1).records, QList<QByteArray> { timesBefore.at(1) });
+        QCOMPARE(m_fx.rows(QStringLiteral("archive_times")).value(0), timesBefore.at(0));
+        QCOMPARE(journal.at(2).records, QList<QByteArray> { m_fx.rows(QStringLiteral("archive_times")).value(1) });
     }
-    // What was read back after the save; an unreadable table read back nothing.
-    if (!fault.endsWith(QLatin1String("unreadable"))) {
-        QCOMPARE(table->model()->index(1, 1).data().toString(), kept ? QStringLiteral("Never")
-                                                                      : QStringLiteral("Motion detection"));
-        QStringList shown;
-        for (int row = 0; row < times->rowCount(); ++row)
-            shown << times->item(row, 0)->text();
-        QCOMPARE(shown, storedTimes());
-    }
-    QVERIFY(!tip->isVisible());
+    // What is stored after a kept save; the edits, still to be saved, after a refused one.
+    QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Never"));
+    QStringList shown;
+    for (int row = 0; row < times->rowCount(); ++row)
+        shown << times->item(row, 0)->text();
+    QCOMPARE(shown, (QStringList { "02:00:00", "14:00:00" }));
+    QCOMPARE(tip->isVisible(), !kept);
 }
 
 void CameraDialogFromTreeTest::cameraDialogOkIsWhole_data()
@@ -910,11 +924,14 @@ void CameraDialogFromTreeTest::cameraDialogOkIsWhole()
         QCOMPARE(journal.at(0).records, QList<QByteArray> { bytesOf(storedRow(1)) });
         QCOMPARE(journal.at(1).recordsOfType(QStringLiteral("channel")), QList<QByteArray> { bytesOf(channel) });
     }
-    // The tree is built again from what is stored.
+    // The tree is built again from what is stored, the camera still chosen.
     const QString shown = kept ? QStringLiteral("Back door") : QStringLiteral("Camera 2");
     QTRY_VERIFY(TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/") + shown));
     QVERIFY(!TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/") + (kept ? QStringLiteral("Camera 2")
                                                                                       : QStringLiteral("Back door"))));
+    QCOMPARE(TreeProbe::path(tree->currentItem()), QStringLiteral("Hardware Devices/Gate/") + shown);
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraSet"));
+    QCOMPARE(table->item(0, 0)->text(), shown);
 }
 
 QTEST_MAIN(CameraDialogFromTreeTest)

@@ -23,6 +23,8 @@
 #include "zkclientsdk.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -49,6 +51,10 @@ private slots:
     void typedFolderIsCheckedAndSaved();
     void modeWithoutScheduleWarns();
     void editOpensTheEditorWithNoSchedule();
+    void failedReadOffersNothingToEdit();
+    void refusedSaveOnLeavingKeepsThePage_data();
+    void refusedSaveOnLeavingKeepsThePage();
+    void storageSaveWritesOnlyTheTimesChanged();
 
 private:
     // "Gate" with two cameras recording "Never", no schedules stored.
@@ -74,6 +80,10 @@ private:
     static bool showCamera(Management& window, const QString& camera);
     // Types a number of the retention's current unit, as a user does.
     static void typeRetention(const Page& p, const QString& number);
+    // The storage page's camera table, when it shows.
+    static QTableView* storageTable(const Management& window);
+    // Chooses a record mode in the storage page's cell of that row, as a user does.
+    static void chooseStorageMode(QTableView* table, int row, int mode);
 
     OpFixture m_fx;
     TestDevice m_gate;
@@ -462,6 +472,264 @@ void CameraPageEditsTest::editOpensTheEditorWithNoSchedule()
     QCOMPARE(p.mode()->currentText(), QStringLiteral("Motion detection"));
     QCOMPARE(p.schedule()->currentText(), QStringLiteral("Night"));
 
+}
+
+QTableView* CameraPageEditsTest::storageTable(const Management& window)
+{
+    for (QTableView* view : window.findChild<CCameraStorageInfo*>()->findChildren<QTableView*>()) {
+        if (view->isVisible() && qobject_cast<CCameraModel*>(view->model()))
+            return view;
+    }
+    return nullptr;
+}
+
+void CameraPageEditsTest::chooseStorageMode(QTableView* table, int row, int mode)
+{
+    const QModelIndex cell = table->model()->index(row, 1);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    QComboBox* box = nullptr;
+    for (QComboBox* b : table->viewport()->findChildren<QComboBox*>())
+        box = b;
+    QVERIFY(box);
+    box->setCurrentIndex(mode);
+    const QString chosen = box->itemText(mode);
+    // The editor closes with the key.
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(table->model()->index(row, 1).data().toString(), chosen);
+}
+
+// The database stops while the camera page is saved. The failed save keeps
+// the edit on the page, not a blank row; a page that cannot read says so and
+// offers nothing to edit, until a read succeeds again.
+void CameraPageEditsTest::failedReadOffersNothingToEdit()
+{
+    seedGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
+    Management window;
+    QVERIFY(showCamera(window, QStringLiteral("Camera 1")));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    const Page p = cameraPage(window);
+    auto* notice = p.page->findChild<QLabel*>(QStringLiteral("readNotice"));
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    typeRetention(p, QStringLiteral("2"));
+
+    QVERIFY(m_fx.stopDatabase());
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(p.tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { "Database error modify storage failure!" });
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
+    // The row as the user left it, still to be saved.
+    QVERIFY(p.tip->isVisible());
+    QCOMPARE(p.table->rowCount(), 1);
+    QCOMPARE(cameraPage(window).retention()->text(), QStringLiteral("120"));
+    QCOMPARE(cameraPage(window).mode()->currentText(), QStringLiteral("Never"));
+
+    // "No" while the database is still away: nothing stored can be shown.
+    const QString unreadable = QStringLiteral("Connect to the database fails\nThe stored settings could not be read.");
+    QTest::mouseClick(p.tip->findChild<QPushButton*>(QStringLiteral("SaveNo")), Qt::LeftButton);
+    QVERIFY(!p.tip->isVisible());
+    QCOMPARE(p.table->rowCount(), 0);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), unreadable);
+    // Another camera chosen meanwhile: the same.
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QCOMPARE(p.table->rowCount(), 0);
+    QCOMPARE(notice->text(), unreadable);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(answerer.seen().size(), 1);
+
+    // Back: the camera's row shows what is stored.
+    QVERIFY(m_fx.restartDatabase());
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    QCOMPARE(p.table->rowCount(), 1);
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(cameraPage(window).retention()->text(), QStringLiteral("60"));
+    QVERIFY(cameraPage(window).retention()->isEnabled());
+    QCOMPARE(answerer.seen().size(), 1);
+}
+
+void CameraPageEditsTest::refusedSaveOnLeavingKeepsThePage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("refusal");
+    for (const char* page : { "camera", "storage" }) {
+        for (const char* refusal : { "folder too long", "no schedule", "database stopped" })
+            QTest::newRow(qPrintable(QStringLiteral("%1 page, %2").arg(QLatin1String(page), QLatin1String(refusal))))
+                << page << refusal;
+    }
+}
+
+// Leaving Camera 1 for Camera 2 through the tree, "Yes", and the save is
+// refused: the page stays on Camera 1 with its edit and its bar, the tree
+// shows Camera 1 chosen, nothing is written. Mended, the next try stores it
+// and Camera 2 shows without a bar.
+void CameraPageEditsTest::refusedSaveOnLeavingKeepsThePage()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, refusal);
+    seedGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
+    QTemporaryDir scratch;
+    const QString part(100, QChar(0x00E9));
+    const QString tooLong = scratch.filePath(part + QLatin1Char('/') + part);
+    QVERIFY(QDir().mkpath(tooLong));
+    const QString usable = scratch.filePath(QStringLiteral("archive"));
+    QVERIFY(QDir().mkpath(usable));
+    const bool camera = page == QLatin1String("camera");
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    const QString group = camera ? QStringLiteral("Hardware Devices/Gate/") : QStringLiteral("Storage Information/");
+    QVERIFY(TreeProbe::open(window, camera ? QStringLiteral("m_BtnDeviceInfo") : QStringLiteral("m_BtnStorageInfo"),
+                            group + QStringLiteral("Camera 1")));
+    QWidget* shown = window.findChild<QStackedWidget*>()->currentWidget();
+    auto* tip = shown->findChild<CSaveTip*>();
+    const Page p = cameraPage(window);
+    QTableView* storage = camera ? nullptr : storageTable(window);
+    QVERIFY(camera || storage);
+    // The archive folder as the "..." button or the cell's editor puts it.
+    const auto setArchive = [&](const QString& folder) {
+        if (camera)
+            p.folder(5)->validPath(folder);
+        else
+            storage->model()->setData(storage->model()->index(0, 5), folder, Qt::DisplayRole);
+    };
+    const auto shownCamera = [&] {
+        return camera ? cameraPage(window).table->item(0, 0)->text()
+                      : storage->model()->index(0, 0).data().toString();
+    };
+
+    QString refusalText;
+    if (refusal == QLatin1String("folder too long")) {
+        setArchive(tooLong);
+        refusalText = QStringLiteral("The folder name is too long to be stored: %1").arg(tooLong);
+    } else if (refusal == QLatin1String("no schedule")) {
+        if (camera)
+            p.mode()->setCurrentIndex(2);
+        else
+            chooseStorageMode(storage, 0, 2);
+        refusalText = QStringLiteral("Camera 1: recording on motion or by timer needs a schedule. Without one the "
+                                     "camera does not record. Save anyway?");
+    } else {
+        if (camera)
+            typeRetention(p, QStringLiteral("2"));
+        else
+            chooseStorageMode(storage, 0, 0);
+        QVERIFY(m_fx.stopDatabase());
+        refusalText = camera ? QStringLiteral("Database error modify storage failure!")
+                             : QStringLiteral("Database error, modify storage failure!\nNothing was saved.");
+    }
+    QVERIFY(tip->isVisible());
+
+    const QString question =
+        QStringLiteral("You have made changes to the configuration. Save the changes to apply them to the system?");
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("Yes"));
+    answerer.answer(refusal == QLatin1String("no schedule") ? QStringLiteral("No") : QStringLiteral("OK"));
+    TreeProbe::click(tree, TreeProbe::item(tree, group + QStringLiteral("Camera 2")));
+    QVERIFY(answerer.waitAllAnswered());
+    QTest::qWait(50);
+    QCOMPARE(answerer.texts(), (QStringList { question, refusalText }));
+    QCOMPARE(window.findChild<QStackedWidget*>()->currentWidget(), shown);
+    QCOMPARE(shownCamera(), QStringLiteral("Camera 1"));
+    QVERIFY(tip->isVisible());
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
+    QCOMPARE(m_fx.journal().size(), 0);
+    // The tree shows the camera whose page is shown.
+    QCOMPARE(TreeProbe::path(tree->currentItem()), group + QStringLiteral("Camera 1"));
+    QCOMPARE(tree->selectedItems().size(), 1);
+    QCOMPARE(TreeProbe::path(tree->selectedItems().first()), group + QStringLiteral("Camera 1"));
+
+    // Mended: the next try stores the edit and moves on.
+    answerer.clear();
+    answerer.answer(QStringLiteral("Yes"));
+    if (refusal == QLatin1String("folder too long"))
+        setArchive(usable);
+    else if (refusal == QLatin1String("no schedule"))
+        answerer.answer(QStringLiteral("Yes"));
+    else
+        QVERIFY(m_fx.restartDatabase());
+    TreeProbe::click(tree, TreeProbe::item(tree, group + QStringLiteral("Camera 2")));
+    QVERIFY(answerer.waitAllAnswered());
+    QTest::qWait(50);
+    QCOMPARE(answerer.seen().size(), refusal == QLatin1String("no schedule") ? 2 : 1);
+    const __tagZkStorageInfo saved = stored(0);
+    if (refusal == QLatin1String("folder too long"))
+        QCOMPARE(txt(saved.archivePath), usable);
+    else if (refusal == QLatin1String("no schedule"))
+        QCOMPARE(saved.recordMode, 2);
+    else if (camera)
+        QCOMPARE(saved.retentionMinutes, 120);
+    else
+        QCOMPARE(saved.recordMode, 0);
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")).value(1), before.value(1));
+    QCOMPARE(shownCamera(), QStringLiteral("Camera 2"));
+    QCOMPARE(TreeProbe::path(tree->currentItem()), group + QStringLiteral("Camera 2"));
+    QVERIFY(!tip->isVisible());
+}
+
+// The storage page's "Yes" writes the archiving times the user removed or
+// added, nothing else: a time another window stored meanwhile stays, an
+// unchanged time keeps its record, and a save of a camera row alone sends
+// the recording server no archiving time at all.
+void CameraPageEditsTest::storageSaveWritesOnlyTheTimesChanged()
+{
+    seedGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    __tagZkArchiveinfo times[2];
+    for (int i = 0; i < 2; ++i) {
+        times[i] = zeroed<__tagZkArchiveinfo>();
+        RecordField::setText(times[i].guid, newGuidText());
+        RecordField::setText(times[i].time, i == 0 ? QStringLiteral("02:00:00") : QStringLiteral("08:00:00"));
+    }
+    QCOMPARE(m_fx.info()->SetArchiveParam(ZK_REQ_ARCHIVE_ADD, times, 2), 0);
+    const QList<QByteArray> stored = m_fx.rows(QStringLiteral("archive_times"));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), QStringLiteral("Storage Information")));
+    auto* page = window.findChild<CCameraStorageInfo*>();
+    auto* tip = page->findChild<CSaveTip*>();
+    QTableWidget* shownTimes = page->findChildren<QTableWidget*>().value(1);
+    QCOMPARE(shownTimes->rowCount(), 2);
+
+    // Another window adds 20:00; the user deletes 08:00.
+    __tagZkArchiveinfo evening = zeroed<__tagZkArchiveinfo>();
+    RecordField::setText(evening.guid, newGuidText());
+    RecordField::setText(evening.time, QStringLiteral("20:00:00"));
+    QCOMPARE(m_fx.info()->SetArchiveParam(ZK_REQ_ARCHIVE_ADD, &evening, 1), 0);
+    const QByteArray eveningRow = m_fx.rows(QStringLiteral("archive_times")).value(2);
+    shownTimes->setCurrentCell(1, 0);
+    QTest::mouseClick(buttonByText(page, QStringLiteral("Delete")), Qt::LeftButton);
+    QVERIFY(tip->isVisible());
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QTest::qWait(50);
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(m_fx.rows(QStringLiteral("archive_times")), (QList<QByteArray> { stored.value(0), eveningRow }));
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList { "archive 1003" });
+    QCOMPARE(m_fx.journal().value(0).records, QList<QByteArray> { stored.value(1) });
+    QCOMPARE(shownTimes->rowCount(), 2);
+
+    // A camera row alone: its row is written, no archiving time.
+    chooseStorageMode(storageTable(window), 0, 0);
+    QVERIFY(tip->isVisible());
+    QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QTest::qWait(50);
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), (QStringList { "archive 1003", "storage 102" }));
+    QCOMPARE(m_fx.rows(QStringLiteral("archive_times")), (QList<QByteArray> { stored.value(0), eveningRow }));
+    QCOMPARE(this->stored(0).recordMode, 0);
+    QVERIFY(!tip->isVisible());
 }
 
 QTEST_MAIN(CameraPageEditsTest)

@@ -100,14 +100,11 @@ void StorageInfoTest::saveWritesChangesAndArchives()
     QTest::qWait(50);
     QVERIFY(answerer.seen().isEmpty());
     const auto journal = m_fx.journal();
-    QCOMPARE(ServerJournal::calls(journal), (QStringList { "storage 102", "archive 1003", "archive 1001" }));
+    // The archiving times were not touched: nothing is deleted and added again.
+    QCOMPARE(ServerJournal::calls(journal), QStringList { "storage 102" });
     QCOMPARE(journal.at(0).records.size(), 1);
     QCOMPARE(recordFrom<__tagZkStorageInfo>(journal.at(0).records.at(0)).retentionMinutes, 120);
-    QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
-    // Re-added with new GUIDs.
-    const QList<QByteArray> newArchives = m_fx.rows(QStringLiteral("archive_times"));
-    QCOMPARE(newArchives.size(), 2);
-    QVERIFY(txt(recordFrom<__tagZkArchiveinfo>(newArchives[0]).guid) != txt(recordFrom<__tagZkArchiveinfo>(oldArchives[0]).guid));
+    QCOMPARE(m_fx.rows(QStringLiteral("archive_times")), oldArchives);
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("2 Hour(s)"));
 }
 
@@ -284,6 +281,9 @@ void StorageInfoTest::unreadableRowsAreReported()
     page.loadInfo(QString());
     auto* model = page.findChild<CCameraModel*>();
     model->setData(model->index(0, 1), 1, Qt::DisplayRole);
+    // A time deleted as well: the save has to read the stored times.
+    page.findChildren<QTableWidget*>().value(1)->setCurrentCell(1, 0);
+    QTest::mouseClick(buttonByText(&page, QStringLiteral("Delete")), Qt::LeftButton);
     QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE %1 TO hidden_away").arg(table)));
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.answer(QStringLiteral("OK"));
