@@ -136,9 +136,11 @@ void CInfoSet::setLanguage()
         this, tr("Orvel"),
         tr("The application must be restarted before the new language settings are applied, Whether to restart?"),
         { tr("Ok"), tr("Cancel") }, 0);
-    if (answer == 0) {
+    // Refused by a page: the new language waits for the next start.
+    if (answer == 0 && (!m_mayLeave || m_mayLeave())) {
         qDebug().noquote() << "Restart requested: language changed to" << code;
         QCoreApplication::exit(773);
-    } else
+    } else {
         close();
+    }
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 
 class CInfoSet : public QDialog
@@ -20,6 +22,10 @@ public:
     // Every language code the dialog can store (en_US, pt_PTe ...).
     static QStringList languageCodes();
 
+    // Asked before the restart ends the program; false keeps it running
+    // (a page whose unsaved changes could not be saved stays in front).
+    void setLeaveCheck(std::function<bool()> mayLeave) { m_mayLeave = std::move(mayLeave); }
+
 public slots:
     void setLanguage();
 
@@ -30,6 +36,7 @@ private:
 
     QMap<QString, QString> m_languages;   // translation file name -> display name
     QComboBox* m_language;
+    std::function<bool()> m_mayLeave;
 };
 
 #endif

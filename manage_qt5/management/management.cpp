@@ -743,6 +743,7 @@ void Management::resetLayout()
 void Management::setLanguage()
 {
     CInfoSet settings(this);
+    settings.setLeaveCheck([this] { return leaveForCommand(); });
     settings.exec();
 }
 

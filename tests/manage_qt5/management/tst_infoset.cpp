@@ -116,6 +116,7 @@ private slots:
     void preselectsTheCurrentLanguage();
     void storesTheCodeBeforeAsking_data();
     void storesTheCodeBeforeAsking();
+    void okRestartsWithCode773_data();
     void okRestartsWithCode773();
 
 private:
@@ -230,26 +231,48 @@ void InfoSetTest::storesTheCodeBeforeAsking()
     QVERIFY(!dialog.isVisible());
 }
 
+void InfoSetTest::okRestartsWithCode773_data()
+{
+    // The main window's check: a page with changes it could not save
+    // keeps the program running; the new language waits for the next start.
+    QTest::addColumn<int>("check");   // 0 none, 1 lets the program go, 2 refuses
+    QTest::addColumn<int>("code");
+    QTest::newRow("no check") << 0 << 773;
+    QTest::newRow("page saved") << 1 << 773;
+    QTest::newRow("page refused") << 2 << -999;
+}
+
 void InfoSetTest::okRestartsWithCode773()
 {
+    QFETCH(int, check);
+    QFETCH(int, code);
     provideTranslations({ "m_de_DE.qm", "m_en_US.qm" });
     storeCode(QStringLiteral("en_US"));
+    // The main window stays open behind the dialog, as in the program.
+    QWidget window;
+    window.show();
     CInfoSet dialog;
+    int asked = 0;
+    if (check != 0)
+        dialog.setLeaveCheck([&asked, check] { ++asked; return check == 1; });
     Question question;
 
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-999); });
-    guard.start(10000);
     QTimer::singleShot(0, [&] {
         dialog.findChild<QComboBox*>()->setCurrentText(QStringLiteral("German"));
         answerQuestion(QStringLiteral("Ok"), &question);
         QTimer::singleShot(0, okButton(dialog), &QPushButton::click);
         dialog.exec();
+        // A restart ends the loop at once; otherwise the program goes on.
+        guard.start(check == 2 ? 300 : 10000);
     });
-    const int code = QApplication::exec();
+    QCOMPARE(QApplication::exec(), code);
 
-    QCOMPARE(code, 773);
+    QCOMPARE(asked, check == 0 ? 0 : 1);
+    if (check == 2)
+        QVERIFY(!dialog.isVisible());
     QCOMPARE(question.storedWhenAsked, QStringLiteral("de_DE"));
     QCOMPARE(storedCode(), QStringLiteral("de_DE"));
 }
