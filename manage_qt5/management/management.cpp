@@ -880,7 +880,9 @@ void Management::refreshUsersGroup()
 {
     const QTreeWidgetItem* current = m_tree->currentItem();
     const int shownType = itemType(current);
-    const bool onUsers = shownType == Rules::UsersGroupItem || shownType == Rules::UserItem;
+    // The summary reached by its task button has no item of its own chosen.
+    const bool onUsers = shownType == Rules::UsersGroupItem || shownType == Rules::UserItem
+                         || m_pages->currentWidget() == m_usersPage;
     const QString shownUser = shownType == Rules::UserItem ? current->text(0) : QString();
     const bool outermost = beginTreeWork();
     m_refreshPending = false;

@@ -125,15 +125,12 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst_data()
     QTest::addColumn<QString>("route");
     QTest::addColumn<bool>("refused");   // the database stopped while the page is left
 
-    // The server page's own save is not looked at here, only that it is asked.
     for (const char* page : { "camera", "storage", "users", "server" }) {
         for (const char* route : { "tree", "Getting Started", "Services", "another group", "Log Out", "Exit" }) {
             const bool server = qstrcmp(page, "server") == 0;
             if (server && qstrcmp(route, "tree") == 0)
                 continue;
             for (const bool refused : { false, true }) {
-                if (server && refused)
-                    continue;
                 QTest::newRow(qPrintable(QStringLiteral("%1 page, %2%3").arg(QLatin1String(page), QLatin1String(route),
                                                                               refused ? QStringLiteral(", refused")
                                                                                       : QString())))
@@ -274,11 +271,16 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst()
         QVERIFY(bar->isVisible());
         QCOMPARE(m_fx.rows(table), before);
         QCOMPARE(checkedTaskButtons(window), QStringList { button });
-        QVERIFY(tree->isVisible());
-        QCOMPARE(TreeProbe::path(tree->currentItem()), item);
-        const QList<QTreeWidgetItem*> selected = tree->selectedItems();
-        QCOMPARE(selected.size(), 1);
-        QCOMPARE(TreeProbe::path(selected.first()), item);
+        if (item.isEmpty()) {
+            // A page of its own, beside no tree.
+            QVERIFY(!tree->isVisible());
+        } else {
+            QVERIFY(tree->isVisible());
+            QCOMPARE(TreeProbe::path(tree->currentItem()), item);
+            const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(TreeProbe::path(selected.first()), item);
+        }
         // Back: the next try stores it.
         QVERIFY(m_fx.restartDatabase());
         answerer.clear();

@@ -1104,10 +1104,14 @@ void UsersWindowTest::unreadableWizardListSaysSo()
 void UsersWindowTest::wizardClosedAnyWayShowsTheUser_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Finish") << "Finish";
-    QTest::newRow("Cancel") << "Cancel";
-    QTest::newRow("Esc") << "Esc";
-    QTest::newRow("the window's close button") << "close button";
+    QTest::addColumn<bool>("byTree");   // the summary chosen in the tree, or only by its task button
+    for (const bool byTree : { true, false }) {
+        const QString reached = byTree ? QStringLiteral(", summary from the tree") : QStringLiteral(", summary from its button");
+        QTest::newRow(qPrintable("Finish" + reached)) << "Finish" << byTree;
+        QTest::newRow(qPrintable("Cancel" + reached)) << "Cancel" << byTree;
+        QTest::newRow(qPrintable("Esc" + reached)) << "Esc" << byTree;
+        QTest::newRow(qPrintable("the window's close button" + reached)) << "close button" << byTree;
+    }
 }
 
 // carol added in the wizard, which is then closed: however it closes, the
@@ -1115,12 +1119,16 @@ void UsersWindowTest::wizardClosedAnyWayShowsTheUser_data()
 void UsersWindowTest::wizardClosedAnyWayShowsTheUser()
 {
     QFETCH(QString, how);
+    QFETCH(bool, byTree);
     Management window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
     QTreeWidget* tree = TreeProbe::tree(window);
-    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users")));
+    if (byTree) {
+        TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users/bob")));
+        TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Users")));
+    }
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.ignore(QStringLiteral("CAddUser"));
     answerer.answer(QStringLiteral("OK"));
