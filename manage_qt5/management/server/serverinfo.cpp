@@ -109,7 +109,9 @@ void CServerInfo::layOut()
     layout->addWidget(m_saveTip);
     layout->addWidget(m_header);
     layout->addWidget(m_readFailure);
-    layout->addWidget(m_table);
+    layout->addWidget(m_table, 1);
+    // Without the table the texts stay together at the top.
+    layout->addStretch();
 }
 
 void CServerInfo::setRestartPause(std::unique_ptr<RestartPause> pause)

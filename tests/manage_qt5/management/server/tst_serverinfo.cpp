@@ -704,6 +704,18 @@ void TestServerInfo::mainWindow_unreadableRecordsOfferNothingToEdit()
     auto* failure = page->findChild<QLabel*>(QStringLiteral("readFailure"));
     QVERIFY(failure);
     QVERIFY(failure->isVisible());
+    // Right under the page's heading, not adrift where the table would be.
+    QLabel* heading = nullptr;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1String("Server Access Summary:")))
+            heading = label;
+    }
+    QVERIFY(heading);
+    // Once the layout has settled.
+    QTest::qWait(50);
+    const int headingText = heading->y() + heading->heightForWidth(heading->width());
+    QVERIFY2(failure->y() - headingText < 2 * failure->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 below %2").arg(failure->y()).arg(headingText)));
     QCOMPARE(failure->text(), QStringLiteral("Database error, the server access records cannot be read!\n"
                                              "The database cannot be reached."));
     auto* table = page->findChild<QTableWidget*>();
