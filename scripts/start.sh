@@ -13,7 +13,7 @@ if [ "${1:-}" = "--build-only" ]; then build_only=1; shift; fi
 "$root/scripts/build.sh" management
 "$root/scripts/reserveport.sh"
 [ $build_only -eq 1 ] && exit 0
-# Like its Windows original, the program keeps its settings file, log and
-# relative style-sheet pictures in the folder it runs from: its own.
+# The program reads its settings file, writes its log and finds its style
+# sheets' pictures in the folder it runs from: run it from its own.
 cd "$build/bin"
 exec ./management "$@"
