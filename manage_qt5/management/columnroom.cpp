@@ -9,6 +9,7 @@
 ColumnRoom::ColumnRoom(QTableView* table, const QList<QPair<int, int>>& columns)
     : QObject(table)
     , m_table(table)
+    , m_viewport(table->viewport())
     , m_columns(columns)
 {
 }
@@ -20,12 +21,12 @@ void ColumnRoom::install(QTableView* table, const QList<QPair<int, int>>& column
         table->setColumnWidth(column, width);
     // The viewport, not the table's owner: a page shown for the first time
     // gets its size before its table's viewport does.
-    table->viewport()->installEventFilter(room);
+    room->m_viewport->installEventFilter(room);
 }
 
 bool ColumnRoom::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_viewport && event->type() == QEvent::Resize)
         fit();
     return QObject::eventFilter(watched, event);
 }

@@ -29,6 +29,9 @@ private:
     void fit();
 
     QTableView* m_table;
+    // Kept apart from the table: while the table is torn down its viewport
+    // still reports to the filter, and the table can no longer be asked.
+    QObject* m_viewport;
     QList<QPair<int, int>> m_columns;
 };
 
