@@ -27,31 +27,54 @@ void logAction(const char* service, const char* action, bool succeeded)
 
 } // namespace
 
-int ServiceActions::whileBusy(QWidget* parent, const QString& text, int (*call)(const char*), const char* service)
+bool ServiceActions::whileBusy(QWidget* parent, const QString& text, int (*call)(const char*), const char* service,
+                               int* result)
 {
-    // Inside another wait, or over a busy box that is up already (an
-    // import's), that box is the sign of life.
-    if (s_busy || qobject_cast<CWait*>(parent))
-        return call(service);
+    // One call at a time: a second one would run on this thread and freeze
+    // the windows, and two stops or starts of a service race each other.
+    if (s_busy)
+        return false;
+    s_busy = true;
+    // Over a busy box that is up already (an import's), that box is the
+    // sign of life.
+    if (qobject_cast<CWait*>(parent)) {
+        *result = call(service);
+        s_busy = false;
+        return true;
+    }
 
-    int result = 0;
-    std::unique_ptr<QThread> worker(QThread::create([&result, call, service] { result = call(service); }));
+    int answer = 0;
+    std::unique_ptr<QThread> worker(QThread::create([&answer, call, service] { answer = call(service); }));
     CWait box(parent);
     box.setText(text);
     // Clicks meanwhile go nowhere, rather than to whatever is under the
-    // pointer once the wait is over.
+    // pointer once the wait is over; Escape and closing leave the box up,
+    // as the call goes on whatever the user does.
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWorking(true);
     QEventLoop loop;
     // Queued to this thread: a worker that ends at once still ends the loop.
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    s_busy = true;
     box.show();
     worker->start();
     loop.exec();
     worker->wait();
     s_busy = false;
+    box.setWorking(false);
     box.close();
-    return result;
+    *result = answer;
+    return true;
+}
+
+ServiceActions::Outcome ServiceActions::refused(const char* service, const char* action)
+{
+    qDebug().noquote() << QStringLiteral("Service %1 %2: not run, another service call is under way")
+                              .arg(QLatin1String(service), QLatin1String(action));
+    Outcome outcome;
+    outcome.succeeded = false;
+    outcome.message = tr("Another start or stop of a service is still under way; %1 was left as it is.")
+                          .arg(QString::fromLatin1(service));
+    return outcome;
 }
 
 bool ServiceActions::isBusy()
@@ -70,7 +93,10 @@ ServiceActions::Outcome ServiceActions::startOnly(QWidget* parent, const char* s
     Outcome outcome;
     const QString name = QString::fromLatin1(service);
     const qint64 from = logSize(service);
-    outcome.succeeded = whileBusy(parent, tr("Starting %1...").arg(name), &StartSevice, service) != 0;
+    int result = 0;
+    if (!whileBusy(parent, tr("Starting %1...").arg(name), &StartSevice, service, &result))
+        return refused(service, "start");
+    outcome.succeeded = result != 0;
     logAction(service, "start", outcome.succeeded);
     if (!outcome.succeeded) {
         outcome.message = tr("The service %1 could not be started.").arg(name);
@@ -90,7 +116,10 @@ ServiceActions::Outcome ServiceActions::stopOnly(QWidget* parent, const char* se
     Outcome outcome;
     const QString name = QString::fromLatin1(service);
     const qint64 from = logSize(service);
-    outcome.succeeded = whileBusy(parent, tr("Stopping %1...").arg(name), &StopSevice, service) != 0;
+    int result = 0;
+    if (!whileBusy(parent, tr("Stopping %1...").arg(name), &StopSevice, service, &result))
+        return refused(service, "stop");
+    outcome.succeeded = result != 0;
     logAction(service, "stop", outcome.succeeded);
     if (!outcome.succeeded) {
         outcome.message = tr("The service %1 could not be stopped.").arg(name);
@@ -102,6 +131,8 @@ ServiceActions::Outcome ServiceActions::stopOnly(QWidget* parent, const char* se
 ServiceActions::Outcome ServiceActions::restart(QWidget* parent, const char* service, const char* cause)
 {
     qDebug().noquote() << QStringLiteral("Restart of service %1: %2").arg(QLatin1String(service), QLatin1String(cause));
+    if (s_busy)
+        return refused(service, "restart");
     const QString name = QString::fromLatin1(service);
     const qint64 from = logSize(service);
     Outcome outcome = stopOnly(parent, service);

@@ -22,7 +22,8 @@ public:
     };
 
     // Each waits with the busy box over parent. cause, in English, goes
-    // into the log line of the action.
+    // into the log line of the action. While another action runs, none
+    // starts: the outcome says so.
     static Outcome start(QWidget* parent, const char* service, const char* cause);
     static Outcome stop(QWidget* parent, const char* service, const char* cause);
     // A stop followed, only when the stop succeeded, by a start.
@@ -56,8 +57,12 @@ private:
     static QString logText(const char* service, qint64 from, int count);
     // Up to count last lines of the service's log after from; path is set to it.
     static QStringList logLines(const char* service, qint64 from, int count, QString* path);
-    // Runs the service-control call while the busy box says text.
-    static int whileBusy(QWidget* parent, const QString& text, int (*call)(const char*), const char* service);
+    // Runs the service-control call while the busy box says text, and sets
+    // result to its answer. False, without a call, while another one runs.
+    static bool whileBusy(QWidget* parent, const QString& text, int (*call)(const char*), const char* service,
+                          int* result);
+    // The outcome of an action not run because another one was under way.
+    static Outcome refused(const char* service, const char* action);
 };
 
 #endif

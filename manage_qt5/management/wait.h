@@ -20,6 +20,8 @@ public:
     // cancelled. The caller then runs the box until the worker is done.
     bool exportOrImport(int mode);
     bool isWorking() const { return m_working; }
+    // For a wait run by someone else: while working, the box stays up.
+    void setWorking(bool working) { m_working = working; }
     // After the worker: whether the export or import went through.
     bool succeeded() const { return m_succeeded; }
 

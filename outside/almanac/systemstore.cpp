@@ -328,10 +328,11 @@ bool SystemStore::selectForEach(const StoreTable& table, const QString& column, 
 bool SystemStore::readRows(QSqlQuery& q, const StoreTable& table, QVector<QByteArray>* out)
 {
     while (q.next()) {
-        QByteArray rec = q.value(0).toByteArray();
-        // A record stored by an older layout is padded or cut to today's size.
-        rec.resize(table.recordSize);
-        out->append(rec);
+        // A record stored by an older layout, or cut short in a restored
+        // dump, is padded to today's size with zeros, as every writer leaves
+        // unused bytes, so a text field cut short still ends; a longer one
+        // is cut.
+        out->append(q.value(0).toByteArray().leftJustified(table.recordSize, '\0', true));
     }
     if (q.lastError().isValid()) {
         noteError(q.lastError());

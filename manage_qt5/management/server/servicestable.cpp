@@ -140,6 +140,9 @@ void CServicesTable::checkMarker()
 
 void CServicesTable::btnClicked()
 {
+    // The busy box over the window says what runs; this click waits for nothing.
+    if (ServiceActions::isBusy())
+        return;
     const QObject* button = sender();
     if (button == m_startStop) {
         switch (Rules::startStopAction(m_polled, m_status)) {

@@ -818,6 +818,10 @@
         <source>The service %1 could not be stopped.</source>
         <translation>Der Dienst %1 konnte nicht angehalten werden.</translation>
     </message>
+    <message>
+        <source>Another start or stop of a service is still under way; %1 was left as it is.</source>
+        <translation>Ein anderes Starten oder Anhalten eines Dienstes läuft noch; %1 blieb unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>VacApplication</name>

@@ -818,6 +818,10 @@
         <source>The service %1 could not be stopped.</source>
         <translation>The service %1 could not be stopped.</translation>
     </message>
+    <message>
+        <source>Another start or stop of a service is still under way; %1 was left as it is.</source>
+        <translation>Another start or stop of a service is still under way; %1 was left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>VacApplication</name>

@@ -815,6 +815,10 @@
         <source>The service %1 could not be stopped.</source>
         <translation>无法停止服务 %1。</translation>
     </message>
+    <message>
+        <source>Another start or stop of a service is still under way; %1 was left as it is.</source>
+        <translation>另一个服务的启动或停止仍在进行中；%1 保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>VacApplication</name>

@@ -171,11 +171,13 @@ void CUserSet::setInfo()
     case Saved:
         break;
     case Unreachable:
-        TextMessageBox::failure(this, tr("Orvel"), tr("Modify the user fails!"),
-                                tr("The database cannot be reached."), QString(), tr("Ok"));
+        TextMessageBox::failure(this, tr("Orvel"), tr("Modify the user fails!"), tr("The database cannot be reached."),
+                                tr("The database cannot be reached; the user was not changed."), tr("Ok"));
         return;
     case Refused:
-        TextMessageBox::warning(this, tr("Orvel"), tr("Modify the user fails!"), { tr("Ok") });
+        TextMessageBox::failure(this, tr("Orvel"), tr("Modify the user fails!"),
+                                tr("The database did not take the changes; none of them was kept."),
+                                tr("The database refused to change the user; the user is kept as before."), tr("Ok"));
         return;
     case UserGone:
         TextMessageBox::warning(this, tr("Orvel"),

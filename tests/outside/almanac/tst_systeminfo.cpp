@@ -733,7 +733,161 @@ private slots:
         QCOMPARE(small[7], '\0');
     }
 
+    void storedRecordsOfOtherLengths_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("length");       // of the stored record
+        QTest::addColumn<int>("textOffset");   // a text field the cut falls into
+        QTest::addColumn<int>("textWidth");
+        const auto cutIn = [](const char* table, int length, int offset, int width) {
+            QTest::addRow("%s cut to %d", table, length) << QString::fromLatin1(table) << length << offset << width;
+        };
+        cutIn("devices", 134, int(offsetof(__tagZkDeviceParam, name)), 64);
+        cutIn("channels", 100, int(offsetof(__tagZkChannelParam, name)), 64);
+        cutIn("storage", 52, int(offsetof(__tagZkStorageInfo, recordPath)), 256);
+        cutIn("online_schedules", 51, int(offsetof(__tagZkSchedulesInfo, name)), 64);
+        cutIn("record_schedules", 51, int(offsetof(__tagZkSchedulesInfo, name)), 64);
+        cutIn("channel_schedules", 151, int(offsetof(__tagZkChannelScheduleInfo, schedule.name)), 64);
+        cutIn("users", 40, int(offsetof(__tagZkUserInfo, guid)), 48);
+        cutIn("users", 150, int(offsetof(__tagZkUserInfo, name)), 80);
+        cutIn("users", 0, int(offsetof(__tagZkUserInfo, guid)), 48);
+        cutIn("channel_rights", 97, int(offsetof(__tagZkUserChannelRights, userGuid)), 48);
+        cutIn("servers", 30, int(offsetof(__tagZkServerInfo, guid)), 48);
+        cutIn("archive_times", 53, int(offsetof(__tagZkArchiveinfo, time)), 16);
+        // Longer than today's layout: cut to it.
+        QTest::newRow("users longer") << "users" << int(sizeof(__tagZkUserInfo)) + 40 << 0 << 48;
+    }
+
+    // A record written by an older layout or cut in a restored dump reads
+    // as what was stored followed by zeros: a text field cut short still
+    // ends, and no byte of the record is left to chance.
+    void storedRecordsOfOtherLengths()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, length);
+        QFETCH(int, textOffset);
+        QFETCH(int, textWidth);
+        storeOneOfEachKind();
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray full = firstRecord(table);
+        QVERIFY2(!full.isEmpty(), qPrintable(table));
+        const QString fullText = RecordField::readText(full.constData() + textOffset, std::size_t(textWidth));
+        QVERIFY(!fullText.isEmpty());
+        QVERIFY(m_db->exec(QStringLiteral("UPDATE `%1` SET rec = %2").arg(table,
+            length > full.size() ? QStringLiteral("CONCAT(rec, REPEAT('x', %1))").arg(length - full.size())
+                                 : QStringLiteral("LEFT(rec, %1)").arg(length))));
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT MAX(LENGTH(rec)) FROM `%1`").arg(table)), QString::number(length));
+
+        // Leave freed memory full of non-zero bytes, where undefined padding would show.
+        for (int round = 0; round < 64; ++round) {
+            std::vector<QByteArray> litter;
+            for (int size = 16; size <= 8192; size *= 2)
+                litter.emplace_back(size + round, char(0xA5));
+        }
+        const QByteArray read = firstRecord(table);
+        QCOMPARE(read.size(), full.size());
+        const int kept = qMin(length, full.size());
+        QCOMPARE(read.left(kept), full.left(kept));
+        QCOMPARE(read.mid(kept), QByteArray(full.size() - kept, '\0'));
+        const QString text = RecordField::readText(read.constData() + textOffset, std::size_t(textWidth));
+        QCOMPARE(text, fullText.left(qBound(0, length - textOffset, fullText.size())));
+    }
+
 private:
+    // One record of every kind that is read back, with texts in each key and name.
+    void storeOneOfEachKind()
+    {
+        auto d = device(QStringLiteral("D1"), kServer, QStringLiteral("front"));
+        auto c = channel(QStringLiteral("C1"), QStringLiteral("D1"), 0);
+        QCOMPARE(m_info->SetDeviceParam(ZK_REQ_DEVICE_ADD, &d, 1, &c, 1), 0);
+
+        auto storage = zeroed<__tagZkStorageInfo>();
+        RecordField::setText(storage.channelGuid, QStringLiteral("C1"));
+        RecordField::setText(storage.recordPath, QStringLiteral("/Orvel/Record"));
+        storage.retentionMinutes = 7200;
+        QCOMPARE(m_info->SetStorageInfo(ZK_REQ_STORAGE_ADD, &storage, 1), 0);
+
+        auto schedule = zeroed<__tagZkSchedulesInfo>();
+        RecordField::setText(schedule.guid, QStringLiteral("S1"));
+        RecordField::setText(schedule.name, QStringLiteral("Weekdays"));
+        RecordField::setText(schedule.scheduleText, QStringLiteral("(96,204)"));
+        schedule.kind = 3;
+        QCOMPARE(m_info->SetSchedulesInfo(ZK_REQ_ONLINE_SCHEDULE_ADD, &schedule, 1), 0);
+        QCOMPARE(m_info->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &schedule, 1), 0);
+
+        auto link = *m_info->GetChannelScheduleInfo(ZK_REQ_CHANNEL_SCHEDULE_GET_ALL, nullptr, 0, false).front();
+        link.scheduleKind = 3;
+        link.schedule = schedule;
+        QCOMPARE(m_info->SetChannelScheduleInfo(ZK_REQ_CHANNEL_SCHEDULE_MODIFY, &link, 1), 0);
+
+        auto user = zeroed<__tagZkUserInfo>();
+        char guid[ZK_GUID_LEN];
+        CSystemInfo::GetGuid(guid, ZK_GUID_LEN);
+        RecordField::setText(user.guid, RecordField::readText(guid, sizeof guid));
+        RecordField::setText(user.name, QStringLiteral("administrator"));
+        RecordField::setText(user.password, QStringLiteral("secret"));
+        user.userType = 2;
+        std::memset(&user.editSharedViews, 1, 6);
+        QCOMPARE(m_info->SetUserInfo(ZK_REQ_USER_ADD, &user, 1), 0);
+
+        auto r = rights(QStringLiteral("R1"), QStringLiteral("C1"), QStringLiteral("U1"));
+        QCOMPARE(m_info->SetChannelRightsParam(ZK_REQ_RIGHTS_ADD, &r, 1), 0);
+
+        auto time = zeroed<__tagZkArchiveinfo>();
+        RecordField::setText(time.guid, QStringLiteral("A1"));
+        RecordField::setText(time.time, QStringLiteral("13:30:00"));
+        QCOMPARE(m_info->SetArchiveParam(ZK_REQ_ARCHIVE_ADD, &time, 1), 0);
+    }
+
+    template <typename List, typename Release>
+    static QByteArray firstOf(List* list, Release release)
+    {
+        QByteArray bytes;
+        if (list && list->count > 0)
+            bytes = QByteArray(reinterpret_cast<const char*>(&list->list[0]), int(sizeof list->list[0]));
+        release(list);
+        return bytes;
+    }
+
+    // The first record of the table, read as the program reads it.
+    QByteArray firstRecord(const QString& table)
+    {
+        CSystemInfo* info = m_info;
+        if (table == QLatin1String("devices"))
+            return firstOf(info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, nullptr, 0, false),
+                           [info](auto* l) { info->ReleaseDeviceParamList(l); });
+        if (table == QLatin1String("channels"))
+            return firstOf(info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, nullptr, 0, false),
+                           [info](auto* l) { info->ReleaseChannelParamList(l); });
+        if (table == QLatin1String("storage"))
+            return firstOf(info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, nullptr, 0, false),
+                           [info](auto* l) { info->ReleaseStorageInfoList(l); });
+        if (table == QLatin1String("online_schedules") || table == QLatin1String("record_schedules"))
+            return firstOf(info->GetSchedulesInfo(table == QLatin1String("online_schedules")
+                                                      ? ZK_REQ_ONLINE_SCHEDULE_GET_ALL : ZK_REQ_RECORD_SCHEDULE_GET_ALL,
+                                                  nullptr, 0, false),
+                           [info](auto* l) { info->ReleaseSchedulesInfoList(l); });
+        if (table == QLatin1String("channel_schedules")) {
+            const auto links = info->GetChannelScheduleInfo(ZK_REQ_CHANNEL_SCHEDULE_GET_ALL, nullptr, 0, false);
+            return links.empty() ? QByteArray()
+                                 : QByteArray(reinterpret_cast<const char*>(links.front()), int(sizeof *links.front()));
+        }
+        if (table == QLatin1String("users"))
+            return firstOf(info->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false),
+                           [info](auto* l) { info->ReleaseUserInfo(l); });
+        if (table == QLatin1String("channel_rights"))
+            return firstOf(info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET_ALL, nullptr, 0, false),
+                           [info](auto* l) { info->ReleaseChannelRightsList(l); });
+        if (table == QLatin1String("servers"))
+            return firstOf(info->GetServerParam(ZK_REQ_SERVER_GET_ALL, nullptr, 0, false),
+                           [info](auto* l) { info->ReleaseServerParamList(l); });
+        if (table == QLatin1String("archive_times"))
+            return firstOf(info->GetArchiveParam(ZK_REQ_ARCHIVE_GET_ALL, nullptr, 0, false),
+                           [info](auto* l) { info->ReleaseArchiveParamList(l); });
+        return QByteArray();
+    }
+
     CSystemInfo* m_info = nullptr;
     std::unique_ptr<TestDatabase> m_db;
 };

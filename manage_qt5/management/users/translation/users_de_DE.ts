@@ -418,6 +418,18 @@ abonnieren</translation>
         <source>The user was changed or removed elsewhere, the changes were not saved!</source>
         <translation>Der Benutzer wurde an anderer Stelle geändert oder entfernt, die Änderungen wurden nicht gespeichert!</translation>
     </message>
+    <message>
+        <source>The database cannot be reached; the user was not changed.</source>
+        <translation>Die Datenbank ist nicht erreichbar; der Benutzer wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>Die Datenbank hat die Änderungen nicht angenommen; keine davon wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The database refused to change the user; the user is kept as before.</source>
+        <translation>Die Datenbank hat das Ändern des Benutzers abgelehnt; der Benutzer bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>UserDeletion</name>

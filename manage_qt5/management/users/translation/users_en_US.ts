@@ -416,6 +416,18 @@ Alarm</translation>
         <source>The user was changed or removed elsewhere, the changes were not saved!</source>
         <translation>The user was changed or removed elsewhere, the changes were not saved!</translation>
     </message>
+    <message>
+        <source>The database cannot be reached; the user was not changed.</source>
+        <translation>The database cannot be reached; the user was not changed.</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>The database did not take the changes; none of them was kept.</translation>
+    </message>
+    <message>
+        <source>The database refused to change the user; the user is kept as before.</source>
+        <translation>The database refused to change the user; the user is kept as before.</translation>
+    </message>
 </context>
 <context>
     <name>UserDeletion</name>

@@ -416,6 +416,18 @@ Alarm</source>
         <source>The user was changed or removed elsewhere, the changes were not saved!</source>
         <translation>该用户已在别处被修改或删除，更改未保存！</translation>
     </message>
+    <message>
+        <source>The database cannot be reached; the user was not changed.</source>
+        <translation>无法连接数据库；该用户未被修改。</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>数据库未接受这些更改；均未保存。</translation>
+    </message>
+    <message>
+        <source>The database refused to change the user; the user is kept as before.</source>
+        <translation>数据库拒绝修改该用户；该用户保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>UserDeletion</name>

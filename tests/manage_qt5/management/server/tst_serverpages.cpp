@@ -11,6 +11,10 @@
 #include "servicefixture.h"
 #include "steward.h"
 #include "uidatabase.h"
+#include "wait.h"
+
+#include "debuglines.h"
+#include "whenmodal.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -22,12 +26,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <csignal>
 
 
 class TestServerPages : public QObject
@@ -41,6 +48,7 @@ private slots:
     void restartFailureSaysWhy();
     void servicesColumnsFitTheirWords_data();
     void servicesColumnsFitTheirWords();
+    void busyBoxStaysWhileAStopHangs();
 
 private:
     QString save(QWidget* widget, const QString& name);
@@ -235,6 +243,73 @@ void TestServerPages::servicesColumnsFitTheirWords()
     // The columns fit in the page beside the stretching name column.
     QVERIFY(table->columnWidth(0) > 0);
     QVERIFY(header->length() <= table->viewport()->width());
+}
+
+// The recording server frozen: a Stop from the services page hangs until it
+// runs again. Meanwhile Escape and closing leave the busy box up, a second
+// click starts no second stop, and the box goes once the stop has ended.
+void TestServerPages::busyBoxStaysWhileAStopHangs()
+{
+    UiDatabase db;
+    QVERIFY2(db.setUp(QStringLiteral("serverpages_frozen")), qPrintable(db.error()));
+    ServiceFixture service;
+    QVERIFY(service.registerOnFreePort());
+    // Long enough that only the thaw below ends the stop.
+    QVERIFY(SetServiceOption("Orvel_Server", "stop_timeout_ms", "20000"));
+    QVERIFY(StartSevice("Orvel_Server"));
+    const long pid = service.pid();
+    QVERIFY(pid > 0);
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnServics")), Qt::LeftButton);
+    auto* table = window.findChild<CServices*>()->findChild<QTableWidget*>();
+    auto* status = qobject_cast<QLabel*>(table->cellWidget(0, 1));
+    auto* startStop = qobject_cast<QPushButton*>(table->cellWidget(0, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Started"), 3000);
+    QCOMPARE(startStop->text(), QStringLiteral("Stop"));
+    QCOMPARE(::kill(pid_t(-pid), SIGSTOP), 0);
+
+    DebugLines::install();
+    DebugLines::clear();
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CWait"));
+    QString busyText;
+    bool upAfterEscape = false, upAfterClose = false, upAfterSecondClick = false;
+    int stopsWhileBusy = -1;
+    QPointer<CWait> busy;
+    WhenModal<CWait> whileStopping([&](CWait* box) {
+        busy = box;
+        busyText = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::qWait(300);
+        upAfterEscape = busy && busy->isVisible();
+        if (busy)
+            busy->close();
+        QTest::qWait(100);
+        upAfterClose = busy && busy->isVisible();
+        QTest::mouseClick(startStop, Qt::LeftButton);
+        QTest::qWait(300);
+        upAfterSecondClick = busy && busy->isVisible();
+        stopsWhileBusy = DebugLines::containing(QStringLiteral("Stop of service Orvel_Server")).size();
+        // The server runs again and takes the stop.
+        ::kill(pid_t(-pid), SIGCONT);
+    });
+    QTest::mouseClick(startStop, Qt::LeftButton);
+    ::kill(pid_t(-pid), SIGCONT);
+    QVERIFY(whileStopping.done());
+    QCOMPARE(busyText, QStringLiteral("Stopping Orvel_Server..."));
+    QVERIFY2(upAfterEscape, "Escape took the busy box away while the stop ran");
+    QVERIFY2(upAfterClose, "closing took the busy box away while the stop ran");
+    QVERIFY(upAfterSecondClick);
+    QCOMPARE(stopsWhileBusy, 1);
+    // Once the stop has ended, the box is gone and the one stop went through.
+    QVERIFY(busy.isNull() || !busy->isVisible());
+    QCOMPARE(DebugLines::containing(QStringLiteral("Stop of service Orvel_Server")).size(), 1);
+    QCOMPARE(DebugLines::containing(QStringLiteral("Service Orvel_Server stop: succeeded")).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Stopped"), 3000);
+    QCOMPARE(answerer.seen().size(), 0);
 }
 
 QTEST_MAIN(TestServerPages)

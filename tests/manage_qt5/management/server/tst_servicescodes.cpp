@@ -2,6 +2,7 @@
 // statuses and results the real one does not give on demand.
 #include "fakesteward.h"
 #include "modalanswerer.h"
+#include "serviceactions.h"
 #include "servicestable.h"
 #include "steward.h"
 
@@ -32,6 +33,8 @@ private slots:
     void restart_data();
     void restart();
     void pollIsNotReentered();
+    void noSecondCallWhileOneRuns_data();
+    void noSecondCallWhileOneRuns();
 
 private:
     void makeRow();
@@ -218,6 +221,53 @@ void TestServicesCodes::pollIsNotReentered()
     QCOMPARE(answerer.texts(), QStringList{"Service failed to start, modify the service port"});
     QCOMPARE(whileOpen, QStringList({"check Orvel_Server", "stop Orvel_Server"}));
     QVERIFY(!QFile::exists(CServicesTable::markerPath()));
+}
+
+void TestServicesCodes::noSecondCallWhileOneRuns_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::newRow("start") << "start";
+    QTest::newRow("stop") << "stop";
+    QTest::newRow("restart") << "restart";
+}
+
+// While the page's stop waits for the service manager, another caller's
+// start, stop or restart does not run (it would run on the GUI thread, and
+// race the first): its outcome says why, and the manager sees one stop.
+void TestServicesCodes::noSecondCallWhileOneRuns()
+{
+    QFETCH(QString, second);
+    makeRow();
+    FakeSteward::setStatus(kService, 3);
+    m_row->getServiceStatus();
+    FakeSteward::reset();
+    FakeSteward::setStateDir(m_state->path());
+    FakeSteward::setDelay(600);
+
+    ServiceActions::Outcome outcome;
+    bool ran = false;
+    QTimer::singleShot(200, [&] {
+        QVERIFY(ServiceActions::isBusy());
+        const QByteArray name = kService.toLatin1();
+        const char* service = name.constData();
+        if (second == QLatin1String("start"))
+            outcome = ServiceActions::start(m_table.get(), service, "a test");
+        else if (second == QLatin1String("stop"))
+            outcome = ServiceActions::stop(m_table.get(), service, "a test");
+        else
+            outcome = ServiceActions::restart(m_table.get(), service, "a test");
+        ran = true;
+    });
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CWait"));
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    QVERIFY(ran);
+    QVERIFY(!outcome.succeeded);
+    QCOMPARE(outcome.message,
+             QStringLiteral("Another start or stop of a service is still under way; Orvel_Server was left as it is."));
+    QCOMPARE(FakeSteward::startsAndStops(), QStringList { "stop Orvel_Server" });
+    QVERIFY(!ServiceActions::isBusy());
+    QCOMPARE(answerer.seen().size(), 0);
 }
 
 QTEST_MAIN(TestServicesCodes)

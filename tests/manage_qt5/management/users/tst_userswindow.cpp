@@ -204,6 +204,8 @@ private slots:
     void propertiesKeepWhatOthersStored_data();
     void propertiesKeepWhatOthersStored();
     void propertiesOfAUserRemovedMeanwhile();
+    void propertiesFailureSaysWhy_data();
+    void propertiesFailureSaysWhy();
     void unreadablePageOffersNothing_data();
     void unreadablePageOffersNothing();
     void unreadableWizardListSaysSo();
@@ -1038,6 +1040,63 @@ void UsersWindowTest::propertiesOfAUserRemovedMeanwhile()
     QCOMPARE(answerer.texts(), QStringList { "The user was changed or removed elsewhere, the changes were not saved!" });
     QVERIFY(stayed);
     QCOMPARE(m_fx.count(QStringLiteral("users"), QStringLiteral("guid = '%1'").arg(bobGuid)), 0);
+}
+
+void UsersWindowTest::propertiesFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("database stopped") << "stopped" << "The database cannot be reached."
+                                      << "The database cannot be reached; the user was not changed.";
+    QTest::newRow("change refused") << "refused" << "The database did not take the changes; none of them was kept."
+                                    << "The database refused to change the user; the user is kept as before.";
+}
+
+// "Change User" from the tree's menu, an edit, then OK when the database has
+// stopped or refuses the change: the failure says why, as a remove's does,
+// and the dialog stays with the edit.
+void UsersWindowTest::propertiesFailureSaysWhy()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QFETCH(QString, detail);
+    const QString bobGuid = guidOf(QStringLiteral("bob"));
+    const __tagZkUserInfo before = m_fx.user(bobGuid);
+    if (fault == QLatin1String("refused"))
+        QVERIFY2(m_fx.refuse(QStringLiteral("users"), QStringLiteral("UPDATE")), qPrintable(m_fx.error()));
+    Management window;
+    QTreeWidgetItem* bob = chooseUser(window, QStringLiteral("bob"));
+    QVERIFY(bob);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CUserSet"));
+    answerer.answer(QStringLiteral("Ok"));
+    bool stayed = false;
+    WhenModal<CUserSet> properties([&](CUserSet* dialog) {
+        if (fault == QLatin1String("stopped"))
+            QVERIFY(m_fx.stopDatabase());
+        dialog->navigation()->setCurrentItem(dialog->navigation()->topLevelItem(1));
+        untick(dialog->accessPage()->playbackBox());
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        QVERIFY(answerer.waitAllAnswered());
+        stayed = dialog->isVisible() && !dialog->accessPage()->playbackBox()->isChecked();
+        dialog->reject();
+    });
+    TreeProbe::rightClick(TreeProbe::tree(window), TreeProbe::centreOf(TreeProbe::tree(window), bob),
+                          QStringLiteral("Change User"));
+    QVERIFY(properties.done());
+    QCOMPARE(answerer.seen().size(), 1);
+    const ModalAnswerer::Seen failure = answerer.seen().first();
+    QCOMPARE(failure.text, QStringLiteral("Modify the user fails!"));
+    QCOMPARE(failure.icon, int(QMessageBox::Warning));
+    QCOMPARE(failure.informative, reason);
+    QCOMPARE(failure.detail, detail);
+    QVERIFY(stayed);
+    if (fault == QLatin1String("stopped"))
+        QVERIFY(m_fx.restartDatabase());
+    const __tagZkUserInfo after = m_fx.user(bobGuid);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&after), sizeof after),
+             QByteArray(reinterpret_cast<const char*>(&before), sizeof before));
 }
 
 void UsersWindowTest::unreadablePageOffersNothing_data()
