@@ -6,7 +6,12 @@
 #                          "farsight_import" only. An import loads its file as
 #                          "marlow_import" (same password), which may work on
 #                          the tables of the scratch schema and nothing else.
-#                          Every start makes missing accounts and rights again.
+#                          Every start makes missing accounts and rights again,
+#                          and sets the import account's password back to the
+#                          program's. "marlow" may call one procedure,
+#                          orvel_accounts.reset_import_account(), which does
+#                          that and nothing else: an import calls it first, so
+#                          no loaded file can keep the next import out.
 #                          The server reads and writes no files for anybody
 #                          (secure_file_priv points at /dev/null, where no file
 #                          can be; no table lives outside its data folder) and
@@ -23,6 +28,7 @@ ACCOUNT=marlow
 IMPORT_ACCOUNT=${ACCOUNT}_import
 PASSWORD=739204
 SCHEMA=farsight
+ACCOUNTS=orvel_accounts
 # What loading a dump takes: no triggers, views, routines or events.
 IMPORT_RIGHTS="SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, LOCK TABLES"
 
@@ -133,6 +139,12 @@ REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$IMPORT_ACCOUNT'@'127.0.0.1';
 REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$IMPORT_ACCOUNT'@'localhost';
 GRANT $IMPORT_RIGHTS ON \`${SCHEMA}\\_import\`.* TO '$IMPORT_ACCOUNT'@'127.0.0.1';
 GRANT $IMPORT_RIGHTS ON \`${SCHEMA}\\_import\`.* TO '$IMPORT_ACCOUNT'@'localhost';
+ALTER USER IF EXISTS '$IMPORT_ACCOUNT'@'127.0.0.1' IDENTIFIED BY '$PASSWORD', '$IMPORT_ACCOUNT'@'localhost' IDENTIFIED BY '$PASSWORD';
+CREATE DATABASE IF NOT EXISTS \`$ACCOUNTS\`;
+CREATE OR REPLACE PROCEDURE \`$ACCOUNTS\`.\`reset_import_account\`() SQL SECURITY DEFINER
+  ALTER USER IF EXISTS '$IMPORT_ACCOUNT'@'127.0.0.1' IDENTIFIED BY '$PASSWORD', '$IMPORT_ACCOUNT'@'localhost' IDENTIFIED BY '$PASSWORD';
+GRANT EXECUTE ON PROCEDURE \`$ACCOUNTS\`.\`reset_import_account\` TO '$ACCOUNT'@'127.0.0.1';
+GRANT EXECUTE ON PROCEDURE \`$ACCOUNTS\`.\`reset_import_account\` TO '$ACCOUNT'@'localhost';
 FLUSH PRIVILEGES;
 SQL
   [ $fresh -eq 1 ] && echo "created schema $SCHEMA and account $ACCOUNT"

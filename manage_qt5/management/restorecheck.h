@@ -1,7 +1,8 @@
 // What a restore requires of a backup file before its tables may replace the
-// configuration's: the database client's refusal of the file in the user's
-// words, and the tables the file loaded into the scratch schema compared
-// with the configuration's own.
+// configuration's: nothing but the statements an export writes, the
+// database client's refusal of the file in the user's words, and the tables
+// the file loaded into the scratch schema compared with the configuration's
+// own.
 #ifndef RESTORECHECK_H
 #define RESTORECHECK_H
 
@@ -18,6 +19,13 @@ public:
     // Why the database client stopped at a line of the file, from its error
     // output; empty when that output names no line.
     static QString clientRefusal(const QByteArray& errors);
+
+    // Empty when every statement of the file is of a kind the dump tool
+    // writes for this configuration: its session settings, dropping,
+    // making, locking and altering a table of the schema it is loaded into,
+    // and rows of plain values. Otherwise why not, naming the line. Read
+    // before anything of the file runs.
+    static QString statementRefusal(const QByteArray& file);
 
     // Empty when the scratch schema holds tables only, each one that the
     // live schema has, with the same columns (name, type, collation,

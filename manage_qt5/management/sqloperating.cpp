@@ -102,6 +102,11 @@ QString CSQLOperating::scratchSchema(const QString& schema)
     return schema + QStringLiteral("_import");
 }
 
+QString CSQLOperating::accountsSchema()
+{
+    return QStringLiteral("orvel_accounts");
+}
+
 QString CSQLOperating::importAccount(const QString& account)
 {
     return account + QStringLiteral("_import");
@@ -218,9 +223,27 @@ bool CSQLOperating::importDatabase()
     if (!dumpComplete(m_file)) {
         return fail(tr("%1 does not end as a complete dump does.").arg(m_file) + unchanged);
     }
+    // Only what an export writes runs at all: a statement of any other kind
+    // could reach beyond the tables, say the import account's own password.
+    {
+        QFile file(m_file);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return fail(tr("%1 cannot be read: %2").arg(m_file, file.errorString()) + unchanged);
+        }
+        const QString refusal = RestoreCheck::statementRefusal(file.readAll());
+        if (!refusal.isEmpty())
+            return fail(refusal + unchanged);
+    }
     WorkerConnection db(m_connection);
     if (!db.isOpen()) {
         return fail(tr("The database cannot be reached: %1").arg(db.error()) + unchanged);
+    }
+    // The import account's password is the program's, whatever happened to
+    // it since: the database service lets the program's account set it back
+    // (and nothing else) before each load.
+    if (!db.exec(QStringLiteral("CALL %1.%2()").arg(RestoreCheck::quoted(accountsSchema()),
+                                                     RestoreCheck::quoted(QStringLiteral("reset_import_account"))))) {
+        qWarning().noquote() << "SQL import: the import account's password cannot be set:" << db.error();
     }
     // The file is loaded beside the configuration first, by an account that
     // can reach nothing else; only a load that went through to its end, and

@@ -27,6 +27,9 @@ public:
     // The account the file is loaded with: it may work in the scratch schema
     // and nowhere else. Its password is the program's own.
     static QString importAccount(const QString& account);
+    // Where the database service keeps the one procedure the program's
+    // account may call to set the import account's password back.
+    static QString accountsSchema();
 
 signals:
     // Emitted at the end of run(), before finished(): true only when the

@@ -481,6 +481,10 @@
         <translation>Die Konfiguration wurde nicht geändert.</translation>
     </message>
     <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
         <source>%1 does not end as a complete dump does.</source>
         <translation>%1 endet nicht wie eine vollständige Sicherung.</translation>
     </message>
@@ -710,6 +714,10 @@
     <message>
         <source>Line %1 of the file reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.</source>
         <translation>Zeile %1 der Datei liest eine Datei dieses Computers (LOAD DATA LOCAL); eine Sicherung enthält nur SQL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file holds a statement that no export writes (%2); a backup carries tables and their rows only.</source>
+        <translation>Zeile %1 der Datei enthält eine Anweisung, die kein Export schreibt (%2); eine Sicherung enthält nur Tabellen und ihre Zeilen.</translation>
     </message>
     <message>
         <source>Line %1 of the file was refused: %2</source>

@@ -481,6 +481,10 @@
         <translation>The configuration was not changed.</translation>
     </message>
     <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
         <source>%1 does not end as a complete dump does.</source>
         <translation>%1 does not end as a complete dump does.</translation>
     </message>
@@ -710,6 +714,10 @@
     <message>
         <source>Line %1 of the file reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.</source>
         <translation>Line %1 of the file reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file holds a statement that no export writes (%2); a backup carries tables and their rows only.</source>
+        <translation>Line %1 of the file holds a statement that no export writes (%2); a backup carries tables and their rows only.</translation>
     </message>
     <message>
         <source>Line %1 of the file was refused: %2</source>

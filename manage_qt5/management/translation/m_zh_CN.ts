@@ -481,6 +481,10 @@
         <translation>配置未被更改。</translation>
     </message>
     <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
         <source>%1 does not end as a complete dump does.</source>
         <translation>%1 的结尾不是完整备份的结尾。</translation>
     </message>
@@ -707,6 +711,10 @@
     <message>
         <source>Line %1 of the file reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.</source>
         <translation>文件第 %1 行读取本机文件（LOAD DATA LOCAL）；备份只能包含 SQL。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file holds a statement that no export writes (%2); a backup carries tables and their rows only.</source>
+        <translation>文件第 %1 行包含导出从不写入的语句（%2）；备份只包含表及其数据行。</translation>
     </message>
     <message>
         <source>Line %1 of the file was refused: %2</source>

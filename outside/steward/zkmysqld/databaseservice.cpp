@@ -27,14 +27,20 @@ const char kAccount[] = "marlow";
 const char kImportAccount[] = "marlow_import";
 const char kImportRights[] = "SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, LOCK TABLES";
 const char kPassword[] = "739204";
+// The program's account may call this one procedure, which sets the import
+// account's password back to the program's and does nothing else; an
+// import calls it first, so that no file it loaded can keep the next out.
+const char kAccountsSchema[] = "orvel_accounts";
+const char kResetImportAccount[] = "reset_import_account";
 // A server that is still starting may never act on SIGTERM; one that serves
 // gets time to write its tables out.
 const int kStartingStopWaitMs = 5000;
 const int kStopWaitMs = 50000;
 // Written once the schema and the accounts exist with the rights below; a
-// folder prepared by an older version (whose account could do anything, or
-// that had no import account) has only an old mark and is prepared again.
-const char kPreparedMark[] = "prepared-import-account";
+// folder prepared by an older version (whose account could do anything, that
+// had no import account, or no way to set its password back) has only an
+// old mark and is prepared again.
+const char kPreparedMark[] = "prepared-import-reset";
 
 const char* const kServerNames[] = {"mariadbd", "mysqld", nullptr};
 const char* const kClientNames[] = {"mariadb", "mysql", nullptr};
@@ -384,6 +390,13 @@ int DatabaseService::run()
         setup += "REVOKE ALL PRIVILEGES, GRANT OPTION FROM " + importer + ";\n";
         setup += std::string("GRANT ") + kImportRights + " ON `" + kSchema + "\\_import`.* TO " + importer + ";\n";
     }
+    const std::string importers = std::string("'") + kImportAccount + "'@'127.0.0.1' IDENTIFIED BY '" + kPassword
+        + "', '" + kImportAccount + "'@'localhost' IDENTIFIED BY '" + kPassword + "'";
+    const std::string procedure = std::string("`") + kAccountsSchema + "`.`" + kResetImportAccount + "`";
+    setup += std::string("CREATE DATABASE IF NOT EXISTS `") + kAccountsSchema + "`;\n";
+    setup += "CREATE OR REPLACE PROCEDURE " + procedure + "() SQL SECURITY DEFINER ALTER USER IF EXISTS " + importers + ";\n";
+    for (const char* host : {"127.0.0.1", "localhost"})
+        setup += "GRANT EXECUTE ON PROCEDURE " + procedure + " TO '" + kAccount + "'@'" + host + "';\n";
     setup += "FLUSH PRIVILEGES;\n";
 
     const std::string mark = m_folder + "/" + kPreparedMark;
@@ -420,6 +433,10 @@ int DatabaseService::run()
         stopServer(server, kStartingStopWaitMs);
         return m_stopAsked ? 0 : 1;
     }
+    // Every start, whatever an import or anybody did to the import
+    // account's password since.
+    if (!runSql("ALTER USER IF EXISTS " + importers + ";\n"))
+        say("setting the import account's password failed; an import may be refused until the next start");
     say("listening on 127.0.0.1:" + std::to_string(m_port));
 
     for (;;) {

@@ -32,6 +32,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -722,6 +724,12 @@ void ManagementCommandsTest::exportAndImport_data()
                             << QStringList { warning, "file dialog|Import Configuration", "Orvel|Import Configuration failed!" }
                             << "Line 2 of the file holds the command \\! of the database client; a backup carries SQL only."
                             << -1 << QStringList();
+    // Refused before it runs: the import account keeps the program's password.
+    QTest::newRow("import of a file that sets a password") << "Import Configuration..." << "password"
+                            << QStringList { "Yes", "backup.sql", "OK" }
+                            << QStringList { warning, "file dialog|Import Configuration", "Orvel|Import Configuration failed!" }
+                            << "holds a statement that no export writes (SET PASSWORD = PASSWORD('x'))"
+                            << -1 << QStringList();
     QTest::newRow("import declined") << "Import Configuration..." << "backup" << QStringList { "No" }
                                      << QStringList { warning } << "" << -1 << QStringList();
 }
@@ -780,6 +788,8 @@ void ManagementCommandsTest::exportAndImport()
         yesterday = "-- yesterday\nCREATE TABLE users (x INT);\n-- Dump completed\n";
     else if (file == QLatin1String("command"))
         yesterday = "-- yesterday\n\\! touch " + QFile::encodeName(QDir::currentPath()) + "/marker\n-- Dump completed\n";
+    else if (file == QLatin1String("password"))
+        yesterday.insert(yesterday.lastIndexOf("-- Dump completed"), "SET PASSWORD = PASSWORD('x');\n");
     if (!file.isEmpty())
         QVERIFY(writeFile(backup, yesterday));
     // Today's: a user more.
@@ -821,8 +831,10 @@ void ManagementCommandsTest::exportAndImport()
     QCOMPARE(FakeSteward::startsAndStops(), steward);
     if (entry == QLatin1String("Export Configuration...") && answers.size() > 1)
         QCOMPARE(readFile(backup), QByteArray("-- the dump\n"));
-    // The client read the file unless it was cut off or not chosen.
-    const bool read = entry.startsWith(QLatin1String("Import")) && answers.size() > 1 && file != QLatin1String("cut");
+    // The client read the file unless it was cut off, held what no export
+    // writes, or was not chosen.
+    const bool read = entry.startsWith(QLatin1String("Import")) && answers.size() > 1 && file != QLatin1String("cut")
+        && file != QLatin1String("command") && file != QLatin1String("password");
     QCOMPARE(readFile(tools + QStringLiteral("mysql.read")), read ? yesterday : QByteArray());
     QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/marker")));
     // Yesterday's users after an import that went through; today's, every
@@ -831,6 +843,17 @@ void ManagementCommandsTest::exportAndImport()
         QCOMPARE(m_fx.database()->scalar("SELECT GROUP_CONCAT(name ORDER BY name) FROM users"), QString("bob,root"));
     else
         QCOMPARE(m_fx.database()->snapshot(), today);
+    // The next import can still log in.
+    {
+        QSqlDatabase importer = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("as_importer"));
+        importer.setHostName(QString::fromLatin1(TestDatabase::host()));
+        importer.setPort(TestDatabase::port());
+        importer.setUserName(QString::fromLatin1(TestDatabase::importUser()));
+        importer.setPassword(QString::fromLatin1(TestDatabase::password()));
+        QVERIFY2(importer.open(), qPrintable(importer.lastError().text()));
+        importer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("as_importer"));
 }
 
 QTEST_MAIN(ManagementCommandsTest)

@@ -5,6 +5,7 @@
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "programguard.h"
+#include "restorecheck.h"
 #include "sqlconnection.h"
 #include "sqloperating.h"
 #include "steward.h"
@@ -20,6 +21,8 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QScopeGuard>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -109,7 +112,7 @@ QStringList windowsOf(const ModalAnswerer& answerer, const QString& kind)
 // line on.
 QByteArray endedLikeADump(const QByteArray& statements)
 {
-    return "-- MariaDB dump\n/*!40101 SET NAMES utf8mb4 */;\n" + statements + "\nSELECT 1;\n"
+    return "-- MariaDB dump\n/*!40101 SET NAMES utf8mb4 */;\n" + statements + "\nUNLOCK TABLES;\n"
            "-- Dump completed on 2026-01-01  0:00:00\n";
 }
 
@@ -130,6 +133,25 @@ QStringList grantsOf(const TestDatabase& db, const QByteArray& account)
             while (q.next())
                 out << q.value(0).toString();
     return out;
+}
+
+// Whether the import account logs in with the program's password.
+bool importAccountLogsIn(QString* error = nullptr)
+{
+    bool in = false;
+    {
+        QSqlDatabase importer = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("wait_importer"));
+        importer.setHostName(QString::fromLatin1(TestDatabase::host()));
+        importer.setPort(TestDatabase::port());
+        importer.setUserName(QString::fromLatin1(TestDatabase::importUser()));
+        importer.setPassword(QString::fromLatin1(TestDatabase::password()));
+        in = importer.open();
+        if (!in && error)
+            *error = importer.lastError().text();
+        importer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("wait_importer"));
+    return in;
 }
 
 // The indexes of the schema's tables, as "table.index(columns)".
@@ -164,6 +186,11 @@ private slots:
     void tableOfAnotherShapeRefused();
     void backupsOfThisAndEarlierVersionsRestore_data();
     void backupsOfThisAndEarlierVersionsRestore();
+    void statementsOfAnExportOnly_data();
+    void statementsOfAnExportOnly();
+    void passwordOfTheImportAccountStays_data();
+    void passwordOfTheImportAccountStays();
+    void importAccountPasswordSetBackBeforeEachImport();
 
     void boxLooks();
     void exportThroughBox();
@@ -370,7 +397,8 @@ void TestWait::failedImport_data()
     QTest::addColumn<QString>("reason");
     // The real client on a file cut off at the end of its first table.
     QTest::newRow("truncated backup") << "real" << "truncated" << "does not end as a complete dump";
-    // The real client loads the start, then meets a statement it refuses.
+    // The real client loads the start, then meets a statement the server
+    // refuses.
     QTest::newRow("fails half way") << "real" << "broken" << "of the file was refused: You have an error in your SQL syntax";
     QTest::newRow("exit code") << "cat > /dev/null; echo 'ERROR 2002: cannot connect' >&2; exit 1" << "complete"
                                << "ended with 1: ERROR 2002: cannot connect";
@@ -409,7 +437,7 @@ void TestWait::failedImport()
     if (file == "truncated")
         QVERIFY(writeFile(backup, good.left(good.indexOf("DROP TABLE IF EXISTS `users`"))));
     else if (file == "broken")
-        QVERIFY(writeFile(backup, QByteArray(good).replace("DROP TABLE IF EXISTS `users`", "DROP TABLE IF EXISTS `users`;\nTHIS IS NO SQL")));
+        QVERIFY(writeFile(backup, QByteArray(good).replace("DROP TABLE IF EXISTS `users`", "DROP TABLE IF EXISTS `users`;\nINSERT INTO `users` VALUES (7,)")));
     else if (file == "complete")
         QVERIFY(writeFile(backup, good));
     else if (file == "empty dump")
@@ -515,29 +543,32 @@ void TestWait::fileReachingBeyondItsTablesRefused_data()
     QTest::addColumn<QString>("statements");
     QTest::addColumn<bool>("wider");
     QTest::addColumn<QString>("reason");
+    // Statements no export holds are refused before anything runs.
+    const QString notWritten = QStringLiteral("Line %1 of the file holds a statement that no export writes (%2");
     QTest::newRow("delete in the live schema, then a broken statement")
-        << "DELETE FROM LIVE.users;\nTHIS IS NO SQL;" << false << "Line 3 of the file was refused: DELETE command denied";
-    QTest::newRow("drop a live table") << "DROP TABLE LIVE.users;" << false << "Line 3 of the file was refused: DROP command denied";
+        << "DELETE FROM LIVE.users;\nTHIS IS NO SQL;" << false << notWritten.arg(3).arg("DELETE FROM `");
+    QTest::newRow("drop a live table") << "DROP TABLE LIVE.users;" << false << notWritten.arg(3).arg("DROP TABLE `");
     QTest::newRow("move a table into the live schema")
-        << "CREATE TABLE users2 (x INT);\nRENAME TABLE users2 TO LIVE.users2;" << false << "Line 4 of the file was refused: ";
-    QTest::newRow("use the live schema") << "USE LIVE;\nDELETE FROM users;" << false << "Line 3 of the file was refused: Access denied";
-    QTest::newRow("make a schema") << "CREATE DATABASE orvel_elsewhere;" << false << "Line 3 of the file was refused: Access denied";
+        << "CREATE TABLE users2 (x INT);\nRENAME TABLE users2 TO LIVE.users2;" << false
+        << notWritten.arg(4).arg("RENAME TABLE users2 TO `");
+    QTest::newRow("use the live schema") << "USE LIVE;\nDELETE FROM users;" << false << notWritten.arg(3).arg("USE `");
+    QTest::newRow("make a schema") << "CREATE DATABASE orvel_elsewhere;" << false
+                                   << notWritten.arg(3).arg("CREATE DATABASE orvel_elsewhere)");
     QTest::newRow("give rights") << "GRANT ALL ON LIVE.* TO 'marlow_import'@'127.0.0.1';" << false
-                                 << "Line 3 of the file was refused: Access denied";
+                                 << notWritten.arg(3).arg("GRANT ALL ON `");
     const QString trigger = QStringLiteral("CREATE TABLE t (a INT);\nCREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW SET NEW.a = 1;");
     const QString view = QStringLiteral("CREATE VIEW v AS SELECT 1 AS a;");
     const QString routine = QStringLiteral("CREATE PROCEDURE p() DELETE FROM LIVE.users;");
     const QString event = QStringLiteral("CREATE EVENT e ON SCHEDULE AT CURRENT_TIMESTAMP + INTERVAL 1 DAY DO DELETE FROM LIVE.users;");
-    QTest::newRow("trigger") << trigger << false << "Line 4 of the file was refused: TRIGGER command denied";
-    QTest::newRow("view") << view << false << "Line 3 of the file was refused: CREATE VIEW command denied";
-    QTest::newRow("routine") << routine << false << "Line 3 of the file was refused: Access denied";
-    QTest::newRow("event") << event << false << "Line 3 of the file was refused: Access denied";
-    QTest::newRow("trigger, wider rights") << trigger << true << "The file brings the trigger `tr`; a backup carries tables only.";
-    QTest::newRow("view, wider rights") << view << true << "The file brings the view `v`; a backup carries tables only.";
-    QTest::newRow("routine, wider rights") << routine << true << "The file brings the routine `p`; a backup carries tables only.";
-    QTest::newRow("event, wider rights") << event << true << "The file brings the event `e`; a backup carries tables only.";
-    QTest::newRow("sequence") << "CREATE SEQUENCE s;" << false
-                              << "The file brings `s`, which is no plain table (sequence); a backup carries tables only.";
+    // Even where the account could make them, they do not run.
+    for (bool wider : {false, true}) {
+        const QString more = wider ? QStringLiteral(", wider rights") : QString();
+        QTest::newRow(qPrintable("trigger" + more)) << trigger << wider << notWritten.arg(4).arg("CREATE TRIGGER tr BEFORE");
+        QTest::newRow(qPrintable("view" + more)) << view << wider << notWritten.arg(3).arg("CREATE VIEW v AS SELECT 1 AS a)");
+        QTest::newRow(qPrintable("routine" + more)) << routine << wider << notWritten.arg(3).arg("CREATE PROCEDURE p() DELETE");
+        QTest::newRow(qPrintable("event" + more)) << event << wider << notWritten.arg(3).arg("CREATE EVENT e ON SCHEDULE");
+    }
+    QTest::newRow("sequence") << "CREATE SEQUENCE s;" << false << notWritten.arg(3).arg("CREATE SEQUENCE s)");
     QTest::newRow("versioned table") << "CREATE TABLE users (x INT) WITH SYSTEM VERSIONING;" << false
                                      << "The file brings `users`, which is no plain table (system versioned)";
     // The server keeps every table in its own folder.
@@ -697,6 +728,135 @@ void TestWait::backupsOfThisAndEarlierVersionsRestore()
     QCOMPARE(db.scalar("SELECT GROUP_CONCAT(name ORDER BY name) FROM users"), QString("ann,bob"));
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = '%1'")
                            .arg(QString::fromUtf8(db.scratchSchema()))), QString("0"));
+}
+
+// What the dump tool writes passes; a statement of any other kind, or one of
+// its kinds that reaches further than a dump does, is refused at its line.
+void TestWait::statementsOfAnExportOnly_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("refusal");   // empty: accepted
+    QTest::newRow("the dump tool's own lines")
+        << QByteArray("/*M!999999\\- enable the sandbox mode */ \n-- MariaDB dump\n"
+                      "/*!40101 SET @OLD_CHARACTER_SET_CLIENT=@@CHARACTER_SET_CLIENT */;\n"
+                      "/*!40101 SET NAMES utf8mb4 */;\n/*!40103 SET TIME_ZONE='+00:00' */;\n"
+                      "/*!40014 SET @OLD_UNIQUE_CHECKS=@@UNIQUE_CHECKS, UNIQUE_CHECKS=0 */;\n"
+                      "/*!40101 SET @OLD_SQL_MODE=@@SQL_MODE, SQL_MODE='NO_AUTO_VALUE_ON_ZERO' */;\n"
+                      "/*M!100616 SET @OLD_NOTE_VERBOSITY=@@NOTE_VERBOSITY, NOTE_VERBOSITY=0 */;\n"
+                      "DROP TABLE IF EXISTS `users`;\n/*!40101 SET @saved_cs_client     = @@character_set_client */;\n"
+                      "/*!40101 SET character_set_client = utf8mb4 */;\n"
+                      "CREATE TABLE `users` (\n  `seq` bigint(20) NOT NULL AUTO_INCREMENT,\n  `rec` blob NOT NULL,\n"
+                      "  PRIMARY KEY (`seq`)\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;\n"
+                      "/*!40101 SET character_set_client = @saved_cs_client */;\n"
+                      "LOCK TABLES `users` WRITE;\n/*!40000 ALTER TABLE `users` DISABLE KEYS */;\n"
+                      "INSERT INTO `users` VALUES (1,_binary 'a\\0\\'b;\\\\',NULL,-2.5e-3),(2,'x -- y /* z',0x1F);\n"
+                      "/*!40000 ALTER TABLE `users` ENABLE KEYS */;\nUNLOCK TABLES;\n"
+                      "/*!40101 SET SQL_MODE=@OLD_SQL_MODE */;\n-- Dump completed on 2026-01-01\n")
+        << QString();
+    const QString notWritten = QStringLiteral("Line 2 of the file holds a statement that no export writes (%1");
+    const QByteArray head = "-- MariaDB dump\n";
+    QTest::newRow("own password") << head + "SET PASSWORD = PASSWORD('x');" << notWritten.arg("SET PASSWORD = PASSWORD('x'))");
+    QTest::newRow("own password emptied") << head + "set password = '';" << notWritten.arg("set password = '')");
+    QTest::newRow("password in a comment the server runs")
+        << head + "/*!40101 SET PASSWORD = '' */;" << notWritten.arg("SET PASSWORD = ''");
+    QTest::newRow("password beside a setting")
+        << head + "/*!40101 SET NAMES utf8mb4 */; SET @a = @@sql_mode, PASSWORD = '';" << notWritten.arg("SET @a");
+    QTest::newRow("password after a statement in one comment")
+        << head + "/*!40101 SET NAMES utf8mb4; SET PASSWORD = '' */;" << notWritten.arg("SET PASSWORD");
+    QTest::newRow("password after a string ending in a backslash")
+        << head + "INSERT INTO `t` VALUES ('a\\\\');SET PASSWORD = '';" << notWritten.arg("SET PASSWORD");
+    QTest::newRow("global setting") << head + "SET GLOBAL read_only = 1;" << notWritten.arg("SET GLOBAL");
+    QTest::newRow("global setting, other form") << head + "SET @@global.read_only = 1;" << notWritten.arg("SET @@global");
+    QTest::newRow("quotes read otherwise")
+        << head + "SET SQL_MODE='NO_BACKSLASH_ESCAPES';" << notWritten.arg("SET SQL_MODE='NO_BACKSLASH_ESCAPES')");
+    QTest::newRow("character set that hides quotes") << head + "SET NAMES gbk;" << notWritten.arg("SET NAMES gbk)");
+    QTest::newRow("user variable from the file")
+        << head + "SET @saved = 'gbk';" << notWritten.arg("SET @saved = 'gbk')");
+    QTest::newRow("rows read from elsewhere")
+        << head + "INSERT INTO `users` SELECT * FROM farsight.users;" << notWritten.arg("INSERT INTO `users` SELECT");
+    QTest::newRow("rows that call something")
+        << head + "INSERT INTO `users` VALUES (SLEEP(30));" << notWritten.arg("INSERT INTO `users` VALUES (SLEEP");
+    QTest::newRow("table of another schema")
+        << head + "DROP TABLE IF EXISTS farsight.users;" << notWritten.arg("DROP TABLE IF EXISTS farsight.users)");
+    QTest::newRow("backslash in a name")
+        << head + "LOCK TABLES `a\\`;SET PASSWORD='';-- ` WRITE;" << notWritten.arg("LOCK TABLES `a\\`");
+    QTest::newRow("string never closed") << head + "INSERT INTO `t` VALUES ('a);" << notWritten.arg("INSERT INTO `t` VALUES ('a);");
+    QTest::newRow("comment never closed") << head + "/* SET PASSWORD = '';" << notWritten.arg("/* SET PASSWORD");
+    QTest::newRow("statement without end") << head + "SET PASSWORD = ''" << notWritten.arg("SET PASSWORD = '')");
+    QTest::newRow("client command first")
+        << head + "SELECT 1;\n\\! touch x;" << QString("Line 3 of the file holds the command \\! of the database client");
+}
+
+void TestWait::statementsOfAnExportOnly()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, refusal);
+    const QString said = RestoreCheck::statementRefusal(file);
+    if (refusal.isEmpty())
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+    else
+        QVERIFY2(said.startsWith(refusal), qPrintable(said));
+}
+
+// A backup that sets the import account's password is refused before it
+// runs: the configuration stays, the account still logs in, and the next
+// import goes through.
+void TestWait::passwordOfTheImportAccountStays_data()
+{
+    QTest::addColumn<bool>("afterDump");
+    QTest::addColumn<QString>("statements");
+    QTest::newRow("hashed") << false << "SET PASSWORD = PASSWORD('x');";
+    QTest::newRow("empty") << false << "SET PASSWORD = '';";
+    QTest::newRow("in a comment the server runs") << false << "/*!40101 SET PASSWORD = '' */;";
+    QTest::newRow("after a whole dump") << true << "SET PASSWORD = PASSWORD('x');";
+}
+
+void TestWait::passwordOfTheImportAccountStays()
+{
+    QFETCH(bool, afterDump);
+    QFETCH(QString, statements);
+    QVERIFY2(prepareConfiguration(), qPrintable(m_error));
+    TestDatabase& db = *m_fx.database();
+    QVERIFY(db.exec("DELETE FROM users WHERE name = 'bob'"));
+    const QStringList before = db.snapshot();
+
+    QString said;
+    QVERIFY(!importFile(afterDump ? dumpFollowedBy(m_backup, statements.toUtf8()) : endedLikeADump(statements.toUtf8()),
+                        &said));
+    QVERIFY2(said.contains(QRegularExpression("^Line \\d+ of the file holds a statement that no export writes \\(.*SET "
+                                              "PASSWORD")),
+             qPrintable(said));
+    QVERIFY2(said.endsWith("The configuration was not changed."), qPrintable(said));
+    QCOMPARE(db.snapshot(), before);
+    QString error;
+    QVERIFY2(importAccountLogsIn(&error), qPrintable(error));
+
+    QVERIFY2(importFile(m_backup, &said), qPrintable(said));
+    QCOMPARE(db.scalar("SELECT GROUP_CONCAT(name ORDER BY name) FROM users"), QString("ann,bob"));
+}
+
+// However the import account's password was changed (here by hand, as
+// an administrator may), the next import sets it back and goes through.
+void TestWait::importAccountPasswordSetBackBeforeEachImport()
+{
+    QVERIFY2(prepareConfiguration(), qPrintable(m_error));
+    TestDatabase& db = *m_fx.database();
+    const auto setPassword = [&db](const QString& password) {
+        return db.exec(QStringLiteral("SET PASSWORD FOR '%1'@'127.0.0.1' = PASSWORD('%2')")
+                           .arg(QString::fromLatin1(TestDatabase::importUser()), password))
+            && db.exec(QStringLiteral("SET PASSWORD FOR '%1'@'localhost' = PASSWORD('%2')")
+                           .arg(QString::fromLatin1(TestDatabase::importUser()), password));
+    };
+    // Other tests on this server import too.
+    const auto restore = qScopeGuard([&] { setPassword(QString::fromLatin1(TestDatabase::password())); });
+    QVERIFY(db.exec("DELETE FROM users WHERE name = 'bob'"));
+    QVERIFY(setPassword(QStringLiteral("changed behind its back")));
+    QVERIFY(!importAccountLogsIn());
+
+    QString said;
+    QVERIFY2(importFile(m_backup, &said), qPrintable(said));
+    QCOMPARE(db.scalar("SELECT GROUP_CONCAT(name ORDER BY name) FROM users"), QString("ann,bob"));
+    QVERIFY(importAccountLogsIn());
 }
 
 void TestWait::boxLooks()

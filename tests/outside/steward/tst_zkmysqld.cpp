@@ -77,6 +77,7 @@ private slots:
     void createsItsDataWhereTheMachineNameResolvesNowhere();
     void saysWhyItsDataCannotBeMade();
     void importAccountReachesTheScratchSchemaOnly();
+    void importAccountPasswordSetBack();
 
 private:
     // Made first and gone last: tags all the test starts, and ends what
@@ -353,11 +354,53 @@ void TestZkMysqld::importAccountReachesTheScratchSchemaOnly()
     QCOMPARE(admin.exitCode(), 0);
     QVERIFY(!queryAs(port, "marlow_import", "farsight_import", "SELECT 1"));
     QVERIFY(StopSevice("VORORUZ") != 0);
-    QVERIFY(QFile::rename(folder + "/prepared-import-account", folder + "/prepared-own-schema"));
+    QVERIFY(QFile::rename(folder + "/prepared-import-reset", folder + "/prepared-own-schema"));
 
     QVERIFY(StartSevice("VORORUZ") != 0);
     QVERIFY(importerWorks());
-    QVERIFY(QFile::exists(folder + "/prepared-import-account"));
+    QVERIFY(QFile::exists(folder + "/prepared-import-reset"));
+    QVERIFY(StopSevice("VORORUZ") != 0);
+}
+
+// Whatever became of the import account's password, the program's account
+// sets it back before an import, and every start of the service does too.
+void TestZkMysqld::importAccountPasswordSetBack()
+{
+    const int port = freePort();
+    qputenv("ORVEL_TEST_DATABASE_PORT", QByteArray::number(port));
+    QCOMPARE(install({"-install", "VORORUZ"}), 0);
+    QVERIFY(StartSevice("VORORUZ") != 0);
+    // The start's own setting back is done once it says it listens.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(m_state->filePath("VORORUZ.log")).contains("listening on"), 10000);
+    const QString folder = m_state->filePath("VORORUZ");
+    const passwd* me = ::getpwuid(::geteuid());
+    QVERIFY(me);
+    const auto changePassword = [&] {
+        QProcess admin;
+        admin.start(databaseBin() + "/mysql", {"--no-defaults", "--socket=" + folder + "/mariadbd.sock",
+                                               "-u" + QString::fromLocal8Bit(me->pw_name), "-e",
+                                               "SET PASSWORD FOR 'marlow_import'@'127.0.0.1' = PASSWORD('x');"
+                                               "SET PASSWORD FOR 'marlow_import'@'localhost' = PASSWORD('x');"});
+        return admin.waitForFinished(30000) && admin.exitCode() == 0;
+    };
+    const auto importerIn = [&] { return queryAs(port, "marlow_import", "", "SELECT 1"); };
+    QVERIFY(importerIn());
+
+    QVERIFY(changePassword());
+    QVERIFY(!importerIn());
+    QVERIFY2(query(port, "CALL `orvel_accounts`.`reset_import_account`()"),
+             readFile(m_state->filePath("VORORUZ.log")).constData());
+    QVERIFY(importerIn());
+    // The call is all the program's account may do there.
+    QVERIFY(!query(port, "DROP PROCEDURE `orvel_accounts`.`reset_import_account`"));
+    QVERIFY(!query(port, "CREATE TABLE `orvel_accounts`.t (a INT)"));
+
+    QVERIFY(changePassword());
+    QVERIFY(StopSevice("VORORUZ") != 0);
+    QVERIFY(StartSevice("VORORUZ") != 0);
+    // Set just after the server is reached, before it says it listens.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(m_state->filePath("VORORUZ.log")).count("listening on") == 2, 10000);
+    QVERIFY(importerIn());
     QVERIFY(StopSevice("VORORUZ") != 0);
 }
 
