@@ -607,37 +607,45 @@ private slots:
         using Cut = CommitCutProxy::Cut;
         QTest::addColumn<bool>("several");
         QTest::addColumn<Cut>("cut");
+        QTest::addColumn<bool>("markRefused");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("kept");
         QTest::addColumn<QString>("log");
         const struct {
             const char* name;
             Cut cut;
+            bool markRefused;
             int result;
             bool kept;
             const char* log;
         } cuts[] = {
-            { "cut after the server committed", Cut::AfterCommit, 0, true, "found the transaction kept" },
-            { "cut before the server got it", Cut::BeforeCommit, -1, false, "found nothing kept" },
-            { "refused by the server", Cut::RefuseCommit, -1, false, "failed at commit: .*Got error during COMMIT" },
-            { "server side left open", Cut::HoldServerSide, -1, false, "whether the transaction was kept is unknown" },
+            { "cut after the server committed", Cut::AfterCommit, false, 0, true, "found the transaction kept" },
+            { "cut before the server got it", Cut::BeforeCommit, false, -1, false, "found nothing kept" },
+            { "refused by the server", Cut::RefuseCommit, false, -1, false, "failed at commit: .*Got error during COMMIT" },
+            { "server side left open", Cut::HoldServerSide, false, -1, false, "whether the transaction was kept is unknown" },
+            { "commit mark refused", Cut::None, true, -1, false, "failed at commit: .*commit mark refused" },
         };
         for (bool several : { false, true }) {
             for (const auto& c : cuts)
                 QTest::addRow("%s, %s", several ? "CommitTransaction" : "SetUserInfo", c.name)
-                    << several << c.cut << c.result << c.kept << QString::fromLatin1(c.log);
+                    << several << c.cut << c.markRefused << c.result << c.kept << QString::fromLatin1(c.log);
         }
     }
 
-    // The connection breaks while the server commits: the result says what
-    // the server kept, found out on a fresh connection.
+    // The connection breaks while the server commits, or the server refuses
+    // the commit's mark: the result says what the server kept, found out on a
+    // fresh connection when the answer was lost.
     void commitWhoseAnswerIsLost()
     {
         QFETCH(bool, several);
         QFETCH(CommitCutProxy::Cut, cut);
+        QFETCH(bool, markRefused);
         QFETCH(int, result);
         QFETCH(bool, kept);
         QFETCH(QString, log);
+        const QString refuseMark = QStringLiteral("CREATE TRIGGER refuse_mark BEFORE INSERT ON commit_marks FOR EACH ROW "
+                                                  "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'commit mark refused'");
+        QVERIFY(!markRefused || m_db->exec(refuseMark));
         CommitCutProxy proxy(TestDatabase::port());
         QVERIFY(proxy.start());
         QCOMPARE(m_info->ConnectDatabase(TestDatabase::host(), proxy.port(), TestDatabase::user(),
@@ -663,11 +671,12 @@ private slots:
             answer = m_info->SetUserInfo(ZK_REQ_USER_ADD, &user, 1);
         }
         const qint64 tookMs = clock.elapsed();
-        QVERIFY2(proxy.fired(), "the connection was never cut");
+        QVERIFY2(proxy.fired() == (cut != CommitCutProxy::Cut::None), "the connection was not cut as planned");
         QCOMPARE(answer, result);
         QVERIFY2(tookMs < (SystemStore::commitCheckSeconds + SystemStore::connectTimeoutSeconds + 2) * 1000,
                  qPrintable(QString::number(tookMs)));
         proxy.releaseHeld();
+        QVERIFY(!markRefused || m_db->exec(QStringLiteral("DROP TRIGGER refuse_mark")));
         const QString rows = kept ? QStringLiteral("1") : QStringLiteral("0");
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM users")), rows);
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM storage")),
