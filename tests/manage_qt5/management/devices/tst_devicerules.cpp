@@ -372,25 +372,37 @@ void tst_DeviceRules::addPlan_wholeDevicesOnceUnderFreeNames()
         __tagZkDeviceParam device;
         AddPlan::Outcome outcome;
         QString storedAs;
+        const char* what;
     } cases[] = {
-        { make("127.0.0.7", "127.0.0.7", 8000, "SN-OLD", 1), AddPlan::Duplicate, {} },      // serial stored
-        { make("127.0.0.9", "127.0.0.9", 80, "", 1), AddPlan::Duplicate, {} },              // address and port stored
-        { make("127.0.0.5", "127.0.0.5", 37777, "SN-A", 2), AddPlan::Added, "127.0.0.5:37777" },
-        { make("127.0.0.6", "127.0.0.6", 80, "SN-A", 1), AddPlan::Duplicate, {} },          // serial in this plan
-        { make("127.0.0.5", "127.0.0.4", 37777, "SN-B", 1), AddPlan::Added, "127.0.0.5 (2)" },
-        { make("Big", "127.0.0.3", 80, "SN-BIG", 8), AddPlan::NoRoom, {} },                 // 251 + 8 > 256
-        { make("Three", "127.0.0.2", 80, "SN-C", 3), AddPlan::Added, "Three" },              // 254: still fits
-        { make(longName, "127.0.0.8", 80, "SN-D", 0), AddPlan::Added, longName.left(63) },
-        { make(longName, "127.0.0.10", 81, "SN-E", 0), AddPlan::Added, longName.left(60) + ":81" },
+        { make("127.0.0.7", "127.0.0.7", 8000, "SN-OLD", 1), AddPlan::Duplicate, {}, "serial stored" },
+        { make("127.0.0.9", "127.0.0.9", 80, "", 1), AddPlan::Duplicate, {}, "address and port stored" },
+        { make("127.0.0.5", "127.0.0.5", 37777, "SN-A", 2), AddPlan::Added, "127.0.0.5:37777", "stored name taken" },
+        { make("127.0.0.6", "127.0.0.6", 80, "SN-A", 1), AddPlan::Duplicate, {}, "serial in this plan" },
+        { make("Other", "127.0.0.5", 37777, "SN-X", 1), AddPlan::Duplicate, {},
+          "address and port in this plan, other serial" },
+        { make("Blank", "127.0.0.5", 37777, "", 1), AddPlan::Duplicate, {}, "address and port in this plan, empty serial" },
+        { make("127.0.0.5", "127.0.0.4", 37777, "SN-B", 1), AddPlan::Added, "127.0.0.5 (2)",
+          "name and name:port taken" },
+        { make("Big", "127.0.0.3", 80, "SN-BIG", 8), AddPlan::NoRoom, {}, "251 + 8 > 256" },
+        { make("Three", "127.0.0.2", 80, "SN-C", 3), AddPlan::Added, "Three", "254: still fits" },
+        { make(longName, "127.0.0.8", 80, "SN-D", 0), AddPlan::Added, longName.left(63), "long name cut" },
+        { make(longName, "127.0.0.10", 81, "SN-E", 0), AddPlan::Added, longName.left(60) + ":81",
+          "long name cut before its port" },
         // Peer-to-peer devices share the relay's address; only their serial numbers tell them apart.
-        { make("P2P1", "relay.example", 80, "P2P1", 1, ZK_KIND_P2P_108), AddPlan::Added, "P2P1" },
-        { make("P2P2", "relay.example", 80, "P2P2", 1, ZK_KIND_P2P_110), AddPlan::Added, "P2P2" },
-        { make("P2POLD", "relay.example", 80, "P2POLD", 1, ZK_KIND_P2P_108), AddPlan::Duplicate, {} },
-        { make("Last", "127.0.0.11", 80, "SN-F", 1), AddPlan::NoRoom, {} },                 // exactly full
+        { make("P2P1", "relay.example", 80, "P2P1", 1, ZK_KIND_P2P_108), AddPlan::Added, "P2P1", "relay address stored" },
+        { make("P2P2", "relay.example", 80, "P2P2", 1, ZK_KIND_P2P_110), AddPlan::Added, "P2P2",
+          "relay address in this plan" },
+        { make("P2POLD", "relay.example", 80, "P2POLD", 1, ZK_KIND_P2P_108), AddPlan::Duplicate, {},
+          "peer-to-peer serial stored" },
+        { make("Last", "127.0.0.11", 80, "SN-F", 1), AddPlan::NoRoom, {}, "exactly full" },
     };
+    const char* const outcomes[] = { "added", "no room", "duplicate" };
     QStringList storedNames;
     for (const auto& c : cases) {
-        QCOMPARE(plan.addDevice(c.device), c.outcome);
+        const AddPlan::Outcome outcome = plan.addDevice(c.device);
+        QVERIFY2(outcome == c.outcome, qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                                      .arg(QLatin1String(c.what), QLatin1String(outcomes[outcome]),
+                                                           QLatin1String(outcomes[c.outcome]))));
         if (c.outcome == AddPlan::Added)
             storedNames << c.storedAs;
     }
@@ -412,8 +424,8 @@ void tst_DeviceRules::addPlan_wholeDevicesOnceUnderFreeNames()
     QStringList leftOut;
     for (const AddPlan::LeftOut& l : plan.leftOut())
         leftOut << QStringLiteral("%1 %2").arg(l.name).arg(l.reason == AddPlan::NoRoom ? "room" : "twice");
-    QCOMPARE(leftOut, QStringList({ "127.0.0.7 twice", "127.0.0.9 twice", "127.0.0.6 twice", "Big room",
-                                    "P2POLD twice", "Last room" }));
+    QCOMPARE(leftOut, QStringList({ "127.0.0.7 twice", "127.0.0.9 twice", "127.0.0.6 twice", "Other twice",
+                                    "Blank twice", "Big room", "P2POLD twice", "Last room" }));
 }
 
 void tst_DeviceRules::netSettingsProblem_data()
