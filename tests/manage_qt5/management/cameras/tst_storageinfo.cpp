@@ -6,6 +6,7 @@
 #include "storageinfo.h"
 #include "findwidgets.h"
 
+#include "commitcutproxy.h"
 #include "fakesteward.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
@@ -198,14 +199,17 @@ void StorageInfoTest::saveFailures_data()
     QTest::addColumn<int>("stopResult");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("steward");
+    QTest::addColumn<bool>("stored");
     const QString stop = QStringLiteral("stop Orvel_Server"), start = QStringLiteral("start Orvel_Server");
-    QTest::newRow("database refuses storage") << "database" << 1
-                                              << QStringList { "Database error, modify storage failure!\nNothing was saved." }
-                                              << QStringList();
+    const QStringList notSaved { "Database error, modify storage failure!\nNothing was saved." };
+    QTest::newRow("database refuses storage") << "database" << 1 << notSaved << QStringList() << false;
+    // Only storage rows changed, no archiving time: the refused commit is
+    // still a failed save.
+    QTest::newRow("database refuses the commit") << "commit" << 1 << notSaved << QStringList() << false;
     QTest::newRow("server down") << "server" << 1 << QStringList { "Server error, restart the server!" }
-                                 << QStringList { stop, start };
+                                 << QStringList { stop, start } << true;
     QTest::newRow("server down, stop fails") << "server" << 0 << QStringList { "Server error, restart the server!" }
-                                             << QStringList { stop };
+                                             << QStringList { stop } << true;
 }
 
 void StorageInfoTest::saveFailures()
@@ -214,9 +218,19 @@ void StorageInfoTest::saveFailures()
     QFETCH(int, stopResult);
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, steward);
+    QFETCH(bool, stored);
     seed();
-    QVERIFY2(m_fx.failStorageWrite(failure), qPrintable(m_fx.error()));
+    CommitCutProxy proxy(TestDatabase::port());
+    if (failure == QLatin1String("commit")) {
+        QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+        QVERIFY(proxy.start());
+        QCOMPARE(m_fx.info()->ConnectDatabase(TestDatabase::host(), proxy.port(), TestDatabase::user(),
+                                              TestDatabase::password(), m_fx.database()->schema()), 0);
+    } else {
+        QVERIFY2(m_fx.failStorageWrite(failure), qPrintable(m_fx.error()));
+    }
     FakeSteward::setStopResult(QStringLiteral("Orvel_Server"), stopResult);
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
     CCameraStorageInfo page;
     page.loadInfo(QString());
     auto* model = page.findChild<CCameraModel*>();
@@ -224,10 +238,19 @@ void StorageInfoTest::saveFailures()
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     for (int i = 0; i < boxes.size(); ++i)
         answerer.answer(QStringLiteral("OK"));
+    if (failure == QLatin1String("commit"))
+        proxy.arm(CommitCutProxy::Cut::RefuseCommit);
     page.saveConfig(true);
-    QVERIFY(answerer.waitAllAnswered());
+    QVERIFY2(answerer.waitAllAnswered(), qPrintable(QStringLiteral("the failed save was not told: %1 of %2 boxes")
+                                                        .arg(answerer.texts().size())
+                                                        .arg(boxes.size())));
+    QVERIFY2(proxy.fired() == (failure == QLatin1String("commit")), "the commit was not refused as planned");
     QCOMPARE(answerer.texts(), boxes);
     QCOMPARE(FakeSteward::calls(), steward);
+    QVERIFY2((m_fx.rows(QStringLiteral("storage")) != before) == stored,
+             stored ? "the edited row was not stored" : "the stored row changed although nothing was saved");
+    if (!stored)
+        QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
     // The archiving times are still there, once each.
     QCOMPARE(archiveTimes(), (QStringList { "02:00:00", "08:00:00" }));
 }
