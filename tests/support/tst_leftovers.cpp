@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 class TestLeftovers : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ private slots:
     void cleanup();
     void aTimedOutTestLeavesNothingRunning();
     void aTestThatReturnsEndsWhatItStarted();
+    void aTagThatOnlyBeginsAlikeIsLeftAlone();
 
 private:
     // Made first and gone last: tags all the test starts, and ends what
@@ -35,6 +38,9 @@ private:
     static int run(const QString& program, const QStringList& arguments, QByteArray* output,
                    const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
     QString victimTag() const;
+    // Starts the victim's sleeping program with tag in its environment.
+    static bool startTagged(QProcess* p, const QString& tag);
+    static bool hasEnded(const std::vector<Leftovers::Ended>& ended, qint64 pid);
 
     QTemporaryDir* m_work = nullptr;
 };
@@ -143,6 +149,41 @@ void TestLeftovers::aTestThatReturnsEndsWhatItStarted()
     for (const auto& p : notes.processes)
         QVERIFY2(ServiceProcess::startTicks(p.first) != p.second, qPrintable(QString::number(p.first)));
     QVERIFY(!QFileInfo::exists(notes.folder));
+}
+
+bool TestLeftovers::startTagged(QProcess* p, const QString& tag)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(Leftovers::tagVariable), tag);
+    p->setProcessEnvironment(env);
+    p->start(QStringLiteral(LEFTOVERS_VICTIM), {QStringLiteral("sleep")});
+    return p->waitForStarted();
+}
+
+bool TestLeftovers::hasEnded(const std::vector<Leftovers::Ended>& ended, qint64 pid)
+{
+    return std::any_of(ended.cbegin(), ended.cend(), [pid](const Leftovers::Ended& e) { return e.pid == pid; });
+}
+
+// Tests run side by side, and one's tag may begin with another's
+// (tst_timeline beside tst_timelinescale): the clean-up of one ends none of
+// the other's.
+void TestLeftovers::aTagThatOnlyBeginsAlikeIsLeftAlone()
+{
+    QProcess mine;
+    QProcess longer;
+    QVERIFY(startTagged(&mine, victimTag()));
+    QVERIFY(startTagged(&longer, victimTag() + QStringLiteral("scale")));
+    const auto endLonger = qScopeGuard([this] { Leftovers::endTagged(victimTag().toStdString() + "scale"); });
+
+    bool stillRunning = true;
+    const std::vector<Leftovers::Ended> ended = Leftovers::endTagged(victimTag().toStdString(), &stillRunning);
+    QVERIFY2(!hasEnded(ended, longer.processId()),
+             "the clean-up ended a process whose tag only begins with the test's tag");
+    QVERIFY2(!longer.waitForFinished(200), "the process of the longer tag is gone");
+    QVERIFY2(hasEnded(ended, mine.processId()), "the process of the test's own tag was not ended");
+    QVERIFY(mine.waitForFinished(10000));
+    QVERIFY(!stillRunning);
 }
 
 QTEST_GUILESS_MAIN(TestLeftovers)

@@ -180,6 +180,8 @@ private slots:
     void modeDecidesNotProgramPath();
     void clientCommandsRefused_data();
     void clientCommandsRefused();
+    void clientLinesInTheUsersWords_data();
+    void clientLinesInTheUsersWords();
     void fileReachingBeyondItsTablesRefused_data();
     void fileReachingBeyondItsTablesRefused();
     void tableOfAnotherShapeRefused_data();
@@ -534,6 +536,58 @@ void TestWait::clientCommandsRefused()
     QCOMPARE(m_fx.database()->snapshot(), before);
 }
 
+// Every refusal the client can print, read without a server of that
+// version: its own commands named, a file of this computer (either error the
+// server may give for it), anything else in the server's words.
+void TestWait::clientLinesInTheUsersWords_data()
+{
+    QTest::addColumn<QByteArray>("errors");
+    QTest::addColumn<QString>("refusal");
+    const QString command = QStringLiteral("Line %1 of the file holds the command %2 of the database client; a backup carries SQL only.");
+    const QString local = QStringLiteral("Line %1 of the file reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.");
+    QTest::newRow("local file disabled (4166)")
+        << QByteArray("ERROR 4166 (HY000) at line 7: The used command is not allowed because the server or client has disabled "
+                      "the local infile capability\n")
+        << local.arg(7);
+    QTest::newRow("local file not allowed (1148)")
+        << QByteArray("ERROR 1148 (42000) at line 12: The used command is not allowed with this server version\n") << local.arg(12);
+    QTest::newRow("local file, naming the file")
+        << QByteArray("ERROR 1148 (42000) at line 4 in file: '/tmp/x.sql': The used command is not allowed with this server version\n")
+        << local.arg(4);
+    QTest::newRow("unknown command") << QByteArray("ERROR at line 3: Unknown command '\\!'.\n") << command.arg(3).arg("\\!");
+    QTest::newRow("unknown command, no stop") << QByteArray("ERROR at line 5: Unknown command '\\T'\n") << command.arg(5).arg("\\T");
+    QTest::newRow("syntax near system")
+        << QByteArray("ERROR 1064 (42000) at line 9: You have an error in your SQL syntax; check the manual that corresponds to "
+                      "your server version for the right syntax to use near 'system touch /tmp/m' at line 1\n")
+        << command.arg(9).arg("system");
+    QTest::newRow("syntax near system, words on the next line")
+        << QByteArray("ERROR 1064 (42000) at line 9: You have an error in your SQL syntax; check the manual that corresponds to "
+                      "your server version for the right syntax to use\nnear 'SYSTEM touch' at line 1\n")
+        << command.arg(9).arg("system");
+    QTest::newRow("syntax near another word")
+        << QByteArray("ERROR 1064 (42000) at line 2: You have an error in your SQL syntax; check the manual that corresponds to "
+                      "your server version for the right syntax to use near 'systems' at line 1\n")
+        << "Line 2 of the file was refused: You have an error in your SQL syntax; check the manual that corresponds to "
+           "your server version for the right syntax to use near 'systems' at line 1";
+    QTest::newRow("sandbox") << QByteArray("ERROR at line 1: This command is not supported in the prompt in sandbox mode.\n")
+                             << "Line 1 of the file holds a command of the database client; a backup carries SQL only.";
+    QTest::newRow("another error in the server's words")
+        << QByteArray("ERROR 1142 (42000) at line 6: DROP command denied to user 'imp'@'localhost' for table `t`\n")
+        << "Line 6 of the file was refused: DROP command denied to user 'imp'@'localhost' for table `t`";
+    QTest::newRow("first error line counts")
+        << QByteArray("warning: something\nERROR 1148 (42000) at line 8: not allowed\nERROR at line 9: Unknown command '\\!'.\n")
+        << local.arg(8);
+    QTest::newRow("no line named") << QByteArray("ERROR 2002 (HY000): Can't connect to local server\n") << QString();
+    QTest::newRow("nothing") << QByteArray() << QString();
+}
+
+void TestWait::clientLinesInTheUsersWords()
+{
+    QFETCH(QByteArray, errors);
+    QFETCH(QString, refusal);
+    QCOMPARE(RestoreCheck::clientRefusal(errors), refusal);
+}
+
 // The file is loaded by an account that may work in the scratch schema
 // only: it cannot touch the live tables, make schemas, give rights, or
 // bring triggers, views, routines or events. Should an installation give
@@ -637,6 +691,8 @@ void TestWait::tableOfAnotherShapeRefused_data()
                      "instead of `guid` varchar(255) COLLATE utf8mb4_bin NOT NULL.";
     QTest::newRow("a column more") << true << "ALTER TABLE users ADD note INT;"
                                    << users + "differs from this configuration's table in column 6: `note` int(11) NULL instead of no column.";
+    QTest::newRow("a column fewer") << true << "ALTER TABLE users DROP rec;"
+                                    << users + "differs from this configuration's table in column 5: no column instead of `rec` blob NOT NULL.";
     QTest::newRow("numbers not counted") << true << "ALTER TABLE users MODIFY seq BIGINT NOT NULL;"
                                          << users + "differs from this configuration's table in column 1: `seq` bigint(20) NOT NULL instead";
     QTest::newRow("no primary key") << true << "ALTER TABLE users DROP PRIMARY KEY;"
@@ -673,7 +729,8 @@ void TestWait::tableOfAnotherShapeRefused()
     const QStringList before = m_fx.database()->snapshot();
 
     QString said;
-    QVERIFY(!importFile(afterDump ? dumpFollowedBy(m_backup, statements.toUtf8()) : endedLikeADump(statements.toUtf8()), &said));
+    QVERIFY2(!importFile(afterDump ? dumpFollowedBy(m_backup, statements.toUtf8()) : endedLikeADump(statements.toUtf8()), &said),
+             "a table of another shape was restored");
     QVERIFY2(said.startsWith(reason), qPrintable(said));
     QVERIFY2(said.endsWith("The configuration was not changed."), qPrintable(said));
     QCOMPARE(m_fx.database()->snapshot(), before);
