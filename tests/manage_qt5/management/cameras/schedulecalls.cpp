@@ -1,5 +1,8 @@
 #include "schedulecalls.h"
 
+#include "fakesteward.h"
+#include "videownd.h"
+
 #include <QString>
 
 namespace {
@@ -37,6 +40,14 @@ void ScheduleCalls::clear()
 void ScheduleCalls::setHook(const std::function<void(CTimetable*)>& h)
 {
     hook() = h;
+}
+
+void ScheduleCalls::freshStart()
+{
+    FakeSteward::reset();
+    VideoWnd::clearJournal();
+    clear();
+    setHook(nullptr);
 }
 
 // The member functions by their linker names; the object comes first.

@@ -18,6 +18,10 @@ QStringList calls();
 void clear();
 void setHook(const std::function<void(CTimetable* editor)>& hook);
 
+// What every camera test starts from: no service manager script, no
+// preview journal, no schedule call noted or hooked.
+void freshStart();
+
 } // namespace ScheduleCalls
 
 #endif

@@ -70,9 +70,7 @@ private:
 void AllStorageSetTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("allstorage")), qPrintable(m_fx.error()));
-    FakeSteward::reset();
-    ScheduleCalls::clear();
-    ScheduleCalls::setHook(nullptr);
+    ScheduleCalls::freshStart();
 }
 
 void AllStorageSetTest::seed(int cameras)

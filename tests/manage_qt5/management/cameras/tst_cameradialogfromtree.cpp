@@ -108,12 +108,9 @@ void CameraDialogFromTreeTest::initTestCase()
 void CameraDialogFromTreeTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("cameratree")), qPrintable(m_fx.error()));
-    FakeSteward::reset();
-    VideoWnd::clearJournal();
+    ScheduleCalls::freshStart();
     currentUserName = QStringLiteral("root");
     currentUserType = 1;
-    ScheduleCalls::clear();
-    ScheduleCalls::setHook(nullptr);
     DebugLines::atStep(QString(), nullptr);
 }
 

@@ -98,12 +98,9 @@ void CameraPageEditsTest::initTestCase()
 void CameraPageEditsTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("camedits")), qPrintable(m_fx.error()));
-    FakeSteward::reset();
-    VideoWnd::clearJournal();
+    ScheduleCalls::freshStart();
     currentUserName = QStringLiteral("root");
     currentUserType = 1;
-    ScheduleCalls::clear();
-    ScheduleCalls::setHook(nullptr);
 }
 
 void CameraPageEditsTest::seedGate()

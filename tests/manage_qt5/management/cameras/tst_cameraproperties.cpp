@@ -177,10 +177,7 @@ void CameraPropertiesTest::cleanupTestCase()
 void CameraPropertiesTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("cameraprops")), qPrintable(m_fx.error()));
-    FakeSteward::reset();
-    ScheduleCalls::clear();
-    ScheduleCalls::setHook(nullptr);
-    VideoWnd::clearJournal();
+    ScheduleCalls::freshStart();
 }
 
 void CameraPropertiesTest::cleanup()

@@ -106,12 +106,9 @@ private:
 void CamerasOtherWriterTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("otherwriter")), qPrintable(m_fx.error()));
-    FakeSteward::reset();
-    VideoWnd::clearJournal();
+    ScheduleCalls::freshStart();
     currentUserName = QStringLiteral("root");
     currentUserType = 1;
-    ScheduleCalls::clear();
-    ScheduleCalls::setHook(nullptr);
 }
 
 void CamerasOtherWriterTest::seed()

@@ -74,10 +74,7 @@ private:
 void SetCameraTest::init()
 {
     QVERIFY2(m_fx.setUp(QStringLiteral("setcamera")), qPrintable(m_fx.error()));
-    VideoWnd::clearJournal();
-    FakeSteward::reset();
-    ScheduleCalls::clear();
-    ScheduleCalls::setHook(nullptr);
+    ScheduleCalls::freshStart();
 }
 
 void SetCameraTest::seed(int cameras, int disabledCamera)
