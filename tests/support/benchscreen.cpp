@@ -25,7 +25,8 @@ bool exists(const QByteArray& path)
 
 } // namespace
 
-BenchScreen::BenchScreen(Choice choice)
+BenchScreen::BenchScreen(Choice choice, const QSize& size)
+    : m_size(size)
 {
     // Qt wants a runtime folder of mode 700 for the X connection's files.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -84,7 +85,8 @@ bool BenchScreen::startXvfb()
         if (exists(lock) || exists(socket))
             continue;
         const QByteArray display = ":" + QByteArray::number(n);
-        const char* argv[] = {"Xvfb", display.constData(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr};
+        const QByteArray screen = QByteArray::number(m_size.width()) + "x" + QByteArray::number(m_size.height()) + "x24";
+        const char* argv[] = {"Xvfb", display.constData(), "-screen", "0", screen.constData(), "-nolisten", "tcp", nullptr};
         pid_t pid = -1;
         const int failed = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
         if (failed) {

@@ -7,6 +7,7 @@
 #define BENCHSCREEN_H
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <sys/types.h>
@@ -16,7 +17,8 @@ class BenchScreen
 public:
     enum Choice { XvfbUnlessOffscreen, XvfbAlways };
 
-    explicit BenchScreen(Choice choice = XvfbUnlessOffscreen);
+    // An Xvfb's screen has the given size.
+    explicit BenchScreen(Choice choice = XvfbUnlessOffscreen, const QSize& size = QSize(1920, 1080));
     ~BenchScreen();
     BenchScreen(const BenchScreen&) = delete;
     BenchScreen& operator=(const BenchScreen&) = delete;
@@ -35,6 +37,7 @@ private:
 
     pid_t m_xvfb = -1;
     QByteArray m_runtimeDir;   // made for Qt when the environment gave none
+    QSize m_size;
     QString m_display;
     QString m_error;
     bool m_ok = false;

@@ -8,6 +8,7 @@
 #include "textinfo.h"
 #include "textmessagebox.h"
 #include "vrmodel.h"
+#include "windowonscreen.h"
 #include "wizardstorageinfo.h"
 
 #include <QAbstractItemDelegate>
@@ -70,6 +71,9 @@ CSetCamera::CSetCamera(QWidget* parent)
 
     for (QPushButton* button : { m_back, m_next, m_cancel })
         connect(button, &QPushButton::clicked, this, &CSetCamera::onBtnClick);
+    // The table pages need far more room than the first; the wizard grows
+    // where it stands, and stays on the screen.
+    WindowOnScreen::keep(this);
 }
 
 CSetCamera::~CSetCamera()

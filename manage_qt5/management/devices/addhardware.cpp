@@ -7,6 +7,7 @@
 #include "manualadddevice.h"
 #include "manualcheckdevice.h"
 #include "manufacturer.h"
+#include "windowonscreen.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -42,6 +43,8 @@ CAddHardware::CAddHardware(QWidget* parent)
     layout->addWidget(m_buttonBar);
     m_buttonBar->hide();
     resize(920, 600);
+    // A page that needs more room widens the wizard; it stays on the screen.
+    WindowOnScreen::keep(this);
 
     for (QPushButton* button : { m_previous, m_next, m_cancel })
         connect(button, &QPushButton::clicked, this, &CAddHardware::onBtnClick);

@@ -18,7 +18,7 @@ QString run(Management& window, const std::function<void(CAddHardware*)>& drive)
 {
     QAction* add = nullptr;
     for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>())
-        if (action->text() == QLatin1String("Add Hardware..."))
+        if (action->text() == QCoreApplication::translate("CMenuAndToolBar", "Add Hardware..."))
             add = action;
     if (!add)
         return QStringLiteral("no \"Add Hardware...\" in the menu");
@@ -56,7 +56,7 @@ QPushButton* button(CAddHardware* wizard, const char* name)
 bool pressOk(CAddHardware* wizard)
 {
     QPushButton* ok = button(wizard, "btnCancel");
-    if (!ok->isVisible() || ok->text() != QLatin1String("OK"))
+    if (!ok->isVisible() || ok->text() != QCoreApplication::translate("CAddHardware", "OK"))
         return false;
     QTest::mouseClick(ok, Qt::LeftButton);
     return true;

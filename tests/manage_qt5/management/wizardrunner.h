@@ -14,7 +14,7 @@ class QWidget;
 
 namespace WizardRunner {
 
-// Chooses "Add Hardware..." and calls drive with the wizard every 20 ms
+// Chooses "Add Hardware..." (in the language installed) and calls drive with the wizard every 20 ms
 // until it closes; a wizard still open after a minute is closed. Returns
 // what went wrong, or an empty text.
 QString run(Management& window, const std::function<void(CAddHardware*)>& drive);
