@@ -35,25 +35,25 @@ CAddComplete::CAddComplete(QWidget* parent)
     m_progress->setMinimum(0);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
-    m_leftOutLabel = new QLabel;
-    m_leftOutLabel->setObjectName(QStringLiteral("lbLeftOut"));
-    m_leftOutLabel->setTextFormat(Qt::PlainText);
-    m_leftOutLabel->setWordWrap(true);
-    m_leftOutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_leftOutLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // However many devices were left out, every name can be read.
-    m_leftOutArea = new QScrollArea(this);
-    m_leftOutArea->setWidget(m_leftOutLabel);
-    m_leftOutArea->setWidgetResizable(true);
-    m_leftOutArea->setFrameShape(QFrame::NoFrame);
-    m_leftOutArea->hide();
+    m_notesLabel = new QLabel;
+    m_notesLabel->setObjectName(QStringLiteral("lbLeftOut"));
+    m_notesLabel->setTextFormat(Qt::PlainText);
+    m_notesLabel->setWordWrap(true);
+    m_notesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // However many devices were left out or renamed, every name can be read.
+    m_notesArea = new QScrollArea(this);
+    m_notesArea->setWidget(m_notesLabel);
+    m_notesArea->setWidgetResizable(true);
+    m_notesArea->setFrameShape(QFrame::NoFrame);
+    m_notesArea->hide();
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(10);
     m_layout->setContentsMargins(25, 30, 25, 0);
     m_layout->addWidget(m_title);
     m_layout->addWidget(m_text);
     m_layout->addWidget(m_progress);
-    m_layout->addWidget(m_leftOutArea);
+    m_layout->addWidget(m_notesArea);
     m_layout->addStretch(10);
 }
 
@@ -131,6 +131,7 @@ void CAddComplete::write(const std::vector<__tagZkDeviceParam>& chosen)
     m_deviceCount = 0;
     m_channelCount = 0;
     m_leftOut.clear();
+    m_renamed.clear();
     int result = 0;
     if (!chosen.empty()) {
         // What is stored is read and the devices written in one transaction:
@@ -156,6 +157,7 @@ void CAddComplete::write(const std::vector<__tagZkDeviceParam>& chosen)
             if (result != -1) {
                 m_deviceCount = int(devices.size());
                 m_channelCount = int(channels.size());
+                m_renamed = plan.renamed();
             }
         }
     }
@@ -182,16 +184,24 @@ void CAddComplete::showResult(int result)
     else
         title = tr("Your devices are ready to use");
     m_title->setText(WizardHeading::text(title));
-    m_text->setText(tr("You have now successfully added %1 %2 to your system. Maximum %3 channels can be added.")
-                        .arg(tr("%n device(s)", nullptr, m_deviceCount), tr("%n channel(s)", nullptr, m_channelCount))
-                        .arg(ChannelLimit::maximum));
-    m_leftOutLabel->setText(leftOutText());
-    m_leftOutArea->setVisible(!m_leftOut.isEmpty());
-    if (!m_leftOut.isEmpty())
-        m_layout->setStretchFactor(m_leftOutArea, 10);
+    if (result == -1)
+        m_text->setText(tr("Nothing was added: the configuration database did not take the devices. "
+                           "Your system is as it was."));
+    else if (m_deviceCount == 0)
+        m_text->setText(tr("No device and no channel were added to your system."));
+    else
+        m_text->setText(
+            tr("You have now successfully added %1 %2 to your system. Maximum %3 channels can be added.")
+                .arg(tr("%n device(s)", nullptr, m_deviceCount), tr("%n channel(s)", nullptr, m_channelCount))
+                .arg(ChannelLimit::maximum));
+    const QString notes = notesText();
+    m_notesLabel->setText(notes);
+    m_notesArea->setVisible(!notes.isEmpty());
+    if (!notes.isEmpty())
+        m_layout->setStretchFactor(m_notesArea, 10);
 }
 
-QString CAddComplete::leftOutText() const
+QString CAddComplete::notesText() const
 {
     QStringList noRoom;
     QStringList duplicates;
@@ -205,6 +215,13 @@ QString CAddComplete::leftOutText() const
     if (!duplicates.isEmpty())
         paragraphs << tr("%n device(s) not added, as they already exist:", nullptr, duplicates.size())
                 + QLatin1Char('\n') + duplicates.join(QLatin1String(", "));
+    if (!m_renamed.isEmpty()) {
+        QStringList names;
+        for (const AddPlan::Renamed& device : m_renamed)
+            names << tr("%1 as %2").arg(device.name, device.storedAs);
+        paragraphs << tr("%n device(s) added under another name, as theirs was taken:", nullptr, m_renamed.size())
+                + QLatin1Char('\n') + names.join(QLatin1Char('\n'));
+    }
     return paragraphs.join(QLatin1String("\n\n"));
 }
 

@@ -35,6 +35,8 @@ public:
     int channelCount() const { return m_channelCount; }
     // The chosen devices that were not added, and why.
     const QList<AddPlan::LeftOut>& leftOut() const { return m_leftOut; }
+    // The added devices stored under another name than they came with.
+    const QList<AddPlan::Renamed>& renamed() const { return m_renamed; }
 
 signals:
     void addFinish(bool a, bool b);
@@ -48,15 +50,18 @@ private:
     // ends with the result shown.
     void write(const std::vector<__tagZkDeviceParam>& chosen);
     void showResult(int result);
-    QString leftOutText() const;
+    // What the user may look for in vain otherwise: the devices left out
+    // and the names the added ones are stored under.
+    QString notesText() const;
 
     QVBoxLayout* m_layout;
     QLabel* m_title;
     QLabel* m_text;
     QProgressBar* m_progress;
-    QLabel* m_leftOutLabel;
-    QScrollArea* m_leftOutArea;
+    QLabel* m_notesLabel;
+    QScrollArea* m_notesArea;
     QList<AddPlan::LeftOut> m_leftOut;
+    QList<AddPlan::Renamed> m_renamed;
     int m_deviceCount = 0;
     int m_channelCount = 0;
     int m_expectedResults = 0;

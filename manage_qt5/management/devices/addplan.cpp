@@ -109,7 +109,10 @@ AddPlan::Outcome AddPlan::addDevice(__tagZkDeviceParam device)
         m_leftOut.append({ name, NoRoom });
         return NoRoom;
     }
-    RecordField::setText(device.name, freeName(device));
+    const QString storedAs = freeName(device);
+    if (storedAs != name)
+        m_renamed.append({ name, storedAs });
+    RecordField::setText(device.name, storedAs);
     m_planned.add(device);
     m_devices.push_back(device);
     for (int n = 0; n < channels; ++n)

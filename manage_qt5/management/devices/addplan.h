@@ -27,6 +27,11 @@ public:
         QString name;
         Outcome reason;
     };
+    // A device added under another name than it came with.
+    struct Renamed {
+        QString name;
+        QString storedAs;
+    };
 
     // The channels the installation has (their names and their number) and
     // its devices.
@@ -40,6 +45,7 @@ public:
     // its name; a device that does not fit or is already known is left out.
     Outcome addDevice(__tagZkDeviceParam device);
     const QList<LeftOut>& leftOut() const { return m_leftOut; }
+    const QList<Renamed>& renamed() const { return m_renamed; }
     // The record a scanned row is added as: named after its address.
     static __tagZkDeviceParam scannedDevice(const __tagZkDeviceParam& row);
 
@@ -60,6 +66,7 @@ private:
     std::vector<__tagZkDeviceParam> m_devices;
     std::vector<__tagZkChannelParam> m_channels;
     QList<LeftOut> m_leftOut;
+    QList<Renamed> m_renamed;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "recordfield.h"
 #include "systeminfo.h"
+#include "textmessagebox.h"
 
 bool ChannelLimit::enable()
 {
@@ -45,4 +46,20 @@ int ChannelLimit::countStored()
     const int count = list->count;
     info->ReleaseChannelParamList(list);
     return count;
+}
+
+bool ChannelLimit::confirmAdding(QWidget* parent, int chosenChannels)
+{
+    const int total = countStored() + qMax(chosenChannels, 0);
+    if (total <= maximum)
+        return true;
+    const int answer = TextMessageBox::information(
+        parent, tr("Orvel"),
+        tr("The chosen devices would bring your system to %1 channels, more than the %2 it can hold.\n"
+           "A device is added with all of its channels or not at all: devices whose channels do not fit are left "
+           "out. Click Add to add the devices that fit, or Cancel to choose again.")
+            .arg(total)
+            .arg(maximum),
+        { tr("Add"), tr("Cancel") }, 0);
+    return answer != 1;
 }

@@ -2,8 +2,14 @@
 #ifndef CHANNELLIMIT_H
 #define CHANNELLIMIT_H
 
+#include <QCoreApplication>
+
+class QWidget;
+
 class ChannelLimit
 {
+    Q_DECLARE_TR_FUNCTIONS(ChannelLimit)
+
 public:
     static constexpr int maximum = 256;
 
@@ -21,6 +27,12 @@ public:
     // wizard's check before adding; 0 when they cannot be read, as that
     // check has always taken it (the add reports its own failure).
     static int countStored();
+
+    // Asked before the wizard adds devices that bring chosenChannels: within
+    // the limit it goes on at once; past it the user is told that each device
+    // goes in with all of its channels or is left out, and chooses between
+    // adding what fits (true) and choosing again (false).
+    static bool confirmAdding(QWidget* parent, int chosenChannels);
 
 private:
     int m_enabled;

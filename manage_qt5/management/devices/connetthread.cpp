@@ -35,6 +35,7 @@ void CConnetThread::runPeerToPeer()
         const int login = ZkSdkLoginDevice(m_handle);
         qDebug().noquote() << "ZkSdkLoginDevice" << login;
         if (login >= 0) {
+            report();
             emit connectState(Connected);
             emit deviceTpye(record.deviceKind, ZK_PROTOCOL_PRIVATE);
             ZkSdkLogoutDevice(m_handle);
@@ -65,18 +66,11 @@ void CConnetThread::runAddress()
             continue;    // nothing to close
         const int login = ZkSdkLoginDevice(m_handle);
         qDebug().noquote() << "ZkSdkLoginDevice" << login;
-        QString serial;
-        if (login >= 0) {
-            auto net = RecordField::zeroed<ZK_DEVICE_NET_PARAM>();
-            const int read = ZkSdkGetNetParam(m_handle, ZK_REQ_NET_PARAM_GET, &net, 1, nullptr, nullptr);
-            qDebug().noquote() << "ZkSdkGetNetParam" << read;
-            if (read >= 0)
-                serial = RecordField::text(net.serialNumber);
-        }
+        if (login >= 0)
+            report();
         ZkSdkLogoutDevice(m_handle);
         ZkSdkDisConnectDevice(m_handle);
         if (login >= 0) {
-            emit deviceSerial(serial);
             emit connectState(Connected);
             emit deviceTpye(driver.first, driver.second);
             return;
@@ -85,9 +79,29 @@ void CConnetThread::runAddress()
     emit connectState(Failed);
 }
 
+QString CConnetThread::channelNote(int reportedChannels, int typedChannels)
+{
+    if (reportedChannels <= 0 || reportedChannels == typedChannels)
+        return QString();
+    return tr("The device reports %n channel(s); it will be added with %1, as typed. To change that, go back.",
+              nullptr, reportedChannels)
+        .arg(tr("%n channel(s)", nullptr, typedChannels));
+}
+
+void CConnetThread::report()
+{
+    auto net = RecordField::zeroed<ZK_DEVICE_NET_PARAM>();
+    const int read = ZkSdkGetNetParam(m_handle, ZK_REQ_NET_PARAM_GET, &net, 1, nullptr, nullptr);
+    qDebug().noquote() << "ZkSdkGetNetParam" << read;
+    if (read >= 0)
+        emit deviceReport(RecordField::text(net.serialNumber), qMax(net.channelCount, 0));
+    else
+        emit deviceReport(QString(), 0);
+}
+
 void CConnetThread::startForRow(Manual_Device_Info entry, QObject* row, QPointer<CConnetThread>* current,
                                 std::function<void(int)> onState, std::function<void(int, int)> onType,
-                                std::function<void(const QString&)> onSerial)
+                                std::function<void(const QString&, int)> onReport)
 {
     if (*current)
         disconnect(*current, nullptr, row, nullptr);
@@ -104,11 +118,12 @@ void CConnetThread::startForRow(Manual_Device_Info entry, QObject* row, QPointer
         if (thread == *current)
             onType(kind, protocol);
     });
-    if (onSerial) {
-        connect(thread, &CConnetThread::deviceSerial, row, [current, thread, onSerial](const QString& serial) {
-            if (thread == *current)
-                onSerial(serial);
-        });
+    if (onReport) {
+        connect(thread, &CConnetThread::deviceReport, row,
+                [current, thread, onReport](const QString& serial, int channels) {
+                    if (thread == *current)
+                        onReport(serial, channels);
+                });
     }
     thread->start(QThread::InheritPriority);
 }

@@ -29,17 +29,23 @@ public:
     static void startForRow(Manual_Device_Info entry, QObject* row, QPointer<CConnetThread>* current,
                             std::function<void(int state)> onState,
                             std::function<void(int kind, int protocol)> onType,
-                            std::function<void(const QString& serialNumber)> onSerial = {});
+                            std::function<void(const QString& serialNumber, int channelCount)> onReport = {});
+
+    // What a row that passed says when its device reported other channels
+    // than typed (the typed count is what is stored); empty when it need
+    // say nothing.
+    static QString channelNote(int reportedChannels, int typedChannels);
 
     // Takes effect before the next connect attempt.
     void requestStop() { m_stop = true; }
     bool stopRequested() const { return m_stop; }
 
 signals:
-    // A typed address that logged in tells its serial number (empty when it
-    // would not say) before it reports 1003: the row needs it to tell a
-    // device that is stored already.
-    void deviceSerial(const QString& serialNumber);
+    // A device that logged in tells its serial number and its number of
+    // channels (empty and 0 when it would not say) before 1003 is reported:
+    // the row needs the serial to tell a device that is stored already, and
+    // the channels to tell the user when they are not the ones typed.
+    void deviceReport(const QString& serialNumber, int channelCount);
     void connectState(int state);
     void deviceTpye(int deviceKind, int protocol);
 
@@ -49,6 +55,8 @@ protected:
 private:
     void runPeerToPeer();
     void runAddress();
+    // Reads what the logged-in device says of itself and reports it.
+    void report();
 
     std::atomic<bool> m_stop { false };
     Manual_Device_Info m_device;

@@ -4,7 +4,6 @@
 #include "manualdevicetable.h"
 #include "p2pchecktable.h"
 #include "p2ptable.h"
-#include "textmessagebox.h"
 #include "wizardheading.h"
 
 #include <QGroupBox>
@@ -63,7 +62,7 @@ void CManualCheckDevice::showCompleted()
 void CManualCheckDevice::showCount()
 {
     m_count->setText(
-        tr("%1 of %n device(s) will be added to your system.", nullptr, m_total).arg(m_p2pPassed + m_addressPassed));
+        tr("%1 of %n device(s) will be added to your system.", nullptr, m_total).arg(m_p2pChosen + m_addressChosen));
 }
 
 void CManualCheckDevice::loadDevices(CManualDeviceTable* entryTable, CP2PTable* p2pEntryTable)
@@ -97,12 +96,12 @@ void CManualCheckDevice::loadDevices(CManualDeviceTable* entryTable, CP2PTable* 
     }
 }
 
-void CManualCheckDevice::setCheckCount(int passed)
+void CManualCheckDevice::setCheckCount(int checked)
 {
     if (sender() == m_p2pTable)
-        m_p2pPassed = passed;
+        m_p2pChosen = checked;
     else
-        m_addressPassed = passed;
+        m_addressChosen = checked;
     showCount();
 }
 
@@ -112,7 +111,7 @@ void CManualCheckDevice::btnState(bool state)
         m_p2pDone = state;
     else
         m_addressDone = state;
-    if (m_p2pPassed + m_addressPassed == 0) {
+    if (m_p2pChosen + m_addressChosen == 0) {
         emit stateChange(false, false);
         if (state)
             showCompleted();
@@ -130,19 +129,12 @@ void CManualCheckDevice::btnState(bool state)
 bool CManualCheckDevice::checkChannelLimit()
 {
     // Channels, not devices: a recorder brings all of its channels.
-    int total = ChannelLimit::countStored();
-    for (int i = 0; i < m_p2pTable->rowCount() && total <= ChannelLimit::maximum; ++i)
+    int chosen = 0;
+    for (int i = 0; i < m_p2pTable->rowCount(); ++i)
         if (m_p2pTable->isChecked(i))
-            total += qMax(m_p2pTable->rowEntry(i).channelCount, 0);
-    for (int i = 0; i < m_addressTable->checkRowCount() && total <= ChannelLimit::maximum; ++i)
+            chosen += qMax(m_p2pTable->rowEntry(i).channelCount, 0);
+    for (int i = 0; i < m_addressTable->checkRowCount(); ++i)
         if (m_addressTable->isChecked(i))
-            total += qMax(m_addressTable->checkRowEntry(i).channelCount, 0);
-    if (total <= ChannelLimit::maximum)
-        return true;
-    const int answer = TextMessageBox::information(
-        this, tr("Orvel"),
-        tr("Has exceeded the maximum number of channels, more than after the devices and channels will not be "
-           "added, click Cancel to reselect the device to be added."),
-        { tr("Add"), tr("Cancel") }, 0);
-    return answer != 1;
+            chosen += qMax(m_addressTable->checkRowEntry(i).channelCount, 0);
+    return ChannelLimit::confirmAdding(this, chosen);
 }

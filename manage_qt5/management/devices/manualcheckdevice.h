@@ -26,7 +26,9 @@ signals:
     void stateChange(bool nextEnabled, bool last);
 
 public slots:
-    void setCheckCount(int passed);
+    // A check table's rows that passed and are still checked: those that
+    // will be added.
+    void setCheckCount(int checked);
     void btnState(bool state);
 
 private:
@@ -39,8 +41,8 @@ private:
     QLabel* m_title;
     QLabel* m_description;
     QLabel* m_count;
-    int m_p2pPassed = 0;
-    int m_addressPassed = 0;
+    int m_p2pChosen = 0;
+    int m_addressChosen = 0;
     bool m_p2pDone = false;
     bool m_addressDone = false;
     int m_total = 0;

@@ -72,6 +72,11 @@ CManualCheckModel::CManualCheckModel(QWidget* parent)
     m_statusLine = CheckRowLayout::build(this, cells(), m_status);
 
     connect(m_driver, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CManualCheckModel::setChnEnabled);
+    // A passed device the user unchecks is no longer one to add.
+    connect(m_selected, &QCheckBox::toggled, this, [this] {
+        if (m_passed)
+            emit btnState();
+    });
     connect(m_tryAgain, &QPushButton::clicked, this, &CManualCheckModel::btnClicked);
     connect(m_stop, &QPushButton::clicked, this, &CManualCheckModel::btnClicked);
 }
@@ -140,7 +145,10 @@ void CManualCheckModel::startCheck()
     CConnetThread::startForRow(
         entry(), this, &m_thread, [this](int state) { testEnded(state); },
         [this](int kind, int protocol) { setDeviceType(kind, protocol); },
-        [this](const QString& serial) { m_serial = serial; });
+        [this](const QString& serial, int channels) {
+            m_serial = serial;
+            m_reportedChannels = channels;
+        });
 }
 
 void CManualCheckModel::testEnded(int state)
@@ -207,6 +215,7 @@ void CManualCheckModel::setShowState(int state)
         m_deviceKind = 0;
         m_protocol = 0;
         m_serial.clear();
+        m_reportedChannels = 0;
         m_repeat.clear();
         m_selected->setChecked(false);
         m_selected->setEnabled(false);
@@ -224,7 +233,7 @@ void CManualCheckModel::setShowState(int state)
         m_repeat.clear();
         showEditable(state == CConnetThread::Stopped
                          ? tr("Stopped")
-                         : tr("Unable to connect.Check user name and password before you try again"));
+                         : tr("Unable to connect. Check user name and password before you try again"));
         break;
     case CConnetThread::Connected:
         m_selected->setEnabled(true);
@@ -238,6 +247,7 @@ void CManualCheckModel::setShowState(int state)
         m_tryAgain->hide();
         m_stop->hide();
         m_passed = true;
+        showChannelNote();
         break;
     default:
         break;
@@ -254,6 +264,16 @@ void CManualCheckModel::showEditable(const QString& text)
     m_progress->hide();
     m_tryAgain->show();
     m_stop->hide();
+}
+
+void CManualCheckModel::showChannelNote()
+{
+    const QString text = CConnetThread::channelNote(m_reportedChannels, m_channels->text().toInt());
+    if (text.isEmpty())
+        return;
+    m_status->setText(text);
+    m_status->setToolTip(text);
+    m_status->show();
 }
 
 void CManualCheckModel::setDeviceType(int deviceKind, int protocol)

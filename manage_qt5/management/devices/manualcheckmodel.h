@@ -68,6 +68,8 @@ public slots:
 private:
     void setFieldsEnabled(bool enabled);
     void showEditable(const QString& text);
+    // A device that passed with other channels than typed: the row says so.
+    void showChannelNote();
     void testEnded(int state);
     // The row's message for a result of the duplicate checks, empty for 0.
     QString repeatMessage(int code) const;
@@ -88,6 +90,9 @@ private:
     int m_deviceKind = 0;
     int m_protocol = 0;
     QString m_serial;
+    // The channels the device said it has in its last passed test; 0 before
+    // or when it would not say.
+    int m_reportedChannels = 0;
     QString m_repeat;
     // Only this test speaks for the row; earlier ones are abandoned.
     QPointer<CConnetThread> m_thread;

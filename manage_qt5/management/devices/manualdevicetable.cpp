@@ -163,14 +163,14 @@ void CManualDeviceTable::listOtherCheckRows()
 
 void CManualDeviceTable::checkComplete()
 {
-    int passed = 0;
+    int checked = 0;
     bool allFinished = true;
     for (const CManualCheckModel* r : m_checkRows) {
-        if (r->passed())
-            ++passed;
+        if (r->isChecked())
+            ++checked;
         allFinished = allFinished && r->finished();
     }
-    emit changeCount(passed);
+    emit changeCount(checked);
     emit btnState(allFinished);
 }
 

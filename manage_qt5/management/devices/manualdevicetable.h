@@ -37,7 +37,8 @@ public:
     CManualCheckModel* checkRow(int i) const { return m_checkRows.value(i); }
 
 signals:
-    void changeCount(int passed);
+    // Check rows that passed and are checked: the devices to be added.
+    void changeCount(int checked);
     void btnState(bool state);
 
 public slots:

@@ -54,6 +54,11 @@ CP2PCheckModel::CP2PCheckModel(QWidget* parent)
     m_statusLine = CheckRowLayout::build(this, cells(), m_status);
 
     connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CP2PCheckModel::setChnEnabled);
+    // A connected device the user unchecks is no longer one to add.
+    connect(m_selected, &QCheckBox::toggled, this, [this] {
+        if (m_connected)
+            emit btnState();
+    });
     connect(m_tryAgain, &QPushButton::clicked, this, &CP2PCheckModel::btnClicked);
     connect(m_stop, &QPushButton::clicked, this, &CP2PCheckModel::btnClicked);
 }
@@ -107,7 +112,8 @@ Manual_Device_Info CP2PCheckModel::entry() const
 void CP2PCheckModel::startCheck()
 {
     CConnetThread::startForRow(entry(), this, &m_thread, [this](int state) { setShowState(state); },
-                               [this](int kind, int protocol) { setDeviceType(kind, protocol); });
+                               [this](int kind, int protocol) { setDeviceType(kind, protocol); },
+                               [this](const QString&, int channels) { m_reportedChannels = channels; });
 }
 
 bool CP2PCheckModel::isChecked() const
@@ -138,6 +144,7 @@ void CP2PCheckModel::setShowState(int state)
         m_connected = false;
         m_deviceKind = 0;
         m_protocol = 0;
+        m_reportedChannels = 0;
         m_selected->setChecked(false);
         m_selected->setEnabled(false);
         setFieldsEnabled(false);
@@ -172,11 +179,22 @@ void CP2PCheckModel::setShowState(int state)
         m_tryAgain->hide();
         m_stop->hide();
         m_connected = true;
+        showChannelNote();
         break;
     default:
         break;
     }
     emit btnState();
+}
+
+void CP2PCheckModel::showChannelNote()
+{
+    const QString text = CConnetThread::channelNote(m_reportedChannels, m_channels->text().toInt());
+    if (text.isEmpty())
+        return;
+    m_status->setText(text);
+    m_status->setToolTip(text);
+    m_status->show();
 }
 
 void CP2PCheckModel::setDeviceType(int deviceKind, int protocol)

@@ -53,6 +53,8 @@ public slots:
 private:
     void startCheck();
     void setFieldsEnabled(bool enabled);
+    // A device that passed with other channels than typed: the row says so.
+    void showChannelNote();
     QList<QWidget*> cells() const;
 
     bool m_connected = false;
@@ -66,6 +68,7 @@ private:
     QLineEdit* m_channels;
     int m_deviceKind = 0;
     int m_protocol = 0;
+    int m_reportedChannels = 0;
     QPointer<CConnetThread> m_thread;
     QLabel* m_status;
     QProgressBar* m_progress;

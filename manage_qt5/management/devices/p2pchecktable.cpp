@@ -60,14 +60,14 @@ void CP2PCheckTable::addItem(Manual_Device_Info device)
 
 void CP2PCheckTable::checkState()
 {
-    int connected = 0;
+    int checked = 0;
     bool allFinished = true;
     for (const CP2PCheckModel* r : m_rows) {
-        if (r->connected())
-            ++connected;
+        if (r->isChecked())
+            ++checked;
         allFinished = allFinished && r->finished();
     }
-    emit changeCount(connected);
+    emit changeCount(checked);
     emit btnState(allFinished);
 }
 

@@ -25,7 +25,8 @@ public:
     CP2PCheckModel* row(int i) const { return m_rows.value(i); }
 
 signals:
-    void changeCount(int connected);
+    // Rows that connected and are checked: the devices to be added.
+    void changeCount(int checked);
     void btnState(bool allFinished);
 
 public slots:

@@ -71,6 +71,25 @@
             <numerusform>%n Kanälen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was added: the configuration database did not take the devices. Your system is as it was.</source>
+        <translation>Es wurde nichts hinzugefügt: Die Konfigurationsdatenbank hat die Geräte nicht übernommen. Ihr System ist unverändert.</translation>
+    </message>
+    <message>
+        <source>No device and no channel were added to your system.</source>
+        <translation>Ihrem System wurden weder Geräte noch Kanäle hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) added under another name, as theirs was taken:</source>
+        <translation>
+            <numerusform>%n Gerät unter anderem Namen hinzugefügt, da sein Name bereits vergeben war:</numerusform>
+            <numerusform>%n Geräte unter anderen Namen hinzugefügt, da ihre Namen bereits vergeben waren:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 als %2</translation>
+    </message>
 </context>
 <context>
     <name>CAddHardware</name>
@@ -196,6 +215,23 @@
     <message>
         <source>Zelkor</source>
         <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
+    <name>CConnetThread</name>
+    <message numerus="yes">
+        <source>The device reports %n channel(s); it will be added with %1, as typed. To change that, go back.</source>
+        <translation>
+            <numerusform>Das Gerät meldet %n Kanal; es wird wie eingegeben mit %1 hinzugefügt. Um das zu ändern, gehen Sie zurück.</numerusform>
+            <numerusform>Das Gerät meldet %n Kanäle; es wird wie eingegeben mit %1 hinzugefügt. Um das zu ändern, gehen Sie zurück.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanälen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,22 +627,6 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <source>No complete device was typed. Go back to complete or correct the rows.</source>
         <translation>Es wurde kein vollständiges Gerät eingegeben. Gehen Sie zurück, um die Zeilen zu vervollständigen oder zu berichtigen.</translation>
     </message>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
-        <translation>Die höchste Anzahl von Kanälen ist überschritten; Geräte und Kanäle darüber hinaus werden nicht hinzugefügt. Klicken Sie auf Abbrechen, um die hinzuzufügenden Geräte neu zu wählen.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n device(s) will be added to your system.</source>
         <translation>
@@ -634,7 +654,7 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <translation>Angehalten</translation>
     </message>
     <message>
-        <source>Unable to connect.Check user name and password before you try again</source>
+        <source>Unable to connect. Check user name and password before you try again</source>
         <translation>Keine Verbindung möglich. Prüfen Sie Benutzername und Kennwort, bevor Sie es erneut versuchen</translation>
     </message>
     <message>
@@ -881,6 +901,27 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLimit</name>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The chosen devices would bring your system to %1 channels, more than the %2 it can hold.
+A device is added with all of its channels or not at all: devices whose channels do not fit are left out. Click Add to add the devices that fit, or Cancel to choose again.</source>
+        <translation>Die gewählten Geräte würden Ihr System auf %1 Kanäle bringen, mehr als die %2, die es aufnehmen kann.
+Ein Gerät wird mit allen seinen Kanälen hinzugefügt oder gar nicht: Geräte, deren Kanäle nicht mehr passen, werden ausgelassen. Klicken Sie auf Hinzufügen, um die passenden Geräte hinzuzufügen, oder auf Abbrechen, um neu zu wählen.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

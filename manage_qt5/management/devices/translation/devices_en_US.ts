@@ -71,6 +71,25 @@
             <numerusform>%n channels</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was added: the configuration database did not take the devices. Your system is as it was.</source>
+        <translation>Nothing was added: the configuration database did not take the devices. Your system is as it was.</translation>
+    </message>
+    <message>
+        <source>No device and no channel were added to your system.</source>
+        <translation>No device and no channel were added to your system.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) added under another name, as theirs was taken:</source>
+        <translation>
+            <numerusform>%n device added under another name, as its name was taken:</numerusform>
+            <numerusform>%n devices added under other names, as theirs were taken:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 as %2</translation>
+    </message>
 </context>
 <context>
     <name>CAddHardware</name>
@@ -196,6 +215,23 @@
     <message>
         <source>Zelkor</source>
         <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
+    <name>CConnetThread</name>
+    <message numerus="yes">
+        <source>The device reports %n channel(s); it will be added with %1, as typed. To change that, go back.</source>
+        <translation>
+            <numerusform>The device reports %n channel; it will be added with %1, as typed. To change that, go back.</numerusform>
+            <numerusform>The device reports %n channels; it will be added with %1, as typed. To change that, go back.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n channel</numerusform>
+            <numerusform>%n channels</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,22 +627,6 @@ example 80,8080-8090,81.</translation>
         <source>No complete device was typed. Go back to complete or correct the rows.</source>
         <translation>No complete device was typed. Go back to complete or correct the rows.</translation>
     </message>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
-        <translation>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n device(s) will be added to your system.</source>
         <translation>
@@ -634,8 +654,8 @@ example 80,8080-8090,81.</translation>
         <translation>Stopped</translation>
     </message>
     <message>
-        <source>Unable to connect.Check user name and password before you try again</source>
-        <translation>Unable to connect.Check user name and password before you try again</translation>
+        <source>Unable to connect. Check user name and password before you try again</source>
+        <translation>Unable to connect. Check user name and password before you try again</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -881,6 +901,27 @@ example 80,8080-8090,81.</translation>
     <message>
         <source>Remove</source>
         <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLimit</name>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The chosen devices would bring your system to %1 channels, more than the %2 it can hold.
+A device is added with all of its channels or not at all: devices whose channels do not fit are left out. Click Add to add the devices that fit, or Cancel to choose again.</source>
+        <translation>The chosen devices would bring your system to %1 channels, more than the %2 it can hold.
+A device is added with all of its channels or not at all: devices whose channels do not fit are left out. Click Add to add the devices that fit, or Cancel to choose again.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,24 @@
             <numerusform>%n 个通道</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was added: the configuration database did not take the devices. Your system is as it was.</source>
+        <translation>未添加任何内容：配置数据库未接受这些设备。系统保持原样。</translation>
+    </message>
+    <message>
+        <source>No device and no channel were added to your system.</source>
+        <translation>未向系统添加任何设备或通道。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) added under another name, as theirs was taken:</source>
+        <translation>
+            <numerusform>%n 台设备因名称已被占用，以其他名称添加：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 已存为 %2</translation>
+    </message>
 </context>
 <context>
     <name>CAddHardware</name>
@@ -190,6 +208,21 @@
     <message>
         <source>Zelkor</source>
         <translation>Zelkor</translation>
+    </message>
+</context>
+<context>
+    <name>CConnetThread</name>
+    <message numerus="yes">
+        <source>The device reports %n channel(s); it will be added with %1, as typed. To change that, go back.</source>
+        <translation>
+            <numerusform>设备报告有 %n 个通道；将按输入添加 %1。如需更改，请返回上一步。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n 个通道</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -585,22 +618,6 @@ example 80,8080-8090,81.</source>
         <source>No complete device was typed. Go back to complete or correct the rows.</source>
         <translation>没有输入完整的设备。请返回补全或更正各行。</translation>
     </message>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
-        <translation>已超过最大通道数，超出部分的设备和通道将不会被添加，单击“取消”重新选择要添加的设备。</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n device(s) will be added to your system.</source>
         <translation>
@@ -627,7 +644,7 @@ example 80,8080-8090,81.</source>
         <translation>已停止</translation>
     </message>
     <message>
-        <source>Unable to connect.Check user name and password before you try again</source>
+        <source>Unable to connect. Check user name and password before you try again</source>
         <translation>无法连接。请检查用户名和密码后重试</translation>
     </message>
     <message>
@@ -874,6 +891,27 @@ example 80,8080-8090,81.</source>
     <message>
         <source>Remove</source>
         <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLimit</name>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The chosen devices would bring your system to %1 channels, more than the %2 it can hold.
+A device is added with all of its channels or not at all: devices whose channels do not fit are left out. Click Add to add the devices that fit, or Cancel to choose again.</source>
+        <translation>所选设备将使系统的通道数达到 %1，超过系统最多可容纳的 %2 个。
+设备要么连同其全部通道一起添加，要么不添加：通道放不下的设备将被略过。单击“添加”添加放得下的设备，或单击“取消”重新选择。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -986,7 +986,8 @@ void tst_AddWizard::addComplete_databaseRefuses()
     QCOMPARE(answerer.texts(), QStringList({ "Database error, add a device failure!" }));
     QCOMPARE(complete.deviceCount(), 0);
     QCOMPARE(complete.channelCount(), 0);
-    QVERIFY(complete.findChildren<QLabel*>().at(1)->text().contains(QStringLiteral("added 0 device(s) 0 channel(s)")));
+    QVERIFY(complete.findChildren<QLabel*>().at(1)->text().contains(
+        QStringLiteral("Nothing was added: the configuration database did not take the devices.")));
     QCOMPARE(m_fx.count("devices"), 0);
     QCOMPARE(m_fx.count("storage"), 0);
     QCOMPARE(m_fx.count("channel_rights"), 0);
@@ -1146,11 +1147,12 @@ void tst_AddWizard::endToEnd_channelLimitAndResultPage_data()
         << "1 device(s) not added, as their channels would pass the channel limit:\n127.0.13.2" << 5;
     QTest::newRow("nothing fits")
         << 256 << QList<int>{ 1, 1 } << false << QStringList{ limit } << "No devices were added"
-        << "added 0 device(s) 0 channel(s)"
+        << "No device and no channel were added to your system."
         << "2 device(s) not added, as their channels would pass the channel limit:\n127.0.13.1, 127.0.13.2" << 1;
     QTest::newRow("database refuses")
         << 10 << QList<int>{ 2 } << true << QStringList{ "Database error, add a device failure!" }
-        << "Your devices could not be added" << "added 0 device(s) 0 channel(s)" << QString() << 1;
+        << "Your devices could not be added"
+        << "Nothing was added: the configuration database did not take the devices." << QString() << 1;
 }
 
 void tst_AddWizard::endToEnd_channelLimitAndResultPage()

@@ -19,6 +19,8 @@
 #include "p2ptablemodel.h"
 
 #include "fakesteward.h"
+#include "layoutcheck.h"
+#include "layoutrun.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "screengrab.h"
@@ -27,6 +29,7 @@
 #include "zkclientsdk.h"
 #include "zksdksim.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +40,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -84,6 +88,8 @@ struct TypedRow {
     QString address;
     QString port;
     int driver;
+    QString password = QStringLiteral("admin123");
+    QString channels = QString();    // as the driver leaves it
 };
 
 // One step of the manual road from the main window: the type page, the entry
@@ -101,9 +107,11 @@ CManualCheckDevice* manualRoadStep(CAddHardware* wizard, QStringList* steps, con
         *steps << "entry";
         QApplication::setActiveWindow(wizard);
         for (int i = 0; i < rows.size(); ++i) {
-            fillAddress(entry->addressTable(), i, rows.at(i).address, QStringLiteral("admin123"));
+            fillAddress(entry->addressTable(), i, rows.at(i).address, rows.at(i).password);
             setText(entry->addressTable()->row(i), "edtHeadPort", rows.at(i).port);
             entry->addressTable()->row(i)->driverBox()->setCurrentIndex(rows.at(i).driver);
+            if (!rows.at(i).channels.isEmpty())
+                setText(entry->addressTable()->row(i), "edtChnCount", rows.at(i).channels);
         }
         QTest::mouseClick(WizardRunner::button(wizard, "btnNext"), Qt::LeftButton);
     } else if (auto* check = qobject_cast<CManualCheckDevice*>(page)) {
@@ -112,6 +120,45 @@ CManualCheckDevice* manualRoadStep(CAddHardware* wizard, QStringList* steps, con
         *steps << "done";
     }
     return nullptr;
+}
+
+// A click where the user sees the box of a check row.
+void clickBox(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect target = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, target.center());
+}
+
+// What the last page shows: its title, the text under it and the notes below.
+struct ResultPage {
+    QString title;
+    QString text;
+    QString notes;
+};
+
+ResultPage resultOf(CAddComplete* page)
+{
+    const QList<QLabel*> labels = page->findChildren<QLabel*>();
+    auto* notes = page->findChild<QLabel*>(QStringLiteral("lbLeftOut"));
+    return { labels.value(0) ? labels.at(0)->text() : QString(), labels.value(1) ? labels.at(1)->text() : QString(),
+             notes && notes->isVisibleTo(page) ? notes->text() : QString() };
+}
+
+QString devicesText(const char* source, int n = -1)
+{
+    return QCoreApplication::translate("CAddComplete", source, nullptr, n);
+}
+
+// The findings of the layout check on the widgets of one object name.
+QStringList layoutFaultsOf(const QWidget* window, const QString& objectName)
+{
+    QStringList out;
+    for (const LayoutFinding& f : LayoutCheck::check(window))
+        if (f.widget.contains(objectName))
+            out << f.widget + QStringLiteral(": ") + f.problem;
+    return out;
 }
 
 } // namespace
@@ -137,7 +184,20 @@ private slots:
     void checkPage_changedRowPassesTheDuplicateChecks();
     void checkPage_sameDeviceOnAnotherPortNotStoredTwice();
 
+    void resultPage_saysWhatHappened_data();
+    void resultPage_saysWhatHappened();
+    void checkPage_countAndNextFollowTheBoxes_data() { languages(); }
+    void checkPage_countAndNextFollowTheBoxes();
+    void checkPage_rowTellsTheReportedChannelCount_data() { languages(); }
+    void checkPage_rowTellsTheReportedChannelCount();
+    void checkPage_failureText_data() { languages(); }
+    void checkPage_failureText();
+    void checkPage_channelLimitBoxTellsTheWholeDeviceRule_data() { languages(); }
+    void checkPage_channelLimitBoxTellsTheWholeDeviceRule();
+    void p2pCheck_boxCountsAndReportedChannels();
+
 private:
+    void languages();
     bool useNetwork();
     // A recording server, and root logged in.
     bool asRoot();
@@ -185,7 +245,7 @@ bool tst_ManualRoad::useNetwork()
     file.write(QJsonDocument(QJsonObject{ { "devices", QJsonArray{
         simDevice("SN-ONVIF", 201, { 14 }, "127.0.40.1", 1),
         simDevice("SN-NVR", 102, { 13 }, "127.0.40.2", 4),
-        simDevice("P2P1", 108, { 13 }, "", 1) } } }).toJson());
+        simDevice("P2P1", 108, { 13 }, "", 1), simDevice("P2PNVR", 110, { 13 }, "", 4) } } }).toJson());
     file.close();
     qputenv("ORVEL_SIM_DEVICES", file.fileName().toLocal8Bit());
     ZkClientSDKCleanup();
@@ -394,7 +454,7 @@ void tst_ManualRoad::checkPage_channelLimit()
     answerer.answer(QStringLiteral("Add"));
     QVERIFY(page.checkChannelLimit());
     QCOMPARE(answerer.seen().size(), 2);
-    QVERIFY(answerer.seen().at(0).text.startsWith(QStringLiteral("Has exceeded the maximum number of channels")));
+    QVERIFY(answerer.seen().at(0).text.startsWith(QStringLiteral("The chosen devices would bring your system to")));
 }
 
 void tst_ManualRoad::endToEnd_fromMainWindow()
@@ -505,8 +565,8 @@ void tst_ManualRoad::checkPage_changedRowPassesTheDuplicateChecks()
     // Rows 0 and 2 start on a port where nothing answers; on the check page
     // their ports are corrected, as a user mends a typing error: row 0 to the
     // stored device's port, row 2 to the port of row 1's device.
-    const QList<TypedRow> rows { { "127.0.40.1", "8081", 1 }, { "127.0.40.2", "37777", 4 },
-                                 { "127.0.40.2", "8082", 4 } };
+    const QList<TypedRow> rows { { "127.0.40.1", "8081", 1 }, { "127.0.40.2", "37777", 4, "admin123", "4" },
+                                 { "127.0.40.2", "8082", 4, "admin123", "4" } };
     const QStringList corrected { "80", "", "37777" };
     QStringList steps;
     QStringList statuses;
@@ -597,6 +657,303 @@ void tst_ManualRoad::checkPage_sameDeviceOnAnotherPortNotStoredTwice()
     QCOMPARE(m_fx.database()->scalar(QStringLiteral("SELECT COUNT(DISTINCT name) FROM devices")).toInt(), 3);
     TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
     QVERIFY(TreeProbe::item(TreeProbe::tree(window), QStringLiteral("Hardware Devices/") + name));
+}
+
+void tst_ManualRoad::languages()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : LayoutRun::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_ManualRoad::resultPage_saysWhatHappened_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("outcome");
+    for (const QString& language : LayoutRun::languages()) {
+        for (const char* outcome : { "database refuses", "nothing fits", "stored under another name" })
+            QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(outcome))) << language << outcome;
+    }
+}
+
+// The page that ends the road says what was done, not a success that was not.
+void tst_ManualRoad::resultPage_saysWhatHappened()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, outcome);
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    LanguageGuard texts(language, LayoutRun::programTexts());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddHardware"));
+    if (outcome == QLatin1String("database refuses")) {
+        QVERIFY(m_fx.refuse("devices", "INSERT"));
+        answerer.answer(devicesText("OK"));
+    } else if (outcome == QLatin1String("nothing fits")) {
+        TestDevice big = makeDevice("Big", "127.0.0.70", 80, 256);
+        QVERIFY(m_fx.storeDevice(big));
+        answerer.answer(QCoreApplication::translate("ChannelLimit", "Add"));
+    } else {
+        // Two stored devices hold the new camera's name and its name with its port.
+        TestDevice before = makeDevice("127.0.40.1", "127.0.0.71", 80, 1);
+        QVERIFY(m_fx.storeDevice(before));
+        TestDevice withPort = makeDevice("127.0.40.1:80", "127.0.0.72", 80, 1, 2);
+        QVERIFY(m_fx.storeDevice(withPort));
+    }
+    const int storedBefore = m_fx.count("devices");
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList steps;
+    ResultPage shown;
+    QStringList layoutFaults;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        if (qobject_cast<CAddComplete*>(WizardRunner::currentPage(wizard))) {
+            if (steps.contains("done") || !WizardRunner::button(wizard, "btnCancel")->isVisible())
+                return;
+            shown = resultOf(qobject_cast<CAddComplete*>(WizardRunner::currentPage(wizard)));
+            layoutFaults << layoutFaultsOf(wizard, QStringLiteral("lbLeftOut"));
+            if (language == QLatin1String("de_DE"))
+                ScreenGrab::save(wizard, QStringLiteral("add-hardware-manual-result-%1.png")
+                                             .arg(QString(outcome).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        }
+        CManualCheckDevice* check = manualRoadStep(wizard, &steps, { { "127.0.40.1", "80", 1 } });
+        if (check && !steps.contains("check") && WizardRunner::button(wizard, "btnNext")->isEnabled()) {
+            steps << "check";
+            QTest::mouseClick(WizardRunner::button(wizard, "btnNext"), Qt::LeftButton);
+        }
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "entry", "check", "done" }));
+    QVERIFY2(layoutFaults.isEmpty(), qPrintable(layoutFaults.join(QLatin1Char('\n'))));
+    const QString success = devicesText("You have now successfully added %1 %2 to your system. "
+                                        "Maximum %3 channels can be added.")
+                                .section(QLatin1Char('%'), 0, 0);
+    if (outcome == QLatin1String("database refuses")) {
+        QVERIFY2(shown.title.contains(devicesText("Your devices could not be added")), qPrintable(shown.title));
+        QCOMPARE(shown.text, devicesText("Nothing was added: the configuration database did not take the devices. "
+                                         "Your system is as it was."));
+        QCOMPARE(m_fx.count("devices"), storedBefore);
+    } else if (outcome == QLatin1String("nothing fits")) {
+        QVERIFY2(shown.title.contains(devicesText("No devices were added")), qPrintable(shown.title));
+        QCOMPARE(shown.text, devicesText("No device and no channel were added to your system."));
+        QCOMPARE(shown.notes, devicesText("%n device(s) not added, as their channels would pass the channel limit:",
+                                          1)
+                                  + QStringLiteral("\n127.0.40.1"));
+        QCOMPARE(m_fx.count("devices"), storedBefore);
+    } else {
+        QVERIFY2(shown.text.startsWith(success), qPrintable(shown.text));
+        // The name it is stored under, beside the name it was given.
+        QCOMPARE(shown.notes, devicesText("%n device(s) added under another name, as theirs was taken:", 1)
+                                  + QLatin1Char('\n')
+                                  + devicesText("%1 as %2").arg(QStringLiteral("127.0.40.1"),
+                                                                 QStringLiteral("127.0.40.1 (2)")));
+        QCOMPARE(m_fx.count("devices", QStringLiteral("name = '127.0.40.1 (2)'")), 1);
+    }
+    if (outcome != QLatin1String("stored under another name"))
+        QVERIFY2(!shown.text.contains(success), qPrintable(shown.text));
+    // Told in the language the program runs in.
+    if (language != QLatin1String("en_US")) {
+        QVERIFY2(!shown.text.contains(QLatin1String(" added")), qPrintable(shown.text));
+        QVERIFY2(!shown.notes.contains(QLatin1String(" added")), qPrintable(shown.notes));
+    }
+}
+
+// Unchecking a device that passed takes it out of the count, and with no
+// device left to add Next is off; checking it again brings both back.
+void tst_ManualRoad::checkPage_countAndNextFollowTheBoxes()
+{
+    QFETCH(QString, language);
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    LanguageGuard texts(language, LayoutRun::programTexts());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto counted = [](int checked) {
+        return QCoreApplication::translate("CManualCheckDevice", "%1 of %n device(s) will be added to your system.",
+                                           nullptr, 2)
+            .arg(checked);
+    };
+    const QList<TypedRow> rows { { "127.0.40.1", "80", 1 }, { "127.0.40.2", "37777", 4, "wrong" } };
+    QStringList steps;
+    QStringList seen;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        CManualCheckDevice* check = manualRoadStep(wizard, &steps, rows);
+        QPushButton* next = WizardRunner::button(wizard, "btnNext");
+        if (!check || steps.contains("check") || !next->isEnabled())
+            return;
+        steps << "check";
+        auto* count = check->findChild<QLabel*>(QStringLiteral("lbSelected"));
+        QCheckBox* box = check->addressTable()->checkRow(0)->selectBox();
+        auto note = [&] {
+            seen << QStringLiteral("%1 | Next %2").arg(count->text(), next->isEnabled() ? "on" : "off");
+        };
+        note();
+        clickBox(box);
+        note();
+        clickBox(box);
+        note();
+        QTest::mouseClick(next, Qt::LeftButton);
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "entry", "check", "done" }));
+    QCOMPARE(seen, QStringList({ counted(1) + " | Next on", counted(0) + " | Next off", counted(1) + " | Next on" }));
+    QCOMPARE(m_fx.count("devices"), 1);
+}
+
+// A recorder typed with fewer channels than it has is added with the typed
+// count, and its row says so before Next.
+void tst_ManualRoad::checkPage_rowTellsTheReportedChannelCount()
+{
+    QFETCH(QString, language);
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    LanguageGuard texts(language, LayoutRun::programTexts());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The recorder has four channels; the camera has its one.
+    const QList<TypedRow> rows { { "127.0.40.2", "37777", 4, "admin123", "1" }, { "127.0.40.1", "80", 1 } };
+    QStringList steps;
+    QStringList statuses;
+    QStringList layoutFaults;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        CManualCheckDevice* check = manualRoadStep(wizard, &steps, rows);
+        QPushButton* next = WizardRunner::button(wizard, "btnNext");
+        if (!check || steps.contains("check") || !next->isEnabled())
+            return;
+        steps << "check";
+        QTest::qWait(50);
+        for (int i = 0; i < check->addressTable()->checkRowCount(); ++i)
+            statuses << check->addressTable()->checkRow(i)->statusText();
+        layoutFaults << layoutFaultsOf(wizard, QStringLiteral("HeadStatus"));
+        if (language == QLatin1String("de_DE"))
+            ScreenGrab::save(wizard, QStringLiteral("add-hardware-manual-check-channels-de.png"));
+        QTest::mouseClick(next, Qt::LeftButton);
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "entry", "check", "done" }));
+    const QString told =
+        QCoreApplication::translate("CConnetThread",
+                                    "The device reports %n channel(s); it will be added with %1, as typed. "
+                                    "To change that, go back.",
+                                    nullptr, 4)
+            .arg(QCoreApplication::translate("CConnetThread", "%n channel(s)", nullptr, 1));
+    QCOMPARE(statuses, QStringList({ told, QString() }));
+    QVERIFY2(layoutFaults.isEmpty(), qPrintable(layoutFaults.join(QLatin1Char('\n'))));
+    const QList<QByteArray> recorder = m_fx.rows("devices", QStringLiteral("address = '127.0.40.2'"));
+    QCOMPARE(recorder.size(), 1);
+    const auto device = recordFrom<__tagZkDeviceParam>(recorder.at(0));
+    QCOMPARE(device.channelCount, 1);
+    QCOMPARE(m_fx.count("channels", QStringLiteral("device_guid = '%1'").arg(txt(device.deviceGuid))), 1);
+}
+
+void tst_ManualRoad::checkPage_failureText()
+{
+    QFETCH(QString, language);
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    LanguageGuard texts(language, LayoutRun::programTexts());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList steps;
+    QString status;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        CManualCheckDevice* check = manualRoadStep(wizard, &steps, { { "127.0.40.1", "80", 1, "wrong" } });
+        if (!check || steps.contains("check") || !check->addressTable()->checkRow(0)->finished())
+            return;
+        steps << "check";
+        status = check->addressTable()->checkRow(0)->statusText();
+        wizard->close();
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "entry", "check" }));
+    const char* source = "Unable to connect. Check user name and password before you try again";
+    QCOMPARE(status, QCoreApplication::translate("CManualCheckModel", source));
+    if (language != QLatin1String("en_US"))
+        QVERIFY(status != QLatin1String(source));
+}
+
+// Past the channel limit the box tells how adding goes on: whole devices,
+// those that do not fit left out.
+void tst_ManualRoad::checkPage_channelLimitBoxTellsTheWholeDeviceRule()
+{
+    QFETCH(QString, language);
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    TestDevice big = makeDevice("Big", "127.0.0.70", 80, 253);
+    QVERIFY(m_fx.storeDevice(big));
+    LanguageGuard texts(language, LayoutRun::programTexts());
+    QVERIFY2(texts.ok(), qPrintable(texts.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddHardware"));
+    answerer.answer(QCoreApplication::translate("ChannelLimit", "Cancel"));
+    QStringList steps;
+    bool stayed = false;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        CManualCheckDevice* check =
+            manualRoadStep(wizard, &steps, { { "127.0.40.2", "37777", 4, "admin123", "4" } });
+        QPushButton* next = WizardRunner::button(wizard, "btnNext");
+        if (!check || steps.contains("check") || !next->isEnabled())
+            return;
+        steps << "check";
+        QTest::mouseClick(next, Qt::LeftButton);
+        stayed = WizardRunner::currentPage(wizard) == check;
+        wizard->close();
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "entry", "check" }));
+    QVERIFY(stayed);
+    QCOMPARE(answerer.seen().size(), 1);
+    const ModalAnswerer::Seen box = answerer.seen().at(0);
+    QCOMPARE(box.answer, QCoreApplication::translate("ChannelLimit", "Cancel"));
+    const QString rule = QCoreApplication::translate(
+        "ChannelLimit",
+        "The chosen devices would bring your system to %1 channels, more than the %2 it can hold.\n"
+        "A device is added with all of its channels or not at all: devices whose channels do not fit are left "
+        "out. Click Add to add the devices that fit, or Cancel to choose again.");
+    QCOMPARE(box.text, rule.arg(257).arg(256));
+    QCOMPARE(m_fx.count("devices"), 1);
+}
+
+// The peer-to-peer rows follow the same rules as the address rows: a
+// connected device the user unchecks is not counted, and one that reports
+// other channels than typed says so.
+void tst_ManualRoad::p2pCheck_boxCountsAndReportedChannels()
+{
+    auto* table = new CP2PCheckTable(m_window);
+    QSignalSpy counted(table, &CP2PCheckTable::changeCount);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto entry = RecordField::zeroed<Manual_Device_Info>();
+    RecordField::setText(entry.text, QStringLiteral("P2PNVR"));
+    RecordField::setText(entry.userName, QStringLiteral("admin"));
+    RecordField::setText(entry.password, QStringLiteral("admin123"));
+    entry.driverIndex = 1;    // a recorder, typed with eight channels; the device has four
+    entry.channelCount = 8;
+    table->addItem(entry);
+    CP2PCheckModel* row = table->row(0);
+    QTRY_VERIFY_WITH_TIMEOUT(row->finished(), 10000);
+    QVERIFY(row->connected());
+    QCOMPARE(row->statusText(), QStringLiteral("The device reports 4 channel(s); it will be added with 8 channel(s), "
+                                               "as typed. To change that, go back."));
+    QCOMPARE(counted.last().at(0).toInt(), 1);
+    auto* box = row->findChild<QCheckBox*>(QStringLiteral("MSDevice"));
+    clickBox(box);
+    QCOMPARE(counted.last().at(0).toInt(), 0);
+    QVERIFY(!table->isChecked(0));
+    clickBox(box);
+    QCOMPARE(counted.last().at(0).toInt(), 1);
+    QCOMPARE(table->rowEntry(0).channelCount, 8);
 }
 
 QTEST_MAIN(tst_ManualRoad)

@@ -231,7 +231,7 @@ void tst_ManualTables::check_states_data()
     QTest::addColumn<int>("kind");
     QTest::newRow("connected") << "admin123" << 0 << 1003 << "" << true << 201;
     QTest::newRow("failed") << "wrong" << 1 << 1002
-                            << "Unable to connect.Check user name and password before you try again" << false << 0;
+                            << "Unable to connect. Check user name and password before you try again" << false << 0;
 }
 
 void tst_ManualTables::check_states()
