@@ -87,12 +87,12 @@ public:
     int BeginTransaction();
     int CommitTransaction();
     int RollbackTransaction();
-    // Inside BeginTransaction: from now until that transaction ends, reads
-    // lock the rows they find and the room for rows of the same keys. Another
-    // writer's row under those keys waits for the end, and a read waits for
-    // one not yet committed (and fails when that takes seconds), so a delete
-    // by the keys read removes exactly the rows read. Below 0 outside a
-    // transaction.
+    // Inside BeginTransaction: from now until the outermost transaction
+    // ends, reads lock the rows they find and the room for rows of the same
+    // keys. Another writer's row under those keys waits for the end, and a
+    // read waits for one not yet committed (and fails when that takes
+    // seconds), so a delete by the keys read removes exactly the rows read.
+    // Below 0 outside a transaction.
     int LockReadsInTransaction();
 
     // Stores a group with its nested views, layouts and windows.
