@@ -277,6 +277,12 @@ void CameraDialogFromTreeTest::cameraPageOfNamesakes()
         auto* retention = qobject_cast<QEditBox*>(table->cellWidget(0, 3));
         QVERIFY(retention);
         QCOMPARE(retention->text(), QString::fromLatin1(c.retention));
+        // The picture below is that camera's, from its own device.
+        auto* preview = page->findChild<VideoWnd*>();
+        QVERIFY(preview && preview->isPlaying());
+        QCOMPARE(preview->calls().last(), QStringLiteral("startRealPlay(%1, 1, %2, Camera 1)")
+                                              .arg(RecordField::text(c.device->device.deviceGuid),
+                                                   RecordField::text(c.device->channels[0].channelGuid)));
     }
 
     // The Yard's camera again: its edit is written to its own row.
