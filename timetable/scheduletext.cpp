@@ -26,21 +26,19 @@ bool ScheduleWeek::operator==(const ScheduleWeek& other) const
 namespace {
 
 int digitAt(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9' ? c.unicode() - '0' : -1; }
-int digitAt(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 ushort codeOf(QChar c) { return c.unicode(); }
 ushort codeOf(char c) { return static_cast<unsigned char>(c); }
 
-// The day whose slots hold start..end: Monday looks at the end alone.
+// The day whose slots hold start..end: Monday looks at the end alone; any
+// other day holds both, so it is the start's.
 inline int dayOf(int start, int end)
 {
     if (start < 0 || start >= end)
         return -1;
     if (end <= ScheduleText::DaySlots)
         return 0;
-    for (int day = 1; day < 7; ++day)
-        if (start >= day * ScheduleText::DaySlots && end <= (day + 1) * ScheduleText::DaySlots)
-            return day;
-    return -1;
+    const int day = start / ScheduleText::DaySlots;
+    return day >= 1 && day < 7 && end <= (day + 1) * ScheduleText::DaySlots ? day : -1;
 }
 
 inline bool periodOf(int start, int end, SchedulePeriod* period)
@@ -244,33 +242,40 @@ int scanItem(const Ch* text, int i, int length, ItemFields* item)
 
 // The item as the writer makes it, "(s,e)" up to a ";" or the end, read in
 // one pass; -1 for anything else, which the general scan then reads.
-template <typename Ch>
+// Terminated: text[length] may be read and is no digit, so the digits need
+// no bound of their own.
+template <bool Terminated, typename Ch>
 int scanPlainItem(const Ch* text, int i, int length, ItemFields* item)
 {
-    if (i >= length || codeOf(text[i]) != '(')
+    // Every schedule passes here, most of them short: as few compares per
+    // character as can be.
+    const Ch* p = text + i;
+    const Ch* const end = text + length;
+    if (p == end || codeOf(*p) != '(')
         return -1;
-    ++i;
+    ++p;
     for (int field = 0; field < 2; ++field) {
-        int value = 0;
-        int digits = 0;
-        for (; i < length && digits < 6; ++i, ++digits) {
-            const int d = digitAt(text[i]);
-            if (d < 0)
-                break;
-            value = value * 10 + d;
+        const Ch* const first = p;
+        unsigned value = 0;
+        unsigned digit = 0;
+        while ((Terminated || p != end) && (digit = unsigned(codeOf(*p)) - '0') <= 9) {
+            value = value * 10 + digit;
+            ++p;
         }
-        if (digits == 0 || digits == 6 || i >= length || codeOf(text[i]) != (field == 0 ? ',' : ')'))
+        // More than five digits is left to the general scan, which reads
+        // what would not fit an int.
+        if (p == first || p - first > 5 || p == end || codeOf(*p) != (field == 0 ? ',' : ')'))
             return -1;
-        item->values[field] = value;
-        ++i;
+        item->values[field] = int(value);
+        ++p;
     }
-    if (i < length && codeOf(text[i]) != ';')
+    if (p != end && codeOf(*p) != ';')
         return -1;
     item->numeric[0] = item->numeric[1] = true;
-    return i;
+    return int(p - text);
 }
 
-template <typename Ch>
+template <bool Terminated, typename Ch>
 void readItems(const Ch* text, int length, ScheduleWeek* week)
 {
     week->clear();
@@ -280,7 +285,7 @@ void readItems(const Ch* text, int length, ScheduleWeek* week)
     int i = 0;
     for (;;) {
         ItemFields item;
-        const int next = scanPlainItem(text, i, length, &item);
+        const int next = scanPlainItem<Terminated>(text, i, length, &item);
         i = next >= 0 ? next : scanItem(text, i, length, &item);
         if (item.complete()) {
             const int s = item.values[0];
@@ -292,10 +297,12 @@ void readItems(const Ch* text, int length, ScheduleWeek* week)
                         day.append({ 0, ScheduleText::DayMinutes });
                 return;
             }
+            // Within one day, which is also the day periodOf() would take.
             const int day = dayOf(s, e);
-            SchedulePeriod period;
-            if (day >= 0 && periodOf(s, e, &period))
-                week->days[day].append(period);
+            if (day >= 0) {
+                const int offset = day * ScheduleText::DayMinutes;
+                week->days[day].append({ s * ScheduleText::SlotMinutes - offset, e * ScheduleText::SlotMinutes - offset });
+            }
         }
         if (i >= length)
             return;
@@ -359,12 +366,13 @@ QString ScheduleText::weekText(const ScheduleWeek& week)
 
 void ScheduleText::readWeek(const QString& text, ScheduleWeek* week)
 {
-    readItems(text.constData(), text.size(), week);
+    // utf16() is terminated, also for a string made from raw data.
+    readItems<true>(reinterpret_cast<const QChar*>(text.utf16()), text.size(), week);
 }
 
 void ScheduleText::readWeek(const char* text, int length, ScheduleWeek* week)
 {
-    readItems(text, text ? std::max(length, 0) : 0, week);
+    readItems<false>(text, text ? std::max(length, 0) : 0, week);
 }
 
 ScheduleWeek ScheduleText::readWeek(const QString& text)

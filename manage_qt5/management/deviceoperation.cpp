@@ -333,6 +333,13 @@ int CDeviceOperation::deleteDeviceSteps(__tagZkDeviceParam* devices, int deviceC
     WriteTransaction transaction(info);
     if (!transaction.isOpen())
         return -1;
+    // The reads below lock what they find, and the room for more under the
+    // same channels: another writer's row of these channels is either read
+    // (and goes with its channel) or waits until the delete is over; one it
+    // holds uncommitted makes the read wait, and fail when that lasts. So
+    // the deletes by channel below remove exactly the rows read.
+    if (info->LockReadsInTransaction() != 0)
+        return -1;
 
     // A read that fails leaves us not knowing what to delete: then nothing is.
     std::vector<__tagZkChannelParam> filters(std::size_t(deviceCount), zeroed<__tagZkChannelParam>());
@@ -343,14 +350,14 @@ int CDeviceOperation::deleteDeviceSteps(__tagZkDeviceParam* devices, int deviceC
     if (deviceCount > 0 && !found.answered())
         return -1;
 
-    // Each channel's storage and rights rows, channel by channel: read for
-    // all the channels at once, one read per kind (keyed by each channel in
-    // turn), which gives the rows in the same order as a read per channel.
-    std::vector<__tagZkStorageInfo> storage;
-    std::vector<__tagZkUserChannelRights> rights;
+    // Each channel's storage and rights rows: read for all the channels at
+    // once, one read per kind keyed by each channel in turn. The deletes go
+    // by the same keys, one record per channel: the locks make that exactly
+    // the rows read, without sending each row's own key back.
+    std::vector<__tagZkStorageInfo> storageKeys(std::size_t(found.count()), zeroed<__tagZkStorageInfo>());
+    std::vector<__tagZkUserChannelRights> rightsKeys(std::size_t(found.count()), zeroed<__tagZkUserChannelRights>());
+    int storageRows = 0, rightsRows = 0;
     if (found.count() > 0) {
-        std::vector<__tagZkStorageInfo> storageKeys(std::size_t(found.count()), zeroed<__tagZkStorageInfo>());
-        std::vector<__tagZkUserChannelRights> rightsKeys(std::size_t(found.count()), zeroed<__tagZkUserChannelRights>());
         for (int c = 0; c < found.count(); ++c) {
             const QString channelGuid = RecordField::text(found.at(c).channelGuid);
             RecordField::setText(storageKeys[std::size_t(c)].channelGuid, channelGuid);
@@ -361,15 +368,13 @@ int CDeviceOperation::deleteDeviceSteps(__tagZkDeviceParam* devices, int deviceC
                                           &CSystemInfo::ReleaseStorageInfoList);
         if (!rows.answered())
             return -1;
-        for (int i = 0; i < rows.count(); ++i)
-            storage.push_back(rows.at(i));
+        storageRows = rows.count();
         Held<__tagZkUserChannelRightsList> granted(info, info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, rightsKeys.data(),
                                                                                      found.count(), false),
                                                    &CSystemInfo::ReleaseChannelRightsList);
         if (!granted.answered())
             return -1;
-        for (int i = 0; i < granted.count(); ++i)
-            rights.push_back(granted.at(i));
+        rightsRows = granted.count();
     }
 
     int result = info->SetDeviceParam(ZK_REQ_DEVICE_DELETE, devices, deviceCount, channels, channelCount);
@@ -377,11 +382,13 @@ int CDeviceOperation::deleteDeviceSteps(__tagZkDeviceParam* devices, int deviceC
     if (result < 0)
         return -1;
     // The device goes only together with its storage and rights rows.
-    result = info->SetStorageInfo(ZK_REQ_STORAGE_DELETE, storage.data(), int(storage.size()));
+    result = storageRows > 0 ? info->SetStorageInfo(ZK_REQ_STORAGE_DELETE, storageKeys.data(), int(storageKeys.size())) : 0;
     logStep("SetStorageInfo: ", result);
     if (result < 0)
         return -1;
-    result = info->SetChannelRightsParam(ZK_REQ_RIGHTS_DELETE, rights.data(), int(rights.size()));
+    result = rightsRows > 0
+        ? info->SetChannelRightsParam(ZK_REQ_RIGHTS_DELETE, rightsKeys.data(), int(rightsKeys.size()))
+        : 0;
     logStep("SetChannelRightsParam: ", result);
     if (result < 0 || transaction.commit() != 0)
         return -1;

@@ -1000,7 +1000,7 @@ void Management::ShowItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
         break;
     case Rules::CameraItem:
         m_pages->setCurrentWidget(m_cameraPage);
-        m_cameraPage->loadInfo(current->text(0));
+        m_cameraPage->loadInfo(current->text(0), current->data(0, Rules::DetailRole).toString());
         break;
     case Rules::StorageGroupItem:
         showStorageSummary();

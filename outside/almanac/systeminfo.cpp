@@ -244,6 +244,16 @@ int CSystemInfo::CommitTransaction()
     return 0;
 }
 
+int CSystemInfo::LockReadsInTransaction()
+{
+    QMutexLocker lock(&s_storeMutex);
+    if (!m_store->lockReadsUntilEnd()) {
+        qWarning().noquote() << "Almanac: cannot lock reads:" << m_store->lastError();
+        return -1;
+    }
+    return 0;
+}
+
 int CSystemInfo::RollbackTransaction()
 {
     QMutexLocker lock(&s_storeMutex);
@@ -334,9 +344,13 @@ __tagZkChannelParamList* CSystemInfo::GetChannelParam(__enumZkDeviceReqType type
     QMutexLocker lock(&s_storeMutex);
     QVector<QByteArray> rows;
     if (type == ZK_REQ_DEVICE_GET) {
+        // A device's channels; a filter without the device but with a
+        // channel's own identifier reads that one channel.
         if (!readKeyed<__tagZkChannelParam>(m_store.get(), kChannels, filter, count, [](const __tagZkChannelParam& f) {
-                return RecordField::empty(f.deviceGuid) ? StoreFilter{}
-                                                        : StoreFilter{ { "device_guid", RecordField::text(f.deviceGuid) } };
+                if (!RecordField::empty(f.deviceGuid))
+                    return StoreFilter{ { "device_guid", RecordField::text(f.deviceGuid) } };
+                return RecordField::empty(f.channelGuid) ? StoreFilter{}
+                                                         : StoreFilter{ { "guid", RecordField::text(f.channelGuid) } };
             }, &rows))
             READ_FAILED("GetChannelParam");
     } else if (type == ZK_REQ_DEVICE_GET_ALL || type == ZK_REQ_DEVICE_GET_ALL_5) {
@@ -701,16 +715,20 @@ int CSystemInfo::SetChannelRightsParam(__enumZkDeviceReqType type, const __tagZk
     return transaction(store, "SetChannelRightsParam", [&] {
         if (type != ZK_REQ_RIGHTS_DELETE)
             return applyAll(store, kRights, opOf(type), records, count);
-        // A delete matches the row, or else every row of the user.
-        QStringList rows, users;
+        // A delete matches the row, or else every row of the user, or else
+        // every row of the channel.
+        QStringList rows, users, channels;
         for (int i = 0; i < count; ++i) {
             if (!RecordField::empty(records[i].guid))
                 rows << RecordField::text(records[i].guid);
             else if (!RecordField::empty(records[i].userGuid))
                 users << RecordField::text(records[i].userGuid);
+            else if (!RecordField::empty(records[i].channelGuid))
+                channels << RecordField::text(records[i].channelGuid);
         }
         return store->removeWhereIn(kRights, QStringLiteral("guid"), rows)
-            && store->removeWhereIn(kRights, QStringLiteral("user_guid"), users);
+            && store->removeWhereIn(kRights, QStringLiteral("user_guid"), users)
+            && store->removeWhereIn(kRights, QStringLiteral("channel_guid"), channels);
     });
 }
 

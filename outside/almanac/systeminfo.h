@@ -28,6 +28,8 @@ public:
 
     // Reads return null only when the database cannot answer; an empty
     // result is a list with count 0. Lists stay valid until released.
+    // GetChannelParam by key (4) reads each filter's device's channels, or,
+    // for a filter without a device, the channel of the filter's identifier.
     __tagZkDeviceParamList* GetDeviceParam(__enumZkDeviceReqType type, const __tagZkDeviceParam* filter,
                                            int count, bool flag);
     __tagZkChannelParamList* GetChannelParam(__enumZkDeviceReqType type, const __tagZkChannelParam* filter,
@@ -85,6 +87,13 @@ public:
     int BeginTransaction();
     int CommitTransaction();
     int RollbackTransaction();
+    // Inside BeginTransaction: from now until the outermost transaction
+    // ends, reads lock the rows they find and the room for rows of the same
+    // keys. Another writer's row under those keys waits for the end, and a
+    // read waits for one not yet committed (and fails when that takes
+    // seconds), so a delete by the keys read removes exactly the rows read.
+    // Below 0 outside a transaction.
+    int LockReadsInTransaction();
 
     // Stores a group with its nested views, layouts and windows.
     int SetViewGroupData(const __tagZkViewGroup* group);

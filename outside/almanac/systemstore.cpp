@@ -62,6 +62,7 @@ bool SystemStore::connect(const QString& host, int port, const QString& user,
     m_given = true;
     m_nextAttempt = 0;
     m_depth = 0;
+    m_lockReads = false;
     return open();
 }
 
@@ -246,8 +247,8 @@ bool SystemStore::select(const StoreTable& table, const StoreFilter& filter, QVe
             return false;
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
         q.setForwardOnly(true);
-        if (!prepare(q, QStringLiteral("SELECT rec FROM `%1`%2 ORDER BY seq")
-                            .arg(QLatin1String(table.name), whereClause(filter)))) {
+        if (!prepare(q, QStringLiteral("SELECT rec FROM `%1`%2 ORDER BY seq%3")
+                            .arg(QLatin1String(table.name), whereClause(filter), lockClause()))) {
             if (m_broken && m_depth == 0 && attempt == 0)
                 continue;
             return false;
@@ -299,8 +300,8 @@ bool SystemStore::selectForEach(const StoreTable& table, const QString& column, 
         places.reserve(count * 24);
         for (int i = 0; i < count; ++i)
             places += i ? QStringLiteral(" UNION ALL SELECT ?, %1").arg(i) : QStringLiteral("SELECT ? AS v, 0 AS place");
-        const QString sql = QStringLiteral("SELECT t.rec FROM `%1` t JOIN (%3) k ON t.`%2` = k.v ORDER BY k.place, t.seq")
-                                .arg(QLatin1String(table.name), column, places);
+        const QString sql = QStringLiteral("SELECT t.rec FROM `%1` t JOIN (%3) k ON t.`%2` = k.v ORDER BY k.place, t.seq%4")
+                                .arg(QLatin1String(table.name), column, places, lockClause());
         // As select(): a read outside a transaction may try a fresh connection once.
         for (int attempt = 0;; ++attempt) {
             if (!usable())
@@ -322,6 +323,21 @@ bool SystemStore::selectForEach(const StoreTable& table, const QString& column, 
                 return false;
         }
     }
+    return true;
+}
+
+QString SystemStore::lockClause() const
+{
+    return m_lockReads && m_depth > 0 ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+bool SystemStore::lockReadsUntilEnd()
+{
+    if (m_depth <= 0) {
+        m_lastError = QStringLiteral("no transaction to lock reads in");
+        return false;
+    }
+    m_lockReads = true;
     return true;
 }
 
@@ -382,6 +398,7 @@ bool SystemStore::commit()
         return false;
     }
     m_depth = 0;
+    m_lockReads = false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
     // A refused mark is a refused commit: committing without it could not be
@@ -472,6 +489,7 @@ void SystemStore::rollback()
         return;
     }
     m_depth = 0;
+    m_lockReads = false;
     if (!m_broken)
         QSqlDatabase::database(m_connection, false).rollback();
 }

@@ -77,6 +77,12 @@ public:
     bool remove(const StoreTable& table, const StoreFilter& filter);
     // Every row whose column holds one of the values; empty values match nothing.
     bool removeWhereIn(const StoreTable& table, const QString& column, const QStringList& values);
+    // From now until the outermost transaction ends, reads lock what they
+    // find, and the room where rows of the same keys would go: another
+    // writer's row under those keys waits for the end, and one it has not
+    // committed makes the read wait for it. A delete by the keys read then
+    // removes exactly the rows read. False outside a transaction.
+    bool lockReadsUntilEnd();
     // Values per statement of the two above.
     static constexpr int valuesPerStatement = 5000;
 
@@ -95,6 +101,8 @@ private:
     bool exec(class QSqlQuery& query);
     bool readRows(class QSqlQuery& query, const StoreTable& table, QVector<QByteArray>* out);
     bool execText(const QString& sql);
+    // What ends a read while reads lock.
+    QString lockClause() const;
     void noteError(const class QSqlError& error);
     // Stores token as this store's latest transaction, inside that transaction.
     bool markCommit(const QString& token);
@@ -110,6 +118,7 @@ private:
     bool m_broken = false;
     qint64 m_nextAttempt = 0;   // no new connection before this (ms since epoch)
     int m_depth = 0;
+    bool m_lockReads = false;
 };
 
 #endif

@@ -5,8 +5,9 @@
 //   bytes    the same reader and writer over a byte buffer;
 //   plain C  a bare loop that takes the numbers out and writes them back,
 //            the floor the other two are measured against.
-// Each sample times every text on every road, the roads taken in turn (the
-// first of them changing from sample to sample) after a warm-up; medians of
+// Each sample times every text on every road by the thread's CPU time, the
+// roads taken in turn (the first of them changing from sample to sample)
+// after a warm-up; medians of
 // the samples with their spread, and the widgets' road as a multiple of the
 // plain loop, for the short, typical schedules apart from the two long texts
 // (which would otherwise make the whole table's figure). Allocations per
@@ -15,12 +16,12 @@
 #include "benchstats.h"
 #include "scheduletext.h"
 
-#include <QElapsedTimer>
 #include <QTextStream>
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 // Counts the allocations of the measured code; everything else passes.
@@ -162,11 +163,19 @@ struct Work {
     int outLength = 0;
 };
 
-// One road over one text, rounds times; nanoseconds per schedule.
+// The thread's own CPU time: on a shared machine the time the thread waited
+// for a core is not the road's.
+qint64 cpuNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// One road over one text, rounds times; nanoseconds of CPU time per schedule.
 double timeRoad(Road road, const Row& row, int rounds, Work& w)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = cpuNs();
     switch (road) {
     case Widgets:
         for (int i = 0; i < rounds; ++i) {
@@ -187,7 +196,7 @@ double timeRoad(Road road, const Row& row, int rounds, Work& w)
         }
         break;
     }
-    return double(clock.nsecsElapsed()) / rounds;
+    return double(cpuNs() - started) / rounds;
 }
 
 } // namespace
@@ -251,7 +260,7 @@ int main(int argc, char** argv)
         allocations.push_back(s_allocations.load() / 1000.0);
     }
 
-    out << "schedule text read and written back, nanoseconds per schedule, median (fastest .. slowest) of "
+    out << "schedule text read and written back, nanoseconds of CPU time per schedule, median (fastest .. slowest) of "
         << samples << " samples:\n";
     for (std::size_t t = 0; t < rows.size(); ++t) {
         const BenchFigure widgets = BenchFigure::of(figures[t * RoadCount + Widgets]);

@@ -31,9 +31,16 @@ bool CameraPreview::playCamera(VideoWnd* window, const QString& cameraName)
     __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
     if (!CameraRecords::channelByName(cameraName, &channel))
         return false;
+    playCamera(window, channel);
+    return true;
+}
+
+void CameraPreview::playCamera(VideoWnd* window, const __tagZkChannelParam& channel)
+{
+    window->autoStop();
+    __tagZkChannelParam copy = channel;
     std::vector<__tagZkDeviceParam> devices
         = CameraRecords::devicesOf(RecordField::text(channel.deviceGuid), QStringLiteral(ZK_LOCAL_SERVER_GUID));
     for (__tagZkDeviceParam& device : devices)
-        play(window, device, channel);
-    return true;
+        play(window, device, copy);
 }

@@ -20,6 +20,8 @@ public:
     // name, and play it for each device of the local server's list. False
     // when no channel has that name.
     static bool playCamera(VideoWnd* window, const QString& cameraName);
+    // The same for a channel already read.
+    static void playCamera(VideoWnd* window, const __tagZkChannelParam& channel);
 };
 
 #endif

@@ -37,6 +37,25 @@ bool CameraRecords::channelByName(const QString& name, __tagZkChannelParam* out,
     return found;
 }
 
+bool CameraRecords::channelByGuid(const QString& channelGuid, __tagZkChannelParam* out, bool* read)
+{
+    if (read)
+        *read = true;
+    if (channelGuid.isEmpty())
+        return false;
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    auto filter = zeroed<__tagZkChannelParam>();
+    RecordField::setText(filter.channelGuid, channelGuid);
+    __tagZkChannelParamList* list = info->GetChannelParam(ZK_REQ_DEVICE_GET, &filter, 1, false);
+    if (!answered(list, read))
+        return false;
+    const bool found = list->count > 0;
+    if (found)
+        *out = list->list[0];
+    info->ReleaseChannelParamList(list);
+    return found;
+}
+
 std::vector<__tagZkChannelParam> CameraRecords::channels(const QString& name, bool firstOnly, bool* read)
 {
     std::vector<__tagZkChannelParam> found;

@@ -19,6 +19,9 @@ class CameraRecords
 public:
     // False when the database could not answer or no channel has that name.
     static bool channelByName(const QString& name, __tagZkChannelParam* out, bool* read = nullptr);
+    // The channel of that identifier, read by its key: false when the
+    // database could not answer or holds no such channel.
+    static bool channelByGuid(const QString& channelGuid, __tagZkChannelParam* out, bool* read = nullptr);
     // Every channel (empty name), or those of that name (the first only
     // when firstOnly), in the database's order.
     static std::vector<__tagZkChannelParam> channels(const QString& name = QString(), bool firstOnly = false,

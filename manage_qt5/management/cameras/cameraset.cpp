@@ -91,7 +91,7 @@ int CCameraSet::fullWidth()
     return ColumnFit::fullWidth(m_cameraTable) + margins.left() + margins.right();
 }
 
-void CCameraSet::loadInfo(const QString& channelName)
+void CCameraSet::loadInfo(const QString& channelName, const QString& channelGuid)
 {
     // A new camera starts with nothing to save.
     m_dirty = false;
@@ -102,7 +102,11 @@ void CCameraSet::loadInfo(const QString& channelName)
     m_cameraTable->setRowCount(0);
     __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
     bool read = false;
-    if (!CameraRecords::channelByName(channelName, &channel, &read)) {
+    // One keyed read: two cameras may share a name, and a read of every
+    // channel would grow with the installation on every click.
+    const bool found = channelGuid.isEmpty() ? CameraRecords::channelByName(channelName, &channel, &read)
+                                             : CameraRecords::channelByGuid(channelGuid, &channel, &read);
+    if (!found) {
         m_preview->autoStop();
         if (!read)
             showReadFailure();
@@ -114,7 +118,7 @@ void CCameraSet::loadInfo(const QString& channelName)
     createRow();
 
     // Stops what played before it starts this camera.
-    CameraPreview::playCamera(m_preview, m_cameraName);
+    CameraPreview::playCamera(m_preview, channel);
 }
 
 void CCameraSet::createRow()
@@ -295,18 +299,15 @@ void CCameraSet::showPropertiesSet(QTableWidgetItem* item)
 
 void CCameraSet::followRename()
 {
-    bool read = false;
-    for (const __tagZkChannelParam& channel : CameraRecords::channels(QString(), false, &read)) {
-        if (RecordField::text(channel.channelGuid) != m_channelId)
-            continue;
-        m_cameraName = RecordField::text(channel.name);
-        if (m_row)
-            m_row->setCameraName(m_cameraName);
-        if (QTableWidgetItem* name = m_cameraTable->item(0, 0)) {
-            name->setText(m_cameraName);
-            name->setToolTip(m_cameraName);
-        }
+    __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
+    if (!CameraRecords::channelByGuid(m_channelId, &channel))
         return;
+    m_cameraName = RecordField::text(channel.name);
+    if (m_row)
+        m_row->setCameraName(m_cameraName);
+    if (QTableWidgetItem* name = m_cameraTable->item(0, 0)) {
+        name->setText(m_cameraName);
+        name->setToolTip(m_cameraName);
     }
 }
 

@@ -23,7 +23,9 @@ public:
     explicit CCameraSet(QWidget* parent = nullptr);
     ~CCameraSet() override;
 
-    void loadInfo(const QString& channelName);
+    // The camera the tree's item names: read by the channel's identifier,
+    // which the item holds (by the name only when it holds none).
+    void loadInfo(const QString& channelName, const QString& channelGuid = QString());
     // False when a save was refused and its edits stay on the page, unsaved.
     bool saveInfo();
     void stopPlay();

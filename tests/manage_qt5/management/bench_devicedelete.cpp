@@ -5,25 +5,27 @@
 //  - one device of 4 channels out of installations of 16, 64, 256 and 1024
 //    channels with 100 users, the sizes taken in turn in every round; the
 //    device is added back (not timed) after each sample.
-// Beside "delete all", in turn with it, timed by the server itself (no
-// recording server), each sent by the mysql client in one transaction:
-//  - the same statements through the client: the reads and deletes the
-//    configuration library sends, as plain statements;
+// Beside "delete all", in turn with it, each timed the same way, by this
+// process's clock from its first statement to its end, each over a
+// connection of this process:
+//  - the floor of the delete's own steps: the devices read, then in one
+//    transaction their channels, storage and rights rows read with locks
+//    and four deletes keyed by the device and channel sets;
 //  - the set-based floor: the whole deletion as four statements that join
-//    the devices to their channels, storage and rights in the database.
+//    the devices to their channels, storage and rights in the database;
+//  - the recording server's part alone, which the floors do not have.
 // Not a test; run by hand:  bench_devicedelete [samples]   (default 9)
 #include "benchstats.h"
 #include "deviceoperation.h"
-#include "mysqlclient.h"
 #include "opfixture.h"
 #include "systemstore.h"
 #include "zkclientsdk.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTextStream>
 
 #include <memory>
@@ -157,126 +159,155 @@ QString keyList(const QStringList& keys)
     return QLatin1Char('\'') + keys.join(QStringLiteral("','")) + QLatin1Char('\'');
 }
 
-// The statements the delete-all command makes the library send, in its order,
-// as one script; empty when a key is not plain.
-QString floorScript(CSystemInfo* info)
+// The floors' own connection, as the program's: same account, same server,
+// from this process.
+class FloorConnection
 {
-    QString sql;
-    QTextStream script(&sql);
-    const QString server = QStringLiteral(ZK_LOCAL_SERVER_GUID);
-    auto filter = zeroed<__tagZkDeviceParam>();
-    RecordField::setText(filter.serverGuid, server);
-    __tagZkDeviceParamList* devices = info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
-    if (!devices)
-        return QString();
-    QStringList deviceKeys, channelKeys, rightsKeys;
-    for (int d = 0; d < devices->count; ++d)
-        deviceKeys << RecordField::text(devices->list[d].deviceGuid);
-    info->ReleaseDeviceParamList(devices);
-    __tagZkChannelParamList* channels = info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, nullptr, 0, false);
-    if (!channels)
-        return QString();
-    for (int c = 0; c < channels->count; ++c)
-        channelKeys << RecordField::text(channels->list[c].channelGuid);
-    info->ReleaseChannelParamList(channels);
-    __tagZkUserChannelRightsList* rights = info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET_ALL, nullptr, 0, false);
-    if (!rights)
-        return QString();
-    for (int r = 0; r < rights->count; ++r)
-        rightsKeys << RecordField::text(rights->list[r].guid);
-    info->ReleaseChannelRightsList(rights);
-    for (const QStringList* keys : { &deviceKeys, &channelKeys, &rightsKeys })
-        for (const QString& key : *keys)
-            if (!plainKey(key))
-                return QString();
-    // A read keyed by each of many values, as the library sends it.
-    const auto readEach = [&script](const char* table, const char* column, const QStringList& keys) {
-        for (int start = 0; start < keys.size(); start += SystemStore::valuesPerStatement) {
-            script << "SELECT t.rec FROM " << table << " t JOIN (";
-            const QStringList part = keys.mid(start, SystemStore::valuesPerStatement);
-            for (int i = 0; i < part.size(); ++i)
-                script << (i ? " UNION ALL SELECT '" : "SELECT '") << part.at(i) << (i ? "', " : "' AS v, ")
-                       << i << (i ? "" : " AS place");
-            script << ") k ON t." << column << " = k.v ORDER BY k.place, t.seq;\n";
+public:
+    explicit FloorConnection(const QByteArray& schema)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name());
+        db.setHostName(QString::fromLatin1(TestDatabase::host()));
+        db.setPort(TestDatabase::port());
+        db.setUserName(QString::fromLatin1(TestDatabase::user()));
+        db.setPassword(QString::fromLatin1(TestDatabase::password()));
+        db.setDatabaseName(QString::fromUtf8(schema));
+        m_open = db.open();
+    }
+    ~FloorConnection()
+    {
+        QSqlDatabase::database(name(), false).close();
+        QSqlDatabase::removeDatabase(name());
+    }
+    bool isOpen() const { return m_open; }
+    // Runs a statement and takes every row it gives; the number of rows, or -1.
+    int run(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(name(), false));
+        q.setForwardOnly(true);
+        if (!q.exec(sql))
+            return -1;
+        int rows = 0;
+        while (q.next()) {
+            m_bytes += q.value(0).toByteArray().size();
+            ++rows;
         }
-    };
-    const auto deleteEach = [&script](const char* table, const char* column, const QStringList& keys) {
-        for (int start = 0; start < keys.size(); start += SystemStore::valuesPerStatement)
-            script << "DELETE FROM " << table << " WHERE " << column << " IN ("
-                   << keyList(keys.mid(start, SystemStore::valuesPerStatement)) << ");\n";
-    };
-    script << "SET @t0 = NOW(6);\n"
-           << "SELECT rec FROM devices WHERE server_guid = '" << server << "' ORDER BY seq;\n"
-           << "START TRANSACTION;\n";
-    readEach("channels", "device_guid", deviceKeys);
-    readEach("storage", "channel_guid", channelKeys);
-    readEach("channel_rights", "channel_guid", channelKeys);
-    script << "SET @t1 = NOW(6);\n";
-    deleteEach("channels", "device_guid", deviceKeys);
-    deleteEach("devices", "guid", deviceKeys);
-    deleteEach("storage", "channel_guid", channelKeys);
-    deleteEach("channel_rights", "guid", rightsKeys);
-    script << "COMMIT;\n"
-           << "SELECT CONCAT('floor_us=', TIMESTAMPDIFF(MICROSECOND, @t0, NOW(6)), ' ',"
-              " TIMESTAMPDIFF(MICROSECOND, @t1, NOW(6)));\n";
-    return sql;
+        return rows;
+    }
+    QStringList keys(const QString& sql)
+    {
+        QStringList out;
+        QSqlQuery q(QSqlDatabase::database(name(), false));
+        if (q.exec(sql))
+            while (q.next())
+                out << q.value(0).toString();
+        return out;
+    }
+
+private:
+    static QString name() { return QStringLiteral("bench_floor"); }
+    bool m_open = false;
+    qint64 m_bytes = 0;
+};
+
+// The Part's own steps at their floor: the devices read, then in one
+// transaction their channels, storage and rights rows read with locks, and
+// four deletes keyed by the device and channel sets. Milliseconds on the
+// client's clock, or -1.
+double ownStepsFloor(FloorConnection& c, QTextStream& out)
+{
+    const QString server = QStringLiteral(ZK_LOCAL_SERVER_GUID);
+    // The keys are the floor's own reads' results, taken in the timed run;
+    // they are pasted as text, so first make sure they need no quoting.
+    const QStringList allDevices = c.keys(QStringLiteral("SELECT guid FROM devices"));
+    const QStringList allChannels = c.keys(QStringLiteral("SELECT guid FROM channels"));
+    for (const QStringList* keys : { &allDevices, &allChannels })
+        for (const QString& key : *keys)
+            if (!plainKey(key)) {
+                out << "a key that needs quoting\n";
+                return -1;
+            }
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList devices = c.keys(QStringLiteral("SELECT guid FROM devices WHERE server_guid = '%1' ORDER BY seq").arg(server));
+    bool ok = c.run(QStringLiteral("START TRANSACTION")) >= 0;
+    // The channels' records come along with their keys.
+    const QStringList channels = c.keys(
+        QStringLiteral("SELECT guid, rec FROM channels WHERE device_guid IN (%1) ORDER BY seq FOR UPDATE").arg(keyList(devices)));
+    const QString channelSet = keyList(channels);
+    ok = ok && c.run(QStringLiteral("SELECT rec FROM storage WHERE channel_guid IN (%1) FOR UPDATE").arg(channelSet)) >= 0
+        && c.run(QStringLiteral("SELECT rec FROM channel_rights WHERE channel_guid IN (%1) FOR UPDATE").arg(channelSet)) >= 0
+        && c.run(QStringLiteral("DELETE FROM channels WHERE device_guid IN (%1)").arg(keyList(devices))) >= 0
+        && c.run(QStringLiteral("DELETE FROM devices WHERE guid IN (%1)").arg(keyList(devices))) >= 0
+        && c.run(QStringLiteral("DELETE FROM storage WHERE channel_guid IN (%1)").arg(channelSet)) >= 0
+        && c.run(QStringLiteral("DELETE FROM channel_rights WHERE channel_guid IN (%1)").arg(channelSet)) >= 0
+        && c.run(QStringLiteral("COMMIT")) >= 0;
+    const double ms = clock.nsecsElapsed() / 1e6;
+    return ok ? ms : -1;
 }
 
-// The whole deletion as the database would do it in set-based statements.
-QString setBasedScript()
+// The whole deletion as the database would do it in set-based statements:
+// four joined deletes in one transaction. Milliseconds on the client's
+// clock, or -1.
+double setBasedFloor(FloorConnection& c)
 {
     const QString server = QStringLiteral(ZK_LOCAL_SERVER_GUID);
     const QString ofServer = QStringLiteral(" JOIN channels c ON %1.channel_guid = c.guid JOIN devices d"
                                             " ON c.device_guid = d.guid WHERE d.server_guid = '%2'");
-    QString sql;
-    QTextStream script(&sql);
-    script << "SET @t0 = NOW(6);\n"
-           << "START TRANSACTION;\n"
-           << "SET @t1 = NOW(6);\n"
-           << "DELETE r FROM channel_rights r" << ofServer.arg(QStringLiteral("r"), server) << ";\n"
-           << "DELETE s FROM storage s" << ofServer.arg(QStringLiteral("s"), server) << ";\n"
-           << "DELETE c FROM channels c JOIN devices d ON c.device_guid = d.guid WHERE d.server_guid = '" << server
-           << "';\n"
-           << "DELETE FROM devices WHERE server_guid = '" << server << "';\n"
-           << "COMMIT;\n"
-           << "SELECT CONCAT('floor_us=', TIMESTAMPDIFF(MICROSECOND, @t0, NOW(6)), ' ',"
-              " TIMESTAMPDIFF(MICROSECOND, @t1, NOW(6)));\n";
-    return sql;
+    QElapsedTimer clock;
+    clock.start();
+    const bool ok = c.run(QStringLiteral("START TRANSACTION")) >= 0
+        && c.run(QStringLiteral("DELETE r FROM channel_rights r") + ofServer.arg(QStringLiteral("r"), server)) >= 0
+        && c.run(QStringLiteral("DELETE s FROM storage s") + ofServer.arg(QStringLiteral("s"), server)) >= 0
+        && c.run(QStringLiteral("DELETE c FROM channels c JOIN devices d ON c.device_guid = d.guid WHERE d.server_guid = '%1'")
+                     .arg(server)) >= 0
+        && c.run(QStringLiteral("DELETE FROM devices WHERE server_guid = '%1'").arg(server)) >= 0
+        && c.run(QStringLiteral("COMMIT")) >= 0;
+    const double ms = clock.nsecsElapsed() / 1e6;
+    return ok ? ms : -1;
 }
 
-// Milliseconds the server took for the floor script, or -1; *deletes gets
-// the part from the first delete to the commit.
-double floorAll(Installation& inst, bool setBased, const MysqlClient& client, const QTemporaryDir& dir,
-                double* deletes, QTextStream& out)
+// Milliseconds of one floor, or -1.
+double floorAll(Installation& inst, bool setBased, QTextStream& out)
 {
     if (!build(inst, 256, out))
         return -1;
-    const QString script = setBased ? setBasedScript() : floorScript(inst.fx->info());
-    const QString in = dir.filePath(QStringLiteral("floor.sql")), answer = dir.filePath(QStringLiteral("floor.out"));
-    QFile file(in);
-    if (script.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script.toUtf8()) < 0) {
-        out << "cannot write the floor's statements\n";
+    FloorConnection c(inst.fx->database()->schema());
+    if (!c.isOpen()) {
+        out << "the floor's connection failed\n";
         return -1;
     }
-    file.close();
-    if (client.run(QStringLiteral("mysql"), { QStringLiteral("--batch"), QStringLiteral("--skip-column-names"),
-                                              QString::fromUtf8(inst.fx->database()->schema()) },
-                   in, answer) != 0) {
-        out << "the mysql client failed on the floor's statements\n";
-        return -1;
-    }
-    QFile result(answer);
-    const QByteArray all = result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
-    const int at = all.lastIndexOf("floor_us=");
-    const QList<QByteArray> figures = at < 0 ? QList<QByteArray>() : all.mid(at + 9).trimmed().split(' ');
-    bool ok = figures.size() == 2, deletesOk = false;
-    const double us = ok ? figures.at(0).toDouble(&ok) : 0;
-    *deletes = figures.size() == 2 ? figures.at(1).toDouble(&deletesOk) / 1000.0 : 0;
-    if (!ok || !deletesOk || inst.fx->count("devices") != 0 || !rowsAre(*inst.fx, 0)) {
+    const double ms = setBased ? setBasedFloor(c) : ownStepsFloor(c, out);
+    if (ms < 0 || inst.fx->count("devices") != 0 || !rowsAre(*inst.fx, 0)) {
         out << "the floor's statements did not delete everything\n";
         return -1;
     }
-    return us / 1000.0;
+    return ms;
+}
+
+// The recording server's part of the program's delete alone: the same
+// devices and channels sent the same way. Milliseconds, or -1.
+double pushAlone(Installation& inst, QTextStream& out)
+{
+    if (!build(inst, 256, out))
+        return -1;
+    std::vector<__tagZkDeviceParam> devices;
+    std::vector<__tagZkChannelParam> channels;
+    for (const TestDevice& d : inst.devices) {
+        devices.push_back(d.device);
+        channels.insert(channels.end(), d.channels.begin(), d.channels.end());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    CDeviceOperation op;
+    const int handle = op.connectServer();
+    const int sent = handle < 0 ? -1
+                                : ZkSdkSetDeviceParam(handle, ZK_REQ_DEVICE_DELETE, devices.data(), int(devices.size()),
+                                                      channels.data(), int(channels.size()), deviceSdkCallback, &op);
+    if (handle >= 0)
+        op.disconnectDevice(handle);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    return sent < 0 ? -1 : ms;
 }
 
 } // namespace
@@ -330,42 +361,43 @@ int main(int argc, char* argv[])
         }
     }
     if (status == 0) {
-        // The program, the same statements through the client, the set-based floor.
-        QVector<double> figures[3], deletes[3];
+        // The program, the floor of its own steps, the set-based floor, and
+        // the recording server's part alone; all timed by this process's
+        // clock, each sent over a connection of this process.
+        const int cases = 4;
+        QVector<double> figures[cases];
         Installation inst;
-        QTemporaryDir dir;
-        MysqlClient client;
-        if (!dir.isValid() || !client.prepare(dir)) {
-            out << "cannot write the mysql client's option file\n";
-            status = 1;
-        }
-        // The first round is the warm-up; the three take turns going first.
+        // The first round is the warm-up; the cases take turns going first.
         for (int i = 0; i < samples + 1 && status == 0; ++i) {
-            for (int turn = 0; turn < 3 && status == 0; ++turn) {
-                const int c = (turn + i) % 3;
-                double deleted = 0;
-                const double ms = c == 0 ? deleteAll(inst, out) : floorAll(inst, c == 2, client, dir, &deleted, out);
-                if (ms < 0) {
+            for (int turn = 0; turn < cases && status == 0; ++turn) {
+                const int c = (turn + i) % cases;
+                const double ms = c == 0 ? deleteAll(inst, out)
+                                 : c == 3 ? pushAlone(inst, out)
+                                          : floorAll(inst, c == 2, out);
+                if (ms < 0)
                     status = 1;
-                } else if (i > 0) {
+                else if (i > 0)
                     figures[c].append(ms);
-                    deletes[c].append(deleted);
-                }
             }
         }
         if (status == 0) {
             const double program = BenchFigure::of(figures[0]).median;
+            const double own = BenchFigure::of(figures[1]).median;
             const double floor = BenchFigure::of(figures[2]).median;
-            out << "delete all of 256 channels x 100 users (25600 rights rows), aim under 250 ms and within 1.5x of\n"
-                   "the set-based floor:\n  "
+            out << "delete all of 256 channels x 100 users (25600 rights rows), each timed by this process's clock\n"
+                   "from its first statement to its end, cases in turn:\n"
+                << "  the program as the main window runs it, recording server included (aim under 250 ms and\n"
+                   "  within 1.5x of the set-based floor):\n    "
                 << BenchFigure::of(figures[0]).text("ms") << "\n"
-                << "  the same statements through the client, timed by the server:\n  "
+                << "  the floor of its own steps: the devices read, their channels, storage and rights rows read\n"
+                   "  with locks, four deletes keyed by the device and channel sets, one transaction:\n    "
                 << BenchFigure::of(figures[1]).text("ms") << "\n"
-                << "  of which the deletes alone, first to commit:\n  "
-                << BenchFigure::of(deletes[1]).text("ms") << "\n"
-                << "  the set-based floor, four statements in the database, timed by the server:\n  "
+                << "  the set-based floor: four joined deletes, one transaction:\n    "
                 << BenchFigure::of(figures[2]).text("ms") << "\n"
-                << QString::asprintf("  the program against the set-based floor: %.2fx\n", floor > 0 ? program / floor : 0.0);
+                << "  the recording server's part alone (the same delete sent to it):\n    "
+                << BenchFigure::of(figures[3]).text("ms") << "\n"
+                << QString::asprintf("  the program against the set-based floor: %.2fx; against the floor of its own steps: %.2fx\n",
+                                     floor > 0 ? program / floor : 0.0, own > 0 ? program / own : 0.0);
         }
     }
     ZkClientSDKCleanup();

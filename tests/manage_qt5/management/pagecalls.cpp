@@ -54,7 +54,7 @@ void PageCalls::setHook(const std::function<void(const QString&)>& h)
 // The member functions by their linker names; the object comes first, as in
 // any member call of this ABI.
 extern "C" {
-void __real__ZN10CCameraSet8loadInfoERK7QString(CCameraSet*, const QString&);
+void __real__ZN10CCameraSet8loadInfoERK7QStringS2_(CCameraSet*, const QString&, const QString&);
 bool __real__ZN10CCameraSet8saveInfoEv(CCameraSet*);
 void __real__ZN10CCameraSet8stopPlayEv(CCameraSet*);
 void __real__ZN18CCameraStorageInfo8loadInfoERK7QString(CCameraStorageInfo*, const QString&);
@@ -63,9 +63,10 @@ void __real__ZN9CUserInfo8loadInfoERK7QString(CUserInfo*, const QString&);
 bool __real__ZN9CUserInfo8saveInfoEb(CUserInfo*, bool);
 void __real__ZN11CDeviceInfo8initInfoERK7QString(CDeviceInfo*, const QString&);
 
-void __wrap__ZN10CCameraSet8loadInfoERK7QString(CCameraSet* page, const QString& name)
+void __wrap__ZN10CCameraSet8loadInfoERK7QStringS2_(CCameraSet* page, const QString& name, const QString& guid)
 {
-    note(QStringLiteral("camera.loadInfo ") + name, [&] { __real__ZN10CCameraSet8loadInfoERK7QString(page, name); });
+    note(QStringLiteral("camera.loadInfo ") + name,
+         [&] { __real__ZN10CCameraSet8loadInfoERK7QStringS2_(page, name, guid); });
 }
 
 bool __wrap__ZN10CCameraSet8saveInfoEv(CCameraSet* page)

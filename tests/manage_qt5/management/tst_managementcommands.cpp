@@ -37,9 +37,14 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <QSqlQuery>
 #include <QtTest>
 
+#include <atomic>
+#include <cstring>
 #include <functional>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -84,6 +89,74 @@ int runEventLoop(const std::function<void()>& first, int settleMs = 300)
     return QApplication::exec();
 }
 
+// Another program's writer on a connection of its own: it adds a rights row
+// of one channel and the storage row of another, in one transaction.
+class OtherWriter
+{
+public:
+    OtherWriter(const TestDatabase* db, const QString& name) : m_name(name)
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        c.setHostName(QString::fromLatin1(TestDatabase::host()));
+        c.setPort(TestDatabase::port());
+        c.setUserName(QString::fromLatin1(TestDatabase::adminUser()));
+        c.setPassword(QString::fromLatin1(TestDatabase::adminPassword()));
+        c.setDatabaseName(QString::fromUtf8(db->schema()));
+        m_open = c.open();
+        if (!m_open)
+            m_error = c.lastError().text();
+    }
+    ~OtherWriter()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool run(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        if (m_open && q.exec(sql))
+            return true;
+        m_error = m_open ? q.lastError().text() : m_error;
+        return false;
+    }
+    bool add(const QString& rightsChannel, const QString& storageChannel)
+    {
+        auto rights = zeroed<__tagZkUserChannelRights>();
+        RecordField::setText(rights.guid, newGuidText());
+        RecordField::setText(rights.channelGuid, rightsChannel);
+        RecordField::setText(rights.userGuid, newGuidText());
+        const __tagZkStorageInfo storage = makeStorage(storageChannel);
+        QSqlQuery r(QSqlDatabase::database(m_name, false)), s(QSqlDatabase::database(m_name, false));
+        r.prepare(QStringLiteral("INSERT INTO channel_rights (guid, channel_guid, user_guid, rec) VALUES (?, ?, ?, ?)"));
+        r.addBindValue(txt(rights.guid));
+        r.addBindValue(rightsChannel);
+        r.addBindValue(txt(rights.userGuid));
+        r.addBindValue(QByteArray(reinterpret_cast<const char*>(&rights), sizeof rights));
+        s.prepare(QStringLiteral("INSERT INTO storage (channel_guid, rec) VALUES (?, ?)"));
+        s.addBindValue(storageChannel);
+        s.addBindValue(QByteArray(reinterpret_cast<const char*>(&storage), sizeof storage));
+        if (r.exec() && s.exec())
+            return true;
+        m_error = r.lastError().isValid() ? r.lastError().text() : s.lastError().text();
+        return false;
+    }
+    // Whether another transaction waits for a lock; -1 when unknown.
+    int lockWaits()
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT'"))
+            || !q.next())
+            return -1;
+        return q.value(0).toInt();
+    }
+    QString error() const { return m_error; }
+
+private:
+    QString m_name;
+    bool m_open = false;
+    QString m_error;
+};
+
 } // namespace
 
 class ManagementCommandsTest : public QObject
@@ -100,6 +173,8 @@ private slots:
     void deleteDevice();
     void deleteAllDevices_data();
     void deleteAllDevices();
+    void deleteAllWhileAnotherWriterAdds_data();
+    void deleteAllWhileAnotherWriterAdds();
     void deleteUser_data();
     void deleteUser();
     void answeringNoChangesNothing_data();
@@ -355,6 +430,118 @@ void ManagementCommandsTest::deleteAllDevices()
     QCOMPARE(tree->currentItem(), TreeProbe::item(tree, QStringLiteral("Hardware Devices")));
     QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CDeviceInfo"));
     QVERIFY(PageCalls::calls().endsWith(QStringLiteral("hardware.initInfo ")));
+}
+
+// Rows another program adds to the channels being deleted, while "Delete All
+// Hardware" runs: each goes with its channel, or the delete fails and keeps
+// every channel; no row is ever left behind without its channel.
+void ManagementCommandsTest::deleteAllWhileAnotherWriterAdds_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("deleted");
+
+    // Uncommitted when the delete reads, committed while it waits.
+    QTest::newRow("committed while the delete reads") << "commit while waiting" << true;
+    // Uncommitted until the delete has given up.
+    QTest::newRow("held past the delete") << "hold" << false;
+    // Sent after the delete has read its rows, before it deletes them.
+    QTest::newRow("sent after the reads") << "after reads" << true;
+}
+
+void ManagementCommandsTest::deleteAllWhileAnotherWriterAdds()
+{
+    QFETCH(QString, when);
+    QFETCH(bool, deleted);
+
+    TestDevice gate = storeDevice(QStringLiteral("Gate"), 2, 1);
+    storeDevice(QStringLiteral("Yard"), 1, 3);
+    const QString rightsChannel = txt(gate.channels.at(0).channelGuid);
+    const QString storageChannel = txt(gate.channels.at(1).channelGuid);
+    // The second camera has no storage row yet: the other program adds it.
+    QVERIFY(m_fx.database()->exec(QStringLiteral("DELETE FROM storage WHERE channel_guid = '%1'").arg(storageChannel)));
+    std::vector<__tagZkUserInfo> users { makeUser(QStringLiteral("viewer")) };
+    QVERIFY(m_fx.addUsers(users));
+    std::vector<__tagZkUserChannelRights> rights;
+    for (const QString& channel : { rightsChannel, storageChannel }) {
+        auto row = zeroed<__tagZkUserChannelRights>();
+        RecordField::setText(row.guid, newGuidText());
+        RecordField::setText(row.channelGuid, channel);
+        std::memcpy(row.userGuid, users.front().guid, ZK_GUID_LEN);
+        std::memset(&row.cameraRight, 1, ZK_RIGHT_FLAG_COUNT);
+        rights.push_back(row);
+    }
+    QCOMPARE(m_fx.info()->SetChannelRightsParam(ZK_REQ_RIGHTS_ADD, rights.data(), int(rights.size())), 0);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+
+    // The other program works on a thread of its own, as it would in its
+    // own process; "after reads" runs it between the delete's steps.
+    std::promise<QString> added;
+    std::promise<void> release;
+    std::atomic<bool> sawWait { false };
+    std::thread other;
+    QString lateAdd;
+    if (when != QLatin1String("after reads")) {
+        other = std::thread([&] {
+            OtherWriter writer(m_fx.database(), QStringLiteral("other_writer_thread"));
+            if (!writer.run(QStringLiteral("START TRANSACTION")) || !writer.add(rightsChannel, storageChannel)) {
+                added.set_value(writer.error());
+                return;
+            }
+            added.set_value(QString());
+            if (when == QLatin1String("hold")) {
+                release.get_future().wait();
+            } else {
+                // Commits once the delete waits for it; well inside the
+                // server's lock wait either way.
+                QElapsedTimer waited;
+                waited.start();
+                while (!waited.hasExpired(2000) && !(sawWait = writer.lockWaits() > 0))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            writer.run(QStringLiteral("COMMIT"));
+        });
+        const QString error = added.get_future().get();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    } else {
+        DebugLines::atStep(QStringLiteral("SetDeviceParam: "), [&] {
+            OtherWriter writer(m_fx.database(), QStringLiteral("other_writer_step"));
+            // A writer that waits longer lands after the delete has ended.
+            if (!writer.run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"))
+                || !writer.add(rightsChannel, storageChannel))
+                lateAdd = writer.error();
+        });
+    }
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswerer answerer;
+    answerer.answer(QStringLiteral("Yes"));
+    if (!deleted)
+        answerer.answer(QStringLiteral("OK"));
+    runMenuEntry(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices"),
+                 QStringLiteral("Delete All Hardware"), answerer);
+    release.set_value();
+    if (other.joinable())
+        other.join();
+    DebugLines::atStep(QString(), {});
+
+    QStringList boxes { "Orvel|Delete All Hardware?|Yes" };
+    if (!deleted)
+        boxes << QStringLiteral("Orvel|Data Delete failed, restart the server!|OK");
+    QCOMPARE(seenBoxes(answerer), boxes);
+    QCOMPARE(m_fx.count(QStringLiteral("devices")), deleted ? 0 : 2);
+    QCOMPARE(m_fx.count(QStringLiteral("channels")), deleted ? 0 : 3);
+    // Nothing without its channel, whichever way it went.
+    QCOMPARE(m_fx.count(QStringLiteral("channel_rights"), QStringLiteral("channel_guid NOT IN (SELECT guid FROM channels)")), 0);
+    QCOMPARE(m_fx.count(QStringLiteral("storage"), QStringLiteral("channel_guid NOT IN (SELECT guid FROM channels)")), 0);
+    if (!deleted) {
+        // Kept, with what the other program added once it committed.
+        QCOMPARE(m_fx.count(QStringLiteral("channel_rights")), 3);
+        QCOMPARE(m_fx.count(QStringLiteral("storage")), 3);
+    }
+    if (when == QLatin1String("after reads"))
+        QVERIFY2(!lateAdd.isEmpty(), "the other program's rows were added between the delete's reads and deletes");
 }
 
 // ---- deleting a user -------------------------------------------------------------------

@@ -193,6 +193,18 @@ private slots:
         QCOMPARE(names(some, channelGuid), (QStringList{ "C4", "C1", "C2" }));
         QVERIFY(sameBytes(some->list[1], chans[0]));
         m_info->ReleaseChannelParamList(some);
+        // A filter without a device reads the channel of its own identifier;
+        // with a device, the device's channels.
+        auto own = zeroed<__tagZkChannelParam>();
+        RecordField::setText(own.channelGuid, QStringLiteral("C3"));
+        auto* mine = m_info->GetChannelParam(ZK_REQ_DEVICE_GET, &own, 1, false);
+        QCOMPARE(names(mine, channelGuid), QStringList{ "C3" });
+        QVERIFY(sameBytes(mine->list[0], chans[2]));
+        m_info->ReleaseChannelParamList(mine);
+        RecordField::setText(own.deviceGuid, QStringLiteral("D1"));
+        mine = m_info->GetChannelParam(ZK_REQ_DEVICE_GET, &own, 1, false);
+        QCOMPARE(names(mine, channelGuid), (QStringList{ "C1", "C2" }));
+        m_info->ReleaseChannelParamList(mine);
 
         // Modify, then delete: a device's channels go with it.
         devs[0].port = 9000;
@@ -384,6 +396,16 @@ private slots:
         QVERIFY(sameBytes(list->list[0], rows[1]));
         m_info->ReleaseChannelRightsList(list);
 
+        // A record with the channel alone deletes every row of the channel.
+        __tagZkUserChannelRights ofC3[] = { rights("R5", "C3", "U1"), rights("R6", "C3", "U4") };
+        QCOMPARE(m_info->SetChannelRightsParam(ZK_REQ_RIGHTS_ADD, ofC3, 2), 0);
+        auto channelOnly = zeroed<__tagZkUserChannelRights>();
+        RecordField::setText(channelOnly.channelGuid, QStringLiteral("C3"));
+        QCOMPARE(m_info->SetChannelRightsParam(ZK_REQ_RIGHTS_DELETE, &channelOnly, 1), 0);
+        list = m_info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET_ALL, nullptr, 0, false);
+        QCOMPARE(names(list, guid), QStringList{ "R2" });
+        m_info->ReleaseChannelRightsList(list);
+
         // More keys than one statement takes, in one call: every listed row
         // goes, those of the last statement too, and no other.
         std::vector<__tagZkUserChannelRights> many;
@@ -394,6 +416,37 @@ private slots:
         list = m_info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET_ALL, nullptr, 0, false);
         QCOMPARE(names(list, guid), QStringList{ "R2" });
         m_info->ReleaseChannelRightsList(list);
+    }
+
+    // Reads that lock keep another writer's rows of the keys read out until
+    // the transaction ends; only inside a transaction, and only until its end.
+    void lockedReadsHoldOffOtherWriters()
+    {
+        __tagZkUserChannelRights row = rights("R1", "C1", "U1");
+        QCOMPARE(m_info->SetChannelRightsParam(ZK_REQ_RIGHTS_ADD, &row, 1), 0);
+        const QString another = QStringLiteral(
+            "INSERT INTO channel_rights (guid, channel_guid, user_guid, rec) VALUES ('%1', 'C1', 'U2', '')");
+        QCOMPARE(m_info->LockReadsInTransaction(), -1);
+
+        QCOMPARE(m_info->BeginTransaction(), 0);
+        QCOMPARE(m_info->LockReadsInTransaction(), 0);
+        auto key = zeroed<__tagZkUserChannelRights>();
+        RecordField::setText(key.channelGuid, QStringLiteral("C1"));
+        auto* list = m_info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, &key, 1, false);
+        QCOMPARE(list ? list->count : -1, 1);
+        m_info->ReleaseChannelRightsList(list);
+        QString error;
+        QVERIFY(!m_db->exec(another.arg(QStringLiteral("X1")), &error));
+        QVERIFY2(error.contains(QLatin1String("lock"), Qt::CaseInsensitive), qPrintable(error));
+        QCOMPARE(m_info->RollbackTransaction(), 0);
+
+        // The next transaction reads without locks unless it asks again.
+        QCOMPARE(m_info->BeginTransaction(), 0);
+        list = m_info->GetChannelRightsParam(ZK_REQ_RIGHTS_GET, &key, 1, false);
+        m_info->ReleaseChannelRightsList(list);
+        QVERIFY2(m_db->exec(another.arg(QStringLiteral("X2")), &error), qPrintable(error));
+        QCOMPARE(m_info->CommitTransaction(), 0);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM channel_rights")), QStringLiteral("2"));
     }
 
     void lookupsUseAnIndexInStoredOrder_data()

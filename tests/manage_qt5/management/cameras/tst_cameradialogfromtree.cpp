@@ -60,6 +60,7 @@ private slots:
 
     void renameFromTheTree();
     void cameraPageSave();
+    void cameraPageOfNamesakes();
     void storageDialogFromTheTree_data();
     void storageDialogFromTheTree();
     void storageScheduleEditor();
@@ -243,6 +244,67 @@ void CameraDialogFromTreeTest::cameraPageSave()
     const auto written = recordFrom<__tagZkStorageInfo>(journal.at(0).records.at(0));
     QCOMPARE(RecordField::text(written.channelGuid), RecordField::text(gate.channels[1].channelGuid));
     QCOMPARE(written.retentionMinutes, 180);
+}
+
+// Two cameras of one name on two devices: each tree item shows its own
+// camera's settings, and a save writes that camera's row.
+void CameraDialogFromTreeTest::cameraPageOfNamesakes()
+{
+    TestDevice gate = makeDevice(QStringLiteral("Gate"), QStringLiteral("127.0.0.21"), 8000, 1);
+    TestDevice yard = makeDevice(QStringLiteral("Yard"), QStringLiteral("127.0.0.22"), 8000, 1);
+    QVERIFY(m_fx.storeDevice(gate));
+    QVERIFY(m_fx.storeDevice(yard));
+    __tagZkStorageInfo rows[2] = { makeStorage(RecordField::text(gate.channels[0].channelGuid), QStringLiteral("/gate")),
+                                   makeStorage(RecordField::text(yard.channels[0].channelGuid), QStringLiteral("/yard")) };
+    rows[1].retentionMinutes = 120;
+    QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_ADD, rows, 2), 0);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* page = window.findChild<CCameraSet*>();
+    auto* table = page->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+    const struct {
+        const char* path;
+        const TestDevice* device;
+        const char* retention;
+    } chosen[] = { { "Hardware Devices/Yard/Camera 1", &yard, "120" }, { "Hardware Devices/Gate/Camera 1", &gate, "60" } };
+    for (const auto& c : chosen) {
+        QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QString::fromLatin1(c.path)));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->data(Qt::UserRole).toString(), RecordField::text(c.device->channels[0].channelGuid));
+        auto* retention = qobject_cast<QEditBox*>(table->cellWidget(0, 3));
+        QVERIFY(retention);
+        QCOMPARE(retention->text(), QString::fromLatin1(c.retention));
+        // The picture below is that camera's, from its own device.
+        auto* preview = page->findChild<VideoWnd*>();
+        QVERIFY(preview && preview->isPlaying());
+        QCOMPARE(preview->calls().last(), QStringLiteral("startRealPlay(%1, 1, %2, Camera 1)")
+                                              .arg(RecordField::text(c.device->device.deviceGuid),
+                                                   RecordField::text(c.device->channels[0].channelGuid)));
+    }
+
+    // The Yard's camera again: its edit is written to its own row.
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Yard/Camera 1")));
+    auto* number = qobject_cast<QEditBox*>(table->cellWidget(0, 3))->findChild<QLineEdit*>();
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("5"));
+    auto* tip = page->findChild<CSaveTip*>();
+    QVERIFY(tip->isVisible());
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
+    QTest::qWait(50);
+    QVERIFY(answerer.seen().isEmpty());
+    const auto journal = m_fx.journal();
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal.at(0).records.size(), 1);
+    const auto written = recordFrom<__tagZkStorageInfo>(journal.at(0).records.at(0));
+    QCOMPARE(RecordField::text(written.channelGuid), RecordField::text(yard.channels[0].channelGuid));
+    QCOMPARE(RecordField::text(written.recordPath), QStringLiteral("/yard"));
+    QCOMPARE(written.retentionMinutes, 300);
+    QCOMPARE(m_fx.storageRow(RecordField::text(gate.channels[0].channelGuid)).retentionMinutes, 60);
 }
 
 void CameraDialogFromTreeTest::storageDialogFromTheTree_data()
