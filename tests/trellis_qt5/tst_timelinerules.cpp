@@ -74,6 +74,7 @@ void TestTimeLineRules::inertiaSpeed_data()
     QTest::newRow("200 px in 125 ms") << 200 << qint64(125) << 40;
     QTest::newRow("rightward flick") << -200 << qint64(100) << -50;
     QTest::newRow("under 25 ms") << 200 << qint64(24) << 0;
+    QTest::newRow("exactly 25 ms") << 200 << qint64(25) << 200;
     QTest::newRow("slow drag") << 20 << qint64(1000) << 0;
     QTest::newRow("truncates toward zero") << -7 << qint64(50) << -3;
     QTest::newRow("clock went backwards") << 200 << qint64(-100) << 0;
