@@ -15,8 +15,14 @@ static QAtomicInt s_connectionSerial;
 namespace {
 
 // After a failed connect, calls fail at once for this long instead of each
-// waiting for the server again.
-const qint64 reconnectPauseMs = 3000;
+// waiting for the server again. ORVEL_RECONNECT_PAUSE_MS sets another length
+// (tests that stop the server do not sit out the whole pause).
+qint64 reconnectPauseMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("ORVEL_RECONNECT_PAUSE_MS", &ok);
+    return ok && ms >= 0 ? ms : 3000;
+}
 
 // One row per store: the token of its latest outermost transaction, written
 // inside that transaction. Rows of stores gone for a day are pruned on load.
@@ -109,7 +115,7 @@ bool SystemStore::open()
     m_broken = true;
 
     if (!openConnection(m_connection, readTimeoutSeconds, &m_lastError)) {
-        m_nextAttempt = QDateTime::currentMSecsSinceEpoch() + reconnectPauseMs;
+        m_nextAttempt = QDateTime::currentMSecsSinceEpoch() + reconnectPauseMs();
         return false;
     }
     m_broken = false;

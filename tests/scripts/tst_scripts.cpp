@@ -2,6 +2,7 @@
 // server made where the machine's name resolves nowhere, and its failures
 // said plainly; the database service's port kept out of the system's range
 // for outgoing connections without touching what else is reserved.
+#include "portcheck.h"
 #include "programaccount.h"
 #include "programguard.h"
 #include "testfiles.h"
@@ -50,15 +51,10 @@ int freePort()
     return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
 }
 
-// Whether "a,b-c,..." holds port.
+// Whether "a,b-c,..." holds port, as the database service reads the list.
 bool inPortList(int port, const QString& list)
 {
-    for (const QString& item : list.trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList ends = item.split(QLatin1Char('-'));
-        if (port >= ends.first().toInt() && port <= ends.last().toInt())
-            return true;
-    }
-    return false;
+    return PortCheck::inPortList(port, list.trimmed().toStdString());
 }
 
 } // namespace
@@ -143,6 +139,13 @@ void TestScripts::reservePort()
     QCOMPARE(QString::fromUtf8(readFile(list)).trimmed(), after);
     QCOMPARE(r.out.contains("reserved the port"), after != before);
     QVERIFY2(r.err.isEmpty(), r.err.constData());
+    // The list as written keeps the port out of the range for outgoing
+    // connections as the database service reads it.
+    const QString range = dir.filePath("range");
+    QVERIFY(writeFile(range, "32768\t60999\n"));
+    const int port = arguments.isEmpty() ? 34176 : arguments.first().toInt();
+    const std::string exposure = PortCheck::exposure(port, range.toStdString(), list.toStdString());
+    QVERIFY2(exposure.empty(), exposure.c_str());
 }
 
 void TestScripts::reservePortWithoutTheRight()

@@ -105,7 +105,8 @@ bool killIfTagged(long pid, const std::string& entry, std::string* name, bool* r
 
 } // namespace
 
-std::vector<Leftovers::Ended> Leftovers::endTagged(const std::string& tag, bool* stillRunning)
+std::vector<Leftovers::Ended> Leftovers::endTagged(const std::string& tag, bool* stillRunning,
+                                                   const std::function<void(int pass)>& beforePass)
 {
     const std::string entry = std::string(tagVariable) + "=" + tag;
     const long self = ::getpid();
@@ -116,6 +117,8 @@ std::vector<Leftovers::Ended> Leftovers::endTagged(const std::string& tag, bool*
     // A process may start another between our look and our kill, and a
     // killed one lingers a moment: passes until one finds nothing.
     for (int pass = 0; pass < 100 && !clear; ++pass) {
+        if (pass > 0 && beforePass)
+            beforePass(pass);
         clear = true;
         for (const long pid : processIds()) {
             if (pid == self)

@@ -1,6 +1,7 @@
 #ifndef LEFTOVERS_H
 #define LEFTOVERS_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,12 @@ public:
     };
 
     // Kills every process except the caller whose environment holds
-    // tagVariable=tag, until none is left (bounded). Returns those it ended;
-    // stillRunning is set when some would not go.
-    static std::vector<Ended> endTagged(const std::string& tag, bool* stillRunning = nullptr);
+    // tagVariable=tag, in passes until one finds none (bounded). Returns
+    // those it ended; stillRunning is set when some would not go.
+    // beforePass, when given, runs before each pass after the first, with
+    // its number: what starts there is what starts while the clean-up runs.
+    static std::vector<Ended> endTagged(const std::string& tag, bool* stillRunning = nullptr,
+                                        const std::function<void(int pass)>& beforePass = {});
 
     // Removes a folder and everything in it; a missing one is fine.
     static bool removeFolder(const std::string& path, std::string* error);

@@ -70,6 +70,12 @@ void LayoutCheckTest::initTestCase()
         label->move(10, 10);
         label->adjustSize();
     };
+    m_build[QStringLiteral("label one pixel narrower than it needs")] = [](QWidget* top) {
+        auto* label = new QLabel(longText, top);
+        label->move(10, 10);
+        label->adjustSize();
+        label->resize(label->width() - 1, label->height());
+    };
     m_build[QStringLiteral("label with margin and indent")] = [](QWidget* top) {
         auto* label = new QLabel(longText, top);
         label->move(10, 10);
@@ -95,6 +101,11 @@ void LayoutCheckTest::initTestCase()
         auto* label = new QLabel(longText + QStringLiteral(" und ihre Sicherung"), top);
         label->setWordWrap(true);
         label->setGeometry(10, 10, 220, label->heightForWidth(220));
+    };
+    m_build[QStringLiteral("word-wrapped label one pixel lower than it needs")] = [](QWidget* top) {
+        auto* label = new QLabel(longText + QStringLiteral(" und ihre Sicherung"), top);
+        label->setWordWrap(true);
+        label->setGeometry(10, 10, 220, label->heightForWidth(220) - 1);
     };
     m_build[QStringLiteral("word-wrapped label with a word longer than its width")] = [](QWidget* top) {
         auto* label = new QLabel(QStringLiteral("Bewegungserkennungseinstellungen"), top);
@@ -153,6 +164,14 @@ void LayoutCheckTest::initTestCase()
         (new QPushButton(QStringLiteral("A"), top))->setGeometry(10, 10, 100, 30);
         (new QPushButton(QStringLiteral("B"), top))->setGeometry(110, 10, 100, 30);
     };
+    m_build[QStringLiteral("buttons overlapping by one pixel")] = [](QWidget* top) {
+        (new QPushButton(QStringLiteral("A"), top))->setGeometry(10, 10, 100, 30);
+        (new QPushButton(QStringLiteral("B"), top))->setGeometry(109, 39, 100, 30);
+    };
+    m_build[QStringLiteral("buttons one above the other")] = [](QWidget* top) {
+        (new QPushButton(QStringLiteral("A"), top))->setGeometry(10, 10, 100, 30);
+        (new QPushButton(QStringLiteral("B"), top))->setGeometry(10, 40, 100, 30);
+    };
     m_build[QStringLiteral("overlap the code marks as meant")] = [](QWidget* top) {
         (new QPushButton(QStringLiteral("A"), top))->setGeometry(10, 10, 100, 30);
         auto* over = new QLabel(top);
@@ -161,6 +180,15 @@ void LayoutCheckTest::initTestCase()
     };
     m_build[QStringLiteral("widget outside its parent")] = [](QWidget* top) {
         (new QPushButton(QStringLiteral("Retry"), top))->setGeometry(370, 10, 80, 30);
+    };
+    m_build[QStringLiteral("widget one pixel past its parent's edge")] = [](QWidget* top) {
+        (new QPushButton(QStringLiteral("Retry"), top))->setGeometry(321, 269, 80, 30);
+    };
+    m_build[QStringLiteral("widget one pixel below its parent's edge")] = [](QWidget* top) {
+        (new QPushButton(QStringLiteral("Retry"), top))->setGeometry(310, 271, 80, 30);
+    };
+    m_build[QStringLiteral("widget in its parent's corner")] = [](QWidget* top) {
+        (new QPushButton(QStringLiteral("Retry"), top))->setGeometry(320, 270, 80, 30);
     };
     m_build[QStringLiteral("scrolled contents larger than the viewport")] = [](QWidget* top) {
         auto* area = new QScrollArea(top);
@@ -268,6 +296,12 @@ void LayoutCheckTest::initTestCase()
     m_build[QStringLiteral("window taller than a common screen")] = [](QWidget* top) {
         top->resize(400, 1030);
     };
+    m_build[QStringLiteral("window one pixel wider than a common screen")] = [](QWidget* top) {
+        top->resize(1281, 300);
+    };
+    m_build[QStringLiteral("window one pixel taller than a common screen")] = [](QWidget* top) {
+        top->resize(400, 1025);
+    };
     m_build[QStringLiteral("window as large as a common screen")] = [](QWidget* top) {
         top->resize(1280, 1024);
     };
@@ -312,11 +346,13 @@ void LayoutCheckTest::fixtures_data()
         { "label too narrow", "px wide" },
         { "label too low for its letters", "cut vertically" },
         { "label that fits", "" },
+        { "label one pixel narrower than it needs", "px wide" },
         { "label with margin and indent", "px wide" },
         { "hidden label too narrow", "" },
         { "zero-width label", "" },
         { "word-wrapped label too short", "px high" },
         { "word-wrapped label as high as it needs", "" },
+        { "word-wrapped label one pixel lower than it needs", "px high" },
         { "word-wrapped label with a word longer than its width", "px wide" },
         { "rich-text label too narrow", "px wide" },
         { "elided label without tool tip", "tool tip" },
@@ -329,8 +365,13 @@ void LayoutCheckTest::fixtures_data()
         { "date edit at its size hint", "" },
         { "overlapping buttons", "QPushButton \"A\": overlaps its sibling QWidget/QPushButton \"B\"" },
         { "buttons side by side", "" },
+        { "buttons overlapping by one pixel", "QPushButton \"A\": overlaps its sibling QWidget/QPushButton \"B\"" },
+        { "buttons one above the other", "" },
         { "overlap the code marks as meant", "" },
         { "widget outside its parent", "outside its parent" },
+        { "widget one pixel past its parent's edge", "outside its parent" },
+        { "widget one pixel below its parent's edge", "outside its parent" },
+        { "widget in its parent's corner", "" },
         { "scrolled contents larger than the viewport", "" },
         { "header section too narrow", "px wide" },
         { "header sections as wide as their text", "" },
@@ -351,6 +392,8 @@ void LayoutCheckTest::fixtures_data()
         { "cells drawn by an item delegate that fit", "" },
         { "window larger than a common screen", "window opens 1300x300 px, larger than a 1280x1024 screen" },
         { "window taller than a common screen", "window opens 400x1030 px" },
+        { "window one pixel wider than a common screen", "window opens 1281x300 px, larger than a 1280x1024 screen" },
+        { "window one pixel taller than a common screen", "window opens 400x1025 px, larger than a 1280x1024 screen" },
         { "window as large as a common screen", "" },
         { "tab beyond the bar", "tab 1 does not show" },
         { "banner text drawn on its picture", "drawn on the style sheet's picture" },

@@ -23,6 +23,7 @@ private slots:
     void aTimedOutTestLeavesNothingRunning();
     void aTestThatReturnsEndsWhatItStarted();
     void aTagThatOnlyBeginsAlikeIsLeftAlone();
+    void aProcessStartedDuringTheCleanUpIsEnded();
 
 private:
     // Made first and gone last: tags all the test starts, and ends what
@@ -183,6 +184,31 @@ void TestLeftovers::aTagThatOnlyBeginsAlikeIsLeftAlone()
     QVERIFY2(!longer.waitForFinished(200), "the process of the longer tag is gone");
     QVERIFY2(hasEnded(ended, mine.processId()), "the process of the test's own tag was not ended");
     QVERIFY(mine.waitForFinished(10000));
+    QVERIFY(!stillRunning);
+}
+
+// A test's process may start another while the clean-up is ending it: here
+// one starts before the second pass and one before the third, each after a
+// pass that ended something. The clean-up ends them all and finds none left.
+void TestLeftovers::aProcessStartedDuringTheCleanUpIsEnded()
+{
+    QProcess first;
+    QProcess late[2];
+    QVERIFY(startTagged(&first, victimTag()));
+    bool started[2] = {false, false};
+    bool stillRunning = true;
+    const std::vector<Leftovers::Ended> ended =
+        Leftovers::endTagged(victimTag().toStdString(), &stillRunning, [&](int pass) {
+            if (pass == 1 || pass == 2)
+                started[pass - 1] = startTagged(&late[pass - 1], victimTag());
+        });
+
+    QVERIFY2(started[0] && started[1], "the clean-up ended after its first pass that ended something");
+    QVERIFY2(hasEnded(ended, first.processId()), "the process there from the start was not ended");
+    QVERIFY2(hasEnded(ended, late[0].processId()), "the process started before the second pass was not ended");
+    QVERIFY2(hasEnded(ended, late[1].processId()), "the process started before the third pass was not ended");
+    for (QProcess* p : {&first, &late[0], &late[1]})
+        QVERIFY(p->waitForFinished(10000));
     QVERIFY(!stillRunning);
 }
 

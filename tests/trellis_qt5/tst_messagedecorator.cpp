@@ -19,7 +19,8 @@ private slots:
 };
 
 // Steps: "t:<text>" setMessage(text), "n:<count>" setMessage(count),
-// "show:0/1" showMessage, "valid:0/1" setMessageValid.
+// "show:0/1" showMessage, "valid:0/1" setMessageValid, "font:<css>" the
+// window's font.
 void TestMessageDecorator::badgeFollowsMessageAndFlags_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -39,6 +40,8 @@ void TestMessageDecorator::badgeFollowsMessageAndFlags_data()
     QTest::newRow("valid with empty text") << QStringList{"valid:1"} << true << QString();
     QTest::newRow("two digits kept whole") << QStringList{"n:42"} << true << "42";
     QTest::newRow("a count too long to read whole") << QStringList{"n:123"} << true << "9+";
+    QTest::newRow("two digits in a font of the legible size itself")
+        << QStringList{"font:font-size: 8px;", "n:42"} << true << "42";
 }
 
 void TestMessageDecorator::badgeFollowsMessageAndFlags()
@@ -62,6 +65,8 @@ void TestMessageDecorator::badgeFollowsMessageAndFlags()
             decorator->showMessage(value == "1");
         else if (key == "valid")
             decorator->setMessageValid(value == "1");
+        else if (key == "font")
+            window.setStyleSheet(QStringLiteral("QWidget { %1 }").arg(value));
     }
     QCOMPARE(decorator->messageIcon()->isVisible(), visible);
     QCOMPARE(decorator->messageIcon()->message(), text);

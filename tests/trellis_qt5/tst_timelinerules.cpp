@@ -74,6 +74,7 @@ void TestTimeLineRules::inertiaSpeed_data()
     QTest::newRow("200 px in 125 ms") << 200 << qint64(125) << 40;
     QTest::newRow("rightward flick") << -200 << qint64(100) << -50;
     QTest::newRow("under 25 ms") << 200 << qint64(24) << 0;
+    QTest::newRow("exactly 25 ms") << 200 << qint64(25) << 200;
     QTest::newRow("slow drag") << 20 << qint64(1000) << 0;
     QTest::newRow("truncates toward zero") << -7 << qint64(50) << -3;
     QTest::newRow("clock went backwards") << 200 << qint64(-100) << 0;
@@ -340,6 +341,10 @@ void TestTimeLineRules::recordRunsPaintAsPointsWould_data()
     QTest::newRow("two bands") << QVector<RunPoint>{{5, 8, salmon}, {5, 12, dark}, {6, 8, salmon}, {6, 12, green}};
     QTest::newRow("an overlapping band") << QVector<RunPoint>{{5, 10, red}, {6, 11, green}, {7, 10, dark}};
     QTest::newRow("not opaque") << QVector<RunPoint>{{5, 10, red}, {6, 10, qRgba(0, 0, 255, 128)}, {7, 10, dark}};
+    QTest::newRow("an overlapping band, one row short of clear")
+        << QVector<RunPoint>{{5, 10, red}, {6, 13, green}, {7, 10, dark}};
+    QTest::newRow("outside the columns, left") << QVector<RunPoint>{{0, 10, red}, {-1, 10, green}, {1, 10, red}};
+    QTest::newRow("outside the columns, right") << QVector<RunPoint>{{21, 10, red}, {22, 10, green}, {20, 10, red}};
 }
 
 void TestTimeLineRules::recordRunsPaintAsPointsWould()
@@ -383,7 +388,8 @@ void TestTimeLineRules::recordRunsPaintAsPointsWould()
     }
     QCOMPARE(actual, expected);
     const bool mustBreak = QByteArray(QTest::currentDataTag()).startsWith("an overlapping")
-        || QByteArray(QTest::currentDataTag()).startsWith("not opaque");
+        || QByteArray(QTest::currentDataTag()).startsWith("not opaque")
+        || QByteArray(QTest::currentDataTag()).startsWith("outside the columns");
     QCOMPARE(drawnAlone > 0, mustBreak);
 }
 

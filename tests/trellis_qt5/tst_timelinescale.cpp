@@ -600,6 +600,23 @@ void TestTimeLineScale::recordSecondsOutsideTheRangeAreRefused()
     QCOMPARE(second, 77u);
     QVERIFY(scale.secondAtColumn(1000, 1000, second));
     QCOMPARE(second, 86400u + 1209600u);
+
+    // At the ends themselves, 300 ms a column: the epoch's own second is
+    // shown, the one before it is not; likewise the last second a record
+    // can carry and the one after it.
+    const TimeLineScale early = scaleAt(0, 300, QDateTime::fromSecsSinceEpoch(3));
+    QVERIFY(early.secondAtColumn(490, 1000, second));
+    QCOMPARE(second, 0u);
+    second = 77;
+    QVERIFY(!early.secondAtColumn(486, 1000, second));
+    QCOMPARE(second, 77u);
+    const unsigned int last = std::numeric_limits<unsigned int>::max();
+    const TimeLineScale late = scaleAt(0, 300, QDateTime::fromSecsSinceEpoch(last));
+    QVERIFY(late.secondAtColumn(500, 1000, second));
+    QCOMPARE(second, last);
+    second = 77;
+    QVERIFY(!late.secondAtColumn(504, 1000, second));
+    QCOMPARE(second, 77u);
 }
 
 QTEST_GUILESS_MAIN(TestTimeLineScale)

@@ -114,14 +114,14 @@ bool PortCheck::inPortList(int port, const std::string& list)
     return false;
 }
 
-std::string PortCheck::exposure(int port)
+std::string PortCheck::exposure(int port, const std::string& rangeFile, const std::string& reservedFile)
 {
-    std::istringstream range(firstLine("/proc/sys/net/ipv4/ip_local_port_range"));
+    std::istringstream range(firstLine(rangeFile));
     int low = 0;
     int high = 0;
     if (!(range >> low >> high) || port < low || port > high)
         return {};
-    if (inPortList(port, firstLine("/proc/sys/net/ipv4/ip_local_reserved_ports")))
+    if (inPortList(port, firstLine(reservedFile)))
         return {};
     return "the port lies in the range the system gives to outgoing connections (" + std::to_string(low) + "-"
         + std::to_string(high) + ") and is not reserved (ip_local_reserved_ports); scripts/start.sh reserves it "

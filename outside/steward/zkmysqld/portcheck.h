@@ -18,14 +18,18 @@ public:
     // /proc/sys/net/ipv4/ip_local_reserved_ports: "a,b-c,...").
     static bool inPortList(int port, const std::string& list);
 
+    // Why the system may hand the port to an outgoing connection; empty when
+    // it does not. rangeFile holds the range it hands out ("low high", as
+    // /proc/sys/net/ipv4/ip_local_port_range), reservedFile the ports it
+    // keeps out of it (as ip_local_reserved_ports).
+    static std::string exposure(int port, const std::string& rangeFile = "/proc/sys/net/ipv4/ip_local_port_range",
+                                const std::string& reservedFile = "/proc/sys/net/ipv4/ip_local_reserved_ports");
+
 private:
     // Who uses the port, from the kernel's socket tables; empty when unknown.
     static std::string holders(int port);
     // "process 123 (name)" for the socket inode, or empty when not ours to see.
     static std::string socketOwner(unsigned long inode);
-    // Why the system may hand the port to an outgoing connection; empty when
-    // it does not.
-    static std::string exposure(int port);
 };
 
 #endif

@@ -229,6 +229,9 @@ void TestAlertdesk::modelStepsTowardsTheStore_data()
     QTest::newRow("hidden long, few rows") << 5 << 5ull << 200 << 900ull << false << 5 << 200;
     QTest::newRow("a new store") << 200 << 900ull << 3 << 3ull << true << 0 << 0;
     QTest::newRow("more rows than alarms") << 5 << 2ull << 5 << 5ull << true << 0 << 0;
+    QTest::newRow("one row more than alarms shown") << 3 << 2ull << 3 << 3ull << true << 0 << 0;
+    QTest::newRow("a store holding one more than received") << 2 << 2ull << 3 << 2ull << true << 0 << 0;
+    QTest::newRow("all but one of 200 replaced") << 200 << 200ull << 200 << 399ull << false << 199 << 199;
 }
 
 void TestAlertdesk::modelStepsTowardsTheStore()

@@ -3,10 +3,12 @@
 #include "steward.h"
 
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+#include <QWaitCondition>
 
 namespace {
 
@@ -20,6 +22,9 @@ struct State
     QByteArray stateDir;
     int delayMs = 0;
     QHash<QString, QString> startMessages;
+    bool holdNext = false;
+    bool held = false;
+    QWaitCondition released;
 };
 
 State& state()
@@ -50,6 +55,28 @@ void FakeSteward::reset()
     s.stateDir.clear();
     s.startMessages.clear();
     s.delayMs = 0;
+    s.holdNext = false;
+    s.held = false;
+    s.released.wakeAll();
+}
+
+void FakeSteward::holdNextStart()
+{
+    QMutexLocker lock(&state().mutex);
+    state().holdNext = true;
+}
+
+bool FakeSteward::startHeld()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().held;
+}
+
+void FakeSteward::releaseStart()
+{
+    QMutexLocker lock(&state().mutex);
+    state().held = false;
+    state().released.wakeAll();
 }
 
 void FakeSteward::setDelay(int ms)
@@ -128,6 +155,17 @@ int StartSevice(const char* serviceName)
 {
     takeTime();
     State& s = state();
+    {
+        QMutexLocker lock(&s.mutex);
+        if (s.holdNext) {
+            s.holdNext = false;
+            s.held = true;
+            QDeadlineTimer limit(30000);
+            while (s.held && !limit.hasExpired())
+                s.released.wait(&s.mutex, limit);
+            s.held = false;
+        }
+    }
     {
         QMutexLocker lock(&s.mutex);
         const QString service = QString::fromUtf8(serviceName ? serviceName : "");

@@ -18,6 +18,13 @@ void setStopResult(const QString& service, int result);
 void setStateDir(const QString& dir);
 // How long each start and stop takes (none by default).
 void setDelay(int ms);
+// The next StartSevice waits, until releaseStart(), before it answers; the
+// starts after it do not. A held start lets go by itself after 30 s, so that
+// a test that fails meanwhile still ends.
+void holdNextStart();
+// Whether a start is waiting now.
+bool startHeld();
+void releaseStart();
 // A line that StartSevice appends to the service's own log in the state
 // folder, as a service says why it ends (none by default).
 void setStartMessage(const QString& service, const QString& line);

@@ -169,6 +169,7 @@ class TestWait : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void roundTripRestoresData();
@@ -217,10 +218,15 @@ private:
     // storage, the real tools beside the working folder, and a dump of it
     // all in m_backup.
     bool prepareConfiguration();
+    // The same for the rows of a table of refusals, which each check that
+    // the configuration stayed as it was: its rows share the first one's.
+    bool prepareSharedConfiguration();
     // Imports file (written with contents) with the real client.
     bool importFile(const QByteArray& contents, QString* reason);
     OpFixture m_fx;
     QByteArray m_backup;
+    // The test function whose rows share the configuration set up now.
+    QByteArray m_sharedBy;
     QString m_error;
     QString m_dump;
     QString m_client;
@@ -239,11 +245,34 @@ void TestWait::initTestCase()
     qInstallMessageHandler(logMessageHandler);
 }
 
+void TestWait::init()
+{
+    if (m_sharedBy != QTest::currentTestFunction()) {
+        m_fx.tearDown();
+        m_sharedBy.clear();
+    }
+}
+
 void TestWait::cleanup()
 {
-    m_fx.tearDown();
+    // A row that failed may have left the configuration changed.
+    if (m_sharedBy.isEmpty() || QTest::currentTestFailed()) {
+        m_fx.tearDown();
+        m_sharedBy.clear();
+    }
     for (const char* name : {"EDITOR", "VISUAL", "PAGER"})
         qunsetenv(name);
+}
+
+bool TestWait::prepareSharedConfiguration()
+{
+    const QByteArray function = QTest::currentTestFunction();
+    if (m_sharedBy == function)
+        return true;
+    if (!prepareConfiguration())
+        return false;
+    m_sharedBy = function;
+    return true;
 }
 
 bool TestWait::prepareConfiguration()
@@ -516,7 +545,7 @@ void TestWait::clientCommandsRefused()
 {
     QFETCH(QString, statements);
     QFETCH(QString, reason);
-    QVERIFY2(prepareConfiguration(), qPrintable(m_error));
+    QVERIFY2(prepareSharedConfiguration(), qPrintable(m_error));
     QTemporaryDir outside;
     QVERIFY(outside.isValid());
     const QString marker = outside.filePath("marker");
@@ -724,7 +753,7 @@ void TestWait::tableOfAnotherShapeRefused()
     QFETCH(bool, afterDump);
     QFETCH(QString, statements);
     QFETCH(QString, reason);
-    QVERIFY2(prepareConfiguration(), qPrintable(m_error));
+    QVERIFY2(prepareSharedConfiguration(), qPrintable(m_error));
     QVERIFY(m_fx.database()->exec("DELETE FROM users WHERE name = 'bob'"));
     const QStringList before = m_fx.database()->snapshot();
 

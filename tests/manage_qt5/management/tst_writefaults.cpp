@@ -507,6 +507,9 @@ void tst_WriteFaults::accountRightsAndFileAccess()
 // seconds and no rows; once it is back, the program connects again.
 void tst_WriteFaults::serverStoppedAndHanging()
 {
+    // The pause after a failed connect, shortened: the test waits for its end.
+    qputenv("ORVEL_RECONNECT_PAUSE_MS", "300");
+    const auto fullPause = qScopeGuard([] { qunsetenv("ORVEL_RECONNECT_PAUSE_MS"); });
     PrivateServer server;
     QVERIFY(server.start());
     CSystemInfo* info = m_fx.info();
@@ -544,10 +547,12 @@ void tst_WriteFaults::serverStoppedAndHanging()
 
     // Back again: the next calls connect anew (after the short pause that
     // keeps a dead server from costing a wait per call).
-    QTest::qWait(3100);
-    __tagZkUserInfoList* back = info->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false);
-    QVERIFY(back != nullptr);
-    info->ReleaseUserInfo(back);
+    const auto readBack = [info] {
+        __tagZkUserInfoList* back = info->GetUserInfo(ZK_REQ_USER_GET_ALL, nullptr, 0, false);
+        info->ReleaseUserInfo(back);
+        return back != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readBack(), 3000);
 
     // Hanging: the server takes the connection and never answers.
     QVERIFY(::kill(pid_t(server.pid()), SIGSTOP) == 0);

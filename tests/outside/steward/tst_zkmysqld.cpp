@@ -1,3 +1,4 @@
+#include "portcheck.h"
 #include "programguard.h"
 #include "serviceprocess.h"
 #include "serviceregistry.h"
@@ -78,6 +79,8 @@ private slots:
     void saysWhyItsDataCannotBeMade();
     void importAccountReachesTheScratchSchemaOnly();
     void importAccountPasswordSetBack();
+    void portExposure_data();
+    void portExposure();
 
 private:
     // Made first and gone last: tags all the test starts, and ends what
@@ -402,6 +405,55 @@ void TestZkMysqld::importAccountPasswordSetBack()
     QTRY_VERIFY_WITH_TIMEOUT(readFile(m_state->filePath("VORORUZ.log")).count("listening on") == 2, 10000);
     QVERIFY(importerIn());
     QVERIFY(StopSevice("VORORUZ") != 0);
+}
+
+void TestZkMysqld::portExposure_data()
+{
+    QTest::addColumn<QByteArray>("range");
+    QTest::addColumn<QByteArray>("reserved");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("exposed");
+    // As the kernel writes its files: the range with a tab, a line's end.
+    const QByteArray range = "32768\t60999\n";
+    QTest::newRow("reserved file empty") << range << QByteArray() << 34176 << true;
+    QTest::newRow("first port of the range") << range << QByteArray("\n") << 32768 << true;
+    QTest::newRow("last port of the range") << range << QByteArray("\n") << 60999 << true;
+    QTest::newRow("below the range") << range << QByteArray("\n") << 32767 << false;
+    QTest::newRow("above the range") << range << QByteArray("\n") << 61000 << false;
+    QTest::newRow("a range of one port") << QByteArray("34176 34176\n") << QByteArray() << 34176 << true;
+    QTest::newRow("range file empty") << QByteArray() << QByteArray() << 34176 << false;
+    QTest::newRow("reserved alone") << range << QByteArray("34176\n") << 34176 << false;
+    QTest::newRow("reserved in a list") << range << QByteArray("1000-1002,34176,40000\n") << 34176 << false;
+    QTest::newRow("last of the list") << range << QByteArray("1000,40000,34176\n") << 34176 << false;
+    QTest::newRow("first port of a reserved range") << range << QByteArray("34176-34180\n") << 34176 << false;
+    QTest::newRow("last port of a reserved range") << range << QByteArray("8000,34170-34176\n") << 34176 << false;
+    QTest::newRow("neighbours reserved") << range << QByteArray("34175,34177\n") << 34176 << true;
+    QTest::newRow("neighbour ranges reserved") << range << QByteArray("34100-34175,34177-34200\n") << 34176 << true;
+}
+
+// Whether the system may give the service's port to an outgoing connection,
+// read from the two files the kernel keeps, as the service reads them when
+// its port is taken.
+void TestZkMysqld::portExposure()
+{
+    QFETCH(QByteArray, range);
+    QFETCH(QByteArray, reserved);
+    QFETCH(int, port);
+    QFETCH(bool, exposed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString rangeFile = dir.filePath("range");
+    const QString reservedFile = dir.filePath("reserved");
+    QVERIFY(writeFile(rangeFile, range));
+    QVERIFY(writeFile(reservedFile, reserved));
+
+    const std::string why = PortCheck::exposure(port, rangeFile.toStdString(), reservedFile.toStdString());
+    QVERIFY2(why.empty() != exposed, why.empty() ? "not exposed" : why.c_str());
+    if (exposed) {
+        const QString low = QString::fromLatin1(range).section(QRegularExpression("\\s+"), 0, 0);
+        const QString high = QString::fromLatin1(range).section(QRegularExpression("\\s+"), 1, 1);
+        QVERIFY2(QString::fromStdString(why).contains(QStringLiteral("(%1-%2)").arg(low, high)), why.c_str());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZkMysqld)

@@ -236,10 +236,9 @@ void CameraDialogFromTreeTest::cameraPageSave()
     QTest::keyClicks(number, QStringLiteral("3"));
     QVERIFY(tip->isVisible());
     QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
-    QTest::qWait(50);
+    QTRY_COMPARE(m_fx.journal().size(), 1);
     QVERIFY(answerer.seen().isEmpty());
     const auto journal = m_fx.journal();
-    QCOMPARE(journal.size(), 1);
     QCOMPARE(journal.at(0).records.size(), 1);
     const auto written = recordFrom<__tagZkStorageInfo>(journal.at(0).records.at(0));
     QCOMPARE(RecordField::text(written.channelGuid), RecordField::text(gate.channels[1].channelGuid));
@@ -470,9 +469,8 @@ void CameraDialogFromTreeTest::storagePageLeftWithChanges()
     QCOMPARE(table->model()->rowCount(), 1);
     QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("Motion detection"));
     TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Storage Information")));
-    QTest::qWait(50);
+    QTRY_COMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Motion detection"));
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Motion detection"));
     QCOMPARE(table->model()->index(1, 2).data().toString(), QStringLiteral("Weekdays"));
     QCOMPARE(m_fx.journal().size(), 0);
 }
@@ -638,9 +636,8 @@ void CameraDialogFromTreeTest::cameraPageSaveFailures()
     if (!unreadable)
         QVERIFY(m_fx.database()->exec(QStringLiteral("DROP TRIGGER refuse_storage_UPDATE")));
     QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
-    QTest::qWait(50);
+    QTRY_COMPARE(storedRow(1).retentionMinutes, 300);
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(storedRow(1).retentionMinutes, 300);
     QVERIFY(!tip->isVisible());
 }
 

@@ -399,8 +399,7 @@ void CameraPageEditsTest::typedFolderIsCheckedAndSaved()
 
     QVERIFY(QFile::remove(typed));
     QTest::mouseClick(p.tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
-    QTest::qWait(50);
-    QCOMPARE(answerer.seen().size(), 2);
+    QTRY_COMPARE(answerer.seen().size(), 2);
     QCOMPARE(txt(stored(0).recordPath), typed);
     QCOMPARE(txt(stored(0).archivePath), QStringLiteral("/arc"));
     QCOMPARE(m_fx.journal().size(), 1);
@@ -710,10 +709,9 @@ void CameraPageEditsTest::storageSaveWritesOnlyTheTimesChanged()
     QVERIFY(tip->isVisible());
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
-    QTest::qWait(50);
+    QTRY_COMPARE(ServerJournal::calls(m_fx.journal()), QStringList { "archive 1003" });
     QVERIFY(answerer.seen().isEmpty());
     QCOMPARE(m_fx.rows(QStringLiteral("archive_times")), (QList<QByteArray> { stored.value(0), eveningRow }));
-    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList { "archive 1003" });
     QCOMPARE(m_fx.journal().value(0).records, QList<QByteArray> { stored.value(1) });
     QCOMPARE(shownTimes->rowCount(), 2);
 
@@ -721,9 +719,8 @@ void CameraPageEditsTest::storageSaveWritesOnlyTheTimesChanged()
     chooseStorageMode(storageTable(window), 0, 0);
     QVERIFY(tip->isVisible());
     QTest::mouseClick(tip->findChild<QPushButton*>(QStringLiteral("SaveYes")), Qt::LeftButton);
-    QTest::qWait(50);
+    QTRY_COMPARE(ServerJournal::calls(m_fx.journal()), (QStringList { "archive 1003", "storage 102" }));
     QVERIFY(answerer.seen().isEmpty());
-    QCOMPARE(ServerJournal::calls(m_fx.journal()), (QStringList { "archive 1003", "storage 102" }));
     QCOMPARE(m_fx.rows(QStringLiteral("archive_times")), (QList<QByteArray> { stored.value(0), eveningRow }));
     QCOMPARE(this->stored(0).recordMode, 0);
     QVERIFY(!tip->isVisible());

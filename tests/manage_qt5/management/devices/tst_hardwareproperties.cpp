@@ -3,6 +3,7 @@
 // what "OK" writes to the database and sends to the server.
 #include "deviceinfo.h"
 #include "hardwareproperties.h"
+#include "layoutrun.h"
 #include "login.h"
 #include "management.h"
 
@@ -573,19 +574,27 @@ void tst_HardwareProperties::cancel_writesNothing()
 
 void tst_HardwareProperties::screenshots()
 {
+    // Both pages, a camera turned off among the channels, in each shipped
+    // language: nothing cut, covered or out of place, and a picture to look at.
     QVERIFY(ScreenGrab::applySkin());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     TestDevice gate = makeDevice("Gate", "127.0.0.99", 8081, 4);
     gate.channels[3].disabled = 1;
     RecordField::setText(gate.device.serialNumber, QStringLiteral("00:11:22:33:44:55"));
     QVERIFY(m_fx.storeDevice(gate));
-    CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
-    QString problem = ScreenGrab::save(&dialog, QStringLiteral("hardware-properties-channels.png"));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("devSetTree"));
-    tree->setCurrentItem(tree->topLevelItem(1));
-    problem = ScreenGrab::save(&dialog, QStringLiteral("hardware-properties-network.png"));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    qApp->setStyleSheet(QString());
+    QStringList faults;
+    for (const QString& language : LayoutRun::languages()) {
+        LayoutRun::Walk walk(language);
+        QVERIFY2(walk.textsLoaded(), qPrintable(walk.textsError()));
+        CHardwareProperties dialog(txt(gate.device.deviceGuid), nullptr);
+        walk.check(&dialog, QStringLiteral("hardware properties, channels"));
+        auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("devSetTree"));
+        QVERIFY(tree);
+        tree->setCurrentItem(tree->topLevelItem(1));
+        walk.check(&dialog, QStringLiteral("hardware properties, network"));
+        faults << walk.faults();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 // While the dialog is open another window renames the device and a camera

@@ -4,6 +4,7 @@
 #include "modifydev.h"
 
 #include "debuglines.h"
+#include "layoutrun.h"
 #include "modalanswerer.h"
 #include "recordfield.h"
 #include "screengrab.h"
@@ -328,14 +329,21 @@ void tst_ModifyDev::incompleteSettings_areRefusedBeforeConnecting()
 
 void tst_ModifyDev::screenshots()
 {
+    // In each shipped language, for both protocols: nothing cut, covered or
+    // out of place, and a picture to look at.
     QVERIFY(ScreenGrab::applySkin());
-    CModifyDev dialog(scanned(ZK_PROTOCOL_PRIVATE, QStringLiteral("127.0.10.11"), 8081), nullptr);
-    QString problem = ScreenGrab::save(&dialog, QStringLiteral("device-network-settings.png"));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    CModifyDev onvif(scanned(ZK_PROTOCOL_ONVIF, QStringLiteral("127.0.10.12"), 80), nullptr);
-    problem = ScreenGrab::save(&onvif, QStringLiteral("device-network-settings-onvif.png"));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    qApp->setStyleSheet(QString());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    QStringList faults;
+    for (const QString& language : LayoutRun::languages()) {
+        LayoutRun::Walk walk(language);
+        QVERIFY2(walk.textsLoaded(), qPrintable(walk.textsError()));
+        CModifyDev dialog(scanned(ZK_PROTOCOL_PRIVATE, QStringLiteral("127.0.10.11"), 8081), nullptr);
+        walk.check(&dialog, QStringLiteral("device network settings"));
+        CModifyDev onvif(scanned(ZK_PROTOCOL_ONVIF, QStringLiteral("127.0.10.12"), 80), nullptr);
+        walk.check(&onvif, QStringLiteral("device network settings, onvif"));
+        faults << walk.faults();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_ModifyDev)

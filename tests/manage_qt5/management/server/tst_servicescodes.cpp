@@ -35,6 +35,7 @@ private slots:
     void pollIsNotReentered();
     void noSecondCallWhileOneRuns_data();
     void noSecondCallWhileOneRuns();
+    void heldStartHoldsOffPollAndSecondCalls();
 
 private:
     void makeRow();
@@ -268,6 +269,74 @@ void TestServicesCodes::noSecondCallWhileOneRuns()
     QCOMPARE(FakeSteward::startsAndStops(), QStringList { "stop Orvel_Server" });
     QVERIFY(!ServiceActions::isBusy());
     QCOMPARE(answerer.seen().size(), 0);
+}
+
+// A start from the page that the service manager holds: while it waits, the
+// page's timer ticks without asking for the status, a second click and
+// another caller's start or restart run nothing, and no message shows; once
+// the start has ended, the poll runs again.
+void TestServicesCodes::heldStartHoldsOffPollAndSecondCalls()
+{
+    makeRow();
+    FakeSteward::setStatus(kService, SERVICE_STATUS_STOPPED);
+    m_row->getServiceStatus();
+    QCOMPARE(startStop()->text(), QStringLiteral("Start"));
+    FakeSteward::reset();
+    FakeSteward::setStateDir(m_state->path());
+    // What a poll would show, were one to run.
+    FakeSteward::setStatus(kService, SERVICE_STATUS_RUNNING);
+    FakeSteward::holdNextStart();
+
+    auto* poll = m_row->findChild<QTimer*>();
+    int ticks = 0;
+    connect(poll, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    QStringList callsWhileHeld;
+    QString statusWhileHeld;
+    ServiceActions::Outcome secondStart;
+    ServiceActions::Outcome secondRestart;
+    bool checked = false;
+    QTimer watch;
+    watch.setInterval(1);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!FakeSteward::startHeld())
+            return;
+        watch.stop();
+        // Whatever happens here, the start goes on afterwards.
+        struct Release {
+            ~Release() { FakeSteward::releaseStart(); }
+        } release;
+        poll->start(1);
+        QTRY_VERIFY(ticks >= 3);
+        QTest::mouseClick(startStop(), Qt::LeftButton);
+        const QByteArray name = kService.toLatin1();
+        secondStart = ServiceActions::start(m_table.get(), name.constData(), "a test");
+        secondRestart = ServiceActions::restart(m_table.get(), name.constData(), "a test");
+        callsWhileHeld = FakeSteward::calls();
+        statusWhileHeld = status()->text();
+        checked = true;
+    });
+    watch.start();
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CWait"));
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    poll->stop();
+
+    QVERIFY(checked);
+    // Nothing reached the manager meanwhile (the held start counts once it answers).
+    QCOMPARE(callsWhileHeld, QStringList());
+    QCOMPARE(statusWhileHeld, QStringLiteral("Stopped"));
+    QVERIFY(!secondStart.succeeded);
+    QVERIFY(!secondRestart.succeeded);
+    const QString refused =
+        QStringLiteral("Another start or stop of a service is still under way; Orvel_Server was left as it is.");
+    QCOMPARE(secondStart.message, refused);
+    QCOMPARE(secondRestart.message, refused);
+    QCOMPARE(answerer.texts(), QStringList());
+    QCOMPARE(FakeSteward::startsAndStops(), QStringList{"start Orvel_Server"});
+
+    QVERIFY(!ServiceActions::isBusy());
+    m_row->getServiceStatus();
+    QCOMPARE(status()->text(), QStringLiteral("Started"));
 }
 
 QTEST_MAIN(TestServicesCodes)
