@@ -19,6 +19,9 @@ namespace {
 // frame and arrow.
 int comboNeed(const QComboBox* combo)
 {
+    // A box that shortens its texts keeps the width it is given.
+    if (combo->sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon)
+        return combo->minimumSizeHint().width();
     int widest = 0;
     for (int i = 0; i < combo->count(); ++i)
         widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
