@@ -496,6 +496,9 @@ private:
         const QWidget* owner = edit->parentWidget();
         if (qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner))
             return;
+        // A masked field has no words to read, and keeps its text out of tips.
+        if (edit->echoMode() != QLineEdit::Normal)
+            return;
         const QString text = edit->displayText();
         if (text.isEmpty())
             return;
@@ -636,7 +639,27 @@ private:
             if (tip != text)
                 checkWidth(header, text, needed.width(), room.width());
             checkLine(header, text, option.fontMetrics, room, room);
+            checkNeedlessBreak(header, option, text, room.width());
         }
+    }
+
+    // A header text broken onto lines where one line has room, leaving a
+    // Chinese character alone on its line: a word of two stands one above
+    // the other ("预" over "录").
+    void checkNeedlessBreak(const QHeaderView* header, QStyleOptionHeader option, const QString& text, int room)
+    {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const bool lone = lines.size() > 1 && std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+            const QString word = line.trimmed();
+            return word.size() == 1 && word.at(0).unicode() >= 0x2E80;
+        });
+        if (!lone)
+            return;
+        option.text = lines.join(QString());
+        const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+        if (needed <= room)
+            add(header, text, QStringLiteral("text is broken onto lines though one line has room (%1 px of %2)")
+                                  .arg(needed).arg(room));
     }
 
     void checkCells(const QAbstractItemView* view)

@@ -309,6 +309,9 @@ void LayoutCheckTest::initTestCase()
     m_build[QStringLiteral("text field holding its long path as tool tip")] = [field, folder](QWidget* top) {
         field(top, 120)->setToolTip(folder);
     };
+    m_build[QStringLiteral("password field too narrow for its bullets")] = [field](QWidget* top) {
+        field(top, 40)->setEchoMode(QLineEdit::Password);
+    };
     m_build[QStringLiteral("text field as wide as its text")] = [field](QWidget* top) {
         auto* edit = field(top, 120);
         edit->resize(edit->fontMetrics().horizontalAdvance(edit->text()) + 20, 24);
@@ -341,6 +344,14 @@ void LayoutCheckTest::initTestCase()
     m_build[QStringLiteral("German header cut")] = [](QWidget* top) {
         auto* t = table(top, { QStringLiteral("Aufnahme"), QStringLiteral("Aufbewahrungszeit") }, 300);
         t->setColumnWidth(1, t->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Aufbewahrungszeit")) - 2);
+    };
+    m_build[QStringLiteral("Chinese header broken though one line has room")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("预\n录"), QStringLiteral("秒") }, 300);
+        t->setColumnWidth(0, 90);
+    };
+    m_build[QStringLiteral("Chinese header on one line")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("预录"), QStringLiteral("秒") }, 300);
+        t->setColumnWidth(0, 90);
     };
     m_build[QStringLiteral("window larger than a common screen")] = [](QWidget* top) {
         top->resize(1300, 300);
@@ -434,6 +445,7 @@ void LayoutCheckTest::fixtures_data()
         { "text field showing the start of a long path", "" },
         { "text field holding its long path as tool tip", "" },
         { "text field as wide as its text", "" },
+        { "password field too narrow for its bullets", "" },
         { "painted name wider than the widget", "PaintedName \"Überwachungskamerasystemeinfahrt/Nord\": painted text needs" },
         { "painted name that fits", "" },
         { "painted name wrapped beyond the widget's height", "px high" },
@@ -441,6 +453,8 @@ void LayoutCheckTest::fixtures_data()
         { "labels of one row apart", "" },
         { "labels one above the other", "" },
         { "German header cut", "\"Aufbewahrungszeit\": text needs" },
+        { "Chinese header broken though one line has room", "\"预 录\": text is broken onto lines" },
+        { "Chinese header on one line", "" },
         { "window larger than a common screen", "window opens 1300x300 px, larger than a 1280x1024 screen" },
         { "window taller than a common screen", "window opens 400x1030 px" },
         { "window as large as a common screen", "" },
