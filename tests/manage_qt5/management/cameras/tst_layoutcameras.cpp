@@ -4,6 +4,7 @@
 // widget covering another or lying outside its parent, every table column in
 // view at the size the window opens with; the storage page full and empty.
 #include "allstorageset.h"
+#include "camerainfo.h"
 #include "cameraproperties.h"
 #include "cameraset.h"
 #include "setcamera.h"
@@ -215,6 +216,17 @@ void CameraLayoutTest::setCameraWizard()
             QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
         QCOMPARE(wizard.pages()->currentIndex(), page);
         m_walk->check(&wizard, QStringLiteral("set-camera wizard, page %1").arg(page + 1));
+        auto* cameras = qobject_cast<CCameraInfo*>(wizard.pages()->currentWidget());
+        if (!cameras)
+            continue;
+        // The camera of the longest name, picked in the tree: its live picture names it.
+        QTreeWidget* tree = cameras->tree();
+        tree->expandAll();
+        const QList<QTreeWidgetItem*> found = tree->findItems(cameraName(3), Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        TreeProbe::click(tree, found.first());
+        QTest::qWait(20);
+        m_walk->check(&wizard, QStringLiteral("set-camera wizard, page %1, one camera").arg(page + 1));
     }
 }
 
