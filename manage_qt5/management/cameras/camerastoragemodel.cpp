@@ -36,7 +36,9 @@ CCameraStorageModel::CCameraStorageModel(const QString& channelId, const QString
     m_recordMode->setCurrentIndex(-1);
     // Schedule names run to 63 bytes: the column keeps its width, a long
     // name shows shortened with its whole text as tip.
-    m_schedule = new ElidingComboBox;
+    auto* schedule = new ElidingComboBox;
+    schedule->keepWhole({ tr("Edit"), CameraRecords::shownScheduleName(QStringLiteral("ALWAYS")) });
+    m_schedule = schedule;
     m_schedule->setStyleSheet(QStringLiteral("QComboBox{border-radius:0;}"));
     m_retention = new QEditBox;
     m_recordPath = new QPathEditButton(QString());

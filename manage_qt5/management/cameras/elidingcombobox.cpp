@@ -31,6 +31,11 @@ QRect ElidingComboBox::textRoom() const
     return field.adjusted(1, 0, -1, 0);
 }
 
+void ElidingComboBox::keepWhole(const QStringList& texts)
+{
+    setProperty("wholeTexts", texts);
+}
+
 QString ElidingComboBox::shownText() const
 {
     return fontMetrics().elidedText(currentText(), Qt::ElideRight, textRoom().width());

@@ -13,6 +13,10 @@ class ElidingComboBox : public QComboBox
 public:
     explicit ElidingComboBox(QWidget* parent = nullptr);
 
+    // Items never shortened: the column the box stands in makes room for
+    // them (see ColumnFit), while a longer one shows shortened.
+    void keepWhole(const QStringList& texts);
+
     // What the box paints as its text and where (the layout tests measure it).
     Q_INVOKABLE QVariantList paintedTexts() const;
 

@@ -29,7 +29,9 @@ CVideoRecordModel::CVideoRecordModel(const QString& channelGuid, const QString& 
     m_mode->addItems(CameraTexts::recordModes());
     m_mode->setCurrentIndex(-1);
     // A schedule name of any length keeps the column as wide as it is.
-    m_schedule = new ElidingComboBox;
+    auto* schedule = new ElidingComboBox;
+    schedule->keepWhole({ tr("Edit"), CameraRecords::shownScheduleName(QStringLiteral("ALWAYS")) });
+    m_schedule = schedule;
     m_schedule->setStyleSheet(QStringLiteral("QComboBox{border-radius:0;}"));
     m_pre = new QCheckBox;
     m_preSeconds = new QLineEdit;
