@@ -4,6 +4,8 @@
 #include "zkrecords.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVariantMap>
 
 namespace {
@@ -12,6 +14,24 @@ QStringList& journalStore()
     static QStringList calls;
     return calls;
 }
+// The text in lines of at most width, broken between words, and inside a
+// word only where it is wider than a line.
+QString brokenLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 VideoWnd::VideoWnd(bool embedded, QWidget* parent)
@@ -131,9 +151,10 @@ QString VideoWnd::noteText() const
     return m_deviceName.isEmpty() ? tr("Live view") : tr("Live view - %1").arg(m_deviceName);
 }
 
-// The name wraps at its words while it fits; a word wider than the frame, or
-// more lines than it holds, shortens the name to one line with the whole of
-// it in the tool tip. The note under it never runs into it.
+// The name wraps at its words while it fits, and anywhere when a word is
+// wider than the frame; more lines than the frame holds shorten the name to
+// one line with the whole of it in the tool tip. The note under it never
+// runs into it.
 QVariantList VideoWnd::paintedTexts() const
 {
     QVariantList texts;
@@ -150,7 +171,13 @@ QVariantList VideoWnd::paintedTexts() const
     const int wrapped = int(Qt::AlignCenter | Qt::TextWordWrap);
     QString shown = name;
     int flags = wrapped;
-    if (!nameRoom.contains(metrics.boundingRect(nameRoom, wrapped, name))) {
+    // A word wider than the frame breaks where it must, the others at their
+    // ends, while the lines fit.
+    if (!nameRoom.contains(metrics.boundingRect(nameRoom, flags, name))) {
+        shown = brokenLines(name, big, nameRoom.width());
+        flags = int(Qt::AlignCenter);
+    }
+    if (!nameRoom.contains(metrics.boundingRect(nameRoom, flags, shown))) {
         shown = metrics.elidedText(name, Qt::ElideRight, nameRoom.width());
         flags = int(Qt::AlignCenter);
     }
@@ -173,7 +200,8 @@ void VideoWnd::followTexts()
     const QVariantList texts = paintedTexts();
     const QStringList full { shownText(), noteText() };
     for (int i = 0; i < texts.size() && i < full.size(); ++i) {
-        if (texts.at(i).toMap().value(QStringLiteral("text")).toString() != full.at(i))
+        const QString shown = texts.at(i).toMap().value(QStringLiteral("text")).toString();
+        if (shown != full.at(i) && shown.contains(QChar(0x2026)))
             whole << full.at(i);
     }
     setToolTip(whole.join(QLatin1Char('\n')));

@@ -64,7 +64,7 @@ const QString kRecorder = QStringLiteral("Parking Garage Recorder 12");
 QString cameraName(int number)
 {
     if (number == 3)
-        return QStringLiteral("Parkhaus Einfahrt Nord Überwachungskamerasystem Ebene 3 Kamera");
+        return QStringLiteral("Überwachungskamerasystemeinfahrtsebene - Parkhaus Nord Kamera3");
     return QStringLiteral("Parking Garage Entrance Camera %1").arg(number);
 }
 // A schedule name as long as its field takes (63 bytes).
