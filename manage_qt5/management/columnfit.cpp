@@ -19,9 +19,17 @@ namespace {
 // frame and arrow.
 int comboNeed(const QComboBox* combo)
 {
+    // A box that shortens its texts keeps the width it is given; only the
+    // texts it names in its property "wholeTexts" show whole.
+    const bool shortens = combo->sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon;
+    const QStringList whole = combo->property("wholeTexts").toStringList();
     int widest = 0;
-    for (int i = 0; i < combo->count(); ++i)
-        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    for (int i = 0; i < combo->count(); ++i) {
+        if (!shortens || whole.contains(combo->itemText(i)))
+            widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    }
+    if (widest == 0)
+        return combo->minimumSizeHint().width();
     const QSize probe(1000, combo->sizeHint().height());
     return qMax(combo->minimumSizeHint().width(), widest + probe.width() - ColumnFit::comboTextRoom(combo, probe));
 }

@@ -5,6 +5,7 @@
 #include "ichild.h"
 
 #include <QStringList>
+#include <QVariantList>
 
 struct __tagZkDeviceParam;
 struct __tagZkChannelParam;
@@ -51,11 +52,20 @@ public:
 
     static QString infoText(InfoType type);
 
+    // The texts the window paints, each a map of "text", "rect", "font" and
+    // "flags" as drawn: the name (or information text) and the note under it.
+    Q_INVOKABLE QVariantList paintedTexts() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void record(const QString& call);
+    QFont nameFont() const;
+    QRect frameRect() const;
+    QString noteText() const;
+    void followTexts();
 
     bool m_playing = false;
     QString m_cameraName;

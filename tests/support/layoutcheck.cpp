@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -26,11 +27,16 @@
 #include <QToolButton>
 #include <QtMath>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QChar ellipsis(0x2026);
 // A common screen: what a window must fit in when it opens.
 const QSize kScreen(1280, 1024);
+// Less than this between two labels' texts on one row and they read as one.
+const int kLabelGap = 3;
 
 bool shown(const QWidget* w)
 {
@@ -199,12 +205,29 @@ private:
     // A text shortened on purpose must keep the whole of it in the tool tip.
     void checkElided(const QWidget* w, const QString& text, const QString& toolTip)
     {
-        if (text.contains(ellipsis) && !elisionOf(text, plain(toolTip)))
+        if (!text.contains(ellipsis))
+            return;
+        // A tip may hold the whole of several shortened texts, a line each.
+        const QString tip = plain(toolTip);
+        QStringList wholes = tip.split(QLatin1Char('\n'));
+        wholes << tip;
+        if (std::none_of(wholes.cbegin(), wholes.cend(), [&](const QString& whole) { return elisionOf(text, whole); }))
             add(w, text, QStringLiteral("text is elided but the tool tip does not hold the whole text"));
+    }
+
+    static bool listsPainted(const QWidget* w)
+    {
+        return w->metaObject()->indexOfMethod("paintedTexts()") >= 0;
     }
 
     void checkText(const QWidget* w)
     {
+        // A widget that lists the text it paints is measured by that list:
+        // its own paint may draw another text than its property holds.
+        if (listsPainted(w)) {
+            checkPainted(w);
+            return;
+        }
         if (const auto* label = qobject_cast<const QLabel*>(w))
             checkLabel(label);
         else if (const auto* button = qobject_cast<const QPushButton*>(w))
@@ -225,6 +248,8 @@ private:
             checkGroupBox(box);
         else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
             checkSpinBox(spin);
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            checkLineEdit(edit);
     }
 
     // The rect QLabel lays its text in: contents, margin, then the indent on
@@ -462,6 +487,82 @@ private:
         checkWidth(spin, text, metrics.horizontalAdvance(text) + 2 * 2 + 1, room.width());
     }
 
+    // A text field too narrow for its text shows a part of it: the start
+    // must show (a user reads a name or path from its start), or the whole
+    // text must be its tool tip. Read-only fields are no exception.
+    void checkLineEdit(const QLineEdit* edit)
+    {
+        // Spin boxes and editable combo boxes measure their own editors.
+        const QWidget* owner = edit->parentWidget();
+        if (qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner))
+            return;
+        // A masked field has no words to read, and keeps its text out of tips.
+        if (edit->echoMode() != QLineEdit::Normal)
+            return;
+        const QString text = edit->displayText();
+        if (text.isEmpty())
+            return;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(edit->textMargins());
+        const QFontMetrics metrics(edit->font());
+        // QLineEdit keeps 2 px either side of its text, and a pixel for the cursor.
+        const int line = room.width() - 2 * 2;
+        const int needed = metrics.horizontalAdvance(text) + 1;
+        if (needed <= line)
+            return;
+        if (plain(edit->toolTip()) == edit->text())
+            return;
+        // The field scrolls its cursor into view: a cursor beyond the line,
+        // or a first letter not at the line's start, leaves the start unseen.
+        const int cursorAt = metrics.horizontalAdvance(text.left(edit->cursorPosition()));
+        const bool startHidden = cursorAt >= line
+                                 || const_cast<QLineEdit*>(edit)->cursorPositionAt(QPoint(room.left() + 2 + 1, room.center().y())) > 0;
+        if (startHidden)
+            add(edit, text, QStringLiteral("the start of its text is scrolled out of view (text needs %1 px wide, has %2), "
+                                           "and its tool tip does not hold it").arg(needed).arg(line));
+    }
+
+    // A widget that paints text of its own says what and where through an
+    // invokable paintedTexts(): a list of maps with "text", "rect", "font"
+    // and "flags" (the QPainter::drawText flags). Each must fit its rect and
+    // the widget, and no two may cover each other.
+    void checkPainted(const QWidget* w)
+    {
+        QVariantList texts;
+        if (!QMetaObject::invokeMethod(const_cast<QWidget*>(w), "paintedTexts", Qt::DirectConnection,
+                                       Q_RETURN_ARG(QVariantList, texts)))
+            return;
+        QList<QPair<QString, QRect>> drawn;
+        for (const QVariant& entry : qAsConst(texts)) {
+            const QVariantMap map = entry.toMap();
+            const QString text = map.value(QStringLiteral("text")).toString();
+            const QRect rect = map.value(QStringLiteral("rect")).toRect();
+            const QFont font = qvariant_cast<QFont>(map.value(QStringLiteral("font")));
+            const int flags = map.value(QStringLiteral("flags")).toInt();
+            if (text.isEmpty() || rect.isEmpty())
+                continue;
+            const QRect needed = QFontMetrics(font).boundingRect(rect, flags, text);
+            const QRect room = rect.intersected(w->rect());
+            if (needed.width() > room.width() || needed.left() < room.left() || needed.right() > room.right())
+                add(w, text, QStringLiteral("painted text needs %1 px wide (%2..%3), has %4 (%5..%6)")
+                                 .arg(needed.width()).arg(needed.left()).arg(needed.right())
+                                 .arg(room.width()).arg(room.left()).arg(room.right()));
+            if (needed.height() > room.height() || needed.top() < room.top() || needed.bottom() > room.bottom())
+                add(w, text, QStringLiteral("painted text needs %1 px high (%2..%3), has %4 (%5..%6)")
+                                 .arg(needed.height()).arg(needed.top()).arg(needed.bottom())
+                                 .arg(room.height()).arg(room.top()).arg(room.bottom()));
+            checkElided(w, text, w->toolTip());
+            for (const auto& other : qAsConst(drawn)) {
+                if (other.second.intersects(needed))
+                    add(w, text, QStringLiteral("painted text covers the painted \"%1\"").arg(other.first));
+            }
+            drawn.append({ text, needed });
+        }
+    }
+
     void checkTabs(const QTabBar* bar)
     {
         const QFontMetrics metrics(bar->font());
@@ -538,7 +639,27 @@ private:
             if (tip != text)
                 checkWidth(header, text, needed.width(), room.width());
             checkLine(header, text, option.fontMetrics, room, room);
+            checkNeedlessBreak(header, option, text, room.width());
         }
+    }
+
+    // A header text broken onto lines where one line has room, leaving a
+    // Chinese character alone on its line: a word of two stands one above
+    // the other ("预" over "录").
+    void checkNeedlessBreak(const QHeaderView* header, QStyleOptionHeader option, const QString& text, int room)
+    {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const bool lone = lines.size() > 1 && std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+            const QString word = line.trimmed();
+            return word.size() == 1 && word.at(0).unicode() >= 0x2E80;
+        });
+        if (!lone)
+            return;
+        option.text = lines.join(QString());
+        const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+        if (needed <= room)
+            add(header, text, QStringLiteral("text is broken onto lines though one line has room (%1 px of %2)")
+                                  .arg(needed).arg(room));
     }
 
     void checkCells(const QAbstractItemView* view)
@@ -630,10 +751,46 @@ private:
             }
             for (int j = i + 1; j < children.size(); ++j) {
                 const QWidget* b = children.at(j);
-                if (!overlay(a) && !overlay(b) && a->geometry().intersects(b->geometry()))
+                if (overlay(a) || overlay(b))
+                    continue;
+                if (a->geometry().intersects(b->geometry()))
                     add(a, textOf(a), QStringLiteral("overlaps its sibling %1").arg(named(b)));
+                else
+                    checkGap(a, b);
             }
         }
+    }
+
+    // Where a label's text lies, in its parent's coordinates.
+    static QRect labelText(const QLabel* label)
+    {
+        const QRect room = labelRoom(label);
+        const QSize size = labelTextSize(label, room).boundedTo(room.size());
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room)
+            .translated(label->pos());
+    }
+
+    // Two labels of one row whose texts meet read as one word
+    // ("ModelChannelsIP"): between them must be at least a gap.
+    void checkGap(const QWidget* a, const QWidget* b)
+    {
+        const auto* left = qobject_cast<const QLabel*>(a);
+        const auto* right = qobject_cast<const QLabel*>(b);
+        if (!left || !right || left->text().isEmpty() || right->text().isEmpty())
+            return;
+        QRect one = labelText(left);
+        QRect two = labelText(right);
+        const int rowShared = qMin(one.bottom(), two.bottom()) - qMax(one.top(), two.top()) + 1;
+        if (rowShared < qMin(one.height(), two.height()) / 2)
+            return;
+        if (one.left() > two.left()) {
+            std::swap(one, two);
+            std::swap(left, right);
+        }
+        const int gap = two.left() - one.right() - 1;
+        if (gap < kLabelGap)
+            add(left, textOf(left), QStringLiteral("its text and the text of %1 on the same row have %2 px between them, "
+                                                   "they read as one").arg(named(right)).arg(qMax(gap, 0)));
     }
 
     const QWidget* m_top;

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QItemDelegate>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -33,6 +35,35 @@ QTableWidget* table(QWidget* top, const QStringList& headers, int width)
 }
 
 } // namespace
+
+// Paints a name centred in its frame, as a video window does, and says where.
+class PaintedName : public QWidget
+{
+    Q_OBJECT
+public:
+    PaintedName(const QString& name, QWidget* parent)
+        : QWidget(parent)
+        , m_name(name)
+    {
+    }
+    Q_INVOKABLE QVariantList paintedTexts() const
+    {
+        QVariantMap name { { QStringLiteral("text"), m_name }, { QStringLiteral("rect"), rect().adjusted(8, 0, -8, 0) },
+                           { QStringLiteral("font"), font() },
+                           { QStringLiteral("flags"), int(Qt::AlignCenter | Qt::TextWordWrap) } };
+        return { name };
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextWordWrap, m_name);
+    }
+
+private:
+    QString m_name;
+};
 
 class LayoutCheckTest : public QObject
 {
@@ -290,6 +321,66 @@ void LayoutCheckTest::initTestCase()
         t->setItemDelegate(new QItemDelegate(t));
         t->resizeColumnToContents(0);
     };
+    const QString folder = QStringLiteral("/srv/Orvel/Archives/Parking Garage North");
+    const auto field = [folder](QWidget* top, int width) {
+        auto* edit = new QLineEdit(folder, top);
+        edit->setGeometry(10, 10, width, 24);
+        return edit;
+    };
+    m_build[QStringLiteral("text field showing the end of a long path")] = [field](QWidget* top) { field(top, 120); };
+    m_build[QStringLiteral("read-only text field too narrow for its name")] = [field](QWidget* top) {
+        field(top, 120)->setReadOnly(true);
+    };
+    m_build[QStringLiteral("text field showing the start of a long path")] = [field](QWidget* top) {
+        field(top, 120)->setCursorPosition(0);
+    };
+    m_build[QStringLiteral("text field holding its long path as tool tip")] = [field, folder](QWidget* top) {
+        field(top, 120)->setToolTip(folder);
+    };
+    m_build[QStringLiteral("password field too narrow for its bullets")] = [field](QWidget* top) {
+        field(top, 40)->setEchoMode(QLineEdit::Password);
+    };
+    m_build[QStringLiteral("text field as wide as its text")] = [field](QWidget* top) {
+        auto* edit = field(top, 120);
+        edit->resize(edit->fontMetrics().horizontalAdvance(edit->text()) + 20, 24);
+    };
+    m_build[QStringLiteral("painted name wider than the widget")] = [](QWidget* top) {
+        (new PaintedName(QStringLiteral("Überwachungskamerasystemeinfahrt/Nord"), top))->setGeometry(10, 10, 120, 90);
+    };
+    m_build[QStringLiteral("painted name that fits")] = [](QWidget* top) {
+        (new PaintedName(QStringLiteral("Einfahrt Nord"), top))->setGeometry(10, 10, 200, 90);
+    };
+    m_build[QStringLiteral("painted name wrapped beyond the widget's height")] = [](QWidget* top) {
+        (new PaintedName(QStringLiteral("Tor 1 Tor 2 Tor 3 Tor 4 Tor 5 Tor 6"), top))->setGeometry(10, 10, 60, 20);
+    };
+    const QStringList headings { QStringLiteral("Model"), QStringLiteral("Channels"), QStringLiteral("IP") };
+    const auto row = [headings](QWidget* top, int spacing) {
+        int x = 10;
+        for (const QString& text : headings) {
+            auto* label = new QLabel(text, top);
+            label->move(x, 10);
+            label->adjustSize();
+            x += label->width() + spacing;
+        }
+    };
+    m_build[QStringLiteral("labels of one row touching")] = [row](QWidget* top) { row(top, 0); };
+    m_build[QStringLiteral("labels of one row apart")] = [row](QWidget* top) { row(top, 8); };
+    m_build[QStringLiteral("labels one above the other")] = [](QWidget* top) {
+        (new QLabel(QStringLiteral("Model"), top))->setGeometry(10, 10, 100, 20);
+        (new QLabel(QStringLiteral("Channels"), top))->setGeometry(10, 30, 100, 20);
+    };
+    m_build[QStringLiteral("German header cut")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("Aufnahme"), QStringLiteral("Aufbewahrungszeit") }, 300);
+        t->setColumnWidth(1, t->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Aufbewahrungszeit")) - 2);
+    };
+    m_build[QStringLiteral("Chinese header broken though one line has room")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("预\n录"), QStringLiteral("秒") }, 300);
+        t->setColumnWidth(0, 90);
+    };
+    m_build[QStringLiteral("Chinese header on one line")] = [](QWidget* top) {
+        auto* t = table(top, { QStringLiteral("预录"), QStringLiteral("秒") }, 300);
+        t->setColumnWidth(0, 90);
+    };
     m_build[QStringLiteral("window larger than a common screen")] = [](QWidget* top) {
         top->resize(1300, 300);
     };
@@ -390,6 +481,21 @@ void LayoutCheckTest::fixtures_data()
         { "tree item running past the viewport", "\"Parking Garage Entrance Camera 12\": cell 0,0 text" },
         { "cell drawn by an item delegate cut", "\"/srv/Orvel/Parking\": cell 0,0 text" },
         { "cells drawn by an item delegate that fit", "" },
+        { "text field showing the end of a long path", "the start of its text is scrolled out of view" },
+        { "read-only text field too narrow for its name", "the start of its text is scrolled out of view" },
+        { "text field showing the start of a long path", "" },
+        { "text field holding its long path as tool tip", "" },
+        { "text field as wide as its text", "" },
+        { "password field too narrow for its bullets", "" },
+        { "painted name wider than the widget", "PaintedName \"Überwachungskamerasystemeinfahrt/Nord\": painted text needs" },
+        { "painted name that fits", "" },
+        { "painted name wrapped beyond the widget's height", "px high" },
+        { "labels of one row touching", "QLabel \"Model\": its text and the text of QWidget/QLabel \"Channels\" on the same row" },
+        { "labels of one row apart", "" },
+        { "labels one above the other", "" },
+        { "German header cut", "\"Aufbewahrungszeit\": text needs" },
+        { "Chinese header broken though one line has room", "\"预 录\": text is broken onto lines" },
+        { "Chinese header on one line", "" },
         { "window larger than a common screen", "window opens 1300x300 px, larger than a 1280x1024 screen" },
         { "window taller than a common screen", "window opens 400x1030 px" },
         { "window one pixel wider than a common screen", "window opens 1281x300 px, larger than a 1280x1024 screen" },
@@ -401,7 +507,7 @@ void LayoutCheckTest::fixtures_data()
         { "heading lying on a parent's banner picture", "lies on the style sheet's picture" },
     };
     for (const auto& c : cases)
-        QTest::newRow(c.first) << QString::fromLatin1(c.first) << QString::fromLatin1(c.second);
+        QTest::newRow(c.first) << QString::fromLatin1(c.first) << QString::fromUtf8(c.second);
 }
 
 void LayoutCheckTest::fixtures()

@@ -29,6 +29,9 @@ const CameraStorageRow* CCameraModel::row(int index) const
 QVariant CCameraModel::data(const QModelIndex& index, int role) const
 {
     const CameraStorageRow* r = index.isValid() ? row(index.row()) : nullptr;
+    // A name or folder longer than its column shows shortened: the tip holds it whole.
+    if (r && role == Qt::ToolTipRole)
+        return data(index, Qt::DisplayRole);
     if (!r || role != Qt::DisplayRole)
         return QVariant();
     switch (index.column()) {

@@ -3,6 +3,7 @@
 #include "camerarecords.h"
 #include "cameratexts.h"
 #include "editbox.h"
+#include "elidingcombobox.h"
 #include "patheditbutton.h"
 #include "recordfield.h"
 #include "timetable.h"
@@ -33,7 +34,11 @@ CCameraStorageModel::CCameraStorageModel(const QString& channelId, const QString
     m_recordMode->setStyleSheet(QStringLiteral("QComboBox{border-radius:0;}"));
     m_recordMode->addItems(CameraTexts::recordModes());
     m_recordMode->setCurrentIndex(-1);
-    m_schedule = new QComboBox;
+    // Schedule names run to 63 bytes: the column keeps its width, a long
+    // name shows shortened with its whole text as tip.
+    auto* schedule = new ElidingComboBox;
+    schedule->keepWhole({ tr("Edit"), CameraRecords::shownScheduleName(QStringLiteral("ALWAYS")) });
+    m_schedule = schedule;
     m_schedule->setStyleSheet(QStringLiteral("QComboBox{border-radius:0;}"));
     m_retention = new QEditBox;
     m_recordPath = new QPathEditButton(QString());

@@ -35,6 +35,10 @@ QPathEditButton::QPathEditButton(const QString& path, QWidget* parent)
     connect(m_path, &CPathEdit::focusOut, this, &QPathEditButton::setBtnHide);
     connect(m_path, &QLineEdit::textEdited, this, &QPathEditButton::textEdited);
     connect(m_path, &QLineEdit::editingFinished, this, &QPathEditButton::checkTyped);
+    // A folder longer than its cell shows its start, and whole as the tip.
+    connect(m_path, &QLineEdit::textChanged, m_path, &QLineEdit::setToolTip);
+    m_path->setToolTip(path);
+    m_path->setCursorPosition(0);
 }
 
 QString QPathEditButton::text() const
@@ -45,6 +49,7 @@ QString QPathEditButton::text() const
 void QPathEditButton::setText(const QString& path)
 {
     m_path->setText(path);
+    m_path->setCursorPosition(0);
     m_accepted = path;
 }
 

@@ -4,6 +4,8 @@
 #include "archiverules.h"
 #include "cameradelegate.h"
 #include "cameramodel.h"
+#include "cameratexts.h"
+#include "columnfit.h"
 #include "camerarecords.h"
 #include "deviceoperation.h"
 #include "drivelist.h"
@@ -24,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTime>
@@ -95,9 +99,20 @@ void CCameraStorageInfo::createCameraTable()
     m_cameraTable->horizontalHeader()->setStretchLastSection(true);
     m_cameraTable->verticalHeader()->setDefaultSectionSize(21);
     m_cameraTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // One line a camera: what does not fit is shortened, whole in the tip.
+    m_cameraTable->setWordWrap(false);
     const int widths[] = { 100, 115, 115, 115, 145, 145 };
     for (int c = 0; c < 6; ++c)
         m_cameraTable->setColumnWidth(c, widths[c]);
+    // Wider where a language's header or record mode needs it.
+    ColumnFit::widen(m_cameraTable);
+    QStyleOptionViewItem option;
+    option.initFrom(m_cameraTable);
+    int modes = 0;
+    for (const QString& mode : CameraTexts::recordModes())
+        modes = qMax(modes, m_cameraTable->fontMetrics().horizontalAdvance(mode));
+    const int margin = m_cameraTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, m_cameraTable) + 1;
+    m_cameraTable->setColumnWidth(1, qMax(m_cameraTable->columnWidth(1), modes + 2 * margin + 1));
 }
 
 QLayout* CCameraStorageInfo::createStorageRow()
@@ -108,7 +123,8 @@ QLayout* CCameraStorageInfo::createStorageRow()
         m_driveTable->setColumnWidth(c, 80);
     m_driveTable->setMaximumHeight(145);
     m_driveTable->verticalHeader()->hide();
-    m_driveTable->horizontalHeader()->setStretchLastSection(true);
+    // Every column in view, however narrow the page leaves the table.
+    m_driveTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto* legend = new QVBoxLayout;
     legend->setContentsMargins(10, 0, 0, 0);
@@ -128,7 +144,7 @@ QLayout* CCameraStorageInfo::createStorageRow()
     m_archiveTable->setHorizontalHeaderLabels({ tr("Archiving Times") });
     m_archiveTable->setMaximumSize(100, 80);
     m_archiveTable->verticalHeader()->hide();
-    m_archiveTable->horizontalHeader()->setStretchLastSection(true);
+    m_archiveTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_archiveTime = new QTimeEdit(QTime::currentTime(), this);
     m_archiveTime->setDisplayFormat(QStringLiteral("hh:mm:ss"));
     m_archiveTime->setMaximumWidth(100);

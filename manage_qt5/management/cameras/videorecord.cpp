@@ -31,7 +31,7 @@ CVideoRecord::CVideoRecord(const QString& cameraName, QWidget* parent)
     bool schedulesRead = false;
     m_delegate->setScheduleList(scheduleList(&schedulesRead));
     m_read = loadRows(true) && schedulesRead;
-    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 9, { 1 });
+    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 9, { 1, 3 });
 }
 
 CVideoRecord::~CVideoRecord()

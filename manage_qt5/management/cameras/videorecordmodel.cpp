@@ -1,5 +1,7 @@
 #include "videorecordmodel.h"
 
+#include "elidingcombobox.h"
+
 #include "boundedintvalidator.h"
 #include "camerarecords.h"
 #include "cameratexts.h"
@@ -26,7 +28,10 @@ CVideoRecordModel::CVideoRecordModel(const QString& channelGuid, const QString& 
     m_mode->setStyleSheet(QStringLiteral("QComboBox{border-radius:0;}"));
     m_mode->addItems(CameraTexts::recordModes());
     m_mode->setCurrentIndex(-1);
-    m_schedule = new QComboBox;
+    // A schedule name of any length keeps the column as wide as it is.
+    auto* schedule = new ElidingComboBox;
+    schedule->keepWhole({ tr("Edit"), CameraRecords::shownScheduleName(QStringLiteral("ALWAYS")) });
+    m_schedule = schedule;
     m_schedule->setStyleSheet(QStringLiteral("QComboBox{border-radius:0;}"));
     m_pre = new QCheckBox;
     m_preSeconds = new QLineEdit;

@@ -25,9 +25,9 @@ QVariant CVRModel::data(const QModelIndex& index, int role) const
         const bool on = column == 0 ? row->applyTemplate : column == 4 ? row->preRecordEnabled : row->postRecordEnabled;
         return on ? Qt::Checked : Qt::Unchecked;
     }
-    // The name may be shown shortened; the tip holds it whole.
-    if (role == Qt::ToolTipRole && column == 1)
-        return row->cameraName;
+    // The camera's and the schedule's names may be shown shortened; the tip holds them whole.
+    if (role == Qt::ToolTipRole && (column == 1 || column == 3))
+        return data(index, Qt::DisplayRole);
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (column) {

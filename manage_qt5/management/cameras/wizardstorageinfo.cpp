@@ -37,7 +37,7 @@ CStorageInfo::CStorageInfo(QWidget* parent)
     connect(m_delegate, &CVRDelegate::showSchedule, this, &CStorageInfo::showSchedule);
     m_cameraTable = CTemplateTables::cameraTable(this, m_model, m_delegate);
     m_read = loadRows() && schedulesRead;
-    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 8, { 1 });
+    TemplateRows::fitColumns(m_templateTable, m_cameraTable, kWidths, 8, { 1, 3 });
 
     CTemplateTables::layOut(this,
                             tr("<P>&nbsp;&nbsp;Select liveand recording frame rate for each camera.<br>\t\t\t\t\t\t\t\t"

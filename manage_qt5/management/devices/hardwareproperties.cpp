@@ -125,6 +125,8 @@ void CHardwareProperties::buildPages()
     // The name field and the channel table are filled from the record.
     m_nameEdit = field("hardwareName", this);
     CTextCapValidator::cap(m_nameEdit, 21, int(sizeof m_device.name));
+    // A name longer than the field is whole in the tip.
+    connect(m_nameEdit, &QLineEdit::textChanged, m_nameEdit, &QLineEdit::setToolTip);
     m_channelTable = new QTableWidget(0, 2, this);
     m_channelTable->setObjectName(QStringLiteral("channelTable"));
     readDevice();

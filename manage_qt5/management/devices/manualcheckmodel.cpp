@@ -48,6 +48,8 @@ CManualCheckModel::CManualCheckModel(QWidget* parent)
     m_port->setValidator(new PortValidator(m_port));
     m_user = field("edtHeadUser", this);
     CTextCapValidator::cap(m_user, 21, int(sizeof(ZK_DEVICE_PARAM::userName)));
+    // A user name longer than its column is whole in the tip.
+    connect(m_user, &QLineEdit::textChanged, m_user, &QLineEdit::setToolTip);
     m_password = field("edtHeadPass", this);
     CTextCapValidator::cap(m_password, 21, int(sizeof(ZK_DEVICE_PARAM::password)));
     m_password->setEchoMode(QLineEdit::Password);

@@ -72,6 +72,8 @@ CManualTableModel::CManualTableModel(QWidget* parent)
     connect(m_address, &CEdit::focusIn, this, &CManualTableModel::isClicked);
     for (QLineEdit* e : { static_cast<QLineEdit*>(m_address), m_port, m_user, m_password, m_channels })
         connect(e, &QLineEdit::textChanged, this, &CManualTableModel::strChanged);
+    // A user name longer than its column is whole in the tip.
+    connect(m_user, &QLineEdit::textChanged, m_user, &QLineEdit::setToolTip);
     connect(m_remove, &QPushButton::clicked, this, &CManualTableModel::removeRequested);
 }
 

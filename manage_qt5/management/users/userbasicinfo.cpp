@@ -8,7 +8,29 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+
+namespace {
+
+// A field the user cannot edit cannot be scrolled either: it is as wide as
+// its whole text, which starts at its left edge.
+void showWhole(QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins();
+    // QLineEdit keeps 2 px either side of its text, and a pixel for the cursor.
+    const QSize text(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * 2 + 1 + margins.left() + margins.right(),
+                     edit->fontMetrics().height());
+    edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
+    edit->setCursorPosition(0);
+    edit->setToolTip(edit->text());
+}
+
+} // namespace
 
 CUserBasicInfo::CUserBasicInfo(const __tagZkUserInfo* user, QWidget* parent)
     : QWidget(parent)
@@ -31,6 +53,10 @@ CUserBasicInfo::CUserBasicInfo(const __tagZkUserInfo* user, QWidget* parent)
                                                                     : QT_TR_NOOP("Basic Users");
     m_type = new QLineEdit(tr(type), group);
     m_type->setEnabled(false);
+    for (QLineEdit* edit : { m_userName, m_type }) {
+        edit->ensurePolished();
+        showWhole(edit);
+    }
 
     const QStringList labels { tr("User name:"), tr("Password:"), tr("Password(repeat):"), tr("User type:") };
     const QList<QLineEdit*> edits { m_userName, m_password, m_repeat, m_type };

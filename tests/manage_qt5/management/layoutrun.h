@@ -51,6 +51,8 @@ public:
     }
 
     QString language() const { return m_language; }
+    // Windows of this class the walk opens itself: not unexpected.
+    void expect(const QString& className) { m_boxes.ignore(className); }
     bool textsLoaded() const { return m_texts.ok(); }
     QString textsError() const { return m_texts.error(); }
 

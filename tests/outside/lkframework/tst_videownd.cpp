@@ -4,6 +4,7 @@
 #include "videownd.h"
 #include "zkrecords.h"
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -16,6 +17,8 @@ private slots:
     void isAnAutoHidingClientElement();
     void previewCallsInTheHostsOrder();
     void playingPaintsTheCameraName();
+    void longNameStaysInsideTheFrame_data();
+    void longNameStaysInsideTheFrame();
     void switchedOffChannelShowsTheText();
     void missingRecordsPlayNothing();
     void autoStopIsHarmlessWhenIdle();
@@ -106,6 +109,55 @@ void TestVideoWnd::playingPaintsTheCameraName()
     const QImage playing = window.grab().toImage();
     QVERIFY(pixelsOf(playing, QColor(28, 36, 44)) > 240 * 160 / 2); // the placeholder frame
     QVERIFY(pixelsOf(playing, QColor(230, 230, 230)) > 0);          // its lettering
+}
+
+void TestVideoWnd::longNameStaysInsideTheFrame_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("room for its lines") << QSize(320, 240) << true;
+    QTest::newRow("room for one line") << QSize(320, 80) << false;
+}
+
+// A name with a word wider than the window breaks inside that word only, or,
+// with no room for its lines, is shortened with the whole of it as tool tip;
+// either way every painted text stays inside the window and off the note.
+void TestVideoWnd::longNameStaysInsideTheFrame()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, whole);
+    const QString name = QStringLiteral("Überwachungskamerasystemeinfahrtsebene - Parkhaus Nord Kamera3");
+    VideoWnd window(false);
+    window.resize(size);
+    auto d = device("DEV-1", "Parking Garage Recorder 12");
+    auto c = channel("CH-1", name);
+    window.startRealPlay(&d, 1, &c);
+    const QVariantList texts = window.paintedTexts();
+    QCOMPARE(texts.size(), 2);
+    QRect noteAt;
+    for (int i = texts.size() - 1; i >= 0; --i) {
+        const QVariantMap text = texts.at(i).toMap();
+        const QRect room = text.value("rect").toRect();
+        const QRect needed = QFontMetrics(qvariant_cast<QFont>(text.value("font")))
+                                 .boundingRect(room, text.value("flags").toInt(), text.value("text").toString());
+        QVERIFY2(window.rect().contains(needed) && room.contains(needed), qPrintable(text.value("text").toString()));
+        if (i == 1)
+            noteAt = needed;
+        else
+            QVERIFY(!needed.intersects(noteAt));
+    }
+    const QString shown = texts.at(0).toMap().value("text").toString();
+    if (whole) {
+        QVERIFY2(shown.contains(QLatin1Char('\n')), qPrintable(shown));
+        QCOMPARE(QString(shown).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')), QString(name).remove(QLatin1Char(' ')));
+        // Words that fit a line stay whole.
+        QVERIFY2(shown.contains(QStringLiteral("Parkhaus")) && shown.contains(QStringLiteral("Kamera3")), qPrintable(shown));
+        // The tip holds only what is shortened (the note may be, at this width).
+        QVERIFY(!window.toolTip().split(QLatin1Char('\n')).contains(name));
+    } else {
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY2(window.toolTip().split(QLatin1Char('\n')).contains(name), qPrintable(window.toolTip()));
+    }
 }
 
 void TestVideoWnd::switchedOffChannelShowsTheText()

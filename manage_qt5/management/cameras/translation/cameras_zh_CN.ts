@@ -611,8 +611,7 @@ Template</source>
     <message>
         <source>Pre-
 recording</source>
-        <translation>预
-录像</translation>
+        <translation>预录像</translation>
     </message>
     <message>
         <source>Second(s)</source>

@@ -159,14 +159,12 @@ Template</source>
     <message>
         <source>Pre-
 recording</source>
-        <translation>预
-录</translation>
+        <translation>预录</translation>
     </message>
     <message>
         <source>Post-
 recording</source>
-        <translation>后
-录</translation>
+        <translation>后录</translation>
     </message>
     <message>
         <source>Live and recording settings</source>

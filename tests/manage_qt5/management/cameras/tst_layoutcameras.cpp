@@ -1,11 +1,16 @@
-// The camera windows, opened as the user opens them with long camera names
-// and counts of several digits, in every shipped language: no text cut, no
+// The camera windows, opened as the user opens them with camera and schedule
+// names as long as their fields take and counts of several digits, in every
+// shipped language: no text cut (painted ones and text fields included), no
 // widget covering another or lying outside its parent, every table column in
-// view at the size the window opens with.
+// view at the size the window opens with; the storage page full and empty.
 #include "allstorageset.h"
+#include "camerainfo.h"
 #include "cameraproperties.h"
 #include "cameraset.h"
 #include "setcamera.h"
+#include "storageinfo.h"
+#include "timetable.h"
+#include "wizardstorageinfo.h"
 
 #include "devices/screengrab.h"
 #include "layoutrun.h"
@@ -15,7 +20,10 @@
 #include "treeprobe.h"
 #include "zkclientsdk.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -39,6 +47,10 @@ private:
     void cameraProperties();
     void storageDialog();
     void setCameraWizard();
+    void storagePage(bool empty);
+    void cameraPageUnsaved();
+    void wizardScheduleEditor();
+    void openMain(Management& window);
 
     OpFixture m_fx;
     LayoutRun::Walk* m_walk = nullptr;
@@ -46,11 +58,17 @@ private:
 
 namespace {
 const QString kRecorder = QStringLiteral("Parking Garage Recorder 12");
-// As long as a name the user may give: the camera tables must still show their columns.
+// As long as a name the user may give: the camera tables must still show their
+// columns. The third camera's name takes the whole field (63 bytes), with a
+// word longer than a preview is wide.
 QString cameraName(int number)
 {
+    if (number == 3)
+        return QStringLiteral("Überwachungskamerasystemeinfahrtsebene - Parkhaus Nord Kamera3");
     return QStringLiteral("Parking Garage Entrance Camera %1").arg(number);
 }
+// A schedule name as long as its field takes (63 bytes).
+const QString kLongSchedule = QStringLiteral("Wochenend- und Feiertagsaufzeichnung Parkhaus Nord, Ebene 3 Tag");
 } // namespace
 
 void CameraLayoutTest::initTestCase()
@@ -72,9 +90,12 @@ void CameraLayoutTest::init()
     QVERIFY2(m_fx.setUp(QStringLiteral("layoutcameras")), qPrintable(m_fx.error()));
     const __tagZkSchedulesInfo schedules[] = {
         makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400")),
-        makeSchedule(QStringLiteral("Night shift"), QStringLiteral("1,28800,64800"))
+        makeSchedule(QStringLiteral("Night shift"), QStringLiteral("1,28800,64800")),
+        makeSchedule(kLongSchedule, QStringLiteral("1,28800,64800"))
     };
-    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 2), 0);
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 3), 0);
+    QCOMPARE(QByteArray(schedules[2].name), kLongSchedule.toUtf8());
+    QCOMPARE(cameraName(3).toUtf8().size(), 63);
     TestDevice device = makeDevice(kRecorder, QStringLiteral("127.0.0.52"), 8000, 12);
     for (std::size_t c = 0; c < device.channels.size(); ++c)
         RecordField::setText(device.channels[c].name, cameraName(int(c) + 1));
@@ -88,7 +109,7 @@ void CameraLayoutTest::init()
         row.retentionMinutes = int(retention[c % 3]);
         row.recordMode = int(c % 4);
         if (c % 4 >= 2)
-            row.schedule = schedules[1];
+            row.schedule = c == 2 ? schedules[2] : schedules[1];
         row.preRecordEnabled = 1;
         row.preRecordSeconds = 255;
         row.postRecordEnabled = 1;
@@ -101,7 +122,9 @@ void CameraLayoutTest::init()
 
 void CameraLayoutTest::windows_data()
 {
-    LayoutRun::addRows({ "camera page", "camera properties", "recording and storage", "set-camera wizard" });
+    LayoutRun::addRows({ "camera page", "camera page, unsaved changes", "camera properties", "recording and storage",
+                         "set-camera wizard", "set-camera wizard, schedule editor", "storage page",
+                         "storage page, no cameras" });
 }
 
 void CameraLayoutTest::windows()
@@ -113,6 +136,14 @@ void CameraLayoutTest::windows()
     m_walk = &walk;
     if (window == QLatin1String("camera page"))
         cameraPage();
+    else if (window == QLatin1String("camera page, unsaved changes"))
+        cameraPageUnsaved();
+    else if (window == QLatin1String("storage page"))
+        storagePage(false);
+    else if (window == QLatin1String("storage page, no cameras"))
+        storagePage(true);
+    else if (window == QLatin1String("set-camera wizard, schedule editor"))
+        wizardScheduleEditor();
     else if (window == QLatin1String("camera properties"))
         cameraProperties();
     else if (window == QLatin1String("recording and storage"))
@@ -185,7 +216,100 @@ void CameraLayoutTest::setCameraWizard()
             QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
         QCOMPARE(wizard.pages()->currentIndex(), page);
         m_walk->check(&wizard, QStringLiteral("set-camera wizard, page %1").arg(page + 1));
+        auto* cameras = qobject_cast<CCameraInfo*>(wizard.pages()->currentWidget());
+        if (!cameras)
+            continue;
+        // The camera of the longest name, picked in the tree: its live picture names it.
+        QTreeWidget* tree = cameras->tree();
+        tree->expandAll();
+        const QList<QTreeWidgetItem*> found = tree->findItems(cameraName(3), Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        TreeProbe::click(tree, found.first());
+        QTest::qWait(20);
+        m_walk->check(&wizard, QStringLiteral("set-camera wizard, page %1, one camera").arg(page + 1));
     }
+}
+
+void CameraLayoutTest::openMain(Management& window)
+{
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// The page "Storage Information" shows for all cameras and for one, in the
+// main window at its opening size; with no camera at all its table is empty.
+void CameraLayoutTest::storagePage(bool empty)
+{
+    if (empty) {
+        QVERIFY(m_fx.database()->exec(QStringLiteral("DELETE FROM storage")));
+        QVERIFY(m_fx.database()->exec(QStringLiteral("DELETE FROM channels")));
+        QVERIFY(m_fx.database()->exec(QStringLiteral("DELETE FROM devices")));
+    }
+    Management window;
+    openMain(window);
+    const QString group = QCoreApplication::translate("Management", "Storage Information");
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), group));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraStorageInfo"));
+    QTest::qWait(20);
+    const QString name = empty ? QStringLiteral("storage page, no cameras") : QStringLiteral("storage page");
+    m_walk->checkShown(&window, name);
+    if (empty)
+        return;
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::click(tree, TreeProbe::item(tree, group + QLatin1Char('/') + cameraName(3)));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CCameraStorageInfo"));
+    QTest::qWait(20);
+    m_walk->checkShown(&window, name + QStringLiteral(", one camera"));
+}
+
+// The unsaved-changes bar over the camera page, in the main window at the
+// width it opens with.
+void CameraLayoutTest::cameraPageUnsaved()
+{
+    Management window;
+    openMain(window);
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    const QString devices = QCoreApplication::translate("Management", "Hardware Devices");
+    TreeProbe::click(tree, TreeProbe::item(tree, devices + QLatin1Char('/') + kRecorder + QLatin1Char('/') + cameraName(1)));
+    auto* page = window.findChild<CCameraSet*>();
+    auto* table = page->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+    QVERIFY(table && table->rowCount() == 1);
+    auto* mode = qobject_cast<QComboBox*>(table->cellWidget(0, 1));
+    QVERIFY(mode);
+    mode->setCurrentIndex(mode->currentIndex() == 0 ? 1 : 0);
+    QTest::qWait(20);
+    m_walk->checkShown(&window, QStringLiteral("camera page, unsaved changes"));
+    // Leaving asks about the edit; the walk's answerer closes that box.
+    window.hide();
+}
+
+// "Edit" in a camera's schedule cell of the set-camera wizard's recording
+// page opens the schedule editor over the wizard.
+void CameraLayoutTest::wizardScheduleEditor()
+{
+    m_walk->expect(QStringLiteral("CTimetable"));
+    CSetCamera wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    for (int page = 1; page < 3; ++page)
+        QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    auto* recording = qobject_cast<CStorageInfo*>(wizard.pages()->currentWidget());
+    QVERIFY(recording);
+    QTableView* view = recording->cameraTable();
+    const QModelIndex cell = view->model()->index(0, 3);
+    view->setCurrentIndex(cell);
+    auto* box = qobject_cast<QComboBox*>(view->indexWidget(cell));
+    QVERIFY(box);
+    box->setCurrentIndex(0);   // "Edit"
+    auto* editor = recording->findChild<CTimetable*>();
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QTest::qWait(20);
+    m_walk->checkShown(editor, QStringLiteral("set-camera wizard, schedule editor"));
+    editor->close();
 }
 
 QTEST_MAIN(CameraLayoutTest)

@@ -103,6 +103,7 @@ private slots:
 
 private:
     void scanRoad();
+    void scanNothingFound();
     void manualRoad();
     void dialogs();
     void summaryPage();
@@ -159,7 +160,7 @@ void DeviceLayoutTest::cleanup()
 
 void DeviceLayoutTest::windows_data()
 {
-    LayoutRun::addRows({ "scan road", "manual road", "device dialogs", "hardware summary" });
+    LayoutRun::addRows({ "scan road", "scan road, no new device", "manual road", "device dialogs", "hardware summary" });
 }
 
 void DeviceLayoutTest::windows()
@@ -171,6 +172,8 @@ void DeviceLayoutTest::windows()
     m_walk = &walk;
     if (window == QLatin1String("scan road"))
         scanRoad();
+    else if (window == QLatin1String("scan road, no new device"))
+        scanNothingFound();
     else if (window == QLatin1String("manual road"))
         manualRoad();
     else if (window == QLatin1String("device dialogs"))
@@ -214,6 +217,35 @@ void DeviceLayoutTest::scanRoad()
                              10000);
     QTest::qWait(50);
     m_walk->check(&wizard, QStringLiteral("add hardware, result"));
+}
+
+// A range where no device answers: the scan page shows its table empty, its
+// header over no rows.
+void DeviceLayoutTest::scanNothingFound()
+{
+    CAddHardware wizard(nullptr);
+    auto* pages = wizard.findChild<QStackedWidget*>();
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTest::mouseClick(wizard.findChild<QLabel*>(QStringLiteral("lbAuto")), Qt::LeftButton);
+    auto* filter = qobject_cast<CIPFilter*>(pages->currentWidget());
+    QVERIFY(filter);
+    filter->addIPRange();
+    const auto edits = filter->rows().at(0)->findChildren<QLineEdit*>(QStringLiteral("edtIpRanges"));
+    QTest::keyClicks(edits[0], QStringLiteral("127.0.30.1"));
+    QTest::keyClicks(edits[1], QStringLiteral("127.0.30.20"));
+    edits[2]->setText(QStringLiteral("8080,37777"));
+    QTest::mouseClick(button(&wizard, "btnNext"), Qt::LeftButton);
+    QVERIFY(qobject_cast<CManufacturer*>(pages->currentWidget()));
+    QTest::mouseClick(button(&wizard, "btnNext"), Qt::LeftButton);
+    auto* scan = qobject_cast<CAutoAddDevice*>(pages->currentWidget());
+    QVERIFY(scan);
+    QElapsedTimer clock;
+    clock.start();
+    while (scan->scanning() && clock.elapsed() < 10000)
+        QTest::qWait(5);
+    QVERIFY(settled());
+    m_walk->check(&wizard, QStringLiteral("add hardware, scan, no new device"));
 }
 
 void DeviceLayoutTest::manualRoad()
