@@ -112,6 +112,14 @@ void CDeviceTable::fitColumns()
     placeSelectAll();
 }
 
+QSize CDeviceTable::sizeHint() const
+{
+    const QSize base = QWidget::sizeHint();
+    const int frame = 2 * m_view->frameWidth();
+    const int bar = m_view->verticalScrollBar()->sizeHint().width();
+    return QSize(qMax(base.width(), m_view->horizontalHeader()->length() + frame + bar), base.height());
+}
+
 void CDeviceTable::placeSelectAll()
 {
     QHeaderView* header = m_view->horizontalHeader();

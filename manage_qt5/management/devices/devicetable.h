@@ -41,6 +41,9 @@ public:
     FoundDeviceView* view() const { return m_view; }
     QCheckBox* selectAllBox() const { return m_selectAll; }
 
+    // Room for every column where the screen has it; less is fine, the view scrolls.
+    QSize sizeHint() const override;
+
 signals:
     void changeCount(int delta);
 

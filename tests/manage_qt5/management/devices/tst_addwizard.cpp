@@ -122,6 +122,7 @@ private slots:
     void check_foundAgain_notAddedWithoutCredentials();
     void scan_progress();
     void table_sortAndSelectAll();
+    void table_tabRunsThroughCredentials();
     void scanAgain_whileChecksRun_returnsAtOnce();
     void check_atMostSomeRunAtOnce();
     void table_rowsStackedAndStill();
@@ -719,6 +720,48 @@ void tst_AddWizard::table_sortAndSelectAll()
     QCOMPARE(page->checkedCount(), 2);
     QVERIFY(!table->isChecked(0));                      // the failed row stays unchecked
     QCOMPARE(changes.count(), 3);
+}
+
+// Tab goes where there is something to type or press: the fields and "Go"
+// of the rows that need credentials, past a row that passed, from the last
+// "Go" back to the first row; Space on "Go" tries what was typed.
+void tst_AddWizard::table_tabRunsThroughCredentials()
+{
+    QVERIFY(useNetwork({ simDevice("LockA", "127.0.10.1", { 14 }, 1, "other"), simDevice("Open", "127.0.10.2", { 14 }, 1),
+                         simDevice("LockB", "127.0.10.3", { 14 }, 1, "other") }));
+    QScopedPointer<CAutoAddDevice> page(scanned(nullptr));
+    CDeviceTable* table = page->table();
+    page->resize(900, 400);
+    FoundTable::shown(table);
+    table->sortRows(CDeviceTable::ByAddress);
+    QCOMPARE(rowAddresses(table), QStringList({ "127.0.10.1", "127.0.10.2", "127.0.10.3" }));
+    FoundDeviceView* view = table->view();
+    const auto editor = [view]() -> QLineEdit* {
+        for (QLineEdit* edit : view->viewport()->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            if (edit->isVisible())
+                return edit;
+        return nullptr;
+    };
+    const auto at = [view] { return qMakePair(view->currentIndex().row(), view->currentIndex().column()); };
+    view->setFocus();
+    view->setCurrentIndex(FoundTable::cell(table, 2, CAutoTableModel::CheckColumn));
+    QTest::keyClick(view, Qt::Key_Tab);
+    QCOMPARE(at(), qMakePair(0, int(CAutoTableModel::UserColumn)));
+    QVERIFY(editor());
+    QTest::keyClicks(editor(), QStringLiteral("admin"));
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    QCOMPARE(at(), qMakePair(0, int(CAutoTableModel::PasswordColumn)));
+    QTest::keyClicks(editor(), QStringLiteral("other"));
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    QCOMPARE(at(), qMakePair(0, int(CAutoTableModel::CheckColumn)));
+    QTest::keyClick(view, Qt::Key_Tab);
+    QCOMPARE(at(), qMakePair(2, int(CAutoTableModel::UserColumn)));      // past the row that passed
+    QTest::keyClick(editor(), Qt::Key_Backtab);
+    QCOMPARE(at(), qMakePair(0, int(CAutoTableModel::CheckColumn)));
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(table->isChecked(0));
+    QCOMPARE(txt(table->deviceAt(0).password), QStringLiteral("other"));
+    QCOMPARE(page->checkedCount(), 2);
 }
 
 void tst_AddWizard::scanAgain_whileChecksRun_returnsAtOnce()
