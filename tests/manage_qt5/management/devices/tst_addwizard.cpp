@@ -18,12 +18,14 @@
 #include "management.h"
 #include "deviceinfo.h"
 #include "manufacturer.h"
+#include "modifydev.h"
 
 #include "fakesteward.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "screengrab.h"
 #include "treeprobe.h"
+#include "whenmodal.h"
 #include "wizardrunner.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
@@ -123,6 +125,7 @@ private slots:
     void scan_progress();
     void table_sortAndSelectAll();
     void table_tabRunsThroughCredentials();
+    void table_doubleClickOpensNetSettings();
     void scanAgain_whileChecksRun_returnsAtOnce();
     void check_atMostSomeRunAtOnce();
     void table_rowsStackedAndStill();
@@ -762,6 +765,35 @@ void tst_AddWizard::table_tabRunsThroughCredentials()
     QVERIFY(table->isChecked(0));
     QCOMPARE(txt(table->deviceAt(0).password), QStringLiteral("other"));
     QCOMPARE(page->checkedCount(), 2);
+}
+
+// A double click on a row's device opens its network settings; on its
+// check column it is no such request.
+void tst_AddWizard::table_doubleClickOpensNetSettings()
+{
+    QVERIFY(useNetwork({ simDevice("Lock", "127.0.10.7", { 14 }, 1, "other") }));
+    QScopedPointer<CAutoAddDevice> page(scanned(nullptr));
+    CDeviceTable* table = page->table();
+    page->resize(900, 400);
+    FoundTable::shown(table);
+    QStringList shownTexts;
+    WhenModal<CModifyDev> dialog([&](CModifyDev* settings) {
+        for (const QLineEdit* edit : settings->findChildren<QLineEdit*>())
+            shownTexts << edit->text();
+        settings->reject();
+    });
+    // Beside "Go", in the check column: no dialog.
+    const QRect go = FoundTable::goRect(table, 0);
+    const QPoint status(go.right() + 10, go.center().y());
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier, status);
+    QTest::mouseDClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier, status);
+    QTest::qWait(200);
+    QVERIFY(!dialog.done());
+    const QPoint address = FoundTable::centreOf(table, 0, CAutoTableModel::AddressColumn);
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier, address);
+    QTest::mouseDClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier, address);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.done(), 5000);
+    QVERIFY2(shownTexts.contains(QStringLiteral("127.0.10.7")), qPrintable(shownTexts.join(QLatin1Char('|'))));
 }
 
 void tst_AddWizard::scanAgain_whileChecksRun_returnsAtOnce()
