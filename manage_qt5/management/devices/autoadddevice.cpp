@@ -1,8 +1,5 @@
 #include "autoadddevice.h"
 
-#include "workslicer.h"
-
-#include "autotablemodel.h"
 #include "channellimit.h"
 #include "devicetable.h"
 #include "ipfiltermodel.h"
@@ -27,7 +24,7 @@ CAutoAddDevice::CAutoAddDevice(QWidget* parent)
     : QWidget(parent)
 {
     buildWidgets();
-    m_handling = new WorkSlicer(2, [this] { return handleNextReport(); }, this);
+    m_handling = new WorkSlicer(1, [this] { return handleNextReport(); }, this);
     connect(m_table, &CDeviceTable::changeCount, this, &CAutoAddDevice::countChanged);
     connect(m_scanAgain, &QPushButton::clicked, this, &CAutoAddDevice::beginSearch);
     connect(m_stopScan, &QPushButton::clicked, this, &CAutoAddDevice::stopSearch);
@@ -36,13 +33,19 @@ CAutoAddDevice::CAutoAddDevice(QWidget* parent)
     CSystemInfo* info = CSystemInfo::GetInstence();
     auto filter = RecordField::zeroed<__tagZkDeviceParam>();
     RecordField::setText(filter.serverGuid, QStringLiteral(ZK_LOCAL_SERVER_GUID));
+    QSet<QString> serials;
     if (__tagZkDeviceParamList* list = info ? info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false)
                                             : nullptr) {
-        for (int i = 0; i < list->count; ++i)
+        for (int i = 0; i < list->count; ++i) {
             m_knownAddresses << RecordField::text(list->list[i].address);
+            serials.insert(RecordField::text(list->list[i].serialNumber));
+        }
         info->ReleaseDeviceParamList(list);
     }
+    serials.remove(QString());
     m_filter.setKnownAddresses(QSet<QString>(m_knownAddresses.begin(), m_knownAddresses.end()));
+    // A stored device that answers at a new address passes the filter; its row says it is stored.
+    m_table->setStoredSerials(serials);
 }
 
 CAutoAddDevice::~CAutoAddDevice()
@@ -54,6 +57,8 @@ void CAutoAddDevice::buildWidgets()
 {
     m_heading = new QLabel(WizardHeading::text(tr("Scanning for hardware devices...")), this);
     m_subtitle = new QLabel(tr("This may take several minutes."), this);
+    // Long in some languages: it wraps rather than widen the wizard.
+    m_subtitle->setWordWrap(true);
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(false);
@@ -207,13 +212,9 @@ void CAutoAddDevice::deviceSearch(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM se
     case ScanFilter::ReplaceRow: {
         // The index keeps the order rows were added in; the table may have been sorted since.
         m_rowIndex[decision.row].protocol = device.protocol;
-        const QString address = m_rowIndex.at(decision.row).address;
-        for (int i = 0; i < m_table->rowCount(); ++i) {
-            if (RecordField::text(m_table->deviceAt(i).address) == address) {
-                m_table->updateDevice(device, searchRecord, i);
-                break;
-            }
-        }
+        const int row = m_table->rowOfAddress(m_rowIndex.at(decision.row).address);
+        if (row >= 0)
+            m_table->updateDevice(device, searchRecord, row);
         return;
     }
     case ScanFilter::DropListed:

@@ -1,285 +1,426 @@
 #include "autotablemodel.h"
 
 #include "autocheckthread.h"
-#include "cellwidth.h"
 #include "devicenames.h"
-#include "modifydev.h"
 #include "recordfield.h"
-#include "tablecolumns.h"
-#include "textcapvalidator.h"
+#include "scanfilter.h"
 #include "workslicer.h"
 
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <algorithm>
+#include <functional>
 
-// Results of many checks arrive together; showing them all in one go would
-// hold the GUI thread, so they are shown a few milliseconds at a time.
-class CheckResultQueue : public QObject
+CAutoTableModel::CAutoTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_applying(new WorkSlicer(1, [this] { return applyNextResult(); }, this))
 {
-public:
-    static CheckResultQueue& instance()
-    {
-        static CheckResultQueue* queue = new CheckResultQueue(QCoreApplication::instance());
-        return *queue;
-    }
-
-    void push(CAutoTableModel* row, const ZK_DEVICE_PARAM& device)
-    {
-        m_results.append({ row, device });
-        m_showing->start();
-    }
-    int size() const { return m_results.size(); }
-
-private:
-    explicit CheckResultQueue(QObject* parent)
-        : QObject(parent)
-        , m_showing(new WorkSlicer(2, [this] { return showNext(); }, this))
-    {
-    }
-
-    bool showNext()
-    {
-        if (!m_results.isEmpty()) {
-            const auto result = m_results.takeFirst();
-            if (result.first)
-                result.first->applyStatus(result.second);
-        }
-        return !m_results.isEmpty();
-    }
-
-    QList<QPair<QPointer<CAutoTableModel>, ZK_DEVICE_PARAM>> m_results;
-    WorkSlicer* m_showing;
-};
-
-namespace {
-
-QLabel* cell(const char* objectName, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setFocusPolicy(Qt::NoFocus);
-    return label;
-}
-
-} // namespace
-
-CAutoTableModel::CAutoTableModel(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchRecord, QWidget* parent)
-    : QWidget(parent)
-    , m_device(device)
-    , m_search(searchRecord)
-{
-    m_checkBox = new QCheckBox(this);
-    m_checkBox->setObjectName(QStringLiteral("deviceType"));
-    m_checkBox->setEnabled(false);
-    m_checkBox->setChecked(false);
-    m_checkBox->setFocusPolicy(Qt::NoFocus);
-    m_modelLabel = cell("lbType", this);
-    m_countLabel = cell("lbCount", this);
-    m_addressLabel = cell("lbIP", this);
-    m_portLabel = cell("lbPort", this);
-    m_userEdit = new QLineEdit(this);
-    m_userEdit->setObjectName(QStringLiteral("edtUsername"));
-    CTextCapValidator::cap(m_userEdit, 21, int(sizeof(ZK_DEVICE_PARAM::userName)));
-    m_passwordEdit = new QLineEdit(this);
-    m_passwordEdit->setObjectName(QStringLiteral("edtPassword"));
-    CTextCapValidator::cap(m_passwordEdit, 21, int(sizeof(ZK_DEVICE_PARAM::password)));
-    m_passwordEdit->setEchoMode(QLineEdit::Password);
-    m_goButton = new QPushButton(tr("Go"), this);
-    m_goButton->setObjectName(QStringLiteral("btnCheck"));
-    m_goButton->setEnabled(false);
-    m_statusLabel = new QLabel(tr("  Verifying the default user"), this);
-    m_statusLabel->setFocusPolicy(Qt::NoFocus);
-    showTexts();
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 0, 0, 0);
-    layout->setSpacing(0);
-    for (QWidget* w : cells())
-        layout->addWidget(w);
-    layout->addStretch(10);
-
-    connect(m_goButton, &QPushButton::clicked, this, &CAutoTableModel::checkDevice);
-    connect(m_checkBox, &QCheckBox::clicked, this, &CAutoTableModel::selChange);
-    startCheck();
-}
-
-QList<QWidget*> CAutoTableModel::cells() const
-{
-    return { m_checkBox, m_modelLabel, m_countLabel, m_addressLabel, m_portLabel, m_userEdit, m_passwordEdit,
-             m_goButton, m_statusLabel };
-}
-
-QVector<int> CAutoTableModel::cellNeeds() const
-{
-    // Any maker's name, any kind's name: the columns fit every row to come.
-    QStringList makers;
-    for (int code = 0; code <= ZK_PROTOCOL_ONVIF; ++code)
-        makers << manufacturerName(code, "CAutoTableModel");
-    QStringList kinds;
-    for (int kind : { ZK_KIND_DVR, ZK_KIND_NVR, ZK_KIND_HVR, ZK_KIND_XVR, ZK_KIND_IPC, ZK_KIND_FISHEYE })
-        kinds << deviceKindName(kind);
-    return { layout()->contentsMargins().left() + CellWidth::checkBox(m_checkBox, makers),
-             CellWidth::label(m_modelLabel, kinds),
-             CellWidth::label(m_countLabel, { QStringLiteral("255") }),
-             CellWidth::label(m_addressLabel, { QStringLiteral("255.255.255.255") }),
-             CellWidth::label(m_portLabel, { QStringLiteral("65535") }),
-             CellWidth::editChars(m_userEdit, 10),
-             CellWidth::editMasked(m_passwordEdit, 8),
-             m_goButton->sizeHint().width(),
-             CellWidth::label(m_statusLabel, { tr("  Verifying the default user"), tr("  Verifying user"),
-                                               tr("       Incorrect user name or password") }) };
-}
-
-void CAutoTableModel::setColumnWidths(const TableColumns& columns)
-{
-    // The row's own left margin belongs to the first column.
-    m_checkBox->setFixedWidth(columns.width(0) - layout()->contentsMargins().left());
-    CellWidth::pin(cells().mid(1), columns, 1);
 }
 
 CAutoTableModel::~CAutoTableModel()
 {
-    // A running check goes on alone and deletes itself; its result finds no
-    // row. One still waiting its turn is dropped.
-    detach();
+    // Running checks go on alone and their results find no row; waiting ones are dropped.
+    for (const auto& row : m_rows)
+        forgetCheck(*row);
 }
 
-void CAutoTableModel::detach()
+int CAutoTableModel::rowCount(const QModelIndex& parent) const
 {
-    if (m_thread) {
-        disconnect(m_thread, nullptr, this, nullptr);
-        CAutoCheckThread::forget(m_thread);
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CAutoTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString CAutoTableModel::goText()
+{
+    return tr("Go");
+}
+
+QStringList CAutoTableModel::statusTexts()
+{
+    return { tr("  Verifying the default user"), tr("  Verifying user"), tr("       Incorrect user name or password"),
+             tr("  Device already exists") };
+}
+
+QString CAutoTableModel::statusText(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return QString();
+    switch (m_rows[std::size_t(row)]->state) {
+    case Verifying: return tr("  Verifying the default user");
+    case CheckingTyped: return tr("  Verifying user");
+    // Its blanks kept room for a picture drawn under the text; the view draws the picture beside it.
+    case WrongCredentials: return tr("       Incorrect user name or password").trimmed();
+    case Stored: return tr("  Device already exists");
+    default: return QString();
     }
-    m_thread.clear();
 }
 
-bool CAutoTableModel::checking() const
+QVariant CAutoTableModel::data(const QModelIndex& index, int role) const
 {
-    return !m_thread.isNull();
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const Row& row = *m_rows[std::size_t(index.row())];
+    if (role == StateRole)
+        return int(row.state);
+    // The status in whole wherever the row is pointed at: the table may be
+    // scrolled away from it.
+    if (role == Qt::ToolTipRole) {
+        const QString status = statusText(index.row()).trimmed();
+        return status.isEmpty() ? QVariant() : QVariant(status);
+    }
+    switch (index.column()) {
+    case MakerColumn:
+        if (role == Qt::DisplayRole)
+            return manufacturerName(row.device, "CAutoTableModel");
+        if (role == Qt::CheckStateRole)
+            return row.checked ? Qt::Checked : Qt::Unchecked;
+        break;
+    case ModelColumn:
+        if (role == Qt::DisplayRole)
+            return deviceKindName(row.device);
+        break;
+    case ChannelsColumn:
+        if (role == Qt::DisplayRole)
+            return QString::number(row.device.channelCount);
+        break;
+    case AddressColumn:
+        if (role == Qt::DisplayRole)
+            return RecordField::text(row.device.address);
+        break;
+    case PortColumn:
+        if (role == Qt::DisplayRole)
+            return QString::number(row.device.httpPort);
+        break;
+    case UserColumn:
+        if (role == Qt::EditRole)
+            return row.user;
+        break;
+    case PasswordColumn:
+        // Never shown as text; the field masks it.
+        if (role == Qt::EditRole)
+            return row.password;
+        break;
+    case CheckColumn:
+        if (role == Qt::DisplayRole)
+            return statusText(index.row());
+        break;
+    default:
+        break;
+    }
+    return QVariant();
 }
 
-void CAutoTableModel::showTexts()
+Qt::ItemFlags CAutoTableModel::flags(const QModelIndex& index) const
 {
-    m_checkBox->setText(manufacturerName(m_device, "CAutoTableModel"));
-    m_modelLabel->setText(deviceKindName(m_device));
-    m_countLabel->setText(QString::number(m_device.channelCount));
-    m_addressLabel->setText(RecordField::text(m_device.address));
-    m_portLabel->setText(QString::number(m_device.httpPort));
+    if (!index.isValid() || index.row() >= rowCount())
+        return Qt::NoItemFlags;
+    const State state = m_rows[std::size_t(index.row())]->state;
+    const bool typing = state == NeedsCredentials || state == WrongCredentials;
+    switch (index.column()) {
+    case MakerColumn:
+        // As a disabled box, until its check passed.
+        return state == Passed ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable;
+    case UserColumn:
+    case PasswordColumn:
+        return typing ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::NoItemFlags;
+    case CheckColumn:
+        // The status reads as text; whether "Go" can be pressed is the state's.
+        return Qt::ItemIsEnabled;
+    default:
+        return Qt::ItemIsEnabled;
+    }
 }
 
-void CAutoTableModel::startCheck()
+bool CAutoTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    detach();
-    m_thread = new CAutoCheckThread(m_device, nullptr);
-    connect(m_thread, &CAutoCheckThread::cnnStatus, this, &CAutoTableModel::autoStatus);
-    m_thread->startInTurn();
+    if (!index.isValid() || index.row() >= rowCount())
+        return false;
+    Row& row = *m_rows[std::size_t(index.row())];
+    if (index.column() == MakerColumn && role == Qt::CheckStateRole) {
+        if (row.state != Passed)
+            return false;
+        setChecked(row, value.toInt() == Qt::Checked);
+        emit dataChanged(index, index);
+        return true;
+    }
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    if (index.column() == UserColumn)
+        row.user = value.toString();
+    else if (index.column() == PasswordColumn)
+        row.password = value.toString();
+    else
+        return false;
+    emit dataChanged(index, index);
+    return true;
+}
+
+void CAutoTableModel::setHeaders(const QStringList& texts)
+{
+    m_headers = texts;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+QVariant CAutoTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_headers.value(section);
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+        return int((section == MakerColumn || section == AddressColumn ? Qt::AlignHCenter : Qt::AlignLeft)
+                   | Qt::AlignVCenter);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void CAutoTableModel::addDevice(const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord)
+{
+    const int at = rowCount();
+    beginInsertRows(QModelIndex(), at, at);
+    auto row = std::make_unique<Row>();
+    row->id = m_nextId++;
+    row->device = device;
+    row->search = searchRecord;
+    m_rows.push_back(std::move(row));
+    endInsertRows();
+    startCheck(*m_rows.back());
+}
+
+void CAutoTableModel::updateDevice(int at, const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord)
+{
+    if (at < 0 || at >= rowCount())
+        return;
+    Row& row = *m_rows[std::size_t(at)];
+    row.device = device;
+    row.search = searchRecord;
+    // The new record comes without credentials, and those of the earlier
+    // login were not tried on it: until its own check passes, the row is
+    // verifying again and cannot be added.
+    setChecked(row, false);
+    row.state = Verifying;
+    startCheck(row);
+    rowChanged(at);
+}
+
+ZK_DEVICE_PARAM CAutoTableModel::device(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return RecordField::zeroed<ZK_DEVICE_PARAM>();
+    return m_rows[std::size_t(row)]->device;
+}
+
+int CAutoTableModel::rowOfAddress(const QString& address) const
+{
+    // Byte by byte in the records: a scan asks this for every report.
+    const QByteArray wanted = address.toUtf8();
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const char* field = m_rows[i]->device.address;
+        if (qstrncmp(field, wanted.constData(), sizeof m_rows[i]->device.address) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+ZK_DEVICE_NET_PARAM CAutoTableModel::searchRecord(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return RecordField::zeroed<ZK_DEVICE_NET_PARAM>();
+    return m_rows[std::size_t(row)]->search;
+}
+
+bool CAutoTableModel::isChecked(int row) const
+{
+    return row >= 0 && row < rowCount() && m_rows[std::size_t(row)]->checked;
+}
+
+CAutoTableModel::State CAutoTableModel::state(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_rows[std::size_t(row)]->state : Verifying;
+}
+
+bool CAutoTableModel::isChecking(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    const Row& r = *m_rows[std::size_t(row)];
+    return r.thread || r.resultPending;
+}
+
+int CAutoTableModel::checkingCount() const
+{
+    return int(std::count_if(m_rows.begin(), m_rows.end(),
+                             [](const std::unique_ptr<Row>& r) { return r->thread || r->resultPending; }));
+}
+
+void CAutoTableModel::clear()
+{
+    beginResetModel();
+    for (const auto& row : m_rows)
+        forgetCheck(*row);
+    m_rows.clear();
+    m_results.clear();
+    endResetModel();
+}
+
+void CAutoTableModel::startCheck(Row& row)
+{
+    forgetCheck(row);
+    row.resultPending = false;
+    row.thread = new CAutoCheckThread(row.device, nullptr);
+    connect(row.thread, &CAutoCheckThread::cnnStatus, this, &CAutoTableModel::autoStatus);
+    row.thread->startInTurn();
+}
+
+void CAutoTableModel::forgetCheck(Row& row)
+{
+    if (row.thread) {
+        disconnect(row.thread, nullptr, this, nullptr);
+        CAutoCheckThread::forget(row.thread);
+    }
+    row.thread.clear();
 }
 
 void CAutoTableModel::autoStatus(ZK_DEVICE_PARAM device)
 {
-    // Only the latest check speaks for this row.
-    if (sender() != m_thread.data())
+    // Only the latest check of a row speaks for it.
+    const QObject* check = sender();
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [check](const std::unique_ptr<Row>& r) { return r->thread && r->thread.data() == check; });
+    if (it == m_rows.end())
         return;
-    m_thread.clear();
-    CheckResultQueue::instance().push(this, device);
+    (*it)->thread.clear();
+    (*it)->resultPending = true;
+    m_results.append({ (*it)->id, device });
+    m_applying->start();
 }
 
-int CAutoTableModel::pendingResults()
+bool CAutoTableModel::applyNextResult()
 {
-    return CheckResultQueue::instance().size();
+    if (m_results.isEmpty())
+        return false;
+    const Result result = m_results.takeFirst();
+    const int at = rowOf(result.id);
+    if (at >= 0) {
+        Row& row = *m_rows[std::size_t(at)];
+        // A check started since this result was taken speaks instead.
+        if (!row.thread && row.resultPending) {
+            row.resultPending = false;
+            if (RecordField::empty(result.device.userName) || RecordField::empty(result.device.password)) {
+                setChecked(row, false);
+                row.state = NeedsCredentials;
+            } else {
+                passed(row, result.device);
+            }
+            rowChanged(at);
+        }
+    }
+    return !m_results.isEmpty();
 }
 
-void CAutoTableModel::applyStatus(const ZK_DEVICE_PARAM& device)
+void CAutoTableModel::passed(Row& row, const ZK_DEVICE_PARAM& device)
 {
-    // A check started since this result was taken speaks instead.
-    if (m_thread)
-        return;
-    if (RecordField::empty(device.userName) || RecordField::empty(device.password)) {
-        if (m_checkBox->isChecked())
-            emit changeSelCount(-1);
-        m_userEdit->show();
-        m_passwordEdit->show();
-        m_goButton->show();
-        m_goButton->setEnabled(true);
-        m_statusLabel->hide();
-        m_checkBox->setEnabled(false);
-        m_checkBox->setChecked(false);
+    row.device = device;
+    // The same device under a new address: its serial number tells it.
+    const QString serial = RecordField::text(device.serialNumber);
+    if (!serial.isEmpty() && m_storedSerials.contains(serial)) {
+        setChecked(row, false);
+        row.state = Stored;
         return;
     }
-    m_device = device;
-    if (!m_checkBox->isChecked())
-        emit changeSelCount(1);
-    m_userEdit->hide();
-    m_passwordEdit->hide();
-    m_goButton->hide();
-    m_statusLabel->hide();
-    m_checkBox->setEnabled(true);
-    m_checkBox->setChecked(true);
+    row.state = Passed;
+    setChecked(row, true);
 }
 
-void CAutoTableModel::checkDevice()
+void CAutoTableModel::setChecked(Row& row, bool checked)
 {
-    m_statusLabel->setStyleSheet(QString());
-    m_statusLabel->setText(tr("  Verifying user"));
-    m_statusLabel->show();
-    RecordField::setText(m_device.password, m_passwordEdit->text());
-    RecordField::setText(m_device.userName, m_userEdit->text());
+    if (row.checked == checked)
+        return;
+    row.checked = checked;
+    emit changeSelCount(checked ? 1 : -1);
+}
+
+void CAutoTableModel::checkTyped(int at)
+{
+    if (at < 0 || at >= rowCount())
+        return;
+    Row& row = *m_rows[std::size_t(at)];
+    if (row.state != NeedsCredentials && row.state != WrongCredentials)
+        return;
+    row.state = CheckingTyped;
+    rowChanged(at);
+    RecordField::setText(row.device.password, row.password);
+    RecordField::setText(row.device.userName, row.user);
+    // The check blocks the GUI thread for the SDK's calls; nothing else runs meanwhile.
     CDeviceOperation operation;
-    if (operation.checkDeviceLogin(m_device) < 0) {
-        m_statusLabel->setStyleSheet(QStringLiteral(
-            "QLabel{background-position: left;\t\tbackground-repeat: no-repeat;\t\tbackground-color:Transparent;"
-            "\t\tbackground-image: url(Skin/Management/Main/error.png);\t\tborder:0;}"));
-        m_statusLabel->setText(tr("       Incorrect user name or password"));
-        return;
+    if (operation.checkDeviceLogin(row.device) < 0) {
+        row.state = WrongCredentials;
+    } else {
+        passed(row, row.device);
     }
-    m_userEdit->hide();
-    m_passwordEdit->hide();
-    m_goButton->hide();
-    m_statusLabel->hide();
-    m_checkBox->setEnabled(true);
-    m_checkBox->setChecked(true);
-    emit changeSelCount(1);
+    rowChanged(at);
 }
 
-void CAutoTableModel::selChange()
+void CAutoTableModel::setAllChecked(bool checked)
 {
-    emit changeSelCount(m_checkBox->isChecked() ? 1 : -1);
+    bool changed = false;
+    for (const auto& row : m_rows) {
+        if (row->state != Passed || row->checked == checked)
+            continue;
+        setChecked(*row, checked);
+        changed = true;
+    }
+    if (changed)
+        emit dataChanged(index(0, MakerColumn), index(rowCount() - 1, MakerColumn));
 }
 
-void CAutoTableModel::updateDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchRecord)
+void CAutoTableModel::sortByColumn(int column)
 {
-    m_device = device;
-    m_search = searchRecord;
-    showTexts();
-    // The new record comes without credentials, and those of the earlier
-    // login were not tried on it: until its own check passes, the row is
-    // verifying again and cannot be added.
-    showVerifying();
-    // A fresh check on the new record; a running one is no longer listened to.
-    startCheck();
+    std::function<qint64(const ZK_DEVICE_PARAM&)> key;
+    switch (column) {
+    case MakerColumn: key = [](const ZK_DEVICE_PARAM& d) { return qint64(d.protocol); }; break;
+    case ModelColumn: key = [](const ZK_DEVICE_PARAM& d) { return qint64(d.deviceKind); }; break;
+    case ChannelsColumn: key = [](const ZK_DEVICE_PARAM& d) { return qint64(d.channelCount); }; break;
+    case AddressColumn:
+        key = [](const ZK_DEVICE_PARAM& d) { return qint64(ScanFilter::ipv4(RecordField::text(d.address))); };
+        break;
+    case PortColumn: key = [](const ZK_DEVICE_PARAM& d) { return qint64(d.httpPort); }; break;
+    default: return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> order(m_rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::vector<qint64> keys(m_rows.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = key(m_rows[i]->device);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; });
+    std::vector<int> newPlace(m_rows.size());
+    std::vector<std::unique_ptr<Row>> sorted;
+    sorted.reserve(m_rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        newPlace[std::size_t(order[i])] = int(i);
+        sorted.push_back(std::move(m_rows[std::size_t(order[i])]));
+    }
+    m_rows.swap(sorted);
+    // The current cell and an open editor stay with their device.
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& index : before)
+        after << this->index(newPlace[std::size_t(index.row())], index.column());
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void CAutoTableModel::showVerifying()
+int CAutoTableModel::rowOf(quint64 id) const
 {
-    if (m_checkBox->isChecked())
-        emit changeSelCount(-1);
-    m_checkBox->setChecked(false);
-    m_checkBox->setEnabled(false);
-    m_userEdit->show();
-    m_passwordEdit->show();
-    m_goButton->show();
-    m_goButton->setEnabled(false);
-    m_statusLabel->setStyleSheet(QString());
-    m_statusLabel->setText(tr("  Verifying the default user"));
-    m_statusLabel->show();
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i]->id == id)
+            return int(i);
+    }
+    return -1;
 }
 
-void CAutoTableModel::mouseDoubleClickEvent(QMouseEvent*)
+void CAutoTableModel::rowChanged(int row)
 {
-    CModifyDev dialog(m_search, this);
-    dialog.exec();
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }

@@ -1,79 +1,125 @@
-// One row of the found-device table: the device, its login check with the
-// default credentials, and fields for credentials of the user's own.
+// The rows of the found-device table: each found device, its login check
+// with the default credentials, and the credentials the user types for it.
+// A scan finds hundreds of devices; as rows of a model they cost a view only
+// the rows it shows.
 #ifndef AUTOTABLEMODEL_H
 #define AUTOTABLEMODEL_H
 
 #include "deviceoperation.h"
 
+#include <QAbstractTableModel>
 #include <QPointer>
-#include <QVector>
-#include <QWidget>
+#include <QSet>
+#include <QStringList>
+#include <memory>
+#include <vector>
 
 class CAutoCheckThread;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TableColumns;
+class WorkSlicer;
 
-class CAutoTableModel : public QWidget
+class CAutoTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    CAutoTableModel(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchRecord, QWidget* parent);
+    enum Column {
+        MakerColumn,
+        ModelColumn,
+        ChannelsColumn,
+        AddressColumn,
+        PortColumn,
+        UserColumn,
+        PasswordColumn,
+        CheckColumn,
+        ColumnCount
+    };
+    // What a row shows: its fields and Go while it needs credentials, its
+    // box once it passed.
+    enum State { Verifying, NeedsCredentials, CheckingTyped, WrongCredentials, Passed, Stored };
+    enum Role { StateRole = Qt::UserRole + 1 };
+
+    explicit CAutoTableModel(QObject* parent = nullptr);
     ~CAutoTableModel() override;
 
-    ZK_DEVICE_PARAM device() const { return m_device; }
-    ZK_DEVICE_NET_PARAM searchRecord() const { return m_search; }
-    void updateDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchRecord);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    QCheckBox* checkBox() const { return m_checkBox; }
-    QLineEdit* userEdit() const { return m_userEdit; }
-    QPushButton* goButton() const { return m_goButton; }
-    QLabel* statusLabel() const { return m_statusLabel; }
+    void setHeaders(const QStringList& texts);
+    // Serial numbers of the stored devices: such a device found under a new
+    // address is not offered again.
+    void setStoredSerials(const QSet<QString>& serials) { m_storedSerials = serials; }
 
-    // The widths its cells need, in column order, and the columns they get.
-    QVector<int> cellNeeds() const;
-    void setColumnWidths(const TableColumns& columns);
-    bool checking() const;
-    // Stops listening to a running check, for a row on its way out.
-    void detach();
-    // Check results taken but not yet shown (they are shown a few at a time).
-    static int pendingResults();
+    void addDevice(const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord);
+    // New records for a row: its check starts again on them.
+    void updateDevice(int row, const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord);
+    ZK_DEVICE_PARAM device(int row) const;
+    int rowOfAddress(const QString& address) const;
+    ZK_DEVICE_NET_PARAM searchRecord(int row) const;
+    bool isChecked(int row) const;
+    State state(int row) const;
+    QString statusText(int row) const;
+    // Rows whose check has not yet shown its result.
+    int checkingCount() const;
+    bool isChecking(int row) const;
+    void clear();
+    // Ascending by the column's key; equal keys keep their order.
+    void sortByColumn(int column);
+    // Checks or unchecks every row that passed.
+    void setAllChecked(bool checked);
+    // "Go": the typed credentials, tried at once.
+    void checkTyped(int row);
+
+    // Every text the check column may show, for its width.
+    static QStringList statusTexts();
+    static QString goText();
 
 signals:
     void changeSelCount(int delta);
 
-public slots:
+private slots:
     void autoStatus(ZK_DEVICE_PARAM device);
-    void checkDevice();
-    void selChange();
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    friend class CheckResultQueue;
-    void applyStatus(const ZK_DEVICE_PARAM& device);
-    void showTexts();
-    void showVerifying();
-    void startCheck();
-    QList<QWidget*> cells() const;
+    struct Row {
+        quint64 id = 0;
+        ZK_DEVICE_PARAM device;
+        ZK_DEVICE_NET_PARAM search;
+        State state = Verifying;
+        bool checked = false;
+        bool resultPending = false;
+        QString user;
+        QString password;
+        // The check whose result this row takes; earlier ones finish alone.
+        QPointer<CAutoCheckThread> thread;
+    };
+    struct Result {
+        quint64 id;
+        ZK_DEVICE_PARAM device;
+    };
 
-    ZK_DEVICE_PARAM m_device;
-    QCheckBox* m_checkBox;
-    QLineEdit* m_userEdit;
-    QLineEdit* m_passwordEdit;
-    QPushButton* m_goButton;
-    ZK_DEVICE_NET_PARAM m_search;
-    QLabel* m_addressLabel;
-    QLabel* m_modelLabel;
-    QLabel* m_countLabel;
-    QLabel* m_portLabel;
-    QLabel* m_statusLabel;
-    // The check whose result this row takes; earlier ones are left to finish alone.
-    QPointer<CAutoCheckThread> m_thread;
+    void startCheck(Row& row);
+    void forgetCheck(Row& row);
+    bool applyNextResult();
+    // A check that logged in: the device is the row's to add, unless stored.
+    void passed(Row& row, const ZK_DEVICE_PARAM& device);
+    void setChecked(Row& row, bool checked);
+    int rowOf(quint64 id) const;
+    void rowChanged(int row);
+
+    // Rows are added one at a time up to the thousands; each on its own, so
+    // that a growing table never moves them all (page by fresh page).
+    std::vector<std::unique_ptr<Row>> m_rows;
+    QStringList m_headers;
+    QSet<QString> m_storedSerials;
+    quint64 m_nextId = 1;
+    // Results of many checks arrive together; they are shown a few
+    // milliseconds at a time, so that none holds the GUI thread for long.
+    QList<Result> m_results;
+    WorkSlicer* m_applying;
 };
 
 #endif

@@ -1,19 +1,20 @@
 // The found-device table of the scan: a header that sorts, and one row per
-// device found, each checking its login on its own.
+// device found, each checking its login on its own. The rows are those of a
+// model in a view: the GUI thread's work for a change or a repaint is that
+// of the rows in sight, however many were found.
 #ifndef DEVICETABLE_H
 #define DEVICETABLE_H
 
-#include "columnheader.h"
 #include "deviceoperation.h"
 
-#include <QList>
-#include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 class CAutoTableModel;
+class FoundDeviceDelegate;
+class FoundDeviceView;
 class QCheckBox;
-class QLabel;
-class QVBoxLayout;
+class QModelIndex;
 
 class CDeviceTable : public QWidget
 {
@@ -28,12 +29,20 @@ public:
     void updateDevice(ZK_DEVICE_PARAM device, ZK_DEVICE_NET_PARAM searchRecord, int row);
     ZK_DEVICE_PARAM deviceAt(int row) const;
     bool isChecked(int row) const;
-    int rowCount() const { return m_rows.size(); }
-    CAutoTableModel* row(int index) const { return m_rows.value(index); }
+    int rowCount() const;
+    // The first row of the device at that address, -1 for none.
+    int rowOfAddress(const QString& address) const;
     void clearRows();
     void sortRows(int code);
+    // Serial numbers of the devices already stored (see CAutoTableModel).
+    void setStoredSerials(const QSet<QString>& serials);
+
+    CAutoTableModel* model() const { return m_model; }
+    FoundDeviceView* view() const { return m_view; }
     QCheckBox* selectAllBox() const { return m_selectAll; }
-    QLabel* headerLabel(int code) const { return m_sortLabels.value(code - ByManufacturer); }
+
+    // Room for every column where the screen has it; less is fine, the view scrolls.
+    QSize sizeHint() const override;
 
 signals:
     void changeCount(int delta);
@@ -42,30 +51,18 @@ public slots:
     void allSelect();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool moveFocusFrom(int rowIndex);
-    void paintBehind(QWidget* row);
-    QWidget* makeContent();
-    // Deletes one row of an earlier scan; true while more are left.
-    bool buryNextRow();
-    // Shows one row added since; true while more are left.
-    bool showNextRow();
+    void fitColumns();
+    void placeSelectAll();
+    void go(const QModelIndex& index);
+    void openNetSettings(const QModelIndex& index);
 
-    QList<CAutoTableModel*> m_rows;
-    QWidget* m_content;
-    QVBoxLayout* m_rowsLayout;
-    class QScrollArea* m_scroll;
-    QList<QPointer<CAutoTableModel>> m_graveyard;    // cleared rows, out of sight, deleted in slices
-    class WorkSlicer* m_burying;
-    class WorkSlicer* m_showing;
-    QList<QPointer<CAutoTableModel>> m_unshown;
-    int m_rowHeight = 0;            // of every row, measured on the first
+    CAutoTableModel* m_model;
+    FoundDeviceView* m_view;
+    FoundDeviceDelegate* m_delegate;
     QCheckBox* m_selectAll;
-    QList<QLabel*> m_sortLabels;
-    ColumnHeader m_header;
 };
 
 #endif

@@ -213,6 +213,10 @@
         <translation>       Benutzername oder Kennwort falsch</translation>
     </message>
     <message>
+        <source>  Device already exists</source>
+        <translation>  Gerät bereits vorhanden</translation>
+    </message>
+    <message>
         <source>Zelkor</source>
         <translation>Zelkor</translation>
     </message>

@@ -213,6 +213,10 @@
         <translation>       Incorrect user name or password</translation>
     </message>
     <message>
+        <source>  Device already exists</source>
+        <translation>  Device already exists</translation>
+    </message>
+    <message>
         <source>Zelkor</source>
         <translation>Zelkor</translation>
     </message>

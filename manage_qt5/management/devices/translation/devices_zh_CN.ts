@@ -206,6 +206,10 @@
         <translation>       用户名或密码不正确</translation>
     </message>
     <message>
+        <source>  Device already exists</source>
+        <translation>  设备已存在</translation>
+    </message>
+    <message>
         <source>Zelkor</source>
         <translation>Zelkor</translation>
     </message>

@@ -1,13 +1,16 @@
 // Not a test: scans a simulated network into the found-device table of the
 // shown scan page, on an Xvfb of its own (QT_QPA_PLATFORM=offscreen for the
 // second figure), every row checked with three default credentials, as the
-// scan page's "Scan again" does, and reports the time until the table is
-// complete and the longest time the GUI thread was blocked meanwhile. For
-// every device count given, two cases: the working pair tried last (three
-// logins per device) and first (one). All cases in turn in one run, the
-// first of them changing every round, after a warm-up round. Every scan is
-// checked: a row per device, each logged in with the working pair.
-// Aim: the GUI thread never blocked longer than one 60 Hz frame, 16 ms.
+// scan page's "Scan again" does, and reports the longest block of the GUI
+// thread meanwhile, as its own CPU time (the headline: other programs on a
+// shared machine lengthen the wall clock, not this) and as wall clock, and
+// the time until the table is complete. For every device count given, two
+// cases: the working pair tried last (three logins per device) and first
+// (one). All cases in turn in one run, the first of them changing every
+// round, after a warm-up round. Every scan is checked: a row per device,
+// each logged in with the working pair.
+// Aims: the longest block's CPU time under 8 ms at every count, and no
+// growth with the count (largest count within 1.25x of the smallest).
 //   build/tests/bench_scan [samples [device count ...]]   (default 7, 256 and 1024)
 #include "autoadddevice.h"
 #include "autocheckthread.h"
@@ -29,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -75,15 +79,8 @@ Sample scanOnce(CAutoAddDevice& page, int deviceCount)
     probe.tick();
     // A row whose check has ended but whose result is still on its way to the
     // GUI thread counts as checking; a row found again checks again.
-    const auto rowsChecking = [&page] {
-        for (int row = 0; row < page.table()->rowCount(); ++row) {
-            if (page.table()->row(row)->checking())
-                return true;
-        }
-        return false;
-    };
-    while (page.scanning() || CAutoCheckThread::running() > 0 || CAutoTableModel::pendingResults() > 0
-           || page.checkedCount() < deviceCount || rowsChecking()) {
+    while (page.scanning() || CAutoCheckThread::running() > 0 || page.table()->model()->checkingCount() > 0
+           || page.checkedCount() < deviceCount) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (clock.elapsed() > 300000)
             break;
@@ -113,9 +110,27 @@ void report(const QString& name, const std::vector<Sample>& samples)
         return BenchFigure::of(v).text("ms");
     };
     std::printf("%s\n", qPrintable(name));
-    std::printf("  table complete:                        %s\n", qPrintable(figure(&Sample::completeMs)));
-    std::printf("  longest GUI block, wall clock:         %s\n", qPrintable(figure(&Sample::longestBlockMs)));
     std::printf("  longest GUI block, its own CPU time:   %s\n", qPrintable(figure(&Sample::longestBusyMs)));
+    std::printf("  longest GUI block, wall clock:         %s\n", qPrintable(figure(&Sample::longestBlockMs)));
+    std::printf("  table complete:                        %s\n", qPrintable(figure(&Sample::completeMs)));
+}
+
+double medianBusy(const std::vector<Sample>& samples)
+{
+    QVector<double> v;
+    for (const Sample& s : samples)
+        v << s.longestBusyMs;
+    return BenchFigure::of(v).median;
+}
+
+// How busy the machine is: the other programs' share lengthens wall clocks.
+QString machineLoad()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
+           + QStringLiteral(" (1, 5, 15 min) on %1 cores").arg(QThread::idealThreadCount());
 }
 
 } // namespace
@@ -148,6 +163,7 @@ int main(int argc, char** argv)
                                            DefaultCredentials::entry("admin", "admin123") };
     const QVector<LoginConfigEntry> first { last[2], last[0], last[1] };
 
+    const QString loadBefore = machineLoad();
     CAutoAddDevice page;
     page.setManufacturers(QStringLiteral("Private,onvif"), false);
     // Shown, as the user sees its rows come in.
@@ -176,11 +192,22 @@ int main(int argc, char** argv)
     }
     if (ok) {
         std::printf("scan page shown on %s, %d samples after a warm-up round, cases in turn; every scan gave a row per\n"
-                    "device, logged in with the working pair (aim: the GUI thread never blocked longer than 16 ms)\n",
-                    qPrintable(screen.name()), samples);
+                    "device, logged in with the working pair (aims: the longest GUI block's own CPU time under 8 ms,\n"
+                    "and no growth with the device count); machine load %s before, %s after\n",
+                    qPrintable(screen.name()), samples, qPrintable(loadBefore), qPrintable(machineLoad()));
         for (int c = 0; c < cases; ++c)
             report(QStringLiteral("%1 devices, working pair tried %2").arg(counts.at(c / 2)).arg(c % 2 == 0 ? "third" : "first"),
                    results[std::size_t(c)]);
+        if (counts.size() > 1) {
+            for (int pair = 0; pair < 2; ++pair) {
+                const double smallest = medianBusy(results[std::size_t(pair)]);
+                const double largest = medianBusy(results[std::size_t(2 * (counts.size() - 1) + pair)]);
+                std::printf("longest block's CPU time, %d against %d devices, working pair tried %s: %.2fx "
+                            "(aim within 1.25x)\n",
+                            counts.last(), counts.first(), pair == 0 ? "third" : "first",
+                            smallest > 0 ? largest / smallest : 0.0);
+            }
+        }
     }
     CAutoCheckThread::waitForAll(5000);
     ZkClientSDKCleanup();

@@ -11,18 +11,21 @@
 #include "autotablemodel.h"
 #include "defaultcredentials.h"
 #include "devicetable.h"
+#include "foundtable.h"
 #include "ipfilter.h"
 #include "ipfiltermodel.h"
 #include "login.h"
 #include "management.h"
 #include "deviceinfo.h"
 #include "manufacturer.h"
+#include "modifydev.h"
 
 #include "fakesteward.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
 #include "screengrab.h"
 #include "treeprobe.h"
+#include "whenmodal.h"
 #include "wizardrunner.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
@@ -85,16 +88,9 @@ QString rowsTickedWithoutCredentials(const CDeviceTable* table)
     return out.join(QLatin1String(", "));
 }
 
-bool waitChecks(int timeoutMs = 10000)
+bool waitChecks(const CDeviceTable* table, int timeoutMs = 10000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while ((CAutoCheckThread::running() > 0 || CAutoTableModel::pendingResults() > 0) && clock.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    QTest::qWait(20);    // the last results are on their way to the rows
-    while (CAutoTableModel::pendingResults() > 0 && clock.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    return CAutoCheckThread::running() == 0 && CAutoTableModel::pendingResults() == 0;
+    return FoundTable::settled(table, timeoutMs);
 }
 
 } // namespace
@@ -128,6 +124,8 @@ private slots:
     void check_foundAgain_notAddedWithoutCredentials();
     void scan_progress();
     void table_sortAndSelectAll();
+    void table_tabRunsThroughCredentials();
+    void table_doubleClickOpensNetSettings();
     void scanAgain_whileChecksRun_returnsAtOnce();
     void check_atMostSomeRunAtOnce();
     void table_rowsStackedAndStill();
@@ -207,7 +205,7 @@ CAutoAddDevice* tst_AddWizard::scanned(QWidget* parent, const QString& manufactu
     clock.start();
     while (page->scanning() && clock.elapsed() < 10000)
         QTest::qWait(5);
-    waitChecks();
+    waitChecks(page->table());
     return page;
 }
 
@@ -426,7 +424,7 @@ void tst_AddWizard::scan_filtersAndCompletesAfterEveryEndMarker()
     for (int i = 0; i < page.table()->rowCount(); ++i)
         if (txt(page.table()->deviceAt(i).address) == QLatin1String("127.0.10.11"))
             QCOMPARE(page.table()->deviceAt(i).protocol, int(ZK_PROTOCOL_PRIVATE));   // own protocol wins
-    QVERIFY(waitChecks());
+    QVERIFY(waitChecks(page.table()));
     QCOMPARE(page.checkedCount(), 2);
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbFound"))->text(), QStringLiteral("2 device(s) found."));
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lbSelected"))->text(),
@@ -484,10 +482,10 @@ void tst_AddWizard::check_triesCredentialsInOrder()
     // None worked: every pair tried, fields offered, nothing kept.
     QCOMPARE(ZkSimConnectAttempts("127.0.10.14"), 3);
     QVERIFY(!table->isChecked(1 - gate));
-    CAutoTableModel* lock = table->row(1 - gate);
-    QVERIFY(lock->userEdit()->isVisible() || !lock->isVisible());
-    QVERIFY(!lock->checkBox()->isEnabled());
-    QVERIFY(table->row(1 - gate)->goButton()->isEnabled());
+    QCOMPARE(table->model()->state(1 - gate), CAutoTableModel::NeedsCredentials);
+    QVERIFY(FoundTable::cell(table, 1 - gate, CAutoTableModel::UserColumn).flags() & Qt::ItemIsEditable);
+    QVERIFY(!FoundTable::boxEnabled(table, 1 - gate));
+    QVERIFY(FoundTable::goEnabled(table, 1 - gate));
     QCOMPARE(page->checkedCount(), 1);
     QCOMPARE(ZkSimOpenHandles(), 0);
     // No password reaches the log.
@@ -499,17 +497,20 @@ void tst_AddWizard::check_typedCredentials()
 {
     QVERIFY(useNetwork({ simDevice("Lock", "127.0.10.14", { 14 }, 1, "other") }, {}));
     QScopedPointer<CAutoAddDevice> page(scanned(nullptr));
+    page->resize(900, 400);
     page->show();
-    CAutoTableModel* row = page->table()->row(0);
-    QVERIFY(row->userEdit()->isVisible());
-    QTest::keyClicks(row->userEdit(), QStringLiteral("admin"));
-    QTest::keyClicks(row->findChild<QLineEdit*>(QStringLiteral("edtPassword")), QStringLiteral("bad"));
-    QTest::mouseClick(row->goButton(), Qt::LeftButton);
+    CDeviceTable* table = page->table();
+    QVERIFY(FoundTable::goEnabled(table, 0));
+    QVERIFY(FoundTable::typeInto(table, 0, CAutoTableModel::UserColumn, QStringLiteral("admin")));
+    QVERIFY(FoundTable::typeInto(table, 0, CAutoTableModel::PasswordColumn, QStringLiteral("bad")));
+    FoundTable::clickGo(table, 0);
     QVERIFY(!page->table()->isChecked(0));
-    QVERIFY(row->userEdit()->isVisible());
-    row->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(QStringLiteral("other"));
-    QTest::mouseClick(row->goButton(), Qt::LeftButton);
+    QCOMPARE(FoundTable::status(table, 0), QStringLiteral("Incorrect user name or password"));
+    QVERIFY(FoundTable::goEnabled(table, 0));
+    QVERIFY(FoundTable::typeInto(table, 0, CAutoTableModel::PasswordColumn, QStringLiteral("other")));
+    FoundTable::clickGo(table, 0);
     QVERIFY(page->table()->isChecked(0));
+    QVERIFY(FoundTable::boxEnabled(table, 0));
     QCOMPARE(page->checkedCount(), 1);
     QCOMPARE(txt(page->table()->deviceAt(0).password), QStringLiteral("other"));
 }
@@ -536,7 +537,7 @@ void tst_AddWizard::check_updateWhileRunning_takesOnlyTheNewResult()
     // The ONVIF check is inside its connect when the maker's record arrives.
     table.updateDevice(own, RecordField::zeroed<ZK_DEVICE_NET_PARAM>(), 0);
     ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
-    QVERIFY(waitChecks());
+    QVERIFY(waitChecks(&table));
     QVERIFY(table.isChecked(0));
     QCOMPARE(table.deviceAt(0).protocol, int(ZK_PROTOCOL_PRIVATE));    // the old record did not come back
     QCOMPARE(table.deviceAt(0).port, 37777);
@@ -616,8 +617,7 @@ void tst_AddWizard::check_foundAgain_notAddedWithoutCredentials()
     scan->deviceSearch(reports.value(ZK_PROTOCOL_ONVIF).first, reports.value(ZK_PROTOCOL_ONVIF).second);
     CDeviceTable* table = scan->table();
     QCOMPARE(table->rowCount(), 1);
-    CAutoTableModel* row = table->row(0);
-    const auto settled = [row] { return !row->checking() && CAutoTableModel::pendingResults() == 0; };
+    const auto settled = [table] { return table->rowCount() == 1 && !table->model()->isChecking(0); };
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
     QVERIFY(table->isChecked(0));
     QCOMPARE(txt(table->deviceAt(0).password), QStringLiteral("admin123"));
@@ -631,23 +631,19 @@ void tst_AddWizard::check_foundAgain_notAddedWithoutCredentials()
     ZkSimOpenGate(ZK_SIM_GATE_SEARCH);
     QTRY_VERIFY_WITH_TIMEOUT(!scan->scanning(), 10000);
     QVERIFY(next->isEnabled());
-    QCOMPARE(table->row(0), row);
-    QVERIFY(row->checking());
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(table->model()->isChecking(0));
     QCOMPARE(table->deviceAt(0).protocol, int(ZK_PROTOCOL_PRIVATE));
     // Next reads the ticked rows: none may lack the credentials it is added with.
     QCOMPARE(rowsTickedWithoutCredentials(table), QString());
     // The row shows it is being verified again, and cannot be ticked meanwhile.
     QVERIFY(!table->isChecked(0));
-    QVERIFY(!row->checkBox()->isEnabled());
-    QVERIFY(!row->goButton()->isEnabled());
+    QVERIFY(!FoundTable::boxEnabled(table, 0));
+    QVERIFY(!FoundTable::goEnabled(table, 0));
     QCOMPARE(scan->checkedCount(), 0);
     QCOMPARE(scan->findChild<QLabel*>(QStringLiteral("lbSelected"))->text(),
              QStringLiteral("0 of 1 device(s) will be added to your system."));
-    bool verifyingShown = false;
-    for (const QLabel* label : row->findChildren<QLabel*>())
-        verifyingShown = verifyingShown
-                         || (label->isVisible() && label->text() == QLatin1String("  Verifying the default user"));
-    QVERIFY(verifyingShown);
+    QCOMPARE(FoundTable::status(table, 0), QStringLiteral("  Verifying the default user"));
     if (secondLoginWorks) {
         const QString problem = ScreenGrab::save(&wizard, QStringLiteral("add-hardware-scan-found-again.png"));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -659,8 +655,8 @@ void tst_AddWizard::check_foundAgain_notAddedWithoutCredentials()
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
     QCOMPARE(rowsTickedWithoutCredentials(table), QString());
     QCOMPARE(table->isChecked(0), secondLoginWorks);
-    QCOMPARE(row->checkBox()->isEnabled(), secondLoginWorks);
-    QCOMPARE(row->goButton()->isEnabled(), !secondLoginWorks);
+    QCOMPARE(FoundTable::boxEnabled(table, 0), secondLoginWorks);
+    QCOMPARE(FoundTable::goEnabled(table, 0), !secondLoginWorks);
     QCOMPARE(scan->checkedCount(), secondLoginWorks ? 1 : 0);
 
     QTest::mouseClick(next, Qt::LeftButton);
@@ -708,17 +704,18 @@ void tst_AddWizard::table_sortAndSelectAll()
                          simDevice("Lock", "127.0.10.100", { 14 }, 1, "other") }));
     QScopedPointer<CAutoAddDevice> page(scanned(nullptr));
     CDeviceTable* table = page->table();
+    page->resize(900, 400);
     page->show();
-    QTest::mouseClick(table->headerLabel(CDeviceTable::ByAddress), Qt::LeftButton);
+    FoundTable::clickHeader(table, CAutoTableModel::AddressColumn);
     QCOMPARE(rowAddresses(table), QStringList({ "127.0.10.9", "127.0.10.10", "127.0.10.100" }));
-    QTest::mouseClick(table->headerLabel(CDeviceTable::ByAddress), Qt::LeftButton);
+    FoundTable::clickHeader(table, CAutoTableModel::AddressColumn);
     QCOMPARE(rowAddresses(table), QStringList({ "127.0.10.9", "127.0.10.10", "127.0.10.100" }));
-    QTest::mouseClick(table->headerLabel(CDeviceTable::ByChannels), Qt::LeftButton);
+    FoundTable::clickHeader(table, CAutoTableModel::ChannelsColumn);
     QCOMPARE(rowAddresses(table), QStringList({ "127.0.10.100", "127.0.10.10", "127.0.10.9" }));
 
     // Select-all touches only rows that passed; each change reaches the page once.
     QCOMPARE(page->checkedCount(), 2);
-    table->row(1)->checkBox()->click();                 // the user unchecks one
+    FoundTable::clickBox(table, 1);                     // the user unchecks one
     QCOMPARE(page->checkedCount(), 1);
     QSignalSpy changes(table, &CDeviceTable::changeCount);
     table->selectAllBox()->click();                     // off
@@ -726,6 +723,77 @@ void tst_AddWizard::table_sortAndSelectAll()
     QCOMPARE(page->checkedCount(), 2);
     QVERIFY(!table->isChecked(0));                      // the failed row stays unchecked
     QCOMPARE(changes.count(), 3);
+}
+
+// Tab goes where there is something to type or press: the fields and "Go"
+// of the rows that need credentials, past a row that passed, from the last
+// "Go" back to the first row; Space on "Go" tries what was typed.
+void tst_AddWizard::table_tabRunsThroughCredentials()
+{
+    QVERIFY(useNetwork({ simDevice("LockA", "127.0.10.1", { 14 }, 1, "other"), simDevice("Open", "127.0.10.2", { 14 }, 1),
+                         simDevice("LockB", "127.0.10.3", { 14 }, 1, "other") }));
+    QScopedPointer<CAutoAddDevice> page(scanned(nullptr));
+    CDeviceTable* table = page->table();
+    page->resize(900, 400);
+    FoundTable::shown(table);
+    table->sortRows(CDeviceTable::ByAddress);
+    QCOMPARE(rowAddresses(table), QStringList({ "127.0.10.1", "127.0.10.2", "127.0.10.3" }));
+    FoundDeviceView* view = table->view();
+    const auto editor = [view]() -> QLineEdit* {
+        for (QLineEdit* edit : view->viewport()->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            if (edit->isVisible())
+                return edit;
+        return nullptr;
+    };
+    const auto at = [view] { return qMakePair(view->currentIndex().row(), view->currentIndex().column()); };
+    view->setFocus();
+    view->setCurrentIndex(FoundTable::cell(table, 2, CAutoTableModel::CheckColumn));
+    QTest::keyClick(view, Qt::Key_Tab);
+    QCOMPARE(at(), qMakePair(0, int(CAutoTableModel::UserColumn)));
+    QVERIFY(editor());
+    QTest::keyClicks(editor(), QStringLiteral("admin"));
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    QCOMPARE(at(), qMakePair(0, int(CAutoTableModel::PasswordColumn)));
+    QTest::keyClicks(editor(), QStringLiteral("other"));
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    QCOMPARE(at(), qMakePair(0, int(CAutoTableModel::CheckColumn)));
+    QTest::keyClick(view, Qt::Key_Tab);
+    QCOMPARE(at(), qMakePair(2, int(CAutoTableModel::UserColumn)));      // past the row that passed
+    QTest::keyClick(editor(), Qt::Key_Backtab);
+    QCOMPARE(at(), qMakePair(0, int(CAutoTableModel::CheckColumn)));
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(table->isChecked(0));
+    QCOMPARE(txt(table->deviceAt(0).password), QStringLiteral("other"));
+    QCOMPARE(page->checkedCount(), 2);
+}
+
+// A double click on a row's device opens its network settings; on its
+// check column it is no such request.
+void tst_AddWizard::table_doubleClickOpensNetSettings()
+{
+    QVERIFY(useNetwork({ simDevice("Lock", "127.0.10.7", { 14 }, 1, "other") }));
+    QScopedPointer<CAutoAddDevice> page(scanned(nullptr));
+    CDeviceTable* table = page->table();
+    page->resize(900, 400);
+    FoundTable::shown(table);
+    QStringList shownTexts;
+    WhenModal<CModifyDev> dialog([&](CModifyDev* settings) {
+        for (const QLineEdit* edit : settings->findChildren<QLineEdit*>())
+            shownTexts << edit->text();
+        settings->reject();
+    });
+    // Beside "Go", in the check column: no dialog.
+    const QRect go = FoundTable::goRect(table, 0);
+    const QPoint status(go.right() + 10, go.center().y());
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier, status);
+    QTest::mouseDClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier, status);
+    QTest::qWait(200);
+    QVERIFY(!dialog.done());
+    const QPoint address = FoundTable::centreOf(table, 0, CAutoTableModel::AddressColumn);
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier, address);
+    QTest::mouseDClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier, address);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.done(), 5000);
+    QVERIFY2(shownTexts.contains(QStringLiteral("127.0.10.7")), qPrintable(shownTexts.join(QLatin1Char('|'))));
 }
 
 void tst_AddWizard::scanAgain_whileChecksRun_returnsAtOnce()
@@ -751,7 +819,7 @@ void tst_AddWizard::scanAgain_whileChecksRun_returnsAtOnce()
     QCOMPARE(page.table()->rowCount(), 8);
 
     ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
-    QVERIFY(waitChecks());
+    QVERIFY(waitChecks(page.table()));
     // The first scan's late results reached no row; the new rows have their own.
     QCOMPARE(page.checkedCount(), 8);
     for (int i = 0; i < 8; ++i)
@@ -787,7 +855,7 @@ void tst_AddWizard::check_atMostSomeRunAtOnce()
     QCOMPARE(CAutoCheckThread::running(), limit + devices);
 
     ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
-    QVERIFY(waitChecks());
+    QVERIFY(waitChecks(page.table()));
     QCOMPARE(page.checkedCount(), devices);
     for (int i = 0; i < devices; ++i)
         QVERIFY(page.table()->isChecked(i));
@@ -799,10 +867,10 @@ void tst_AddWizard::check_atMostSomeRunAtOnce()
     QCOMPARE(attempts, limit + devices);
 }
 
-// Every row is as tall as the first, the rows lie one below the other in
-// the table's order (also after a sort), a row whose check ends moves no
-// other, and the rows of an earlier scan are out of sight at once and
-// freed soon after.
+// Every row is as tall as the first and lies below the one before it (also
+// after a sort), a row whose check ends moves no other, the rows cost the
+// table no widgets of their own however many there are, and the rows of an
+// earlier scan are gone at once.
 void tst_AddWizard::table_rowsStackedAndStill()
 {
     QJsonArray network;
@@ -814,64 +882,47 @@ void tst_AddWizard::table_rowsStackedAndStill()
     CAutoAddDevice page;
     page.resize(900, 600);
     page.show();
+    CDeviceTable* table = page.table();
+    const int widgetsEmpty = table->findChildren<QWidget*>().size();
     page.setManufacturers(QStringLiteral("onvif"), false);
     page.beginSearch();
     QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
-    CDeviceTable* table = page.table();
     QCOMPARE(table->rowCount(), 6);
-    // Where the rows lie from top to bottom (their width follows the widest
-    // row's fields, which a passed check hides).
-    const auto places = [table] {
+    FoundDeviceView* view = table->view();
+    // Where the rows lie from top to bottom.
+    const auto places = [view, table] {
         QList<QPair<int, int>> out;
         for (int i = 0; i < table->rowCount(); ++i)
-            out << qMakePair(table->row(i)->geometry().top(), table->row(i)->geometry().height());
+            out << qMakePair(view->rowViewportPosition(i), view->rowHeight(i));
         return out;
     };
-    const auto stacked = [table] {
-        for (int i = 0; i < table->rowCount(); ++i) {
-            const QRect row = table->row(i)->geometry();
-            const QRect first = table->row(0)->geometry();
-            if (!table->row(i)->isVisible() || row.height() != first.height() || row.left() != first.left()
-                || row.width() != first.width())
-                return false;
-            if (i > 0 && row.top() <= table->row(i - 1)->geometry().bottom())
-                return false;
-        }
-        return true;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(stacked(), 5000);
     const QList<QPair<int, int>> verifying = places();
+    for (int i = 0; i < verifying.size(); ++i) {
+        QCOMPARE(verifying.at(i).second, verifying.at(0).second);
+        QCOMPARE(verifying.at(i).first, verifying.at(0).first + i * verifying.at(0).second);
+    }
+    QCOMPARE(table->findChildren<QWidget*>().size(), widgetsEmpty);
 
     // The checks end, one of them without credentials: no row moves.
     ZkSimOpenGate(ZK_SIM_GATE_CONNECT);
-    QVERIFY(waitChecks());
-    QTest::qWait(50);
+    QVERIFY(waitChecks(table));
     QCOMPARE(page.checkedCount(), 5);
-    QVERIFY(table->row(2)->goButton()->isVisible());
+    QVERIFY(FoundTable::goEnabled(table, 2));
     QCOMPARE(places(), verifying);
 
     // Sorted by channels, the order turns round; the places stay the same.
-    QTest::mouseClick(table->headerLabel(CDeviceTable::ByChannels), Qt::LeftButton);
+    FoundTable::clickHeader(table, CAutoTableModel::ChannelsColumn);
     QCOMPARE(rowAddresses(table).first(), QStringLiteral("127.0.13.6"));
-    QTRY_COMPARE_WITH_TIMEOUT(places(), verifying, 5000);
+    QCOMPARE(places(), verifying);
+    QCOMPARE(table->findChildren<QWidget*>().size(), widgetsEmpty);
 
-    // A new scan: the old rows are gone from sight at once, and soon gone.
-    QWidget* content = table->findChild<QWidget*>(QStringLiteral("saTBW"));
-    QVERIFY(content);
-    const QList<CAutoTableModel*> old = content->findChildren<CAutoTableModel*>();
-    QCOMPARE(old.size(), 6);
-    QList<QPointer<CAutoTableModel>> watched;
-    for (CAutoTableModel* row : old)
-        watched << row;
+    // A new scan: the old rows are gone at once.
+    QSignalSpy reset(table->model(), &QAbstractItemModel::modelReset);
     page.beginSearch();
-    for (const QPointer<CAutoTableModel>& row : watched)
-        QVERIFY(!row || !row->geometry().intersects(content->rect()));
-    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(watched.begin(), watched.end(), [](const QPointer<CAutoTableModel>& r) {
-                                 return !r.isNull();
-                             }), 5000);
+    QCOMPARE(reset.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!page.scanning(), 10000);
-    QVERIFY(waitChecks());
-    QTRY_VERIFY_WITH_TIMEOUT(stacked(), 5000);
+    QVERIFY(waitChecks(table));
+    QCOMPARE(places(), verifying);
 }
 
 void tst_AddWizard::channelLimit_message()
@@ -889,7 +940,10 @@ void tst_AddWizard::channelLimit_message()
     QCOMPARE(answerer.seen().size(), 2);
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
     QVERIFY(answerer.seen().at(0).text.startsWith(QStringLiteral("Has exceeded the maximum number of channels")));
-    page->table()->row(0)->checkBox()->click();      // 255 + 1: no message
+    page->resize(900, 400);
+    page->show();
+    FoundTable::clickBox(page->table(), 0);          // 255 + 1: no message
+    QCOMPARE(page->checkedCount(), 1);
     QVERIFY(page->checkChannelLimit());
     QCOMPARE(answerer.seen().size(), 2);
 }
@@ -1089,7 +1143,7 @@ void tst_AddWizard::endToEnd_fromMainWindow()
             QTest::mouseClick(next, Qt::LeftButton);
         } else if (auto* scan = qobject_cast<CAutoAddDevice*>(page)) {
             if (!steps.contains("scan") && next->isEnabled() && scan->checkedCount() == 2
-                && CAutoCheckThread::running() == 0 && CAutoTableModel::pendingResults() == 0) {
+                && CAutoCheckThread::running() == 0 && scan->table()->model()->checkingCount() == 0) {
                 steps << "scan";
                 QTest::mouseClick(next, Qt::LeftButton);
             }
@@ -1201,9 +1255,9 @@ void tst_AddWizard::endToEnd_channelLimitAndResultPage()
             QTest::mouseClick(next, Qt::LeftButton);
         } else if (auto* scan = qobject_cast<CAutoAddDevice*>(page)) {
             if (!steps.contains("scan") && next->isEnabled() && scan->checkedCount() == channels.size()
-                && CAutoCheckThread::running() == 0 && CAutoTableModel::pendingResults() == 0) {
+                && CAutoCheckThread::running() == 0 && scan->table()->model()->checkingCount() == 0) {
                 steps << "scan";
-                QTest::mouseClick(scan->table()->headerLabel(CDeviceTable::ByAddress), Qt::LeftButton);
+                FoundTable::clickHeader(scan->table(), CAutoTableModel::AddressColumn);
                 QTest::mouseClick(next, Qt::LeftButton);
             }
         } else if (auto* complete = qobject_cast<CAddComplete*>(page)) {

@@ -9,7 +9,7 @@
 #include "addtype.h"
 #include "autoadddevice.h"
 #include "autocheckthread.h"
-#include "autotablemodel.h"
+#include "foundtable.h"
 #include "defaultcredentials.h"
 #include "deviceinfo.h"
 #include "devlogincfg.h"
@@ -61,18 +61,6 @@ QJsonObject simDevice(const QString& name, const QString& address, int channels,
                         { "accounts", QJsonArray{ QJsonObject{ { "user", "administrator" }, { "password", password } } } },
                         { "subnetMask", "255.255.255.0" }, { "gateway", "127.0.0.1" }, { "dns", "127.0.0.53" },
                         { "dhcp", false }, { "reachable", true } };
-}
-
-bool settled(int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while ((CAutoCheckThread::running() > 0 || CAutoTableModel::pendingResults() > 0) && clock.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    QTest::qWait(20);
-    while (CAutoTableModel::pendingResults() > 0 && clock.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    return CAutoCheckThread::running() == 0 && CAutoTableModel::pendingResults() == 0;
 }
 
 QPushButton* button(QWidget* parent, const char* name)
@@ -209,7 +197,7 @@ void DeviceLayoutTest::scanRoad()
     clock.start();
     while (scan->scanning() && clock.elapsed() < 10000)
         QTest::qWait(5);
-    QVERIFY(settled());
+    QVERIFY(FoundTable::settled(scan->table()));
     m_walk->check(&wizard, QStringLiteral("add hardware, scan"));
     QTest::mouseClick(button(&wizard, "btnNext"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(button(&wizard, "btnCancel")->isVisible()

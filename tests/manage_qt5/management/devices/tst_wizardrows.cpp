@@ -8,7 +8,11 @@
 #include "autocheckthread.h"
 #include "autotablemodel.h"
 #include "defaultcredentials.h"
+#include "addcomplete.h"
 #include "devicetable.h"
+#include "foundtable.h"
+#include "layoutcheck.h"
+#include "recordfield.h"
 #include "devlogincfg.h"
 #include "ipfilter.h"
 #include "login.h"
@@ -45,6 +49,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTranslator>
@@ -315,6 +320,10 @@ private slots:
     void p2pTables_headersOverTheirFields();
     void foundTable_wrongPasswordShownWhole_data() { languages(); }
     void foundTable_wrongPasswordShownWhole();
+    void foundTable_emptyHeaderReadable_data() { languages(); }
+    void foundTable_emptyHeaderReadable();
+    void foundTable_storedDeviceAtNewAddress_data() { languages(); }
+    void foundTable_storedDeviceAtNewAddress();
     void defaultCredentials_tableShowsItsRows_data() { languages(); }
     void defaultCredentials_tableShowsItsRows();
     void entryPage_describesWhatItDoes_data() { languages(); }
@@ -327,6 +336,7 @@ private:
     // wizard and its current page every 20 ms until step returns true or
     // the wizard closes; false when it had to be closed after 30 s.
     bool runWizard(const std::function<bool(CAddHardware*, QWidget*)>& step);
+    bool scanToResult(const std::function<bool(CAddHardware*, CAutoAddDevice*)>& onResult);
 
     OpFixture m_fx;
     QTemporaryDir m_dir;
@@ -691,15 +701,10 @@ void tst_WizardRows::p2pTables_headersOverTheirFields()
 
 // ---- the scan road: found devices and default credentials ---------------------
 
-void tst_WizardRows::foundTable_wrongPasswordShownWhole()
+// The scan road as far as its result page: every login check shown, then
+// onResult with the page, until it returns true.
+bool tst_WizardRows::scanToResult(const std::function<bool(CAddHardware*, CAutoAddDevice*)>& onResult)
 {
-    QFETCH(QString, language);
-    Language lang(language);
-    QVERIFY(lang.loaded());
-    QVERIFY(useNetwork({ simDevice("Lock", 201, { 14 }, "127.0.10.14", QStringLiteral("other")) }));
-    DefaultCredentials::write(
-        QVector<LoginConfigEntry>(1, DefaultCredentials::entry(QStringLiteral("admin"), QStringLiteral("admin123"))));
-
     int stage = 0;
     const bool ok = runWizard([&](CAddHardware* wizard, QWidget* page) {
         QPushButton* next = named<QPushButton>(wizard, "btnNext");
@@ -714,64 +719,208 @@ void tst_WizardRows::foundTable_wrongPasswordShownWhole()
             stage = 3;
         } else if (stage == 3) {
             auto* scan = qobject_cast<CAutoAddDevice*>(page);
-            if (!scan || scan->scanning() || scan->table()->rowCount() != 1 || CAutoCheckThread::running() > 0
-                || CAutoTableModel::pendingResults() > 0)
+            if (!scan || scan->scanning() || CAutoCheckThread::running() > 0
+                || scan->table()->model()->checkingCount() > 0)
+                return false;
+            return onResult(wizard, scan);
+        }
+        return false;
+    });
+    if (!ok)
+        m_problems.prepend(QStringLiteral("the wizard stopped at stage %1").arg(stage));
+    return ok;
+}
+
+// Each header text of the found-device table whole, apart from its
+// neighbours, over its own column, and every column in view.
+static QStringList foundHeaderProblems(CDeviceTable* table)
+{
+    QStringList out;
+    // Seen from the table's left edge, where the box stands.
+    table->view()->horizontalScrollBar()->setValue(0);
+    QHeaderView* header = table->view()->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int end = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        const QString text = header->model()->headerData(c, Qt::Horizontal).toString();
+        const int at = header->sectionPosition(c);
+        if (at != end)
+            out << QStringLiteral("header \"%1\" starts at %2, its column at %3").arg(text).arg(at).arg(end);
+        end = at + header->sectionSize(c);
+        // The style's margin either side of the text: neighbours never touch.
+        const int needed = header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+        if (header->sectionSize(c) < needed || header->sectionSize(c) < header->sectionSizeHint(c))
+            out << QStringLiteral("header \"%1\" is %2 px, its text needs %3").arg(text).arg(header->sectionSize(c))
+                       .arg(qMax(needed, header->sectionSizeHint(c)));
+        if (table->view()->columnWidth(c) != header->sectionSize(c))
+            out << QStringLiteral("column %1 is not as wide as its header").arg(c);
+    }
+    // Columns past the table's side are there to scroll to.
+    QScrollBar* bar = table->view()->horizontalScrollBar();
+    if (end > header->viewport()->width() + bar->maximum())
+        out << QStringLiteral("the columns need %1 px, the table shows %2 and scrolls %3").arg(end)
+                   .arg(header->viewport()->width()).arg(bar->maximum());
+    // The select-all box stands left of the first header's text.
+    QCheckBox* all = table->selectAllBox();
+    const QString first = header->model()->headerData(0, Qt::Horizontal).toString();
+    const int firstText = (header->sectionSize(0) - header->fontMetrics().horizontalAdvance(first)) / 2;
+    if (!all->isVisibleTo(table) || all->geometry().right() >= header->sectionViewportPosition(0) + firstText)
+        out << QStringLiteral("the select-all box is not left of \"%1\"").arg(first);
+    return out;
+}
+
+void tst_WizardRows::foundTable_wrongPasswordShownWhole()
+{
+    QFETCH(QString, language);
+    Language lang(language);
+    QVERIFY(lang.loaded());
+    QVERIFY(useNetwork({ simDevice("Lock", 201, { 14 }, "127.0.10.14", QStringLiteral("other")) }));
+    DefaultCredentials::write(
+        QVector<LoginConfigEntry>(1, DefaultCredentials::entry(QStringLiteral("admin"), QStringLiteral("admin123"))));
+
+    const bool ok = scanToResult([&](CAddHardware* wizard, CAutoAddDevice* scan) {
+        CDeviceTable* table = scan->table();
+        if (table->rowCount() != 1 || !FoundTable::goEnabled(table, 0))
+            return false;
+        if (!FoundTable::typeInto(table, 0, CAutoTableModel::UserColumn, QStringLiteral("admin"))
+            || !FoundTable::typeInto(table, 0, CAutoTableModel::PasswordColumn, QStringLiteral("bad"))) {
+            m_problems << QStringLiteral("the credential fields took no typing");
+            return true;
+        }
+        FoundTable::clickGo(table, 0);
+        QTest::qWait(50);
+        const QString wrong
+            = QCoreApplication::translate("CAutoTableModel", "       Incorrect user name or password").trimmed();
+        if (FoundTable::status(table, 0) != wrong) {
+            m_problems << QStringLiteral("no wrong-password text, but \"%1\"").arg(FoundTable::status(table, 0));
+            return true;
+        }
+        // The picture it is drawn with is one the program has.
+        if (qobject_cast<FoundDeviceDelegate*>(table->view()->itemDelegate())->errorPicture().isNull())
+            m_problems << QStringLiteral("the wrong-credentials picture is not in the program's folder");
+        m_problems << foundHeaderProblems(table);
+        // The status whole beside "Go", in the cell as drawn: the layout check reads it.
+        const QString faults = LayoutCheck::report(QStringLiteral("scan"), language, LayoutCheck::check(wizard));
+        if (!faults.isEmpty())
+            m_problems << faults;
+        if (language == QLatin1String("de_DE"))
+            m_problems << ScreenGrab::save(wizard, QStringLiteral("add-hardware-scan-wrong-password-de.png"));
+        return true;
+    });
+    m_problems.removeAll(QString());
+    QVERIFY2(ok, qPrintable(m_problems.join(QLatin1Char('\n'))));
+    QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
+}
+
+// A scan that finds no new device: the table's header reads as separate
+// words over their columns, not run together, on a 1024 x 768 screen too.
+void tst_WizardRows::foundTable_emptyHeaderReadable()
+{
+    QFETCH(QString, language);
+    Language lang(language);
+    QVERIFY(lang.loaded());
+    TestDevice stored = makeDevice(QStringLiteral("Stored"), QStringLiteral("127.0.10.15"), 80, 1);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    QVERIFY(m_fx.storeDevice(stored));
+    QVERIFY(useNetwork({ simDevice("Stored", 201, { 13, 14 }, "127.0.10.15") }));
+
+    const bool ok = scanToResult([&](CAddHardware* wizard, CAutoAddDevice* scan) {
+        CDeviceTable* table = scan->table();
+        if (table->rowCount() != 0)
+            m_problems << QStringLiteral("%1 rows for a stored device").arg(table->rowCount());
+        m_problems << foundHeaderProblems(table);
+        const QString faults = LayoutCheck::report(QStringLiteral("scan"), language, LayoutCheck::check(wizard));
+        if (!faults.isEmpty())
+            m_problems << faults;
+        // The page asks for no more room than the wizard opened with.
+        if (scan->minimumSizeHint().width() > scan->width())
+            m_problems << QStringLiteral("the page needs %1 px, has %2").arg(scan->minimumSizeHint().width())
+                              .arg(scan->width());
+        m_problems << ScreenGrab::save(wizard, QStringLiteral("add-hardware-scan-nothing-new-%1.png").arg(language));
+        return true;
+    });
+    m_problems.removeAll(QString());
+    QVERIFY2(ok, qPrintable(m_problems.join(QLatin1Char('\n'))));
+    QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
+}
+
+// A stored device answering at a new address: its row says it exists and
+// cannot be ticked, the count leaves it out, and Next adds only the new one.
+void tst_WizardRows::foundTable_storedDeviceAtNewAddress()
+{
+    QFETCH(QString, language);
+    Language lang(language);
+    QVERIFY(lang.loaded());
+    TestDevice stored = makeDevice(QStringLiteral("Moved"), QStringLiteral("127.0.10.15"), 80, 1);
+    RecordField::setText(stored.device.serialNumber, QStringLiteral("SN-MOVED"));
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    QVERIFY(m_fx.storeDevice(stored));
+    QVERIFY(useNetwork({ simDevice("SN-MOVED", 201, { 14 }, "127.0.10.25"), simDevice("SN-NEW", 201, { 14 }, "127.0.10.26") }));
+    DefaultCredentials::write(
+        QVector<LoginConfigEntry>(1, DefaultCredentials::entry(QStringLiteral("admin"), QStringLiteral("admin123"))));
+
+    QString countText;
+    bool added = false;
+    int stage = 0;
+    const bool ok = runWizard([&](CAddHardware* wizard, QWidget* page) {
+        QPushButton* next = named<QPushButton>(wizard, "btnNext");
+        if (stage == 0 && qobject_cast<CAddType*>(page)) {
+            QTest::mouseClick(named<QLabel>(wizard, "lbAuto"), Qt::LeftButton);
+            stage = 1;
+        } else if ((stage == 1 && qobject_cast<CIPFilter*>(page)) || (stage == 2 && qobject_cast<CManufacturer*>(page))) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            ++stage;
+        } else if (stage == 3) {
+            auto* scan = qobject_cast<CAutoAddDevice*>(page);
+            if (!scan || scan->scanning() || CAutoCheckThread::running() > 0
+                || scan->table()->model()->checkingCount() > 0)
                 return false;
             CDeviceTable* table = scan->table();
-            CAutoTableModel* row = table->row(0);
-            if (!row->goButton()->isEnabled())
-                return false;
-            typeInto(row, "edtUsername", QStringLiteral("admin"));
-            typeInto(row, "edtPassword", QStringLiteral("bad"));
-            QTest::mouseClick(row->goButton(), Qt::LeftButton);
-            QTest::qWait(50);
-            // The status is the row's one label without a name.
-            QLabel* status = nullptr;
-            for (QLabel* label : row->findChildren<QLabel*>())
-                if (label->objectName().isEmpty())
-                    status = label;
-            const QString wrong
-                = QCoreApplication::translate("CAutoTableModel", "       Incorrect user name or password");
-            if (!status || status->isHidden() || status->text() != wrong) {
-                m_problems << QStringLiteral("no wrong-password text");
+            table->sortRows(CDeviceTable::ByAddress);
+            if (table->rowCount() != 2) {
+                m_problems << QStringLiteral("%1 rows").arg(table->rowCount());
                 return true;
             }
-            m_problems << cutText(status);
-            m_problems << outOfView(status, scrollOf(table), QStringLiteral("the wrong-password text"));
-            // The picture it is drawn with is one the program has.
-            const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
-            const QString picture = url.match(status->styleSheet()).captured(1);
-            if (picture.isEmpty()
-                || QImage(qEnvironmentVariable("ORVEL_BIN_DIR") + QLatin1Char('/') + picture).isNull())
-                m_problems << QStringLiteral("the picture \"%1\" is not in the program's folder").arg(picture);
-            QList<Column> header;
-            const QList<QWidget*> cells { row->checkBox(), row->findChild<QLabel*>(QStringLiteral("lbType")),
-                                          row->findChild<QLabel*>(QStringLiteral("lbCount")),
-                                          row->findChild<QLabel*>(QStringLiteral("lbIP")),
-                                          row->findChild<QLabel*>(QStringLiteral("lbPort")), row->userEdit(),
-                                          row->findChild<QLineEdit*>(QStringLiteral("edtPassword")) };
-            for (int i = 0; i < 5; ++i)
-                header << Column{ table->headerLabel(CDeviceTable::ByManufacturer + i), { cells.at(i) } };
-            header << Column{ named<QLabel>(table, "dtUsername"), { cells.at(5) } }
-                   << Column{ named<QLabel>(table, "dtPassword"), { cells.at(6) } }
-                   << Column{ named<QLabel>(table, "dtState"), { row->goButton(), status } };
-            // The first column begins with the row's own margin, before the box.
-            m_problems << headerProblems(table, header.mid(1));
-            m_problems << cutText(table->headerLabel(CDeviceTable::ByManufacturer));
-            const QRect makers = rectIn(table->headerLabel(CDeviceTable::ByManufacturer), table);
-            if (qAbs(makers.left() - rectIn(row, table).left()) > 1
-                || qAbs(makers.right() - rectIn(row->checkBox(), table).right()) > 1)
-                m_problems << QStringLiteral("the makers' header is not over their column");
-            if (language == QLatin1String("de_DE")) {
-                m_problems << ScreenGrab::save(wizard, QStringLiteral("add-hardware-scan-wrong-password-de.png"));
-            }
+            const QString exists = QCoreApplication::translate("CAutoTableModel", "  Device already exists");
+            if (table->isChecked(0) || FoundTable::boxEnabled(table, 0) || FoundTable::status(table, 0) != exists)
+                m_problems << QStringLiteral("the moved device's row: ticked %1, box enabled %2, says \"%3\"")
+                                  .arg(table->isChecked(0)).arg(FoundTable::boxEnabled(table, 0))
+                                  .arg(FoundTable::status(table, 0));
+            if (!table->isChecked(1))
+                m_problems << QStringLiteral("the new device is not ticked");
+            // A click on the select-all box does not tick it either.
+            table->selectAllBox()->click();
+            table->selectAllBox()->click();
+            if (table->isChecked(0) || !table->isChecked(1))
+                m_problems << QStringLiteral("select-all changed the rows to %1 and %2").arg(table->isChecked(0))
+                                  .arg(table->isChecked(1));
+            countText = named<QLabel>(scan, "lbSelected")->text();
+            const QString faults = LayoutCheck::report(QStringLiteral("scan"), language, LayoutCheck::check(wizard));
+            if (!faults.isEmpty())
+                m_problems << faults;
+            if (language == QLatin1String("de_DE"))
+                m_problems << ScreenGrab::save(wizard, QStringLiteral("add-hardware-scan-stored-de.png"));
+            QTest::mouseClick(next, Qt::LeftButton);
+            stage = 4;
+        } else if (stage == 4 && qobject_cast<CAddComplete*>(page)) {
+            if (!named<QPushButton>(wizard, "btnCancel")->isVisible())
+                return false;
+            added = true;
             return true;
         }
         return false;
     });
     m_problems.removeAll(QString());
-    QVERIFY2(ok, qPrintable(stoppedAt(stage, m_problems)));
+    QVERIFY2(ok, qPrintable(m_problems.join(QLatin1Char('\n'))));
     QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
+    QCOMPARE(countText,
+             QCoreApplication::translate("CAutoAddDevice", "%1 of %n device(s) will be added to your system.", nullptr, 2)
+                 .arg(1));
+    QVERIFY(added);
+    // Only the new device was stored; the moved one is there once, at its old address.
+    QCOMPARE(m_fx.count("devices"), 2);
+    QCOMPARE(m_fx.count("devices", QStringLiteral("address = '127.0.10.26'")), 1);
+    QCOMPARE(m_fx.count("devices", QStringLiteral("address = '127.0.10.25'")), 0);
 }
 
 void tst_WizardRows::defaultCredentials_tableShowsItsRows()
