@@ -3,6 +3,7 @@
 #include "tabbar.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -43,9 +44,19 @@ bool TabWidget::eventFilter(QObject* watched, QEvent* event)
     return QTabWidget::eventFilter(watched, event);
 }
 
+namespace {
+// Whether the pointer is on a widget now. Qt's own mark lags behind where
+// widgets move under a pointer that keeps still, so the pointer's place
+// is asked as well.
+bool pointerOn(const QWidget* w)
+{
+    return w->isVisible() && w->underMouse() && w->rect().contains(w->mapFromGlobal(QCursor::pos()));
+}
+} // namespace
+
 void TabWidget::releaseWhenPointerLeft()
 {
-    if (m_heldX < 0 || m_addBtn->underMouse() || tabBar()->underMouse())
+    if (m_heldX < 0 || pointerOn(m_addBtn) || pointerOn(tabBar()))
         return;
     m_heldX = -1;
     // The tab widget gives the bar its own width again, which lays it out.
@@ -67,7 +78,7 @@ void TabWidget::onTabLayoutChanged()
     // buttons; the tabs scroll in the room left of it. It may still move
     // left, as tabs close. Where that room cannot show the current tab, the
     // button follows the last tab, and the pointer is left on a tab's words.
-    if (m_heldX < 0 && m_addBtn->isVisible() && m_addBtn->underMouse())
+    if (m_heldX < 0 && pointerOn(m_addBtn))
         m_heldX = m_addBtn->x();
     if (m_heldX >= 0) {
         const int current = tabBar()->currentIndex();

@@ -19,10 +19,12 @@
 #include "timeline.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTimeEdit>
 #include <QtTest>
@@ -55,6 +57,13 @@ private:
     // The views of the Live area, the window at that size, Live chosen.
     TabWidget* liveViews(const QSize& size);
     QPoint inWindow(QWidget* w) { return w->mapTo(m_window, w->rect().center()); }
+    // The pointer to a place in the window: the window system's own too,
+    // where there is one, so that it tells the same.
+    void pointTo(const QPoint& at)
+    {
+        QCursor::setPos(m_window->mapToGlobal(at));
+        QTest::mouseMove(m_window->windowHandle(), at);
+    }
     void closeViewsDownTo(TabWidget* views, int count);
     QString save(const QString& name);
     void chooseTab(int index);
@@ -259,7 +268,7 @@ void TestLookoutFrame::newTabOutlivesTheLastView()
         QTest::mouseRelease(window, Qt::LeftButton, {}, close);
         QCoreApplication::processEvents();
     }
-    QTest::mouseMove(window, inWindow(m_window->findChild<QLabel*>("liveNotice")));
+    pointTo(inWindow(m_window->findChild<QLabel*>("liveNotice")));
     auto* add = views->findChild<QPushButton*>("addNewTabBtn");
     QTRY_VERIFY(add->isVisible());
     QVERIFY2(add->width() >= 16 && add->height() >= 16,
@@ -319,9 +328,12 @@ void TestLookoutFrame::newTabKeepsItsPlaceUnderThePointer()
     auto* add = tabs->findChild<QPushButton*>("addNewTabBtn");
     QTRY_COMPARE(add->x(), tabs->tabBar()->geometry().right() + TabWidget::NewTabGap);
     const QPoint pointer = inWindow(add);
+    if (QGuiApplication::platformName() != "offscreen"
+        && !QGuiApplication::primaryScreen()->geometry().contains(m_window->mapToGlobal(pointer)))
+        QSKIP("\"+\" lies beyond this screen's edge, where no pointer goes");
     // From below the views onto "+", as a hand on the mouse goes there.
-    QTest::mouseMove(window, inWindow(m_window->findChild<QLabel*>("liveNotice")));
-    QTest::mouseMove(window, pointer);
+    pointTo(inWindow(m_window->findChild<QLabel*>("liveNotice")));
+    pointTo(pointer);
     QTRY_VERIFY(add->underMouse());
     int count = tabs->count();
     QWidget* under = add;
@@ -354,7 +366,7 @@ void TestLookoutFrame::newTabKeepsItsPlaceUnderThePointer()
     QTest::qWait(30);
     QVERIFY(m_window->grab().save(m_screens + QString("/frame-lookout-live-adding-%1-%2.png").arg(size.width()).arg(views)));
 
-    QTest::mouseMove(window, inWindow(m_window->findChild<QLabel*>("liveNotice")));
+    pointTo(inWindow(m_window->findChild<QLabel*>("liveNotice")));
     // The bar as wide as its tabs, or as the room left of "+" at the far right.
     QTRY_VERIFY(tabs->tabBar()->width() == tabs->tabBar()->sizeHint().width()
                 || add->geometry().right() == tabs->width() - 1);
