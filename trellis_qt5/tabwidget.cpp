@@ -80,6 +80,8 @@ void TabWidget::onTabLayoutChanged()
     // button follows the last tab, and the pointer is left on a tab's words.
     if (m_heldX < 0 && pointerOn(m_addBtn))
         m_heldX = m_addBtn->x();
+    else if (m_heldX >= 0 && !pointerOn(m_addBtn) && !pointerOn(tabBar()))
+        m_heldX = -1;
     if (m_heldX >= 0) {
         const int current = tabBar()->currentIndex();
         const int arrows = 2 * style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, tabBar());
