@@ -20,6 +20,12 @@ int toInt(unsigned int v)
     return v > static_cast<unsigned int>(INT_MAX) ? INT_MAX : static_cast<int>(v);
 }
 
+// What a time editor showing "HH:mm:ss" shows of a time.
+QTime wholeSeconds(const QTime& time)
+{
+    return QTime(time.hour(), time.minute(), time.second());
+}
+
 QTableWidgetItem* centredItem(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
@@ -63,7 +69,7 @@ Calendar::Calendar(bool withTime, QWidget* parent)
     layout->addLayout(bar);
     layout->addLayout(stackBox);
     if (m_withTime) {
-        m_timeEdit = new QTimeEdit(QTime::currentTime(), this);
+        m_timeEdit = new QTimeEdit(wholeSeconds(QTime::currentTime()), this);
         m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
         m_timeEdit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
         m_timeEdit->setFixedSize(126, 28);
@@ -232,8 +238,9 @@ bool Calendar::SetCurSelDateTime(QDateTime& dt)
     if (!m_rules.setDate(dt.date()))
         return false;
     updateYearView();
+    // The editor shows whole seconds; it holds no more than it shows.
     if (m_timeEdit)
-        m_timeEdit->setTime(dt.time());
+        m_timeEdit->setTime(wholeSeconds(dt.time()));
     updateDayView();
     showSwitchText();
     return true;
@@ -245,7 +252,7 @@ bool Calendar::GetCurSelDateTime(QDateTime& dt)
     if (!m_rules.selectedDate(date))
         return false;
     if (m_timeEdit)
-        dt = QDateTime(date, m_timeEdit->time(), dt.timeSpec());
+        dt = QDateTime(date, wholeSeconds(m_timeEdit->time()), dt.timeSpec());
     else
         dt.setDate(date);
     return true;

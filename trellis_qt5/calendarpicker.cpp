@@ -1,6 +1,7 @@
 #include "calendarpicker.h"
 
 #include "calendar.h"
+#include "localmoment.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -60,6 +61,10 @@ void CalendarPicker::onOkBtnClicked()
 {
     QDateTime dt;
     if (!m_calendar->GetCurSelDateTime(dt))
+        return;
+    // A time the clocks skip is a jump to where they went on.
+    dt = LocalMoment::existing(dt);
+    if (!dt.isValid())
         return;
     hide();
     emit dateTimeCommited(dt);

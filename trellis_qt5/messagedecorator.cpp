@@ -15,7 +15,9 @@ MessageDecorator::MessageDecorator(QWidget* decorated, QWidget* parent)
 {
     if (m_decorated)
         m_decorated->setParent(this);
-    m_icon->setFixedSize(kBadgeSize, kBadgeSize);
+    m_icon->setFixedHeight(kBadgeSize);
+    m_icon->setMinimumWidth(kBadgeSize);
+    m_icon->resize(kBadgeSize, kBadgeSize);
     // The badge sits on the decorated widget's corner on purpose.
     m_icon->setProperty("layoutOverlay", QVariant(true));
     m_icon->hide();
@@ -30,18 +32,19 @@ void MessageDecorator::setMessage(const QString& text)
 {
     m_icon->setMessage(text);
     m_messageValid = !text.isEmpty();
+    placeIcon();
     updateIconVisibility();
 }
 
 void MessageDecorator::setMessage(int n)
 {
-    // A count is never cut to a smaller number: one the badge cannot show
-    // whole reads "more than 9".
-    QString text = QString("%1").arg(n);
-    if (n > 9 && !m_icon->showsLegibly(text))
-        text = QStringLiteral("9+");
+    // Above the largest count shown whole comes that count and a plus,
+    // never a cap below it.
+    const QString text =
+        n > MaxWholeCount ? QStringLiteral("%1+").arg(MaxWholeCount) : QString("%1").arg(n);
     m_icon->setMessage(text);
     m_messageValid = n > 0;
+    placeIcon();
     updateIconVisibility();
 }
 
@@ -68,6 +71,12 @@ void MessageDecorator::resizeEvent(QResizeEvent*)
         const QSize inner = m_decorated->size();
         m_decorated->move((width() - inner.width()) / 2, (height() - inner.height()) / 2);
     }
-    m_icon->setGeometry(width() - kBadgeSize, 0, kBadgeSize, kBadgeSize);
+    placeIcon();
+}
+
+void MessageDecorator::placeIcon()
+{
+    const int badgeWidth = qMin(m_icon->widthFor(m_icon->message()), qMax(kBadgeSize, width()));
+    m_icon->setGeometry(width() - badgeWidth, 0, badgeWidth, kBadgeSize);
     m_icon->raise();
 }

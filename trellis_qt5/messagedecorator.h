@@ -15,13 +15,16 @@ class TRELLIS_QT5_EXPORT MessageDecorator : public QWidget
     Q_OBJECT
 
 public:
+    static constexpr int MaxWholeCount = 99;
+
     MessageDecorator(QWidget* decorated, QWidget* parent = nullptr);
 
     QWidget* decoratedObject();
 
     void setMessage(const QString& text);
-    // Counts of 0 and below hide the badge; their text is kept. A count the
-    // badge cannot show whole at a readable size shows as "9+".
+    // Counts of 0 and below hide the badge; their text is kept. Counts up
+    // to MaxWholeCount show whole, larger ones as "99+": a rising count
+    // never reads smaller than one shown before.
     void setMessage(int n);
     void showMessage(bool show);
     void setMessageValid(bool valid);
@@ -33,6 +36,8 @@ protected:
 
 private:
     void updateIconVisibility();
+    // The badge in the top-right corner, as wide as its text needs.
+    void placeIcon();
 
     MessageIconWidget* m_icon = nullptr;
     QWidget* m_decorated = nullptr;

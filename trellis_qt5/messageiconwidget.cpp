@@ -3,6 +3,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
+
+#include <climits>
 
 namespace {
 // Where a single character starts, as the badge has always drawn it.
@@ -10,6 +13,8 @@ const QPoint kTextOrigin(6, 1);
 // Room across the disc for a text drawn centred, where the round edge still
 // leaves a line of digits inside.
 const int kRoom = MessageIconWidget::BadgeSize - 3;
+// Room a pill leaves on either side of its text, inside its round ends.
+const int kPillPadding = 4;
 } // namespace
 
 MessageIconWidget::MessageIconWidget(QWidget* parent)
@@ -29,25 +34,37 @@ bool MessageIconWidget::fitsInOwnFont(const QString& text) const
     return fm.horizontalAdvance(text) <= BadgeSize - kTextOrigin.x() && kTextOrigin.y() + fm.ascent() <= BadgeSize;
 }
 
-QFont MessageIconWidget::fittingFont(const QString& text) const
+QFont MessageIconWidget::fontAcross(const QString& text, int room) const
 {
-    if (fitsInOwnFont(text))
-        return font();
     QFont f = font();
     for (int px = QFontInfo(font()).pixelSize(); px > 1; --px) {
         f.setPixelSize(px);
         const QFontMetricsF fm(f);
-        if (fm.horizontalAdvance(text) <= kRoom && fm.height() <= BadgeSize)
+        if (fm.horizontalAdvance(text) <= room && fm.height() <= BadgeSize)
             return f;
     }
     f.setPixelSize(1);
     return f;
 }
 
-bool MessageIconWidget::showsLegibly(const QString& text) const
+QFont MessageIconWidget::fittingFont(const QString& text) const
+{
+    if (width() > BadgeSize)
+        return fontAcross(text, width() - 2 * kPillPadding);
+    if (fitsInOwnFont(text))
+        return font();
+    return fontAcross(text, kRoom);
+}
+
+int MessageIconWidget::widthFor(const QString& text) const
 {
     const int own = QFontInfo(font()).pixelSize();
-    return QFontInfo(fittingFont(text)).pixelSize() >= qMin(own, int(LegiblePixelSize));
+    if (text.isEmpty() || fitsInOwnFont(text)
+        || QFontInfo(fontAcross(text, kRoom)).pixelSize() >= qMin(own, int(LegiblePixelSize)))
+        return BadgeSize;
+    // One line of the badge's height, as long as the text is.
+    const QFont line = fontAcross(text, INT_MAX);
+    return qMax(int(BadgeSize), qCeil(QFontMetricsF(line).horizontalAdvance(text)) + 2 * kPillPadding);
 }
 
 void MessageIconWidget::paintEvent(QPaintEvent* event)
@@ -58,17 +75,22 @@ void MessageIconWidget::paintEvent(QPaintEvent* event)
     const QColor red(255, 0, 0);
     painter.setPen(red);
     painter.setBrush(red);
-    painter.drawEllipse(QRect(QPoint(0, 0), QPoint(BadgeSize - 1, BadgeSize - 1)));
+    if (width() > BadgeSize) {
+        const qreal radius = (BadgeSize - 1) / 2.0;
+        painter.drawRoundedRect(QRectF(0, 0, width() - 1, BadgeSize - 1), radius, radius);
+    } else {
+        painter.drawEllipse(QRect(QPoint(0, 0), QPoint(BadgeSize - 1, BadgeSize - 1)));
+    }
     if (m_text.isEmpty())
         return;
     painter.setPen(Qt::white);
     painter.setClipRect(rect());
-    if (fitsInOwnFont(m_text)) {
+    if (width() <= BadgeSize && fitsInOwnFont(m_text)) {
         painter.setFont(font());
         painter.drawText(QRect(kTextOrigin, QPoint(width() - 1, height() - 1)), Qt::AlignLeft | Qt::AlignTop,
                          m_text);
         return;
     }
     painter.setFont(fittingFont(m_text));
-    painter.drawText(QRect(0, 0, BadgeSize, BadgeSize), Qt::AlignCenter, m_text);
+    painter.drawText(QRect(0, 0, width(), BadgeSize), Qt::AlignCenter, m_text);
 }

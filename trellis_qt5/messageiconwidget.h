@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // The red round badge with a short text in white. A text too wide for the
-// badge in the widget's font is drawn smaller and centred, never cut.
+// round badge at a readable size makes it a wider pill with round ends; the
+// text is drawn smaller where it must, never cut.
 class TRELLIS_QT5_EXPORT MessageIconWidget : public QWidget
 {
     Q_OBJECT
@@ -22,11 +23,14 @@ public:
     void setMessage(const QString& text);
     QString message() const { return m_text; }
 
-    // The font the text is drawn in: the widget's own where the text fits
-    // beside the badge's left edge, else the largest that fits across it.
+    // The font the text is drawn in at the badge's present width: the
+    // widget's own where the text fits beside the round badge's left edge,
+    // else the largest that fits across it.
     QFont fittingFont(const QString& text) const;
-    // Whether the text fits the badge at a readable size.
-    bool showsLegibly(const QString& text) const;
+    // The width the badge needs for a text: BadgeSize where the round badge
+    // shows it at a readable size, else as wide as the text in a font of
+    // the badge's height.
+    int widthFor(const QString& text) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +39,9 @@ private:
     // Whether the text fits in the widget's font from where a single
     // character starts.
     bool fitsInOwnFont(const QString& text) const;
+    // The largest font up to the widget's own for a text across a room
+    // of that width, one line of the badge's height.
+    QFont fontAcross(const QString& text, int room) const;
 
     QString m_text;
 };

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyleOptionTab>
 #include <QVariant>
 
 namespace {
@@ -48,8 +49,34 @@ void TabBar::tabRemoved(int index)
 
 void TabBar::tabLayoutChange()
 {
+    if (count() > 0)
+        m_tabHeight = tabRect(0).height();
     QTabBar::tabLayoutChange();
     emit tabLayoutChanged();
+}
+
+int TabBar::tabHeight() const
+{
+    if (m_tabHeight > 0)
+        return m_tabHeight;
+    // As a tab with a line of text and the two 16-pixel buttons would be.
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.shape = shape();
+    option.text = QStringLiteral("X");
+    const int vertical = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+    const QSize contents(fontMetrics().horizontalAdvance(option.text), qMax(fontMetrics().height(), 16) + vertical);
+    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this).height();
+}
+
+QSize TabBar::sizeHint() const
+{
+    return count() > 0 ? QTabBar::sizeHint() : QSize(0, tabHeight());
+}
+
+QSize TabBar::minimumSizeHint() const
+{
+    return count() > 0 ? QTabBar::minimumSizeHint() : QSize(0, tabHeight());
 }
 
 int TabBar::tabOfButton(QWidget* button) const

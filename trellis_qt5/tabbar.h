@@ -14,6 +14,11 @@ class TRELLIS_QT5_EXPORT TabBar : public QTabBar
 public:
     explicit TabBar(QWidget* parent = nullptr);
 
+    // Without tabs the bar keeps the height of one, so that the tab widget
+    // keeps the row its "New Tab" button stands in.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void tabIndependentRequested(int index);
     void tabLayoutChanged();
@@ -28,6 +33,10 @@ protected:
 private:
     // The tab under a tab button, or -1.
     int tabOfButton(QWidget* button) const;
+    // The height of a tab: as the last one had, or as the style makes one.
+    int tabHeight() const;
+
+    int m_tabHeight = 0;
 };
 
 #endif

@@ -2,7 +2,11 @@
 
 #include "tabbar.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QVariant>
 
 TabWidget::TabWidget(QWidget* parent)
@@ -21,12 +25,44 @@ TabWidget::TabWidget(QWidget* parent)
     connect(bar, &TabBar::tabIndependentRequested, this, &TabWidget::tabIndependentRequested);
     connect(bar, &TabBar::tabLayoutChanged, this, &TabWidget::onTabLayoutChanged);
     setTabBar(bar);
+    m_addBtn->installEventFilter(this);
+    bar->installEventFilter(this);
 }
 
 void TabWidget::setTabBarVisible(bool visible)
 {
     tabBar()->setVisible(visible);
     m_addBtn->setVisible(visible);
+}
+
+bool TabWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Leave && (watched == m_addBtn || watched == tabBar()))
+        // The pointer may be on its way from one to the other: asked once
+        // it has entered where it goes.
+        QMetaObject::invokeMethod(this, &TabWidget::releaseWhenPointerLeft, Qt::QueuedConnection);
+    return QTabWidget::eventFilter(watched, event);
+}
+
+namespace {
+// Whether the pointer is on a widget now. Qt's own mark lags behind where
+// widgets move under a pointer that keeps still, so the pointer's place
+// is asked as well.
+bool pointerOn(const QWidget* w)
+{
+    return w->isVisible() && w->underMouse() && w->rect().contains(w->mapFromGlobal(QCursor::pos()));
+}
+} // namespace
+
+void TabWidget::releaseWhenPointerLeft()
+{
+    if (m_heldX < 0 || pointerOn(m_addBtn) || pointerOn(tabBar()))
+        return;
+    m_heldX = -1;
+    // The tab widget gives the bar its own width again, which lays it out.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
+    onTabLayoutChanged();
 }
 
 void TabWidget::onTabLayoutChanged()
@@ -36,7 +72,28 @@ void TabWidget::onTabLayoutChanged()
     // With more tabs than fit, the bar would reach the widget's right edge
     // and push the button out; it gives up the button's room instead and
     // scrolls its tabs. Its new width lays it out again, and back here.
-    const int overflow = bar.right() + NewTabGap + side - width();
+    int x = qMin(bar.right() + NewTabGap, width() - side);
+    // A button just pressed keeps its place under the pointer, so that the
+    // next click there adds a tab again and does not land on the new tab's
+    // buttons; the tabs scroll in the room left of it. It may still move
+    // left, as tabs close. Where that room cannot show the current tab, the
+    // button follows the last tab, and the pointer is left on a tab's words.
+    if (m_heldX < 0 && pointerOn(m_addBtn))
+        m_heldX = m_addBtn->x();
+    else if (m_heldX >= 0 && !pointerOn(m_addBtn) && !pointerOn(tabBar()))
+        m_heldX = -1;
+    if (m_heldX >= 0) {
+        const int current = tabBar()->currentIndex();
+        const int arrows = 2 * style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, tabBar());
+        const int needed = (current >= 0 ? tabBar()->tabRect(current).width() : 0) + arrows;
+        if (m_heldX - NewTabGap - bar.left() >= needed) {
+            x = qMin(x, m_heldX);
+            m_heldX = x;
+        } else {
+            m_heldX = -1;
+        }
+    }
+    const int overflow = bar.right() + NewTabGap - x;
     if (overflow > 0 && !tabBar()->isHidden()) {
         bar.setWidth(qMax(0, bar.width() - overflow));
         tabBar()->setGeometry(bar);

@@ -27,11 +27,20 @@ signals:
     void tabIndependentRequested(int index);
     void tabAddRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected slots:
     void onTabLayoutChanged();
 
 private:
+    // Ends the hold on the button's place once the pointer has left both
+    // the button and the tabs.
+    void releaseWhenPointerLeft();
+
     QPushButton* m_addBtn = nullptr;
+    // Where the button is held while the pointer rests on it, or -1.
+    int m_heldX = -1;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "timeline.h"
 
 #include "calendarpicker.h"
+#include "localmoment.h"
 #include "recordpointstyle.h"
 #include "timelinedatamgrbase.h"
 #include "timelinekinetics.h"
@@ -642,11 +643,13 @@ void TimeLine::onTimerInertia()
 
 void TimeLine::setMiddleDateTime(const QDateTime& dt)
 {
-    if (!dt.isValid()) {
+    // A local time the clocks skip goes to where they went on.
+    const QDateTime moment = LocalMoment::existing(dt);
+    if (!moment.isValid()) {
         qDebug("setMiddleDateTime() dt:%s invalid.", dt.toString().toLatin1().constData());
         return;
     }
-    setMiddleDateTime_helper(dt, true);
+    setMiddleDateTime_helper(moment, true);
 }
 
 void TimeLine::setPlaySpeed(TimeLineSpeed speed)

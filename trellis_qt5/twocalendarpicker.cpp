@@ -1,6 +1,7 @@
 #include "twocalendarpicker.h"
 
 #include "calendar.h"
+#include "localmoment.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -67,6 +68,11 @@ void TwoCalendarPicker::onOkBtnClicked()
     QDateTime start;
     QDateTime end;
     if (!m_startCalendar->GetCurSelDateTime(start) || !m_endCalendar->GetCurSelDateTime(end))
+        return;
+    // Times the clocks skip stand for where they went on.
+    start = LocalMoment::existing(start);
+    end = LocalMoment::existing(end);
+    if (!start.isValid() || !end.isValid())
         return;
     hide();
     emit dateTimeCommited(start, end);

@@ -143,6 +143,9 @@ QVariant AlarmModel::data(const QModelIndex& index, int role) const
         return QVariant();
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
+    // Device and channel names may be shown shortened; the tip holds them whole.
+    if (role == Qt::ToolTipRole && (index.column() == 4 || index.column() == 5))
+        return data(index, Qt::DisplayRole);
     if (role != Qt::DisplayRole)
         return QVariant();
     const __tagZkAlarmData& alarm = m_rows.at(index.row());

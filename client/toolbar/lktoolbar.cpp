@@ -10,7 +10,9 @@
 #include "treenodeinfo.h"
 #include "zkrecords.h"
 
+#include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -90,6 +92,10 @@ void LkToolBar::createSubControls()
         auto* area = new QScrollArea(this);
         area->setWidget(bar);
         area->setWidgetResizable(true);
+        // The bar is as high as its page: it scrolls sideways only.
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->installEventFilter(this);
+        area->horizontalScrollBar()->installEventFilter(this);
         m_stack->insertWidget(index++, area);
     }
 
@@ -108,9 +114,29 @@ int LkToolBar::currentPage() const
     return m_stack->currentIndex();
 }
 
+bool LkToolBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // The area shows or hides its scroll bar as it lays itself out, after
+    // the events it is told of: the height follows once that is done.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize)
+        && (qobject_cast<QScrollBar*>(watched) || qobject_cast<QScrollArea*>(watched)))
+        QMetaObject::invokeMethod(this, &LkToolBar::fitHeight, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void LkToolBar::fitHeight()
+{
+    auto* area = qobject_cast<QScrollArea*>(m_stack->currentWidget());
+    QScrollBar* sideways = area ? area->horizontalScrollBar() : nullptr;
+    const bool scrolls = sideways && sideways->isVisibleTo(area);
+    setFixedHeight(kHeight + (scrolls ? sideways->sizeHint().height() : 0));
+}
+
 void LkToolBar::TabBarIndexChanged(int index)
 {
     m_stack->setCurrentIndex(index);
+    fitHeight();
     const int type = tabType(index);
     notify(LK::NOTIFY_TAB_CHANGED, &type);
 }
@@ -119,6 +145,7 @@ void LkToolBar::chooseTab(int index)
 {
     m_tabBar->setCurrentIndex(index);
     m_stack->setCurrentIndex(index);
+    fitHeight();
 }
 
 void LkToolBar::setNotify(const LK::_NOTIFY_PARAM* param)

@@ -37,8 +37,14 @@ public:
 public slots:
     void TabBarIndexChanged(int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void chooseTab(int index);
+    // The bar's height, with a row for the shown page's sideways scroll bar
+    // while it has one, so that the bar's words stay clear of it.
+    void fitHeight();
 
     LkTabBar* m_tabBar = nullptr;
     LkToolBarLive* m_live = nullptr;

@@ -2,6 +2,7 @@
 
 #include "exporttasknumdecorator.h"
 #include "lknotifyrecords.h"
+#include "localmoment.h"
 #include "toolbarparts.h"
 
 #include <QDateEdit>
@@ -126,10 +127,15 @@ void LkToolBarRecorded::buildAdvanced(QBoxLayout* bar)
 
 void LkToolBarRecorded::btn_GTT_Go_Clicked()
 {
+    // A time the clocks skip goes to where they went on; the editors show
+    // where the jump goes.
+    const QDateTime moment = LocalMoment::existing(m_date->date(), wholeSeconds(m_time->time()));
+    if (moment.isValid() && moment != QDateTime(m_date->date(), m_time->time())) {
+        m_date->setDate(moment.date());
+        m_time->setTime(moment.time());
+    }
     // The receiver owns the date-time.
-    auto* when = new QDateTime;
-    when->setDate(m_date->date());
-    when->setTime(wholeSeconds(m_time->time()));
+    auto* when = new QDateTime(moment);
     m_view.sendCommand(LK::COMMAND_GO_TO_TIME, 0, 0, when);
 }
 

@@ -11,6 +11,8 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include <ctime>
+
 using namespace WidgetTesting;
 
 // The pickers around the calendar: showing and hiding, "Go to" with and
@@ -30,6 +32,7 @@ private slots:
     void twoPickerConstructed();
     void twoPickerPassesTheRangeOnAsItIs();
     void twoPickerNeedsBothDays();
+    void twoPickerCommitsWhatItShows();
     void screenshots_data();
     void screenshots();
 
@@ -235,6 +238,40 @@ void TestCalendarPicker::twoPickerNeedsBothDays()
     }
     QTest::mouseClick(goButton(picker), Qt::LeftButton);
     QCOMPARE(committed.count(), 1);
+}
+
+// The range as its editors show it: whole seconds, and a start in the hour
+// Berlin's clocks skip taken as the moment they went on to.
+void TestCalendarPicker::twoPickerCommitsWhatItShows()
+{
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    auto restoreZone = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    TwoCalendarPicker picker(nullptr);
+    QSignalSpy committed(&picker, &TwoCalendarPicker::dateTimeCommited);
+    QDateTime start(QDate(2026, 3, 29), QTime(1, 0));
+    QDateTime end(QDate(2026, 3, 29), QTime(17, 15, 34, 683));
+    picker.setDateTime(start, end);
+    QVERIFY(showAndWait(picker));
+    const QList<QTimeEdit*> editors = picker.findChildren<QTimeEdit*>();
+    QCOMPARE(editors.size(), 2);
+    QCOMPARE(editors.at(1)->text(), QStringLiteral("17:15:34"));
+    editors.at(0)->setTime(QTime(2, 30));
+    QTest::mouseClick(goButton(picker), Qt::LeftButton);
+    QVERIFY(picker.isHidden());
+    QCOMPARE(committed.count(), 1);
+    const QDateTime from = committed.at(0).at(0).toDateTime();
+    QVERIFY(from.isValid());
+    QCOMPARE(from.toUTC(), QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC));
+    QCOMPARE(committed.at(0).at(1).toDateTime(), QDateTime(QDate(2026, 3, 29), QTime(17, 15, 34)));
 }
 
 void TestCalendarPicker::screenshots_data()

@@ -16,6 +16,8 @@ private slots:
     void badgePaintsARedDiscWithWhiteText();
     void countsAreNeverShownSmaller_data();
     void countsAreNeverShownSmaller();
+    void risingCountNeverReadsSmaller_data();
+    void risingCountNeverReadsSmaller();
 };
 
 // Steps: "t:<text>" setMessage(text), "n:<count>" setMessage(count),
@@ -39,7 +41,7 @@ void TestMessageDecorator::badgeFollowsMessageAndFlags_data()
     QTest::newRow("invalid whatever the text") << QStringList{"t:new", "valid:0"} << false << "new";
     QTest::newRow("valid with empty text") << QStringList{"valid:1"} << true << QString();
     QTest::newRow("two digits kept whole") << QStringList{"n:42"} << true << "42";
-    QTest::newRow("a count too long to read whole") << QStringList{"n:123"} << true << "9+";
+    QTest::newRow("a count too long to read whole") << QStringList{"n:123"} << true << "99+";
     QTest::newRow("two digits in a font of the legible size itself")
         << QStringList{"font:font-size: 8px;", "n:42"} << true << "42";
 }
@@ -169,11 +171,11 @@ void TestMessageDecorator::countsAreNeverShownSmaller()
     MessageIconWidget* badge = decorator->messageIcon();
     QVERIFY(badge->isVisible());
 
-    // The count whole, or "9+": never a number smaller than the count.
+    // The count whole, or "99+": never a number smaller than the count.
     const QString text = badge->message();
     if (text != QString::number(count)) {
-        QCOMPARE(text, QStringLiteral("9+"));
-        QVERIFY(count > 9);
+        QCOMPARE(text, QStringLiteral("99+"));
+        QVERIFY(count > 99);
     }
     // Readable: not drawn smaller than 8 px (or the badge's own font).
     const int own = QFontInfo(badge->font()).pixelSize();
@@ -189,13 +191,61 @@ void TestMessageDecorator::countsAreNeverShownSmaller()
             if (image.pixel(x, y) != disc.pixel(x, y))
                 white |= QRect(x, y, 1, 1);
     QVERIFY(!white.isEmpty());
-    QVERIFY2(QRect(1, 1, 14, 14).contains(white),
+    QVERIFY2(QRect(1, 1, badge->width() - 2, 14).contains(white),
              qPrintable(QStringLiteral("%1 painted over %2,%3 .. %4,%5")
                             .arg(text)
                             .arg(white.left())
                             .arg(white.top())
                             .arg(white.right())
                             .arg(white.bottom())));
+}
+
+// A count that rises one by one, as export tasks pile up: what the badge
+// reads never falls below a count it has shown whole, and all of it is drawn
+// on the badge, which stays in its decorator's corner.
+void TestMessageDecorator::risingCountNeverReadsSmaller_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::newRow("style's font") << QString();
+    QTest::newRow("16 px") << QStringLiteral("font-size: 16px;");
+    QTest::newRow("bold 11 px") << QStringLiteral("font: bold 11px;");
+}
+
+void TestMessageDecorator::risingCountNeverReadsSmaller()
+{
+    QFETCH(QString, font);
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QWidget { %1 }").arg(font));
+    auto* button = new QWidget;
+    button->resize(64, 64);
+    auto* decorator = new MessageDecorator(button, &window);
+    decorator->resize(70, 68);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MessageIconWidget* badge = decorator->messageIcon();
+    int shownWhole = 0;
+    for (int count = 95; count <= 105; ++count) {
+        decorator->setMessage(count);
+        const QString text = badge->message();
+        const bool whole = text == QString::number(count);
+        if (!whole)
+            QCOMPARE(text, QStringLiteral("99+"));
+        QVERIFY2(QString(text).remove('+').toInt() >= shownWhole,
+                 qPrintable(QStringLiteral("%1 reads %2 after %3 was shown").arg(count).arg(text).arg(shownWhole)));
+        if (whole)
+            shownWhole = count;
+        QCOMPARE(decorator->messageIcon()->height(), 16);
+        QCOMPARE(badge->geometry().topRight(), QPoint(decorator->width() - 1, 0));
+        QVERIFY(badge->width() >= 16);
+        QVERIFY(QFontInfo(badge->fittingFont(text)).pixelSize() >= qMin(QFontInfo(badge->font()).pixelSize(), 8));
+        QVERIFY2(QFontMetrics(badge->fittingFont(text)).horizontalAdvance(text) <= badge->width() - 2,
+                 qPrintable(text));
+    }
+    QCOMPARE(shownWhole, 99);
+    QCOMPARE(badge->message(), QStringLiteral("99+"));
+    // Back to a single digit: the round badge again.
+    decorator->setMessage(3);
+    QCOMPARE(badge->geometry(), QRect(decorator->width() - 16, 0, 16, 16));
 }
 
 QTEST_MAIN(TestMessageDecorator)

@@ -24,6 +24,7 @@ private slots:
     void newTabButtonStaysInsideWithManyTabs_data();
     void newTabButtonStaysInsideWithManyTabs();
     void hidingTheBarHidesTheButton();
+    void newTabButtonOutlivesTheLastTab();
     void screenshot();
 
 private:
@@ -228,6 +229,34 @@ void TestTabWidget::hidingTheBarHidesTheButton()
     w.setTabBarVisible(true);
     QVERIFY(w.tabBar()->isVisible());
     QVERIFY(addButton(w)->isVisible());
+}
+
+// Closing every tab keeps the row the button stands in, and the button the
+// size it had: the host can always be asked for a new tab.
+void TestTabWidget::newTabButtonOutlivesTheLastTab()
+{
+    TabWidget w;
+    w.resize(600, 200);
+    addTabs(w, 3);
+    QVERIFY(showAndWait(w));
+    QCoreApplication::processEvents();
+    QPushButton* add = addButton(w);
+    const QSize side = add->size();
+    QVERIFY(side.height() >= 16);
+    while (w.count() > 0)
+        w.removeTab(0);
+    QCoreApplication::processEvents();
+    QVERIFY(add->isVisible());
+    QCOMPARE(add->size(), side);
+    QVERIFY(w.rect().contains(add->geometry()));
+    QCOMPARE(w.childAt(add->geometry().center()), add);
+    QSignalSpy requested(&w, &TabWidget::tabAddRequested);
+    QTest::mouseClick(w.childAt(add->geometry().center()), Qt::LeftButton);
+    QCOMPARE(requested.count(), 1);
+    addTabs(w, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(add->pos(), QPoint(w.tabBar()->geometry().right() + 5, w.tabBar()->geometry().top()));
+    QCOMPARE(add->size(), side);
 }
 
 void TestTabWidget::screenshot()

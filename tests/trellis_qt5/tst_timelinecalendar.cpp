@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <ctime>
+
 using namespace TimeLineTesting;
 
 // The time line's calendar: a click on the date or time label opens the
@@ -29,6 +31,9 @@ private slots:
     void labelClickOpensThePicker();
     void chosenDateMovesTheMiddle();
     void pickerWithoutADayLeavesTheMiddle();
+    void goToCommitsWhatTheEditorShows();
+    void goToASkippedHourLandsAfterIt_data();
+    void goToASkippedHourLandsAfterIt();
     void pickerOpensAboveNearTheScreenBottom();
     void rightClickOpensNothing();
     void screenshotWithThePickerOpen();
@@ -142,6 +147,109 @@ void TestTimeLineCalendar::pickerWithoutADayLeavesTheMiddle()
     QCOMPARE(t.middleDateTime(), middle);
     QCOMPARE(changed.count(), 0);
     p->hide();
+}
+
+// The editor shows seconds: what "Go to" commits is what it shows, not the
+// milliseconds of the moment the picker was opened at.
+void TestTimeLineCalendar::goToCommitsWhatTheEditorShows()
+{
+    TimeLine t;
+    QVERIFY(show(t, 1000, 80));
+    t.setMiddleDateTime(at(17, 15, 34, 683, QDate(2026, 3, 12)));
+    QTest::mouseClick(label(t, "timeLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    CalendarPicker* p = picker(t);
+    QTRY_VERIFY(p->isVisible());
+    auto* editor = p->findChild<QTimeEdit*>();
+    QCOMPARE(editor->text(), QStringLiteral("17:15:34"));
+    QSignalSpy changed(&t, &TimeLine::dateTimeChanged);
+
+    QTest::mouseClick(goButton(p), Qt::LeftButton);
+    const QDateTime shown(QDate(2026, 3, 12), QTime(17, 15, 34));
+    QVERIFY(!p->isVisible());
+    QCOMPARE(t.middleDateTime(), shown);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toDateTime(), shown);
+    QTRY_COMPARE(label(t, "timeLabel")->text(), QStringLiteral("17:15:34.000"));
+}
+
+// Local times the clocks skip when summer time starts: Berlin puts them from
+// 02:00 on to 03:00, Samoa once skipped a whole day. A jump there is never
+// dropped: it lands on the first moment after the skip, shown in the labels.
+void TestTimeLineCalendar::goToASkippedHourLandsAfterIt_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QTime>("typed");
+    QTest::addColumn<QDateTime>("landing");
+    QTest::addColumn<QString>("timeText");
+
+    QTest::newRow("Berlin 02:30") << QByteArray("Europe/Berlin") << QDate(2026, 3, 29) << QTime(2, 30)
+                                  << QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC) << "03:00:00.000";
+    QTest::newRow("Berlin 02:00, the first skipped second")
+        << QByteArray("Europe/Berlin") << QDate(2026, 3, 29) << QTime(2, 0)
+        << QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC) << "03:00:00.000";
+    QTest::newRow("Berlin 02:59:59, the last") << QByteArray("Europe/Berlin") << QDate(2026, 3, 29) << QTime(2, 59, 59)
+                                               << QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC) << "03:00:00.000";
+    QTest::newRow("Berlin 03:00 is there") << QByteArray("Europe/Berlin") << QDate(2026, 3, 29) << QTime(3, 0)
+                                           << QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC) << "03:00:00.000";
+    QTest::newRow("Berlin 01:59:59 is there") << QByteArray("Europe/Berlin") << QDate(2026, 3, 29) << QTime(1, 59, 59)
+                                              << QDateTime(QDate(2026, 3, 29), QTime(0, 59, 59), Qt::UTC)
+                                              << "01:59:59.000";
+    QTest::newRow("New York 02:30") << QByteArray("America/New_York") << QDate(2026, 3, 8) << QTime(2, 30)
+                                    << QDateTime(QDate(2026, 3, 8), QTime(7, 0), Qt::UTC) << "03:00:00.000";
+    QTest::newRow("Samoa's lost day") << QByteArray("Pacific/Apia") << QDate(2011, 12, 30) << QTime(12, 0)
+                                      << QDateTime(QDate(2011, 12, 30), QTime(10, 0), Qt::UTC) << "00:00:00.000";
+}
+
+void TestTimeLineCalendar::goToASkippedHourLandsAfterIt()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    QFETCH(QTime, typed);
+    QFETCH(QDateTime, landing);
+    QFETCH(QString, timeText);
+
+    struct ZoneGuard
+    {
+        QByteArray before = qgetenv("TZ");
+        bool had = qEnvironmentVariableIsSet("TZ");
+        explicit ZoneGuard(const QByteArray& zone)
+        {
+            qputenv("TZ", zone);
+            tzset();
+        }
+        ~ZoneGuard()
+        {
+            if (had)
+                qputenv("TZ", before);
+            else
+                qunsetenv("TZ");
+            tzset();
+        }
+    } guard(zone);
+
+    TimeLine t;
+    QVERIFY(show(t, 1000, 80));
+    const QDateTime before(day.addDays(-1), QTime(12, 0));
+    t.setMiddleDateTime(before);
+    QTest::mouseClick(label(t, "dateLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    CalendarPicker* p = picker(t);
+    QTRY_VERIFY(p->isVisible());
+    // The next day in the table, and the time in the editor.
+    auto* days = p->findChild<QTableWidget*>(QStringLiteral("dayTableWidget"));
+    const QList<QTableWidgetItem*> next = days->findItems(QString::number(day.day()), Qt::MatchExactly);
+    QCOMPARE(next.size(), 1);
+    WidgetTesting::clickCell(days, next.first()->row(), next.first()->column());
+    p->findChild<QTimeEdit*>()->setTime(typed);
+    QSignalSpy changed(&t, &TimeLine::dateTimeChanged);
+
+    QTest::mouseClick(goButton(p), Qt::LeftButton);
+    QVERIFY(!p->isVisible());
+    QVERIFY(t.middleDateTime().isValid());
+    QCOMPARE(t.middleDateTime().toUTC(), landing);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(1).toBool(), true);
+    QTRY_COMPARE(label(t, "timeLabel")->text(), timeText);
 }
 
 void TestTimeLineCalendar::pickerOpensAboveNearTheScreenBottom()

@@ -2,6 +2,7 @@
 #include "alarmmodel.h"
 #include "alarmprocesswidget.h"
 #include "alertdesk.h"
+#include "itemviewcells.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cstring>
@@ -82,6 +84,8 @@ private slots:
     void tableAtItsNewestFollowsNewAlarms();
     void countersShowTheirNumbers();
     void columnsHoldTheirTexts();
+    void shortenedCellsTipTheirWholeText_data();
+    void shortenedCellsTipTheirWholeText();
     void pageLayout();
     void processPanelStartsCollapsed();
 };
@@ -439,6 +443,52 @@ void TestAlertdesk::columnsHoldTheirTexts()
         QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(title) + 8, qPrintable(title));
         QVERIFY2(header->sectionSize(column) >= page.table()->fontMetrics().horizontalAdvance(cell) + 8,
                  qPrintable(cell));
+    }
+}
+
+void TestAlertdesk::shortenedCellsTipTheirWholeText_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1280x1024") << QSize(1280, 1024);
+}
+
+// Names as long as their fields hold, without a terminator: the cells show
+// what fits, and a pointer resting on one shows all of it.
+void TestAlertdesk::shortenedCellsTipTheirWholeText()
+{
+    QFETCH(QSize, size);
+    Alertdesk page;
+    page.resize(size);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto a = alarm(77, 1, 0);
+    std::memset(a.deviceName, 'W', sizeof a.deviceName);
+    std::memset(a.channelName, 'W', sizeof a.channelName);
+    AlarmDataManager::instance()->addAlarm(&a);
+    QTRY_COMPARE(page.model()->rowCount(), 1);
+    QTableView* table = page.table();
+    const QString device(56, 'W');
+    const QString channel(64, 'W');
+    QCOMPARE(page.model()->data(page.model()->index(0, 4)).toString(), device);
+    // The device column is too narrow for it: the cell is shortened.
+    QVERIFY(table->horizontalHeader()->sectionSize(4) < table->fontMetrics().horizontalAdvance(device));
+
+    const QList<CutCell> cut = ItemViewCells::cut(table);
+    QStringList report;
+    for (const CutCell& cell : cut)
+        report << QStringLiteral("row %1 column %2: %3").arg(cell.row).arg(cell.column).arg(cell.text);
+    QVERIFY2(cut.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
+
+    for (int column : {4, 5}) {
+        const QRect cell = table->visualRect(page.model()->index(0, column));
+        QVERIFY(table->viewport()->rect().intersects(cell));
+        const QPoint at = cell.intersected(table->viewport()->rect()).center();
+        QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), column == 4 ? device : channel);
+        QToolTip::hideText();
     }
 }
 

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionTab>
 #include <QtTest>
 
@@ -31,6 +33,8 @@ private slots:
     void cleanupTestCase();
     void windows_data();
     void windows();
+    void toolBarWordsClearOfItsScrollBar_data();
+    void toolBarWordsClearOfItsScrollBar();
 
 private:
     void chooseTab(MainWindow& window, int index);
@@ -175,6 +179,79 @@ void TestLookoutLayout::windows()
     QTest::mouseClick(window.toolBar()->findChild<QPushButton*>(QStringLiteral("help_About")), Qt::LeftButton);
     check(&window, QStringLiteral("lookout-help"));
 
+    QVERIFY2(m_report.isEmpty(), qPrintable(m_report));
+}
+
+void TestLookoutLayout::toolBarWordsClearOfItsScrollBar_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const char* language : {"en_US", "zh_CN"}) {
+        QTest::addRow("%s 1024x768", language) << QString::fromLatin1(language) << QSize(1024, 768);
+        QTest::addRow("%s 1280x1024", language) << QString::fromLatin1(language) << QSize(1280, 1024);
+    }
+}
+
+// A bar wider than the window scrolls sideways; its scroll bar has a row of
+// its own, so every button's words and every group title stay whole in
+// view once scrolled to, and nothing needs scrolling up and down.
+void TestLookoutLayout::toolBarWordsClearOfItsScrollBar()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    m_language = language;
+    m_report.clear();
+    QLocale::setDefault(QLocale(language));
+    AlarmDataManager::ReleaseInstance();
+
+    MainWindow window;
+    QCOMPARE(window.login(QStringLiteral("Schichtleitung Nordflügel")), 1);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.width(), size.width());
+
+    bool scrolled = false;
+    for (int tab = 0; tab < 4; ++tab) {
+        chooseTab(window, tab);
+        QScrollArea* area = nullptr;
+        for (QScrollArea* a : window.toolBar()->findChildren<QScrollArea*>())
+            area = a->isVisible() ? a : area;
+        QVERIFY(area);
+        const QString page = window.toolBar()->tabBar()->tabText(tab);
+        if (area->verticalScrollBar()->isVisible())
+            m_report += QStringLiteral("%1 [%2]: scrolls up and down\n").arg(page, language);
+        QScrollBar* sideways = area->horizontalScrollBar();
+        scrolled = scrolled || sideways->isVisible();
+        QList<QWidget*> worded;
+        for (QPushButton* b : area->widget()->findChildren<QPushButton*>())
+            if (b->isVisibleTo(area->widget()) && !b->text().isEmpty())
+                worded << b;
+        for (QLabel* l : area->widget()->findChildren<QLabel*>())
+            if (l->isVisibleTo(area->widget()) && !l->text().isEmpty())
+                worded << l;
+        QVERIFY(!worded.isEmpty());
+        for (QWidget* w : worded) {
+            area->ensureWidgetVisible(w, 0, 0);
+            QCoreApplication::processEvents();
+            const QRect inView(w->mapTo(area->viewport(), QPoint()), w->size());
+            const QString text = w->property("text").toString();
+            if (!area->viewport()->rect().contains(inView))
+                m_report += QStringLiteral("%1 [%2]: \"%3\" at %4,%5 %6x%7 in a view of %8x%9\n")
+                                .arg(page, language, text)
+                                .arg(inView.x()).arg(inView.y()).arg(inView.width()).arg(inView.height())
+                                .arg(area->viewport()->width()).arg(area->viewport()->height());
+            const QRect bar(sideways->mapTo(area, QPoint()), sideways->size());
+            if (sideways->isVisible() && bar.intersects(QRect(w->mapTo(area, QPoint()), w->size())))
+                m_report += QStringLiteral("%1 [%2]: \"%3\" under the scroll bar\n").arg(page, language, text);
+        }
+        sideways->setValue(sideways->maximum());
+        check(&window, QStringLiteral("lookout-toolbar-%1-%2x%3").arg(tab).arg(size.width()).arg(size.height()));
+        sideways->setValue(0);
+    }
+    // The narrow window is the one that scrolls.
+    if (size.width() <= 1024)
+        QVERIFY(scrolled);
     QVERIFY2(m_report.isEmpty(), qPrintable(m_report));
 }
 

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QSlider>
 #include <QTimeEdit>
@@ -217,7 +218,15 @@ void TestLkToolBar::everyButtonNotifies()
 
 void TestLkToolBar::frameHoldsFourBarsUnderItsTabs()
 {
-    QCOMPARE(m_toolBar->height(), 125);
+    // 125 pixels high, with a row more for the sideways scroll bar while the
+    // page is wider than the bar.
+    auto* shown = qobject_cast<QScrollArea*>(m_toolBar->liveBar()->parentWidget()->parentWidget());
+    QVERIFY(shown);
+    QScrollBar* sideways = shown->horizontalScrollBar();
+    QTRY_COMPARE(m_toolBar->height(), 125 + (sideways->isVisibleTo(shown) ? sideways->sizeHint().height() : 0));
+    m_toolBar->resize(4000, m_toolBar->height());
+    QTRY_VERIFY(!sideways->isVisibleTo(shown));
+    QTRY_COMPARE(m_toolBar->height(), 125);
     QCOMPARE(m_toolBar->tabBar()->count(), 4);
     const QStringList texts{"Live", "Playback", "Administration", "Help"};
     for (int i = 0; i < 4; ++i)
