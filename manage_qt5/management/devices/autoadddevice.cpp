@@ -276,17 +276,10 @@ void CAutoAddDevice::countChanged(int delta)
 bool CAutoAddDevice::checkChannelLimit()
 {
     // Channels, not devices: a recorder brings all of its channels.
-    int total = ChannelLimit::countStored();
-    for (int i = 0; i < m_table->rowCount() && total <= ChannelLimit::maximum; ++i) {
+    int chosen = 0;
+    for (int i = 0; i < m_table->rowCount(); ++i) {
         if (m_table->isChecked(i))
-            total += qMax(m_table->deviceAt(i).channelCount, 0);
+            chosen += qMax(m_table->deviceAt(i).channelCount, 0);
     }
-    if (total <= ChannelLimit::maximum)
-        return true;
-    const int answer = TextMessageBox::information(
-        this, tr("Orvel"),
-        tr("Has exceeded the maximum number of channels, more than after the devices and channels will not be "
-           "added, click Cancel to reselect the device to be added."),
-        { tr("Add"), tr("Cancel") }, 0);
-    return answer != 1;
+    return ChannelLimit::confirmAdding(this, chosen);
 }

@@ -14,6 +14,7 @@
 #include "writetransaction.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,6 +49,16 @@ QLineEdit* field(const char* objectName, QWidget* parent)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(objectName));
     return edit;
+}
+
+// A port field keeps room for the longest port whole, however much the
+// check box beside it takes in a long language.
+void roomForAnyPort(QLineEdit* edit)
+{
+    const QFontMetrics metrics = edit->fontMetrics();
+    // What a line edit adds around its text, as its own size hint counts it.
+    const int chrome = edit->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    edit->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("65535")) + qMax(chrome, 0));
 }
 
 } // namespace
@@ -268,11 +279,13 @@ QWidget* CHardwareProperties::buildNetworkPage()
     m_httpPortEdit = field("httpPort", network);
     m_httpPortEdit->setValidator(new PortValidator(m_httpPortEdit));
     m_httpPortEdit->setText(m_loadedHttpPort);
+    roomForAnyPort(m_httpPortEdit);
     m_defaultHttpBox = new QCheckBox(tr("Use default HTTP port"), network);
     m_defaultHttpBox->setObjectName(QStringLiteral("defaultHttpPort"));
     m_rtspPortEdit = field("rtspPort", network);
     m_rtspPortEdit->setValidator(new PortValidator(m_rtspPortEdit));
     m_rtspPortEdit->setText(m_loadedRtspPort);
+    roomForAnyPort(m_rtspPortEdit);
     m_defaultRtspBox = new QCheckBox(tr("Use default RTSP port"), network);
     m_defaultRtspBox->setObjectName(QStringLiteral("defaultRtspPort"));
     m_userEdit = field("userName", network);

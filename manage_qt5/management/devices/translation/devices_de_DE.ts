@@ -163,22 +163,6 @@
         <source>You need to provide a user name and password for one or more of the cameras found</source>
         <translation>Für eine oder mehrere der gefundenen Kameras müssen Sie einen Benutzernamen und ein Kennwort angeben</translation>
     </message>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
-        <translation>Die höchste Anzahl von Kanälen ist überschritten; Geräte und Kanäle darüber hinaus werden nicht hinzugefügt. Klicken Sie auf Abbrechen, um die hinzuzufügenden Geräte neu zu wählen.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
     <message numerus="yes">
         <source>%n device(s) found.</source>
         <translation>

@@ -158,22 +158,6 @@
         <source>You need to provide a user name and password for one or more of the cameras found</source>
         <translation>您需要为找到的一个或多个摄像机提供用户名和密码</translation>
     </message>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>Has exceeded the maximum number of channels, more than after the devices and channels will not be added, click Cancel to reselect the device to be added.</source>
-        <translation>已超过最大通道数，超出部分的设备和通道将不会被添加，单击“取消”重新选择要添加的设备。</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
     <message numerus="yes">
         <source>%n device(s) found.</source>
         <translation>

@@ -939,7 +939,7 @@ void tst_AddWizard::channelLimit_message()
     QVERIFY(page->checkChannelLimit());
     QCOMPARE(answerer.seen().size(), 2);
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
-    QVERIFY(answerer.seen().at(0).text.startsWith(QStringLiteral("Has exceeded the maximum number of channels")));
+    QVERIFY(answerer.seen().at(0).text.startsWith(QStringLiteral("The chosen devices would bring your system to")));
     page->resize(900, 400);
     page->show();
     FoundTable::clickBox(page->table(), 0);          // 255 + 1: no message
@@ -1192,7 +1192,7 @@ void tst_AddWizard::endToEnd_channelLimitAndResultPage_data()
     QTest::addColumn<QString>("leftOut");
     QTest::addColumn<int>("storedDevices");             // afterwards, the stored one included
 
-    const QString limit = QStringLiteral("Has exceeded the maximum number of channels");
+    const QString limit = QStringLiteral("The chosen devices would bring your system to");
     // 200 + 32 + 32 + 3 passes 256 although only five rows are checked; the
     // second recorder does not fit whole, the cameras after it still do.
     QTest::newRow("a recorder left out whole")

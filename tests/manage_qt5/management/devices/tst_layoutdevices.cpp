@@ -232,7 +232,7 @@ void DeviceLayoutTest::scanNothingFound()
     clock.start();
     while (scan->scanning() && clock.elapsed() < 10000)
         QTest::qWait(5);
-    QVERIFY(settled());
+    QVERIFY(FoundTable::settled(scan->table()));
     m_walk->check(&wizard, QStringLiteral("add hardware, scan, no new device"));
 }
 

@@ -257,9 +257,6 @@ void tst_WizardScreen::addHardware_scanRoad()
     seen.problems.removeAll(QString());
     QVERIFY2(seen.problems.isEmpty(), qPrintable(seen.problems.join(QLatin1Char('\n'))));
     QVERIFY2(seen.misplaced.isEmpty(), qPrintable(seen.misplaced.join(QLatin1Char('\n'))));
-    // The found-device table asks for a few pixels more than the screen has in
-    // English; moving cannot help a page wider than the screen.
-    QEXPECT_FAIL("en_US", "the scan page in English is wider than a 1024 px screen", Continue);
     QVERIFY2(seen.unfit.isEmpty(), qPrintable(seen.unfit.join(QLatin1Char('\n'))));
 }
 
