@@ -56,6 +56,15 @@ void CSaveTip::showTip()
     show();
 }
 
+int CSaveTip::wholeWidth() const
+{
+    // The layout leaves out the message's own hint (its width is Ignored):
+    // its hint is what the other widgets, spacing and margins take. Two
+    // pixels more for the bar's border.
+    return layout()->sizeHint().width() + m_message->fontMetrics().horizontalAdvance(m_messageText)
+        + 2 * m_message->margin() + 2;
+}
+
 void CSaveTip::selSave()
 {
     // Hidden first: a page whose save fails shows the bar again.

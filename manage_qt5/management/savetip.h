@@ -19,6 +19,8 @@ public:
 
     // Shows the bar stamped with the current time; every further edit stamps it again.
     void showTip();
+    // The width at which the bar shows its whole question.
+    int wholeWidth() const;
 
 signals:
     void saveCfg(bool save);

@@ -88,7 +88,8 @@ int CCameraSet::fullWidth()
         ColumnFit::widen(m_cameraTable);
     }
     const QMargins margins = layout()->contentsMargins();
-    return ColumnFit::fullWidth(m_cameraTable) + margins.left() + margins.right();
+    // The unsaved-changes bar over the table asks its question whole too.
+    return qMax(ColumnFit::fullWidth(m_cameraTable), m_saveTip->wholeWidth()) + margins.left() + margins.right();
 }
 
 void CCameraSet::loadInfo(const QString& channelName, const QString& channelGuid)

@@ -7,6 +7,7 @@
 #include "camerainfo.h"
 #include "cameraproperties.h"
 #include "cameraset.h"
+#include "savetip.h"
 #include "setcamera.h"
 #include "storageinfo.h"
 #include "timetable.h"
@@ -21,6 +22,7 @@
 #include "zkclientsdk.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -282,6 +284,18 @@ void CameraLayoutTest::cameraPageUnsaved()
     mode->setCurrentIndex(mode->currentIndex() == 0 ? 1 : 0);
     QTest::qWait(20);
     m_walk->checkShown(&window, QStringLiteral("camera page, unsaved changes"));
+    // On a screen that has the room, the window opens wide enough for the
+    // bar's whole question, not a shortened one behind a tool tip.
+    const QString question = QCoreApplication::translate(
+        "CSaveTip", "You have made changes to the configuration. Save the changes to apply them to the system?");
+    QLabel* message = nullptr;
+    for (QLabel* label : page->findChild<CSaveTip*>()->findChildren<QLabel*>()) {
+        if (label->objectName().isEmpty())
+            message = label;
+    }
+    QVERIFY(message && message->isVisible());
+    QCOMPARE(message->text(), question);
+    QVERIFY(message->toolTip().isEmpty());
     // Leaving asks about the edit; the walk's answerer closes that box.
     window.hide();
 }
