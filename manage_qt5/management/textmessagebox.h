@@ -20,6 +20,12 @@ public:
                    const QStringList& buttons, int defaultButton = 0, int escapeButton = -1,
                    const QString& detail = QString(), const QString& reason = QString());
 
+    // The text with a zero-width break every few characters of a run too long
+    // for any line (a folder's name): a label breaks lines only between
+    // words, and would cut such a run at the box's edge. Words of a language
+    // are never that long and stay whole.
+    static QString breakable(const QString& text);
+
     static int information(QWidget* parent, const QString& title, const QString& text,
                            const QStringList& buttons, int defaultButton = 0, int escapeButton = -1)
     {

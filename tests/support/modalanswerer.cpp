@@ -101,9 +101,11 @@ void ModalAnswerer::poll()
               : files ? QStringLiteral("file") : QStringLiteral("dialog");
     seen.className = QString::fromLatin1(modal->metaObject()->className());
     seen.title = modal->windowTitle();
-    seen.text = box ? box->text() : input ? input->labelText() : QString();
+    // As read: the zero-width breaks a long folder name gets are not seen.
+    const auto read = [](QString text) { return text.remove(QChar(0x200B)); };
+    seen.text = read(box ? box->text() : input ? input->labelText() : QString());
     seen.detail = box ? box->detailedText() : QString();
-    seen.informative = box ? box->informativeText() : QString();
+    seen.informative = read(box ? box->informativeText() : QString());
     seen.icon = box ? int(box->icon()) : 0;
     if (QWidget* owner = modal->parentWidget())
         seen.owner = QString::fromLatin1(owner->window()->metaObject()->className());

@@ -169,6 +169,7 @@ void LayoutTest::windows_data()
                                     "server access, unsaved changes", "services", "users summary",
                                     "users summary, unsaved changes", "one user", "log query", "schedule editor",
                                     "schedule templates", "about", "settings", "busy", "failure box",
+                                    "folder name box",
                                     "user properties", "add users" };
     for (const char* language : kLanguages) {
         for (const char* window : windows)
@@ -252,7 +253,7 @@ void LayoutTest::windows()
         CWait busy;
         busy.setText(QCoreApplication::translate("main", "Detect Services..."));
         check(window, &busy);
-    } else if (window == QLatin1String("failure box")) {
+    } else if (window == QLatin1String("failure box") || window == QLatin1String("folder name box")) {
         // With its reason and its details open, as the service restart shows it.
         QWidget owner;
         owner.resize(700, 500);
@@ -262,22 +263,33 @@ void LayoutTest::windows()
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            // The failure box opens its details; the folder box has none.
             for (QAbstractButton* button : box->buttons()) {
-                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                if (window == QLatin1String("failure box") && box->buttonRole(button) == QMessageBox::ActionRole)
                     button->click();
             }
             check(window, box);
             checked = true;
             box->done(0);
         });
-        TextMessageBox::failure(
-            &owner, QCoreApplication::translate("Management", "Orvel"),
-            QCoreApplication::translate("ServiceActions", "The service %1 was stopped but could not be started again.")
-                .arg(QStringLiteral("Orvel_Server")),
-            QStringLiteral("Orvel Watch: cannot listen on 127.0.0.1:8685: The bound address is already in use"),
-            QStringLiteral("Last messages of the service (/root/.local/state/orvel/Orvel_Server.log):\n"
-                           "Orvel Watch: cannot listen on 127.0.0.1:8685: The bound address is already in use"),
-            QCoreApplication::translate("Management", "OK"));
+        if (window == QLatin1String("folder name box")) {
+            // A folder name the record cannot hold has no space to break a line at.
+            const QString part(100, QChar(0x00E9));
+            TextMessageBox::information(
+                &owner, QCoreApplication::translate("CCameraSet", "Orvel"),
+                QCoreApplication::translate("CCameraSet", "The folder name is too long to be stored: %1")
+                    .arg(QStringLiteral("/srv/orvel/") + part + QLatin1Char('/') + part),
+                { QCoreApplication::translate("CCameraSet", "OK") });
+        } else {
+            TextMessageBox::failure(
+                &owner, QCoreApplication::translate("Management", "Orvel"),
+                QCoreApplication::translate("ServiceActions", "The service %1 was stopped but could not be started again.")
+                    .arg(QStringLiteral("Orvel_Server")),
+                QStringLiteral("Orvel Watch: cannot listen on 127.0.0.1:8685: The bound address is already in use"),
+                QStringLiteral("Last messages of the service (/root/.local/state/orvel/Orvel_Server.log):\n"
+                               "Orvel Watch: cannot listen on 127.0.0.1:8685: The bound address is already in use"),
+                QCoreApplication::translate("Management", "OK"));
+        }
         QVERIFY(checked);
     } else if (window == QLatin1String("user properties")) {
         const QList<__tagZkUserInfo> users = m_db.users();
