@@ -126,6 +126,19 @@ struct Seen {
         misplaced << ::misplaced(window, page);
         unfit << ::unfit(window, page);
     }
+
+    // Everything seen amiss, the test's own problems first; empty when all is well.
+    QString findings() const
+    {
+        QStringList lines;
+        for (const QStringList* list : { &problems, &misplaced, &unfit }) {
+            for (const QString& line : *list) {
+                if (!line.isEmpty())
+                    lines << line;
+            }
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
 };
 
 } // namespace
@@ -252,12 +265,7 @@ void tst_WizardScreen::addHardware_scanRoad()
     });
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(steps, QStringList({ "type", "CIPFilter", "CManufacturer", "scan", "done" }));
-    seen.misplaced.removeAll(QString());
-    seen.unfit.removeAll(QString());
-    seen.problems.removeAll(QString());
-    QVERIFY2(seen.problems.isEmpty(), qPrintable(seen.problems.join(QLatin1Char('\n'))));
-    QVERIFY2(seen.misplaced.isEmpty(), qPrintable(seen.misplaced.join(QLatin1Char('\n'))));
-    QVERIFY2(seen.unfit.isEmpty(), qPrintable(seen.unfit.join(QLatin1Char('\n'))));
+    QVERIFY2(seen.findings().isEmpty(), qPrintable(seen.findings()));
 }
 
 void tst_WizardScreen::addHardware_manualRoad()
@@ -319,12 +327,7 @@ void tst_WizardScreen::addHardware_manualRoad()
     });
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(steps, QStringList({ "type", "entry", "check", "done" }));
-    seen.misplaced.removeAll(QString());
-    seen.unfit.removeAll(QString());
-    seen.problems.removeAll(QString());
-    QVERIFY2(seen.problems.isEmpty(), qPrintable(seen.problems.join(QLatin1Char('\n'))));
-    QVERIFY2(seen.misplaced.isEmpty(), qPrintable(seen.misplaced.join(QLatin1Char('\n'))));
-    QVERIFY2(seen.unfit.isEmpty(), qPrintable(seen.unfit.join(QLatin1Char('\n'))));
+    QVERIFY2(seen.findings().isEmpty(), qPrintable(seen.findings()));
 }
 
 void tst_WizardScreen::setCamera_everyPage()
@@ -362,12 +365,7 @@ void tst_WizardScreen::setCamera_everyPage()
     command->trigger();
     QVERIFY(driven.done());
     QCOMPARE(pages, QStringList({ "CTextInfo", "CCameraInfo", "CStorageInfo", "CRecordSet" }));
-    seen.misplaced.removeAll(QString());
-    seen.unfit.removeAll(QString());
-    seen.problems.removeAll(QString());
-    QVERIFY2(seen.problems.isEmpty(), qPrintable(seen.problems.join(QLatin1Char('\n'))));
-    QVERIFY2(seen.misplaced.isEmpty(), qPrintable(seen.misplaced.join(QLatin1Char('\n'))));
-    QVERIFY2(seen.unfit.isEmpty(), qPrintable(seen.unfit.join(QLatin1Char('\n'))));
+    QVERIFY2(seen.findings().isEmpty(), qPrintable(seen.findings()));
 }
 
 // The test draws on an X server of its own at the screen size it is about.
