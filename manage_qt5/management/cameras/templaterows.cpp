@@ -1,7 +1,9 @@
 #include "templaterows.h"
 
+#include "camerarecords.h"
 #include "columnfit.h"
 #include "systeminfo.h"
+#include "videorecordrow.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
@@ -122,4 +124,16 @@ bool TemplateRows::storedRows(QHash<QString, __tagZkStorageInfo>* out)
     }
     info->ReleaseStorageInfoList(list);
     return true;
+}
+
+void TemplateRows::followRecording(VideoRecordRow& row, const __tagZkStorageInfo& stored)
+{
+    const __tagZkStorageInfo& read = row.record;
+    follow(row.recordMode, int(read.recordMode), int(stored.recordMode));
+    follow(row.scheduleName, CameraRecords::shownScheduleName(RecordField::text(read.schedule.name)),
+           CameraRecords::shownScheduleName(RecordField::text(stored.schedule.name)));
+    follow(row.preRecordEnabled, read.preRecordEnabled != 0, stored.preRecordEnabled != 0);
+    follow(row.preRecordSeconds, int(read.preRecordSeconds), int(stored.preRecordSeconds));
+    follow(row.postRecordEnabled, read.postRecordEnabled != 0, stored.postRecordEnabled != 0);
+    follow(row.postRecordSeconds, int(read.postRecordSeconds), int(stored.postRecordSeconds));
 }

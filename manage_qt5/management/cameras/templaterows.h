@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+struct VideoRecordRow;
 class QAbstractItemDelegate;
 class QAbstractItemModel;
 class QTableView;
@@ -113,6 +114,10 @@ public:
         model->refresh();
         return true;
     }
+
+    // follow() over a recording row's columns: its mode, schedule and pre-
+    // and post-recording, for the dialog's and the wizard's recording pages.
+    static void followRecording(VideoRecordRow& row, const __tagZkStorageInfo& stored);
 
     // A shown value follows the stored one unless the user changed it and
     // the stored one is still what the row was read with.

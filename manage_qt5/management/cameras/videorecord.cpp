@@ -100,16 +100,7 @@ void CVideoRecord::initInfo()
 
 bool CVideoRecord::refreshCamera(const QString& cameraName)
 {
-    return TemplateRows::refreshRows(m_model, cameraName, [](VideoRecordRow& row, const __tagZkStorageInfo& stored) {
-        const __tagZkStorageInfo& read = row.record;
-        TemplateRows::follow(row.recordMode, read.recordMode, stored.recordMode);
-        TemplateRows::follow(row.scheduleName, CameraRecords::shownScheduleName(RecordField::text(read.schedule.name)),
-                             CameraRecords::shownScheduleName(RecordField::text(stored.schedule.name)));
-        TemplateRows::follow(row.preRecordEnabled, read.preRecordEnabled != 0, stored.preRecordEnabled != 0);
-        TemplateRows::follow(row.preRecordSeconds, read.preRecordSeconds, stored.preRecordSeconds);
-        TemplateRows::follow(row.postRecordEnabled, read.postRecordEnabled != 0, stored.postRecordEnabled != 0);
-        TemplateRows::follow(row.postRecordSeconds, read.postRecordSeconds, stored.postRecordSeconds);
-    });
+    return TemplateRows::refreshRows(m_model, cameraName, &TemplateRows::followRecording);
 }
 
 void CVideoRecord::SelectSAllItem()

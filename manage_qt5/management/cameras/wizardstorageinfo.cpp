@@ -3,6 +3,7 @@
 #include "camerarecords.h"
 #include "recordfield.h"
 #include "storagemodel.h"
+#include "textmessagebox.h"
 #include "templaterows.h"
 #include "templatetables.h"
 #include "timetable.h"
@@ -75,11 +76,25 @@ bool CStorageInfo::loadRows()
 void CStorageInfo::initInfo()
 {
     bool schedulesRead = false;
-    m_delegate->setScheduleList(scheduleList(&schedulesRead));
+    const QStringList schedules = scheduleList(&schedulesRead);
+    if (!m_read) {
+        // Nothing was read yet: the page is read now, or still says why not.
+        m_delegate->setScheduleList(schedules);
+        m_template->initInfo();
+        m_model->removeAll();
+        m_rows.clear();
+        m_read = loadRows() && schedulesRead;
+        return;
+    }
+    // A schedule was saved: the rows show what it changed, and keep the
+    // user's other changes, still to be written by Finish.
+    if (!schedulesRead || !TemplateRows::refreshRows(m_model, QString(), &TemplateRows::followRecording)) {
+        TextMessageBox::failure(this, tr("Orvel"), CameraRead::failureText(),
+                                CameraRead::reason(CameraRead::Unreadable), QString(), tr("OK"));
+        return;
+    }
+    m_delegate->setScheduleList(schedules);
     m_template->initInfo();
-    m_model->removeAll();
-    m_rows.clear();
-    m_read = loadRows() && schedulesRead;
 }
 
 void CStorageInfo::SelectSAllItem()

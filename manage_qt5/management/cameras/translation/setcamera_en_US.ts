@@ -176,6 +176,14 @@ recording</translation>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateTables</name>

@@ -16,6 +16,7 @@
 #include "retentionrules.h"
 #include "schedulecalls.h"
 #include "setcamera.h"
+#include "timetable.h"
 #include "videorecord.h"
 #include "vrmodel.h"
 #include "wizardstorageinfo.h"
@@ -39,6 +40,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -73,6 +75,7 @@ private slots:
 
     void storageRowsKeepOtherWriters_data();
     void storageRowsKeepOtherWriters();
+    void wizardScheduleSaveKeepsRowEdits();
     void openShowsWhatItStored();
     void cameraPropertiesKeepOtherWriters_data();
     void cameraPropertiesKeepOtherWriters();
@@ -219,6 +222,62 @@ void CamerasOtherWriterTest::storageRowsKeepOtherWriters()
     first.schedule = m_weekdays;
     first.retentionMinutes = 180;
     QCOMPARE(bytesOf(storedRow(0)), bytesOf(first));
+    const QList<ServerJournal::Entry> journal = m_fx.journal();
+    QCOMPARE(ServerJournal::calls(journal), QStringList { "storage 102" });
+    QCOMPARE(journal.at(0).records, QList<QByteArray> { bytesOf(first) });
+}
+
+// On the set-camera wizard's recording page camera 1 is set to "Never";
+// then "Edit" in camera 2's schedule cell opens the schedule editor, which
+// stores camera 2 under "ALWAYS". The page shows camera 2 as stored and keeps
+// camera 1's change, which Finish writes alone.
+void CamerasOtherWriterTest::wizardScheduleSaveKeepsRowEdits()
+{
+    seed();
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CSetCamera"));
+
+    __tagZkStorageInfo second = storedRow(1);
+    second.recordMode = 3;
+    second.schedule = makeSchedule(QStringLiteral("ALWAYS"), QStringLiteral("0,0,86400"));
+    bool editorSaved = false;
+    ScheduleCalls::setHook([&](CTimetable* editor) {
+        // Once the editor is up: its OK stores the camera's row and says so.
+        QTimer::singleShot(0, editor, [&, editor] {
+            storeRow(second);
+            emit editor->isChange();
+            editor->reject();
+            editorSaved = true;
+        });
+    });
+    bool stayedOpen = true;
+    editRows(window, QStringLiteral("wizard"), [&](QWidget* shown, CRAModel*, CVRModel* recording) {
+        auto* wizard = qobject_cast<CSetCamera*>(shown);
+        QVERIFY(wizard);
+        QTest::mouseClick(wizard->backButton(), Qt::LeftButton);
+        auto* page = qobject_cast<CStorageInfo*>(wizard->pages()->currentWidget());
+        QVERIFY(page);
+        recording->setData(recording->index(0, 2), 1, Qt::DisplayRole);   // camera 1: "Never"
+        QTableView* view = page->cameraTable();
+        const QModelIndex cell = view->model()->index(1, 3);
+        view->setCurrentIndex(cell);
+        auto* box = qobject_cast<QComboBox*>(view->indexWidget(cell));
+        QVERIFY(box);
+        box->setCurrentIndex(0);   // "Edit"
+        QTRY_VERIFY(editorSaved);
+        QCOMPARE(recording->rows().at(1)->scheduleName, QStringLiteral("ALWAYS"));
+        QCOMPARE(recording->rows().at(0)->recordMode, 1);
+        QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);   // back on the last page
+    }, &stayedOpen);
+
+    QVERIFY(!stayedOpen);
+    QVERIFY2(answerer.seen().isEmpty(), qPrintable(answerer.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(bytesOf(storedRow(1)), bytesOf(second));
+    const __tagZkStorageInfo first = storedRow(0);
+    QCOMPARE(int(first.recordMode), 1);
     const QList<ServerJournal::Entry> journal = m_fx.journal();
     QCOMPARE(ServerJournal::calls(journal), QStringList { "storage 102" });
     QCOMPARE(journal.at(0).records, QList<QByteArray> { bytesOf(first) });

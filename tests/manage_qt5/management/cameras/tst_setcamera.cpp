@@ -582,7 +582,8 @@ void SetCameraTest::scheduleEditorFromCameraRow()
     QCOMPARE(page.model()->rowCount(), 3);
     QCOMPARE(page.model()->data(page.model()->index(1, 3)).toString(), QStringLiteral("ALWAYS"));
     QCOMPARE(page.model()->rows().at(1)->scheduleName, QStringLiteral("ALWAYS"));
-    QCOMPARE(page.model()->rows().at(0)->recordMode, 0);   // read again
+    // Camera 1's unwritten "Never" is the user's and stays for Finish.
+    QCOMPARE(page.model()->rows().at(0)->recordMode, 1);
 }
 
 void SetCameraTest::scheduleEditorFromTemplate_data()
@@ -645,7 +646,8 @@ void SetCameraTest::scheduleEditorFromTemplate()
     for (int i = 0; i < box->count(); ++i)
         rowItems << box->itemText(i);
     QCOMPARE(rowItems, expected);
-    QCOMPARE(page.model()->rows().at(0)->recordMode, save ? 0 : 1);
+    // A save reads the rows again and keeps what the user changed on them.
+    QCOMPARE(page.model()->rows().at(0)->recordMode, 1);
 }
 
 QTEST_MAIN(SetCameraTest)
