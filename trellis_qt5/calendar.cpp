@@ -1,5 +1,7 @@
 #include "calendar.h"
 
+#include "localmoment.h"
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,12 +20,6 @@ namespace {
 int toInt(unsigned int v)
 {
     return v > static_cast<unsigned int>(INT_MAX) ? INT_MAX : static_cast<int>(v);
-}
-
-// What a time editor showing "HH:mm:ss" shows of a time.
-QTime wholeSeconds(const QTime& time)
-{
-    return QTime(time.hour(), time.minute(), time.second());
 }
 
 QTableWidgetItem* centredItem(const QString& text)
@@ -69,7 +65,7 @@ Calendar::Calendar(bool withTime, QWidget* parent)
     layout->addLayout(bar);
     layout->addLayout(stackBox);
     if (m_withTime) {
-        m_timeEdit = new QTimeEdit(wholeSeconds(QTime::currentTime()), this);
+        m_timeEdit = new QTimeEdit(LocalMoment::wholeSeconds(QTime::currentTime()), this);
         m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
         m_timeEdit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
         m_timeEdit->setFixedSize(126, 28);
@@ -240,7 +236,7 @@ bool Calendar::SetCurSelDateTime(QDateTime& dt)
     updateYearView();
     // The editor shows whole seconds; it holds no more than it shows.
     if (m_timeEdit)
-        m_timeEdit->setTime(wholeSeconds(dt.time()));
+        m_timeEdit->setTime(LocalMoment::wholeSeconds(dt.time()));
     updateDayView();
     showSwitchText();
     return true;
@@ -252,7 +248,7 @@ bool Calendar::GetCurSelDateTime(QDateTime& dt)
     if (!m_rules.selectedDate(date))
         return false;
     if (m_timeEdit)
-        dt = QDateTime(date, wholeSeconds(m_timeEdit->time()), dt.timeSpec());
+        dt = QDateTime(date, LocalMoment::wholeSeconds(m_timeEdit->time()), dt.timeSpec());
     else
         dt.setDate(date);
     return true;

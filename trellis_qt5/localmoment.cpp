@@ -56,4 +56,9 @@ QDateTime existing(const QDateTime& local)
     return existing(local.date(), local.time());
 }
 
+QTime wholeSeconds(const QTime& time)
+{
+    return QTime(time.hour(), time.minute(), time.second());
+}
+
 } // namespace LocalMoment

@@ -18,6 +18,10 @@ TRELLIS_QT5_EXPORT QDateTime existing(const QDate& date, const QTime& time);
 // time of day are kept even where the date-time itself is invalid.
 TRELLIS_QT5_EXPORT QDateTime existing(const QDateTime& local);
 
+// What a time editor showing "HH:mm:ss" shows of a time: a time it held
+// below that would be committed unseen.
+TRELLIS_QT5_EXPORT QTime wholeSeconds(const QTime& time);
+
 } // namespace LocalMoment
 
 #endif

@@ -18,13 +18,7 @@
 
 using ToolBarParts::iconButton;
 
-namespace {
-// The editor shows seconds; a time it holds below that would be sent unseen.
-QTime wholeSeconds(const QTime& time)
-{
-    return QTime(time.hour(), time.minute(), time.second());
-}
-} // namespace
+using LocalMoment::wholeSeconds;
 
 LkToolBarRecorded::LkToolBarRecorded(QWidget* parent)
     : QWidget(parent, Qt::WindowFlags())
