@@ -2,6 +2,8 @@
 
 #include "deviceoperation.h"
 #include "recordfield.h"
+#include "schedulemerge.h"
+#include "schedulenamerules.h"
 #include "scheduleset.h"
 #include "scheduletext.h"
 #include "steward.h"
@@ -40,6 +42,10 @@ enum Operation { Add = 1, Modify = 2, Delete = 3, ReadAll = 5 };
 
 // The stored schedules could not be read: nothing was written.
 const int kUnread = -3;
+// A schedule to be written was deleted by another window: nothing was written.
+const int kGone = -4;
+// The schedule to be deleted is used by a camera: nothing was deleted.
+const int kInUse = -5;
 
 using RecordField::zeroed;
 
@@ -284,7 +290,7 @@ QWidget* CTimetable::initOnlinePeriod(const QString& scheduleName)
 void CTimetable::getAllSchedule()
 {
     m_schedules.clear();
-    m_storedTexts.clear();
+    m_loaded.clear();
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
         return;
@@ -295,7 +301,7 @@ void CTimetable::getAllSchedule()
     for (int i = 0; i < list->count; ++i) {
         const __tagZkSchedulesInfo& record = list->list[i];
         m_schedules.push_back(record);
-        m_storedTexts.insert(guidOf(record), textOf(record));
+        m_loaded.insert(guidOf(record), record);
         const QString name = nameOf(record);
         m_profiles->addItem(name == QLatin1String(kAlways) ? tr("ALWAYS") : name, guidOf(record));
     }
@@ -336,6 +342,16 @@ bool CTimetable::nameTaken(const QString& name) const
             return true;
     return std::any_of(m_schedules.begin(), m_schedules.end(),
                        [&name](const __tagZkSchedulesInfo& record) { return nameOf(record) == name; });
+}
+
+// Warns and returns true when name cannot be a schedule's.
+bool CTimetable::nameRefused(const QString& name)
+{
+    const QString refusal = ScheduleNameRules::refusal(name);
+    if (refusal.isEmpty())
+        return false;
+    warn(refusal, tr("OK"));
+    return true;
 }
 
 bool CTimetable::keepGridEdits()
@@ -395,6 +411,10 @@ void CTimetable::schChange(const QString& text)
         bool accepted = false;
         const QString name = askName(this, tr("Add profile"), tr("Name:"), &accepted);
         if (!accepted || name.isEmpty()) {
+            reselect(m_previousIndex, false);
+            return;
+        }
+        if (nameRefused(name)) {
             reselect(m_previousIndex, false);
             return;
         }
@@ -469,56 +489,76 @@ void CTimetable::renameCurrentSchedule()
         return;
     bool accepted = false;
     const QString name = askName(this, tr("Rename profile"), tr("Name:"), &accepted);
-    if (!accepted || name.isEmpty())
+    if (!accepted || name.isEmpty() || nameRefused(name))
         return;
     if (nameTaken(name)) {
         warn(tr("Name already exists"), tr("OK"));
         return;
     }
 
-    __tagZkSchedulesInfo renamed = *record;
-    RecordField::setText(renamed.name, name);
-    const int result = writeRename(renamed);
-    if (result == -1) {
+    const QString guid = guidOf(*record);
+    const QString oldName = nameOf(*record);
+    // A profile added here is stored by "OK", under the name it has then.
+    const int result = m_loaded.contains(guid) ? writeRename(guid, name) : 0;
+    if (result == kGone) {
+        warn(tr("The schedule %1 was removed elsewhere; its changes were not saved.").arg(oldName), tr("OK"));
+        return;
+    }
+    if (result == -1 || result == kUnread) {
         warn(tr("Rename the schedule failed!"), tr("OK"));
         return;
     }
-    *record = renamed;
+    // The name alone: periods drawn here still wait for "OK", and are told
+    // from the stored ones by the periods read at the start.
+    RecordField::setText(record->name, name);
+    const auto loaded = m_loaded.find(guid);
+    if (loaded != m_loaded.end())
+        RecordField::setText(loaded->name, name);
     m_profiles->setItemText(m_profiles->currentIndex(), name);
     if (result == -2)
         restartServer();
     emit isChange();
 }
 
-int CTimetable::writeRename(const __tagZkSchedulesInfo& renamed)
+int CTimetable::writeRename(const QString& guid, const QString& name)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
         return -1;
-    // The database gets the new name with the periods it holds: edits wait for "OK".
-    __tagZkSchedulesInfo written = renamed;
-    const QString guid = guidOf(renamed);
-    const auto stored = m_storedTexts.constFind(guid);
-    if (stored != m_storedTexts.constEnd())
-        RecordField::setText(written.scheduleText, QString::fromLatin1(*stored));
-
     // The schedule and the cameras' copies of it are renamed together or not
     // at all; the recording server hears of the copies after the commit.
     WriteTransaction transaction(info);
-    if (!transaction.isOpen()
-        || CDeviceOperation::logWrite("rename schedule", 1, info->SetSchedulesInfo(requestType(Modify), &written, 1))
-               < 0)
+    if (!transaction.isOpen() || info->LockReadsInTransaction() != 0)
+        return -1;
+    // The new name goes over the schedule as stored now: periods another
+    // window stored meanwhile stay.
+    const __tagZkSchedulesInfo filter = zeroed<__tagZkSchedulesInfo>();
+    __tagZkSchedulesInfoList* stored = info->GetSchedulesInfo(requestType(ReadAll), &filter, 0, false);
+    if (!stored)
+        return kUnread;
+    bool found = false;
+    __tagZkSchedulesInfo written = zeroed<__tagZkSchedulesInfo>();
+    for (int i = 0; i < stored->count && !found; ++i)
+        if (guidOf(stored->list[i]) == guid) {
+            written = stored->list[i];
+            found = true;
+        }
+    info->ReleaseSchedulesInfoList(stored);
+    if (!found)
+        return kGone;
+    RecordField::setText(written.name, name);
+    if (CDeviceOperation::logWrite("rename schedule", 1, info->SetSchedulesInfo(requestType(Modify), &written, 1)) < 0)
         return -1;
     if (!m_online) {
-        const __tagZkStorageInfo filter = zeroed<__tagZkStorageInfo>();
-        __tagZkStorageInfoList* storage = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, true);
+        const __tagZkStorageInfo storageFilter = zeroed<__tagZkStorageInfo>();
+        __tagZkStorageInfoList* storage = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &storageFilter, 0, true);
         if (!storage)
             return -1;
         std::vector<__tagZkStorageInfo> copies;
         for (int i = 0; i < storage->count; ++i)
             if (RecordField::text(storage->list[i].schedule.guid) == guid) {
                 copies.push_back(storage->list[i]);
-                RecordField::setText(copies.back().schedule.name, nameOf(renamed));
+                RecordField::setText(copies.back().schedule.name, name);
             }
         info->ReleaseStorageInfoList(storage);
         CDeviceOperation operation;
@@ -553,7 +593,12 @@ void CTimetable::deleteCurrentSchedule()
         return;
 
     const __tagZkSchedulesInfo key = *record;
-    if (CDeviceOperation::logWrite("delete schedule", 1, info->SetSchedulesInfo(requestType(Delete), &key, 1)) < 0) {
+    const int result = writeDelete(key);
+    if (result == kInUse) {
+        warn(tr("Schedule is in use, you can not delete"), tr("OK"));
+        return;
+    }
+    if (result < 0) {
         warn(tr("Delete schedule failed!"), tr("OK"));
         return;
     }
@@ -565,13 +610,39 @@ void CTimetable::deleteCurrentSchedule()
     m_schedules.erase(std::remove_if(m_schedules.begin(), m_schedules.end(),
                                      [&guid](const __tagZkSchedulesInfo& r) { return guidOf(r) == guid; }),
                       m_schedules.end());
-    m_storedTexts.remove(guid);
+    m_loaded.remove(guid);
     {
         const QSignalBlocker blocker(m_profiles);
         m_profiles->removeItem(m_profiles->findData(guid));
     }
     m_previousIndex = m_profiles->currentIndex();
     emit isChange();
+}
+
+int CTimetable::writeDelete(const __tagZkSchedulesInfo& key)
+{
+    CSystemInfo* info = CSystemInfo::GetInstence();
+    if (!info)
+        return -1;
+    // The question took its time: a camera may have been given the schedule
+    // meanwhile. The locked read keeps any other from taking it until the
+    // delete is kept.
+    WriteTransaction transaction(info);
+    if (!transaction.isOpen() || info->LockReadsInTransaction() != 0)
+        return -1;
+    const __tagZkStorageInfo filter = zeroed<__tagZkStorageInfo>();
+    __tagZkStorageInfoList* storage = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false);
+    if (!storage)
+        return -1;
+    bool inUse = false;
+    for (int i = 0; i < storage->count && !inUse; ++i)
+        inUse = RecordField::text(storage->list[i].schedule.guid) == guidOf(key);
+    info->ReleaseStorageInfoList(storage);
+    if (inUse)
+        return kInUse;
+    if (CDeviceOperation::logWrite("delete schedule", 1, info->SetSchedulesInfo(requestType(Delete), &key, 1)) < 0)
+        return -1;
+    return transaction.commit();
 }
 
 void CTimetable::saveSchedule()
@@ -590,19 +661,26 @@ bool CTimetable::saveCurrentSchedule()
     }
 
     std::vector<__tagZkSchedulesInfo> written;
-    const int result = writeSchedules(written);
+    QStringList gone;
+    const int result = writeSchedules(written, &gone);
     if (result == kUnread) {
         warn(tr("Invalid modify,Connect to the database fails!"), tr("Ok"));
         return false;
     }
     // Nothing was kept: what the dialog holds as stored stays as it was, and
-    // the user's edits stay on screen to be saved again.
+    // the user's edits stay on screen, to be saved again or dropped.
+    if (result == kGone) {
+        warn(tr("The schedule %1 was removed elsewhere; its changes were not saved.")
+                 .arg(gone.join(QStringLiteral(", "))),
+             tr("OK"));
+        return false;
+    }
     if (result == -1) {
         warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
     }
     for (const __tagZkSchedulesInfo& record : written)
-        m_storedTexts.insert(guidOf(record), textOf(record));
+        m_loaded.insert(guidOf(record), record);
     const __tagZkSchedulesInfo* current = recordAt(m_profiles->currentIndex());
     if (!m_online && current && !m_channelId.isEmpty())
         m_scheduleName = nameOf(*current);
@@ -612,7 +690,7 @@ bool CTimetable::saveCurrentSchedule()
     return true;
 }
 
-int CTimetable::writeSchedules(std::vector<__tagZkSchedulesInfo>& written)
+int CTimetable::writeSchedules(std::vector<__tagZkSchedulesInfo>& written, QStringList* gone)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -620,26 +698,25 @@ int CTimetable::writeSchedules(std::vector<__tagZkSchedulesInfo>& written)
     // The schedules and the storage rows that carry copies of them are kept
     // together or not at all; the recording server hears after the commit.
     WriteTransaction transaction(info);
-    if (!transaction.isOpen())
+    if (!transaction.isOpen() || info->LockReadsInTransaction() != 0)
         return kUnread;
     const __tagZkSchedulesInfo filter = zeroed<__tagZkSchedulesInfo>();
     __tagZkSchedulesInfoList* stored = info->GetSchedulesInfo(requestType(ReadAll), &filter, 0, false);
     if (!stored)
         return kUnread;
-    std::vector<__tagZkSchedulesInfo> changed;
-    std::vector<__tagZkSchedulesInfo> added;
-    for (const __tagZkSchedulesInfo& record : m_schedules) {
-        const __tagZkSchedulesInfo* match = nullptr;
-        for (int i = 0; i < stored->count && !match; ++i)
-            if (guidOf(stored->list[i]) == guidOf(record))
-                match = &stored->list[i];
-        if (!match)
-            added.push_back(record);
-        else if (textOf(*match) != textOf(record))
-            changed.push_back(record);
-    }
+    // The schedule the camera is switched to counts as written: it must still be there.
+    const __tagZkSchedulesInfo* shown = recordAt(m_profiles->currentIndex());
+    const bool switching = !m_online && shown && !m_channelId.isEmpty() && nameOf(*shown) != m_scheduleName;
+    const ScheduleMerge merge(m_schedules, m_loaded, stored->list, stored->count,
+                              switching ? guidOf(*shown) : QString());
     info->ReleaseSchedulesInfoList(stored);
+    if (!merge.gone().isEmpty()) {
+        *gone = merge.gone();
+        return kGone;
+    }
 
+    std::vector<__tagZkSchedulesInfo> changed = merge.changed();
+    std::vector<__tagZkSchedulesInfo> added = merge.added();
     if (!changed.empty()
         && CDeviceOperation::logWrite("modify schedules", int(changed.size()),
                                       info->SetSchedulesInfo(requestType(Modify), changed.data(), int(changed.size())))
@@ -650,7 +727,7 @@ int CTimetable::writeSchedules(std::vector<__tagZkSchedulesInfo>& written)
                                       info->SetSchedulesInfo(requestType(Add), added.data(), int(added.size())))
                < 0)
         return -1;
-    if (!m_online && applyToStorage(changed) < 0)
+    if (!m_online && applyToStorage(changed, merge.current()) < 0)
         return -1;
     const int result = transaction.commit();
     if (result != -1) {
@@ -661,19 +738,22 @@ int CTimetable::writeSchedules(std::vector<__tagZkSchedulesInfo>& written)
 }
 
 // Inside the save's transaction: 0, or -1 when the database refused.
-int CTimetable::applyToStorage(const std::vector<__tagZkSchedulesInfo>& changedSchedules)
+// changed holds the schedules as stored by this save; current is the shown
+// schedule as stored now, when the camera is switched to it.
+int CTimetable::applyToStorage(const std::vector<__tagZkSchedulesInfo>& changedSchedules,
+                               const __tagZkSchedulesInfo* current)
 {
-    const __tagZkSchedulesInfo* current = recordAt(m_profiles->currentIndex());
-    if (!current)
+    const __tagZkSchedulesInfo* shown = recordAt(m_profiles->currentIndex());
+    if (!shown)
         return 0;
     std::vector<__tagZkSchedulesInfo> changed = changedSchedules;
-    const QString currentGuid = guidOf(*current);
+    const QString currentGuid = guidOf(*shown);
     const auto holdsCurrent = [&changed, &currentGuid] {
         return std::any_of(changed.begin(), changed.end(),
                            [&currentGuid](const __tagZkSchedulesInfo& r) { return guidOf(r) == currentGuid; });
     };
     const bool currentChanged = holdsCurrent();
-    if (nameOf(*current) != m_scheduleName && !m_channelId.isEmpty() && !holdsCurrent())
+    if (current && !holdsCurrent())
         changed.push_back(*current);
 
     ScheduleApplyInfo apply;

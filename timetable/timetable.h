@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -62,9 +63,11 @@ private:
     void reselect(int index, bool quietly);
     void warn(const QString& text, const QString& button);
     bool askYesNo(const QString& text);
-    int writeSchedules(std::vector<__tagZkSchedulesInfo>& written);
-    int applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed);
-    int writeRename(const __tagZkSchedulesInfo& renamed);
+    bool nameRefused(const QString& name);
+    int writeSchedules(std::vector<__tagZkSchedulesInfo>& written, QStringList* gone);
+    int applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed, const __tagZkSchedulesInfo* current);
+    int writeRename(const QString& guid, const QString& name);
+    int writeDelete(const __tagZkSchedulesInfo& key);
     void restartServer();
 
     std::vector<__tagZkSchedulesInfo> m_schedules;
@@ -93,9 +96,9 @@ private:
     QPushButton* m_changePeriod = nullptr;
     QPushButton* m_setPeriod = nullptr;
 
-    // Schedule text as last read from or written to the database, by GUID:
-    // a rename stores the new name, never edits still waiting for "OK".
-    QHash<QString, QByteArray> m_storedTexts;
+    // Each schedule as last read from or written to the database, by GUID:
+    // what the user changed is what differs from it, and only that is saved.
+    QHash<QString, __tagZkSchedulesInfo> m_loaded;
 };
 
 #endif

@@ -257,5 +257,20 @@
         <source>The service %1 was stopped but could not be started again.</source>
         <translation>Der Dienst %1 wurde angehalten, konnte aber nicht wieder gestartet werden.</translation>
     </message>
+    <message>
+        <source>The schedule %1 was removed elsewhere; its changes were not saved.</source>
+        <translation>Der Zeitplan %1 wurde anderswo entfernt; seine Änderungen wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNameRules</name>
+    <message>
+        <source>A schedule name cannot begin or end with a space.</source>
+        <translation>Ein Zeitplanname darf nicht mit einem Leerzeichen beginnen oder enden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a command of the schedule lists and cannot be a schedule name.</source>
+        <translation>&quot;%1&quot; ist ein Befehl der Zeitplanlisten und kann kein Zeitplanname sein.</translation>
+    </message>
 </context>
 </TS>

@@ -257,5 +257,20 @@
         <source>The service %1 was stopped but could not be started again.</source>
         <translation>The service %1 was stopped but could not be started again.</translation>
     </message>
+    <message>
+        <source>The schedule %1 was removed elsewhere; its changes were not saved.</source>
+        <translation>The schedule %1 was removed elsewhere; its changes were not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNameRules</name>
+    <message>
+        <source>A schedule name cannot begin or end with a space.</source>
+        <translation>A schedule name cannot begin or end with a space.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a command of the schedule lists and cannot be a schedule name.</source>
+        <translation>&quot;%1&quot; is a command of the schedule lists and cannot be a schedule name.</translation>
+    </message>
 </context>
 </TS>

@@ -257,5 +257,20 @@
         <source>The service %1 was stopped but could not be started again.</source>
         <translation>服务 %1 已停止，但无法再次启动。</translation>
     </message>
+    <message>
+        <source>The schedule %1 was removed elsewhere; its changes were not saved.</source>
+        <translation>计划 %1 已在别处被删除；其更改未保存。</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleNameRules</name>
+    <message>
+        <source>A schedule name cannot begin or end with a space.</source>
+        <translation>计划名称不能以空格开头或结尾。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a command of the schedule lists and cannot be a schedule name.</source>
+        <translation>&quot;%1&quot; 是计划列表中的命令，不能用作计划名称。</translation>
+    </message>
 </context>
 </TS>

@@ -40,6 +40,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -83,6 +84,7 @@ private slots:
     void missingScheduleAsked();
     void unreadableCamerasOfferNothing_data();
     void unreadableCamerasOfferNothing();
+    void scheduleEditorKeepsOtherWritersRename();
 
 private:
     // "Gate" with two cameras recording on motion with "Weekdays", kept 60
@@ -559,6 +561,71 @@ void CamerasOtherWriterTest::unreadableCamerasOfferNothing()
     QCOMPARE(answerer.seen().at(0).informative, QStringLiteral("The database cannot be reached."));
     QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
     QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
+}
+
+// Camera 1's page, "Edit" in its Schedule cell: the schedule editor opens on
+// "Office". Meanwhile another client renames "Office"; the user sets a
+// period in the editor and presses OK. The other client's name stays, with
+// the user's periods, in the schedule and in the camera's copy of it.
+void CamerasOtherWriterTest::scheduleEditorKeepsOtherWritersRename()
+{
+    seed();
+    const __tagZkSchedulesInfo office = makeSchedule(QStringLiteral("Office"), QStringLiteral("(96,204)"));
+    QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &office, 1), 0);
+    __tagZkStorageInfo first = storedRow(0);
+    first.recordMode = 3;
+    first.schedule = office;
+    storeRow(first);
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate/Camera 1")));
+    auto* table = window.findChild<CCameraSet*>()->findChild<QTableWidget*>(QStringLiteral("CameraTable"));
+    QVERIFY(table);
+    auto* cell = qobject_cast<QComboBox*>(table->cellWidget(0, 2));
+    QVERIFY(cell);
+    QCOMPARE(cell->currentText(), QStringLiteral("Office"));
+
+    QString week;
+    ScheduleCalls::setHook([&](CTimetable* editor) {
+        QTimer::singleShot(0, editor, [&, editor] {
+            __tagZkSchedulesInfo renamed = office;
+            RecordField::setText(renamed.name, QStringLiteral("Front office"));
+            QVERIFY(m_fx.database()->exec(
+                QStringLiteral("UPDATE record_schedules SET name = 'Front office', rec = UNHEX('%1') WHERE guid = '%2'")
+                    .arg(QString::fromLatin1(bytesOf(renamed).toHex()), txt(office.guid))));
+            // Saturday 10:00 to 11:00, typed.
+            editor->findChild<QTimeEdit*>(QStringLiteral("teStart"))->setTime(QTime(10, 0));
+            editor->findChild<QTimeEdit*>(QStringLiteral("teEnd"))->setTime(QTime(11, 0));
+            editor->findChild<QComboBox*>(QStringLiteral("cbDay"))->setCurrentIndex(6);
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("btnSetPeriod")), Qt::LeftButton);
+            week = QStringLiteral("(96,204);(1560,1572)");
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+    });
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CTimetable"));
+    cell->setCurrentIndex(0);   // "Edit"
+    QTRY_VERIFY(!week.isEmpty());
+    QCOMPARE(ScheduleCalls::calls(), QStringList { QStringLiteral("camera Camera 1|Office|%1|3").arg(guid(0)) });
+    QVERIFY2(answerer.seen().isEmpty(), qPrintable(answerer.texts().join(QLatin1Char('\n'))));
+
+    __tagZkSchedulesInfoList* list = m_fx.info()->GetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_GET_ALL, nullptr, 0, false);
+    QVERIFY(list);
+    QString name, text;
+    for (int i = 0; i < list->count; ++i)
+        if (txt(list->list[i].guid) == txt(office.guid)) {
+            name = txt(list->list[i].name);
+            text = txt(list->list[i].scheduleText);
+        }
+    m_fx.info()->ReleaseSchedulesInfoList(list);
+    QCOMPARE(name, QStringLiteral("Front office"));
+    QCOMPARE(text, week);
+    const __tagZkStorageInfo row = storedRow(0);
+    QCOMPARE(txt(row.schedule.name), QStringLiteral("Front office"));
+    QCOMPARE(txt(row.schedule.scheduleText), week);
+    QCOMPARE(cell->currentText(), QStringLiteral("Front office"));
 }
 
 QTEST_MAIN(CamerasOtherWriterTest)
