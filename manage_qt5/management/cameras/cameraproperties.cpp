@@ -223,7 +223,8 @@ void CCameraProperties::write(const __tagZkChannelParam& channel, const __tagZkS
     if (storageFound)
         *storageResult = operation.modifyStorage(&freshStorage, 1);
     else
-        qWarning().noquote() << "Camera" << m_cameraName << "has no storage row, or the schedules were not read: storage not written";
+        qWarning().noquote() << "Camera" << m_cameraName
+                             << "has no storage row, or the schedules were not read: storage not written";
     if (channelFound && deviceFound)
         *deviceResult = operation.modifyDevice(&device, 1, &freshChannel, 1);
     else

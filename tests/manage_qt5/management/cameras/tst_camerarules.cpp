@@ -42,6 +42,23 @@ private slots:
     void archivePadding();
 };
 
+namespace {
+
+// Schedules as read from the database: each its name and "<name>-guid".
+QList<__tagZkSchedulesInfo> storedSchedules(const QStringList& names)
+{
+    QList<__tagZkSchedulesInfo> schedules;
+    for (const QString& name : names) {
+        auto schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
+        RecordField::setText(schedule.name, name);
+        RecordField::setText(schedule.guid, name + QStringLiteral("-guid"));
+        schedules << schedule;
+    }
+    return schedules;
+}
+
+} // namespace
+
 void CameraRulesTest::retentionFromMinutes_data()
 {
     QTest::addColumn<qint64>("minutes");
@@ -239,13 +256,7 @@ void CameraRulesTest::modeScheduleAsOneField()
     QFETCH(QString, fresh);
     QFETCH(QString, result);
 
-    QList<__tagZkSchedulesInfo> schedules;
-    for (const QString& name : { QStringLiteral("Weekdays"), QStringLiteral("Night") }) {
-        auto schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
-        RecordField::setText(schedule.name, name);
-        RecordField::setText(schedule.guid, name + QStringLiteral("-guid"));
-        schedules << schedule;
-    }
+    const QList<__tagZkSchedulesInfo> schedules = storedSchedules({ "Weekdays", "Night" });
     auto row = RecordField::zeroed<__tagZkStorageInfo>();
     row.recordMode = fresh.section(QLatin1Char('/'), 0, 0).toInt();
     RecordField::setText(row.schedule.name, fresh.section(QLatin1Char('/'), 1));
@@ -332,14 +343,8 @@ void CameraRulesTest::mergeOverFresh()
     else if (!edit.isEmpty())
         apply(&recording, edit);
     auto fresh = read;
-    QList<__tagZkSchedulesInfo> schedules;
-    for (const QString& name : { QStringLiteral("Weekdays"), QStringLiteral("Night") }) {
-        auto schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
-        RecordField::setText(schedule.name, name);
-        RecordField::setText(schedule.guid, name + QStringLiteral("-guid"));
-        if (other != QLatin1String("deleted") || name != QLatin1String("Weekdays"))
-            schedules << schedule;
-    }
+    const QList<__tagZkSchedulesInfo> schedules = storedSchedules(
+        other == QLatin1String("deleted") ? QStringList { "Night" } : QStringList { "Weekdays", "Night" });
     if (!other.isEmpty())
         apply(&fresh, other);
 
