@@ -33,7 +33,6 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-
 CCameraStorageInfo::CCameraStorageInfo(QWidget* parent)
     : QWidget(parent)
 {

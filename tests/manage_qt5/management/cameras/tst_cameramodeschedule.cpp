@@ -6,6 +6,7 @@
 // user said so, and "No" writes nothing and keeps the edits.
 #include "cameraproperties.h"
 #include "cameraset.h"
+#include "ramodel.h"
 #include "management.h"
 #include "recordproperties.h"
 #include "savetip.h"
@@ -24,6 +25,7 @@
 #include "zkclientsdk.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -32,6 +34,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -53,6 +56,7 @@ private slots:
 
     void pairStoredWhole_data();
     void pairStoredWhole();
+    void newCameraAskedAgain();
 
 private:
     // "Gate" with two cameras, kept 60 minutes: camera 1 on timer by
@@ -263,6 +267,49 @@ void CameraModeScheduleTest::pairStoredWhole()
                                                                           : QStringList { "storage 102" };
     QCOMPARE(ServerJournal::calls(journal), calls);
     QCOMPARE(journal.at(0).records, QList<QByteArray> { bytesOf(first) });
+}
+
+// The question is asked with no transaction open, so another writer may
+// store while it shows: "Yes" saves again over what is stored then, and a
+// camera that now lacks a schedule is asked about in turn. "No" to it writes
+// nothing, not even the camera confirmed before.
+void CameraModeScheduleTest::newCameraAskedAgain()
+{
+    seed();
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList asked;
+    QStringList reasons;
+    std::unique_ptr<WhenModal<QMessageBox>> second;
+    const WhenModal<QMessageBox> first([&](QMessageBox* box) {
+        asked << box->text();
+        reasons << box->informativeText();
+        __tagZkStorageInfo motion = storedRow(1);
+        motion.recordMode = 2;
+        QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_MODIFY, &motion, 1), 0);
+        m_beforeSave = m_fx.rows(QStringLiteral("storage"));
+        second = std::make_unique<WhenModal<QMessageBox>>([&](QMessageBox* again) {
+            asked << again->text();
+            reasons << again->informativeText();
+            QTest::mouseClick(buttonByText(again, QStringLiteral("No")), Qt::LeftButton);
+        });
+        QTest::mouseClick(buttonByText(box, QStringLiteral("Yes")), Qt::LeftButton);
+    });
+    bool stayedOpen = false;
+    StorageRoutes::editRows(window, QStringLiteral("dialog"), [&](QWidget*, CRAModel* paths, CVRModel* recording) {
+        QVERIFY(recording->setData(recording->index(0, 2), 2, Qt::DisplayRole));
+        QVERIFY(paths->setData(paths->index(1, 5), 180, Qt::DisplayRole));
+        otherWriter(QStringLiteral("deleted"));
+    }, &stayedOpen);
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(asked,
+             (QStringList { kMissing.arg(QStringLiteral("Camera 1")), kMissing.arg(QStringLiteral("Camera 2")) }));
+    QCOMPARE(reasons, (QStringList { kGone, QString() }));
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), m_beforeSave);
+    QCOMPARE(ServerJournal::calls(m_fx.journal()), QStringList());
 }
 
 QTEST_MAIN(CameraModeScheduleTest)
