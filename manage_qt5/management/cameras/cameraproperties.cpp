@@ -152,13 +152,14 @@ void CCameraProperties::setInfo()
     m_general->getInfo(&channel);
     m_record->getInfo(&recording);
     m_paths->getInfo(&paths);
-    if (MissingSchedule::lacksOne(recording.recordMode, RecordField::text(recording.schedule.name))
-        && !MissingSchedule::saveAnyway(this, { RecordField::text(channel.name) }))
-        return;
 
     int storageResult = CameraPropertiesRules::skipped;
     int deviceResult = CameraPropertiesRules::skipped;
-    write(channel, recording, paths, &storageResult, &deviceResult);
+    // "No" to a camera without a schedule: nothing written, the edits stay.
+    if (!MissingSchedule::saveConfirmed(this, [&](const QSet<QString>& confirmed, MissingSchedule::Found* found) {
+            write(channel, recording, paths, confirmed, found, &storageResult, &deviceResult);
+        }))
+        return;
     report(storageResult, deviceResult);
     // Nothing was kept: the dialog stays with the user's edits, to be saved again.
     if (storageResult == -1 || deviceResult == -1)
@@ -168,8 +169,11 @@ void CCameraProperties::setInfo()
 }
 
 void CCameraProperties::write(const __tagZkChannelParam& channel, const __tagZkStorageInfo& recording,
-                              const __tagZkStorageInfo& paths, int* storageResult, int* deviceResult)
+                              const __tagZkStorageInfo& paths, const QSet<QString>& confirmed,
+                              MissingSchedule::Found* found, int* storageResult, int* deviceResult)
 {
+    *storageResult = CameraPropertiesRules::skipped;
+    *deviceResult = CameraPropertiesRules::skipped;
     // The storage row and the device with its channel are kept together or
     // not at all: one transaction from the reads to the last write, and the
     // recording server hears of them only after it.
@@ -187,16 +191,28 @@ void CCameraProperties::write(const __tagZkChannelParam& channel, const __tagZkS
         = CameraRead::channelByGuid(RecordField::text(channelRead.channelGuid), &freshChannel) == CameraRead::Read;
     if (channelFound)
         CameraPropertiesRules::mergeChannel(&freshChannel, channelRead, channel);
+    // The schedules as stored now: the mode and schedule the page chose are
+    // stored together, with the schedule's periods of now.
+    bool schedulesRead = false;
+    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules(&schedulesRead);
     __tagZkStorageInfo freshStorage = RecordField::zeroed<__tagZkStorageInfo>();
-    const bool storageFound
-        = CameraRead::storageOf(RecordField::text(m_record->loaded().channelGuid), &freshStorage) == CameraRead::Read;
-    if (storageFound)
-        CameraPropertiesRules::mergeStorage(&freshStorage, m_record->loaded(), recording, m_paths->loaded(), paths);
+    const bool storageFound = schedulesRead
+        && CameraRead::storageOf(RecordField::text(m_record->loaded().channelGuid), &freshStorage) == CameraRead::Read;
+    if (storageFound) {
+        const QString gone = CameraPropertiesRules::mergeStorage(&freshStorage, m_record->loaded(), recording,
+                                                                 m_paths->loaded(), paths, schedules);
+        MissingSchedule::Found lacking;
+        lacking.add(freshStorage, RecordField::text(channelFound ? freshChannel.name : channel.name), gone);
+        *found = lacking.unconfirmed(confirmed);
+        // Asked after the transaction: nothing is written until the user confirmed.
+        if (!found->isEmpty())
+            return;
+    }
 
     __tagZkDeviceParam device = RecordField::zeroed<__tagZkDeviceParam>();
     bool deviceFound = false;
-    for (const __tagZkDeviceParam& found : CameraRecords::devicesOf(RecordField::text(freshChannel.deviceGuid))) {
-        device = found;
+    for (const __tagZkDeviceParam& stored : CameraRecords::devicesOf(RecordField::text(freshChannel.deviceGuid))) {
+        device = stored;
         deviceFound = true;
     }
 
@@ -207,7 +223,8 @@ void CCameraProperties::write(const __tagZkChannelParam& channel, const __tagZkS
     if (storageFound)
         *storageResult = operation.modifyStorage(&freshStorage, 1);
     else
-        qWarning().noquote() << "Camera" << m_cameraName << "has no storage row: storage not written";
+        qWarning().noquote() << "Camera" << m_cameraName
+                             << "has no storage row, or the schedules were not read: storage not written";
     if (channelFound && deviceFound)
         *deviceResult = operation.modifyDevice(&device, 1, &freshChannel, 1);
     else

@@ -4,9 +4,11 @@
 #ifndef CAMERAPROPERTIES_H
 #define CAMERAPROPERTIES_H
 
+#include "missingschedule.h"
 #include "zkrecords.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 
 class CGeneral;
@@ -40,8 +42,11 @@ private:
     void createPages();
     void layOut();
     // Over the channel and storage row read again, what the pages changed.
+    // Writes nothing, and names them in *found, when the merged storage row
+    // would record without a schedule and its camera is not in confirmed.
     void write(const __tagZkChannelParam& channel, const __tagZkStorageInfo& recording,
-               const __tagZkStorageInfo& paths, int* storageResult, int* deviceResult);
+               const __tagZkStorageInfo& paths, const QSet<QString>& confirmed, MissingSchedule::Found* found,
+               int* storageResult, int* deviceResult);
     void report(int storageResult, int deviceResult);
 
     QString m_cameraName;

@@ -1,35 +1,26 @@
 #include "camerapropertiesrules.h"
 
 #include "editmerge.h"
+#include "modeschedule.h"
 #include "recordfield.h"
 
-namespace {
-
-// The schedule a row records by: none for "Always" and "Never".
-QString scheduleOf(const __tagZkStorageInfo& row)
+QString CameraPropertiesRules::mergeStorage(__tagZkStorageInfo* fresh, const __tagZkStorageInfo& recordRead,
+                                            const __tagZkStorageInfo& recordEdited,
+                                            const __tagZkStorageInfo& pathsRead, const __tagZkStorageInfo& pathsEdited,
+                                            const QList<__tagZkSchedulesInfo>& schedules)
 {
-    return row.recordMode == 0 || row.recordMode == 1 ? QString() : RecordField::text(row.schedule.name);
-}
-
-} // namespace
-
-void CameraPropertiesRules::mergeStorage(__tagZkStorageInfo* fresh, const __tagZkStorageInfo& recordRead,
-                                         const __tagZkStorageInfo& recordEdited,
-                                         const __tagZkStorageInfo& pathsRead, const __tagZkStorageInfo& pathsEdited)
-{
-    EditMerge::take(fresh->recordMode, recordRead.recordMode, recordEdited.recordMode);
+    const ModeSchedule::Taken pair = ModeSchedule::take(
+        fresh, recordRead.recordMode, RecordField::text(recordRead.schedule.name), recordEdited.recordMode,
+        RecordField::text(recordEdited.schedule.name), schedules);
     EditMerge::take(fresh->preRecordEnabled, recordRead.preRecordEnabled, recordEdited.preRecordEnabled);
     EditMerge::take(fresh->preRecordSeconds, recordRead.preRecordSeconds, recordEdited.preRecordSeconds);
     EditMerge::take(fresh->postRecordEnabled, recordRead.postRecordEnabled, recordEdited.postRecordEnabled);
     EditMerge::take(fresh->postRecordSeconds, recordRead.postRecordSeconds, recordEdited.postRecordSeconds);
-    // A schedule chosen anew comes whole, as the page picked it; an "Always"
-    // or "Never" chosen anew clears it.
-    if (scheduleOf(recordRead) != scheduleOf(recordEdited))
-        fresh->schedule = recordEdited.schedule;
 
     EditMerge::takeText(fresh->recordPath, pathsRead.recordPath, pathsEdited.recordPath);
     EditMerge::takeText(fresh->archivePath, pathsRead.archivePath, pathsEdited.archivePath);
     EditMerge::take(fresh->retentionMinutes, pathsRead.retentionMinutes, pathsEdited.retentionMinutes);
+    return pair.goneSchedule;
 }
 
 void CameraPropertiesRules::mergeChannel(__tagZkChannelParam* fresh, const __tagZkChannelParam& read,

@@ -7,6 +7,7 @@
 #include "zkrecords.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QStringList>
 
 class CameraPropertiesRules
@@ -18,12 +19,14 @@ public:
     static constexpr int skipped = -1;
 
     // Over the storage row as stored now: what the recording page changed
-    // (record mode, schedule, pre- and post-recording) and what the paths
-    // page changed (folders, retention), each against the row as that page
-    // read it. Another window's values of the fields left alone stay.
-    static void mergeStorage(__tagZkStorageInfo* fresh, const __tagZkStorageInfo& recordRead,
-                             const __tagZkStorageInfo& recordEdited, const __tagZkStorageInfo& pathsRead,
-                             const __tagZkStorageInfo& pathsEdited);
+    // (record mode with its schedule as one, pre- and post-recording) and
+    // what the paths page changed (folders, retention), each against the row
+    // as that page read it. Another window's values of the fields left alone
+    // stay. The schedule comes from schedules, read with fresh; returns the
+    // name of the one the page chose when it is no longer stored.
+    static QString mergeStorage(__tagZkStorageInfo* fresh, const __tagZkStorageInfo& recordRead,
+                                const __tagZkStorageInfo& recordEdited, const __tagZkStorageInfo& pathsRead,
+                                const __tagZkStorageInfo& pathsEdited, const QList<__tagZkSchedulesInfo>& schedules);
     // The same for the channel: its name and its switch.
     static void mergeChannel(__tagZkChannelParam* fresh, const __tagZkChannelParam& read,
                              const __tagZkChannelParam& edited);

@@ -5,7 +5,6 @@
 #include "camerastoragemodel.h"
 #include "deviceoperation.h"
 #include "folderprobe.h"
-#include "missingschedule.h"
 #include "recordingservice.h"
 #include "savetip.h"
 #include "storagemerge.h"
@@ -189,13 +188,16 @@ bool CCameraSet::saveInfo()
         return true;
     }
     const CameraStorageRow row = m_row->edited();
-    if (!foldersUsable(row)
-        || (MissingSchedule::lacksOne(row.recordMode, row.scheduleName)
-            && !MissingSchedule::saveAnyway(this, { m_cameraName })))
+    if (!foldersUsable(row))
         return keepEdits();
 
     QString tooLong;
-    switch (writeRow(row, &tooLong)) {
+    SaveOutcome outcome = Saved;
+    if (!MissingSchedule::saveConfirmed(this, [&](const QSet<QString>& confirmed, MissingSchedule::Found* found) {
+            outcome = writeRow(row, confirmed, found, &tooLong);
+        }))
+        return keepEdits();
+    switch (outcome) {
     case Saved:
         break;
     case ServerRefused:
@@ -215,12 +217,15 @@ bool CCameraSet::saveInfo()
         TextMessageBox::failure(this, tr("Orvel"), tr("No recording settings are stored for this camera."),
                                 tr("Nothing was saved."), QString(), tr("OK"));
         return keepEdits();
+    case Unconfirmed:
+        return keepEdits();
     }
     showStored();
     return true;
 }
 
-CCameraSet::SaveOutcome CCameraSet::writeRow(const CameraStorageRow& row, QString* tooLong)
+CCameraSet::SaveOutcome CCameraSet::writeRow(const CameraStorageRow& row, const QSet<QString>& confirmed,
+                                             MissingSchedule::Found* found, QString* tooLong)
 {
     // The fresh read and the write as one: what is laid over is what is
     // stored when the write lands, and the recording server hears of it
@@ -243,6 +248,10 @@ CCameraSet::SaveOutcome CCameraSet::writeRow(const CameraStorageRow& row, QStrin
         *tooLong = merged.tooLongFolder;
         return TooLong;
     }
+    // Asked after the transaction: nothing is written until the user confirmed.
+    *found = merged.unscheduled.unconfirmed(confirmed);
+    if (!found->isEmpty())
+        return Unconfirmed;
     if (!merged.changed.empty()) {
         std::vector<__tagZkStorageInfo> records = merged.changed;
         CDeviceOperation operation;

@@ -3,7 +3,10 @@
 #ifndef CAMERASET_H
 #define CAMERASET_H
 
+#include "missingschedule.h"
+
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -55,8 +58,10 @@ private:
     bool keepEdits();
     // False, after telling the user, when a folder the row changed cannot be used.
     bool foldersUsable(const CameraStorageRow& row);
-    enum SaveOutcome { Saved, ServerRefused, DatabaseFailed, TooLong, NotStored };
-    SaveOutcome writeRow(const CameraStorageRow& row, QString* tooLong);
+    // Unconfirmed: nothing written, the cameras to ask about in *found.
+    enum SaveOutcome { Saved, ServerRefused, DatabaseFailed, TooLong, NotStored, Unconfirmed };
+    SaveOutcome writeRow(const CameraStorageRow& row, const QSet<QString>& confirmed, MissingSchedule::Found* found,
+                         QString* tooLong);
     // The name the camera has now, after a dialog may have renamed it.
     void followRename();
 

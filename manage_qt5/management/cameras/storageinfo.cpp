@@ -10,7 +10,6 @@
 #include "deviceoperation.h"
 #include "drivelist.h"
 #include "hardinfo.h"
-#include "missingschedule.h"
 #include "recordfield.h"
 #include "recordingservice.h"
 #include "savetip.h"
@@ -33,8 +32,6 @@
 #include <QTime>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-
-#include <cstring>
 
 CCameraStorageInfo::CCameraStorageInfo(QWidget* parent)
     : QWidget(parent)
@@ -364,10 +361,11 @@ bool CCameraStorageInfo::saveInfo(bool)
     // A page that could not read has nothing of the user's to save.
     if (!m_readOk)
         return true;
-    if (!schedulesConfirmed())
+    SaveOutcome outcome;
+    if (!MissingSchedule::saveConfirmed(this, [&](const QSet<QString>& confirmed, MissingSchedule::Found* found) {
+            outcome = writeChanges(confirmed, found);
+        }))
         return keepEdits();
-
-    const SaveOutcome outcome = writeChanges();
     if (!outcome.tooLongFolder.isEmpty()) {
         TextMessageBox::information(this, tr("Orvel"), tr("The folder name is too long to be stored: %1").arg(outcome.tooLongFolder),
                                     { tr("OK") });
@@ -391,35 +389,8 @@ bool CCameraStorageInfo::keepEdits()
     return false;
 }
 
-bool CCameraStorageInfo::schedulesConfirmed()
-{
-    bool read = false;
-    const QList<__tagZkSchedulesInfo> schedules = CameraRecords::recordingSchedules(&read);
-    // Without the schedules the save cannot be made; it says so itself.
-    if (!read)
-        return true;
-    // Each row over the record it was read from: what the save would make of it.
-    std::vector<__tagZkStorageInfo> loaded;
-    QVector<const CameraStorageRow*> rows;
-    for (int i = 0; i < m_cameraModel->rowCount(); ++i) {
-        rows << m_cameraModel->row(i);
-        loaded.push_back(m_cameraModel->row(i)->record);
-    }
-    QStringList cameras;
-    for (const __tagZkStorageInfo& r : StorageMerge::merge(loaded, rows, schedules).changed) {
-        if (!MissingSchedule::lacksOne(r.recordMode, RecordField::text(r.schedule.name)))
-            continue;
-        for (const CameraStorageRow* row : rows) {
-            if (std::memcmp(row->record.channelGuid, r.channelGuid, sizeof r.channelGuid) == 0) {
-                cameras << row->cameraName;
-                break;
-            }
-        }
-    }
-    return cameras.isEmpty() || MissingSchedule::saveAnyway(this, cameras);
-}
-
-CCameraStorageInfo::SaveOutcome CCameraStorageInfo::writeChanges()
+CCameraStorageInfo::SaveOutcome CCameraStorageInfo::writeChanges(const QSet<QString>& confirmed,
+                                                                 MissingSchedule::Found* found)
 {
     SaveOutcome outcome;
     // From the first read to the last write one transaction: the rows and the
@@ -453,6 +424,10 @@ CCameraStorageInfo::SaveOutcome CCameraStorageInfo::writeChanges()
         outcome.tooLongFolder = merged.tooLongFolder;
         return outcome;
     }
+    // Asked after the transaction: nothing is written until the user confirmed.
+    *found = merged.unscheduled.unconfirmed(confirmed);
+    if (!found->isEmpty())
+        return outcome;
     const bool storageWritten = !merged.changed.empty();
     if (storageWritten) {
         std::vector<__tagZkStorageInfo> records = merged.changed;

@@ -4,8 +4,11 @@
 #ifndef STORAGEINFO_H
 #define STORAGEINFO_H
 
+#include "missingschedule.h"
+
 #include <QModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -68,11 +71,10 @@ private:
             return storage == -1 || deleted == -1 || added == -1 || !tooLongFolder.isEmpty() || tooManyTimes;
         }
     };
-    SaveOutcome writeChanges();
+    // Writes nothing, and names them in *found, when a merged row would
+    // record without a schedule and its camera is not in confirmed.
+    SaveOutcome writeChanges(const QSet<QString>& confirmed, MissingSchedule::Found* found);
     void report(const SaveOutcome& outcome);
-    // False when a camera the save changes would record on motion or by
-    // timer without a schedule and the user does not save anyway.
-    bool schedulesConfirmed();
     // A refused save: the edits stay, still to be saved. Always false.
     bool keepEdits();
 

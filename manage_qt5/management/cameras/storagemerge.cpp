@@ -2,11 +2,10 @@
 
 #include "camerarecords.h"
 #include "editmerge.h"
+#include "modeschedule.h"
 #include "recordfield.h"
 
 #include <QHash>
-
-#include <cstring>
 
 namespace {
 
@@ -40,34 +39,16 @@ unsigned char flag(bool on)
     return on ? 1 : 0;
 }
 
-// The schedule a row wants, as stored: none for "Always" and "Never"; a shown
-// name has the translated "ALWAYS" standing for "ALWAYS".
-QString scheduleWanted(int recordMode, const QString& name, bool shown)
+// The row's pair of mode and schedule over the stored one, as one field; a
+// shown name has the translated "ALWAYS" standing for "ALWAYS".
+QString takeModeSchedule(__tagZkStorageInfo& r, const __tagZkStorageInfo& read, int recordMode,
+                         const QString& shownSchedule, const QList<__tagZkSchedulesInfo>& schedules, bool* changed)
 {
-    if (recordMode == 0 || recordMode == 1)
-        return QString();
-    return shown ? CameraRecords::storedScheduleName(name) : name;
-}
-
-// The row's wanted schedule put into the record.
-void takeSchedule(__tagZkStorageInfo& r, int recordMode, const QString& shown,
-                  const QList<__tagZkSchedulesInfo>& schedules, bool* changed)
-{
-    const QString wanted = scheduleWanted(recordMode, shown, true);
-    if (RecordField::text(r.schedule.name) == wanted)
-        return;
-    if (wanted.isEmpty()) {
-        r.schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
-        *changed = true;
-        return;
-    }
-    for (const __tagZkSchedulesInfo& schedule : schedules) {
-        if (RecordField::text(schedule.name) == wanted) {
-            r.schedule = schedule;
-            *changed = true;
-            return;
-        }
-    }
+    const ModeSchedule::Taken taken
+        = ModeSchedule::take(&r, read.recordMode, RecordField::text(read.schedule.name), recordMode,
+                             CameraRecords::storedScheduleName(shownSchedule), schedules);
+    *changed |= taken.changed;
+    return taken.goneSchedule;
 }
 
 } // namespace
@@ -92,15 +73,15 @@ StorageMerge::Result StorageMerge::merge(const std::vector<__tagZkStorageInfo>& 
             || !EditMerge::takeText(r.recordPath, RecordField::text(read.recordPath), row->recordPath, &changed,
                                     &result.tooLongFolder)) {
             result.changed.clear();
+            result.unscheduled = MissingSchedule::Found();
             return result;
         }
-        changed |= EditMerge::take(r.recordMode, read.recordMode, row->recordMode);
         changed |= EditMerge::take(r.retentionMinutes, read.retentionMinutes, row->retentionMinutes);
-        if (scheduleWanted(read.recordMode, RecordField::text(read.schedule.name), false)
-            != scheduleWanted(row->recordMode, row->scheduleName, true))
-            takeSchedule(r, row->recordMode, row->scheduleName, schedules, &changed);
-        if (changed)
+        const QString gone = takeModeSchedule(r, read, row->recordMode, row->scheduleName, schedules, &changed);
+        if (changed) {
             result.changed.push_back(r);
+            result.unscheduled.add(r, row->cameraName, gone);
+        }
     }
     return result;
 }
@@ -121,33 +102,37 @@ StorageMerge::Result StorageMerge::merge(const std::vector<__tagZkStorageInfo>& 
         // Each page row goes over the stored row with only what the user
         // changed on it since it was read: a value stored meanwhile by
         // another window ("Open" on a row included) stays.
-        if (const RecordArchiveRow* row = pathRows.find(guid)) {
+        const RecordArchiveRow* pathRow = pathRows.find(guid);
+        if (const RecordArchiveRow* row = pathRow) {
             const __tagZkStorageInfo& read = row->record;
             if (!EditMerge::takeText(r.recordPath, RecordField::text(read.recordPath), row->recordPath, &changed,
                                      &result.tooLongFolder)
                 || !EditMerge::takeText(r.archivePath, RecordField::text(read.archivePath), row->archivePath,
                                         &changed, &result.tooLongFolder)) {
                 result.changed.clear();
+                result.unscheduled = MissingSchedule::Found();
                 return result;
             }
             changed |= EditMerge::take(r.retentionMinutes, read.retentionMinutes, row->retentionMinutes);
             changed |= EditMerge::take(r.streamIndex, read.streamIndex, row->streamIndex);
         }
 
+        QString camera = pathRow ? pathRow->cameraName : QString();
+        QString gone;
         if (const VideoRecordRow* row = recordingRows.find(guid)) {
             const __tagZkStorageInfo& read = row->record;
-            changed |= EditMerge::take(r.recordMode, read.recordMode, row->recordMode);
+            camera = row->cameraName;
+            gone = takeModeSchedule(r, read, row->recordMode, row->scheduleName, schedules, &changed);
             changed |= EditMerge::take(r.preRecordEnabled, flag(read.preRecordEnabled), flag(row->preRecordEnabled));
             changed |= EditMerge::take(r.preRecordSeconds, read.preRecordSeconds, row->preRecordSeconds);
             changed |= EditMerge::take(r.postRecordEnabled, flag(read.postRecordEnabled),
                                        flag(row->postRecordEnabled));
             changed |= EditMerge::take(r.postRecordSeconds, read.postRecordSeconds, row->postRecordSeconds);
-            if (scheduleWanted(read.recordMode, RecordField::text(read.schedule.name), false)
-                != scheduleWanted(row->recordMode, row->scheduleName, true))
-                takeSchedule(r, row->recordMode, row->scheduleName, schedules, &changed);
         }
-        if (changed)
+        if (changed) {
             result.changed.push_back(r);
+            result.unscheduled.add(r, camera, gone);
+        }
     }
     return result;
 }

@@ -2,7 +2,6 @@
 
 #include "camerarecords.h"
 #include "deviceoperation.h"
-#include "missingschedule.h"
 #include "recordfield.h"
 #include "recordingservice.h"
 #include "storagemerge.h"
@@ -11,58 +10,10 @@
 #include "writetransaction.h"
 
 #include <QDebug>
-#include <QSet>
-
-namespace {
-
-bool edited(const RecordArchiveRow& row)
-{
-    const __tagZkStorageInfo& read = row.record;
-    return row.recordPath != RecordField::text(read.recordPath) || row.archivePath != RecordField::text(read.archivePath)
-        || row.retentionMinutes != read.retentionMinutes || row.streamIndex != read.streamIndex;
-}
-
-bool edited(const VideoRecordRow& row)
-{
-    const __tagZkStorageInfo& read = row.record;
-    return row.recordMode != read.recordMode
-        || row.scheduleName != CameraRecords::shownScheduleName(RecordField::text(read.schedule.name))
-        || row.preRecordEnabled != (read.preRecordEnabled != 0) || row.preRecordSeconds != read.preRecordSeconds
-        || row.postRecordEnabled != (read.postRecordEnabled != 0) || row.postRecordSeconds != read.postRecordSeconds;
-}
-
-} // namespace
-
-QStringList StorageSave::camerasWithoutSchedule(const QVector<RecordArchiveRow*>& paths,
-                                                const QVector<VideoRecordRow*>& recording)
-{
-    QSet<QString> changedChannels;
-    for (const RecordArchiveRow* row : paths) {
-        if (edited(*row))
-            changedChannels.insert(RecordField::text(row->record.channelGuid));
-    }
-    // A named schedule that is not stored is none: the row keeps what it had.
-    bool read = false;
-    QSet<QString> stored;
-    for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules(&read))
-        stored.insert(RecordField::text(schedule.name));
-    const auto lacksOne = [&](const VideoRecordRow& row) {
-        if (MissingSchedule::lacksOne(row.recordMode, row.scheduleName))
-            return true;
-        return read && row.recordMode >= 2 && !stored.contains(CameraRecords::storedScheduleName(row.scheduleName))
-            && RecordField::text(row.record.schedule.name).isEmpty();
-    };
-    QStringList cameras;
-    for (const VideoRecordRow* row : recording) {
-        if ((edited(*row) || changedChannels.contains(RecordField::text(row->record.channelGuid))) && lacksOne(*row)
-            && !cameras.contains(row->cameraName))
-            cameras << row->cameraName;
-    }
-    return cameras;
-}
 
 StorageSave::Outcome StorageSave::write(const QVector<RecordArchiveRow*>& paths,
-                                        const QVector<VideoRecordRow*>& recording)
+                                        const QVector<VideoRecordRow*>& recording, const QSet<QString>& confirmed,
+                                        MissingSchedule::Found* found)
 {
     Outcome outcome;
     // From the read to the write one transaction; the recording server hears
@@ -87,6 +38,9 @@ StorageSave::Outcome StorageSave::write(const QVector<RecordArchiveRow*>& paths,
     outcome.tooLongFolder = merged.tooLongFolder;
     if (!merged.tooLongFolder.isEmpty())
         return outcome;
+    *found = merged.unscheduled.unconfirmed(confirmed);
+    if (!found->isEmpty())
+        return outcome;
     if (merged.changed.empty()) {
         outcome.result = 0;
         return outcome;
@@ -104,11 +58,12 @@ StorageSave::Outcome StorageSave::write(const QVector<RecordArchiveRow*>& paths,
 bool StorageSave::save(QWidget* parent, const QVector<RecordArchiveRow*>& paths,
                        const QVector<VideoRecordRow*>& recording)
 {
-    const QStringList unscheduled = camerasWithoutSchedule(paths, recording);
-    if (!unscheduled.isEmpty() && !MissingSchedule::saveAnyway(parent, unscheduled))
-        return false;
     // The boxes come after the transaction: none is held open while the user reads.
-    const Outcome outcome = write(paths, recording);
+    Outcome outcome;
+    if (!MissingSchedule::saveConfirmed(parent, [&](const QSet<QString>& confirmed, MissingSchedule::Found* found) {
+            outcome = write(paths, recording, confirmed, found);
+        }))
+        return false;
     if (!outcome.tooLongFolder.isEmpty()) {
         TextMessageBox::information(parent, tr("Orvel"),
                                     tr("The folder name is too long to be stored: %1").arg(outcome.tooLongFolder),

@@ -788,6 +788,10 @@ anwenden</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>The schedule &quot;%1&quot; is not stored.</source>
+        <translation>Der Zeitplan „%1“ ist nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>QPathEditButton</name>

@@ -788,6 +788,10 @@ Template</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The schedule &quot;%1&quot; is not stored.</source>
+        <translation>The schedule &quot;%1&quot; is not stored.</translation>
+    </message>
 </context>
 <context>
     <name>QPathEditButton</name>

@@ -780,6 +780,10 @@ Template</source>
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>The schedule &quot;%1&quot; is not stored.</source>
+        <translation>录像计划“%1”不存在。</translation>
+    </message>
 </context>
 <context>
     <name>QPathEditButton</name>

@@ -5,6 +5,7 @@
 #include "boundedintvalidator.h"
 #include "camerapropertiesrules.h"
 #include "channelfolder.h"
+#include "modeschedule.h"
 #include "recordfield.h"
 #include "retentionrules.h"
 
@@ -30,6 +31,8 @@ private slots:
     void removeTreeKeepsWhatLinksPointAt();
     void removeTreeOfMissingFolder();
     void removeTreeOfLinkedChannelFolder();
+    void modeScheduleAsOneField_data();
+    void modeScheduleAsOneField();
     void mergeOverFresh_data();
     void mergeOverFresh();
     void messages_data();
@@ -38,6 +41,23 @@ private slots:
     void archiveInterval();
     void archivePadding();
 };
+
+namespace {
+
+// Schedules as read from the database: each its name and "<name>-guid".
+QList<__tagZkSchedulesInfo> storedSchedules(const QStringList& names)
+{
+    QList<__tagZkSchedulesInfo> schedules;
+    for (const QString& name : names) {
+        auto schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
+        RecordField::setText(schedule.name, name);
+        RecordField::setText(schedule.guid, name + QStringLiteral("-guid"));
+        schedules << schedule;
+    }
+    return schedules;
+}
+
+} // namespace
 
 void CameraRulesTest::retentionFromMinutes_data()
 {
@@ -206,6 +226,56 @@ void CameraRulesTest::removeTreeOfLinkedChannelFolder()
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.mp4")));
 }
 
+// A record mode and its schedule are one field to every save: a page that
+// changed either brings its pair whole, with the schedule as stored now; one
+// that changed neither leaves the stored pair. A chosen schedule deleted
+// meanwhile leaves no schedule, named as gone.
+void CameraRulesTest::modeScheduleAsOneField_data()
+{
+    QTest::addColumn<QString>("loaded");   // mode/schedule as the page read them
+    QTest::addColumn<QString>("edited");   // as the page holds them at the save
+    QTest::addColumn<QString>("fresh");    // as stored now
+    QTest::addColumn<QString>("result");   // the merged pair, "*" when it changed, and a gone schedule
+
+    QTest::newRow("untouched pair keeps the other's") << "3/Weekdays" << "3/Weekdays" << "0/" << "0/";
+    QTest::newRow("mode changed over other's Always") << "3/Weekdays" << "2/Weekdays" << "0/" << "2/Weekdays *";
+    QTest::newRow("schedule changed over other's mode") << "3/Weekdays" << "3/Night" << "2/Weekdays"
+                                                       << "3/Night *";
+    QTest::newRow("Never clears other's schedule") << "3/Weekdays" << "1/" << "2/Night" << "1/ *";
+    QTest::newRow("Always to Never: schedule names no matter") << "0/" << "1/Weekdays" << "0/" << "1/ *";
+    QTest::newRow("same pair stored meanwhile") << "3/Weekdays" << "2/Night" << "2/Night" << "2/Night";
+    QTest::newRow("chosen schedule deleted") << "1/" << "3/Gone" << "1/" << "3/ * gone=Gone";
+    QTest::newRow("deleted, yet its copy stored meanwhile") << "1/" << "3/Gone" << "3/Gone" << "3/ * gone=Gone";
+    QTest::newRow("motion with no schedule chosen") << "1/" << "2/" << "1/" << "2/ *";
+}
+
+void CameraRulesTest::modeScheduleAsOneField()
+{
+    QFETCH(QString, loaded);
+    QFETCH(QString, edited);
+    QFETCH(QString, fresh);
+    QFETCH(QString, result);
+
+    const QList<__tagZkSchedulesInfo> schedules = storedSchedules({ "Weekdays", "Night" });
+    auto row = RecordField::zeroed<__tagZkStorageInfo>();
+    row.recordMode = fresh.section(QLatin1Char('/'), 0, 0).toInt();
+    RecordField::setText(row.schedule.name, fresh.section(QLatin1Char('/'), 1));
+    const ModeSchedule::Taken taken = ModeSchedule::take(
+        &row, loaded.section(QLatin1Char('/'), 0, 0).toInt(), loaded.section(QLatin1Char('/'), 1),
+        edited.section(QLatin1Char('/'), 0, 0).toInt(), edited.section(QLatin1Char('/'), 1), schedules);
+
+    QString merged = QStringLiteral("%1/%2").arg(row.recordMode).arg(RecordField::text(row.schedule.name));
+    if (taken.changed)
+        merged += QStringLiteral(" *");
+    if (!taken.goneSchedule.isEmpty())
+        merged += QStringLiteral(" gone=") + taken.goneSchedule;
+    QCOMPARE(merged, result);
+    // A schedule taken is the stored one whole; none is all zero.
+    const QString name = RecordField::text(row.schedule.name);
+    if (taken.changed)
+        QCOMPARE(RecordField::text(row.schedule.guid), name.isEmpty() ? QString() : name + QStringLiteral("-guid"));
+}
+
 // The camera dialog's OK lays over the row read again only what a page
 // changed since it read the row; a field another window changed meanwhile
 // and the user left alone keeps the other window's value.
@@ -224,8 +294,15 @@ void CameraRulesTest::mergeOverFresh_data()
     QTest::newRow("Never clears the schedule") << "mode=1" << "keep=2880" << "rec=/rec keep=2880 mode=1/ pre=1/5";
     QTest::newRow("other's schedule stays") << "pre=7" << "schedule=Night"
                                             << "rec=/rec keep=60 mode=2/Night pre=1/7";
-    QTest::newRow("own schedule over other's") << "schedule=Night" << "mode=3"
-                                               << "rec=/rec keep=60 mode=3/Night pre=1/5";
+    // Mode and schedule are one field: the page's pair comes whole.
+    QTest::newRow("own schedule over other's mode") << "schedule=Night" << "mode=3"
+                                                    << "rec=/rec keep=60 mode=2/Night pre=1/5";
+    QTest::newRow("own mode over other's Always") << "mode=3" << "mode=0"
+                                                 << "rec=/rec keep=60 mode=3/Weekdays pre=1/5";
+    QTest::newRow("own mode, its schedule deleted") << "mode=3" << "deleted"
+                                                   << "rec=/rec keep=60 mode=3/ pre=1/5 gone=Weekdays";
+    QTest::newRow("other's mode, schedule deleted") << "keep=120" << "deleted"
+                                                   << "rec=/rec keep=120 mode=2/Weekdays pre=1/5";
 }
 
 void CameraRulesTest::mergeOverFresh()
@@ -266,17 +343,21 @@ void CameraRulesTest::mergeOverFresh()
     else if (!edit.isEmpty())
         apply(&recording, edit);
     auto fresh = read;
+    const QList<__tagZkSchedulesInfo> schedules = storedSchedules(
+        other == QLatin1String("deleted") ? QStringList { "Night" } : QStringList { "Weekdays", "Night" });
     if (!other.isEmpty())
         apply(&fresh, other);
 
-    CameraPropertiesRules::mergeStorage(&fresh, read, recording, read, paths);
-    const QString merged = QStringLiteral("rec=%1 keep=%2 mode=%3/%4 pre=%5/%6")
-                               .arg(RecordField::text(fresh.recordPath))
-                               .arg(fresh.retentionMinutes)
-                               .arg(fresh.recordMode)
-                               .arg(RecordField::text(fresh.schedule.name))
-                               .arg(fresh.preRecordEnabled)
-                               .arg(fresh.preRecordSeconds);
+    const QString gone = CameraPropertiesRules::mergeStorage(&fresh, read, recording, read, paths, schedules);
+    QString merged = QStringLiteral("rec=%1 keep=%2 mode=%3/%4 pre=%5/%6")
+                         .arg(RecordField::text(fresh.recordPath))
+                         .arg(fresh.retentionMinutes)
+                         .arg(fresh.recordMode)
+                         .arg(RecordField::text(fresh.schedule.name))
+                         .arg(fresh.preRecordEnabled)
+                         .arg(fresh.preRecordSeconds);
+    if (!gone.isEmpty())
+        merged += QStringLiteral(" gone=") + gone;
     QCOMPARE(merged, stored);
     QCOMPARE(RecordField::text(fresh.channelGuid), QStringLiteral("G"));
 

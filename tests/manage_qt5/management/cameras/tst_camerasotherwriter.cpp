@@ -15,6 +15,7 @@
 #include "recordset.h"
 #include "retentionrules.h"
 #include "schedulecalls.h"
+#include "storageroutes.h"
 #include "setcamera.h"
 #include "timetable.h"
 #include "videorecord.h"
@@ -93,16 +94,6 @@ private:
     QString guid(int camera) const { return txt(m_gate.channels[std::size_t(camera)].channelGuid); }
     __tagZkStorageInfo storedRow(int camera) const { return m_fx.storageRow(guid(camera)); }
     void storeRow(const __tagZkStorageInfo& row) { QCOMPARE(m_fx.info()->SetStorageInfo(ZK_REQ_STORAGE_MODIFY, &row, 1), 0); }
-    // Opens the recording and storage dialog ("dialog": a double click on the
-    // storage page's first camera) or the set-camera wizard ("wizard": the
-    // tool bar's command, walked to its last page); act edits its rows, then
-    // OK or Finish is pressed. True in *stayedOpen when the window was still
-    // there afterwards (it is then cancelled).
-    // refused, when given, runs while the window stayed open.
-    void editRows(Management& window, const QString& where,
-                  const std::function<void(QWidget*, CRAModel*, CVRModel*)>& act, bool* stayedOpen,
-                  const std::function<void()>& refused = {});
-
     OpFixture m_fx;
     TestDevice m_gate;
     __tagZkSchedulesInfo m_weekdays;
@@ -133,59 +124,6 @@ void CamerasOtherWriterTest::seed()
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
 }
 
-void CamerasOtherWriterTest::editRows(Management& window, const QString& where,
-                                      const std::function<void(QWidget*, CRAModel*, CVRModel*)>& act,
-                                      bool* stayedOpen, const std::function<void()>& refused)
-{
-    *stayedOpen = false;
-    if (where == QLatin1String("dialog")) {
-        QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), QStringLiteral("Storage Information")));
-        QTableView* table = nullptr;
-        for (QTableView* view : window.findChildren<QTableView*>()) {
-            if (view->isVisible() && qobject_cast<CCameraModel*>(view->model()))
-                table = view;
-        }
-        QVERIFY(table);
-        const WhenModal<CAllStorageSet> driven([&](CAllStorageSet* dialog) {
-            act(dialog, dialog->pathsPage()->model(), dialog->recordingPage()->model());
-            QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
-            *stayedOpen = dialog->isVisible();
-            if (*stayedOpen && refused)
-                refused();
-            if (*stayedOpen)
-                QTest::mouseClick(buttonByText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
-        });
-        const QRect cell = table->visualRect(table->model()->index(0, 0));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QTRY_VERIFY(driven.done());
-    } else {
-        QAction* command = nullptr;
-        for (QAction* action : window.findChildren<QAction*>()) {
-            if (action->text() == QStringLiteral("Configure storage..."))
-                command = action;
-        }
-        QVERIFY(command);
-        const WhenModal<CSetCamera> driven([&](CSetCamera* wizard) {
-            for (int page = 0; page < 3; ++page)
-                QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
-            auto* recording = qobject_cast<CStorageInfo*>(wizard->pages()->widget(2));
-            auto* paths = qobject_cast<CRecordSet*>(wizard->pages()->currentWidget());
-            QVERIFY(recording && paths);
-            act(wizard, paths->model(), recording->model());
-            QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
-            *stayedOpen = wizard->isVisible();
-            if (*stayedOpen && refused)
-                refused();
-            if (*stayedOpen)
-                QTest::mouseClick(wizard->cancelButton(), Qt::LeftButton);
-        });
-        command->trigger();
-        QVERIFY(driven.done());
-    }
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-}
-
 void CamerasOtherWriterTest::storageRowsKeepOtherWriters_data()
 {
     QTest::addColumn<QString>("where");
@@ -209,7 +147,7 @@ void CamerasOtherWriterTest::storageRowsKeepOtherWriters()
 
     __tagZkStorageInfo other = storedRow(1);
     bool stayedOpen = true;
-    editRows(window, where, [&](QWidget*, CRAModel* paths, CVRModel*) {
+    StorageRoutes::editRows(window, where, [&](QWidget*, CRAModel* paths, CVRModel*) {
         paths->setData(paths->index(0, 5), 180, Qt::DisplayRole);
         other.recordMode = 3;
         other.retentionMinutes = 2880;
@@ -256,7 +194,7 @@ void CamerasOtherWriterTest::wizardScheduleSaveKeepsRowEdits()
         });
     });
     bool stayedOpen = true;
-    editRows(window, QStringLiteral("wizard"), [&](QWidget* shown, CRAModel*, CVRModel* recording) {
+    StorageRoutes::editRows(window, QStringLiteral("wizard"), [&](QWidget* shown, CRAModel*, CVRModel* recording) {
         auto* wizard = qobject_cast<CSetCamera*>(shown);
         QVERIFY(wizard);
         QTest::mouseClick(wizard->backButton(), Qt::LeftButton);
@@ -302,7 +240,7 @@ void CamerasOtherWriterTest::openShowsWhatItStored()
     int editAfterOpen = -1;
     int modeAfterOpen = -1;
     bool stayedOpen = true;
-    editRows(window, QStringLiteral("dialog"), [&](QWidget* dialog, CRAModel* paths, CVRModel* recording) {
+    const auto act = [&](QWidget* dialog, CRAModel* paths, CVRModel* recording) {
         paths->setData(paths->index(0, 5), 180, Qt::DisplayRole);
         // Camera 2's mode is changed here too, then "Open" stores only its retention.
         recording->setData(recording->index(1, 2), 3, Qt::DisplayRole);
@@ -328,7 +266,8 @@ void CamerasOtherWriterTest::openShowsWhatItStored()
         shownAfterOpen = paths->data(paths->index(1, 5)).toString() == QLatin1String("2 Day(s)") ? 2880 : -1;
         editAfterOpen = paths->rows().at(0)->retentionMinutes;
         modeAfterOpen = recording->rows().at(1)->recordMode;
-    }, &stayedOpen);
+    };
+    StorageRoutes::editRows(window, QStringLiteral("dialog"), act, &stayedOpen);
 
     QVERIFY(!stayedOpen);
     QVERIFY2(answerer.seen().isEmpty(), qPrintable(answerer.texts().join(QLatin1Char('\n'))));
@@ -464,7 +403,7 @@ void CamerasOtherWriterTest::missingScheduleAsked()
     int modeAfter = -1;
     CVRModel* rows = nullptr;
     bool stayedOpen = false;
-    editRows(window, where, [&](QWidget*, CRAModel*, CVRModel* recording) {
+    StorageRoutes::editRows(window, where, [&](QWidget*, CRAModel*, CVRModel* recording) {
         recording->setData(recording->index(0, 2), 2, Qt::DisplayRole);
         rows = recording;
     }, &stayedOpen, [&] { modeAfter = rows->rows().at(0)->recordMode; });
@@ -512,11 +451,7 @@ void CamerasOtherWriterTest::unreadableCamerasOfferNothing()
     QWidget* pageAfter = nullptr;
     int wizardPage = -1;
     if (where == QLatin1String("wizard")) {
-        QAction* command = nullptr;
-        for (QAction* action : window.findChildren<QAction*>()) {
-            if (action->text() == QStringLiteral("Configure storage..."))
-                command = action;
-        }
+        QAction* command = StorageRoutes::wizardCommand(window);
         QVERIFY(command);
         const WhenModal<CSetCamera> driven([&](CSetCamera* wizard) {
             QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
@@ -533,16 +468,10 @@ void CamerasOtherWriterTest::unreadableCamerasOfferNothing()
         QVERIFY(pageAfter);
     } else if (where == QLatin1String("dialog")) {
         QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), QStringLiteral("Storage Information")));
-        QTableView* table = nullptr;
-        for (QTableView* view : window.findChildren<QTableView*>()) {
-            if (view->isVisible() && qobject_cast<CCameraModel*>(view->model()))
-                table = view;
-        }
+        QTableView* table = StorageRoutes::storageTable(window);
         QVERIFY(table);
         QVERIFY(m_fx.stopDatabase());
-        const QRect cell = table->visualRect(table->model()->index(0, 0));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        StorageRoutes::doubleClick(table, 0);
     } else {
         QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"),
                                 QStringLiteral("Hardware Devices/Gate/Camera 2")));

@@ -426,7 +426,7 @@ void StorageTablesTest::merge_data()
     QTest::newRow("retention and stream of B") << "retention" << QStringList { "B" } << "keep=60 stream=2";
     QTest::newRow("B to never drops its schedule") << "never" << QStringList { "B" } << "mode=1 schedule=";
     QTest::newRow("B to the translated ALWAYS") << "always-schedule" << QStringList { "B" } << "mode=3 schedule=ALWAYS";
-    QTest::newRow("unknown schedule keeps it") << "unknown" << QStringList() << "";
+    QTest::newRow("schedule not stored: none, named") << "unknown" << QStringList { "B" } << "mode=3 schedule=";
     QTest::newRow("seconds of A and C") << "seconds" << QStringList { "A", "C" } << "";
 }
 
@@ -474,6 +474,9 @@ void StorageTablesTest::merge()
     for (const auto& r : result.changed)
         guids << RecordField::text(r.channelGuid);
     QCOMPARE(guids, written);
+    // Only the row left without a schedule is to be asked about, with the name it wanted.
+    QCOMPARE(result.unscheduled.cameras, edit == QLatin1String("unknown") ? QStringList { "Camera B" } : QStringList());
+    QCOMPARE(result.unscheduled.gone(), edit == QLatin1String("unknown") ? QStringList { "Gone" } : QStringList());
     if (check.isEmpty())
         return;
     const __tagZkStorageInfo& b = result.changed.front();
