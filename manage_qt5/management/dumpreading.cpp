@@ -190,7 +190,7 @@ private:
     QString skipLine();
     QString readComment();
     QString readQuoted(int quote);
-    void readWord();
+    QString readWord();
     void readNumber();
 
     ByteSource m_in;
@@ -354,7 +354,7 @@ QString Reader::readQuoted(int quote)
     return QString();
 }
 
-void Reader::readWord()
+QString Reader::readWord()
 {
     const int line = m_in.line();
     int ats = 0;
@@ -367,10 +367,10 @@ void Reader::readWord()
     // x'1F', b'01', N'text': one literal.
     if (ats == 0 && m_text.size() == 1 && std::strchr("xXbBnN", m_text[0]) && m_in.peek() == '\'') {
         m_text.clear();
-        readQuoted('\'');
-        return;
+        return readQuoted('\'');
     }
     addToken(DumpStatement::Word, line);
+    return QString();
 }
 
 void Reader::readNumber()
@@ -468,7 +468,7 @@ QString Reader::refusal()
             readNumber();
         } else if (c == '@' || DumpStatement::isWordByte(c)) {
             beginToken();
-            readWord();
+            refusal = readWord();
         } else {
             beginToken();
             const int line = m_in.line();

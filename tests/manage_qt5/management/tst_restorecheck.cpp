@@ -284,6 +284,8 @@ void TestRestoreCheck::readsAsTheServerReads_data()
     QTest::newRow("rows of every kind a dump writes")
         << head + "INSERT INTO `t` VALUES (1,-2.5e-3,1e300,.5,0x1F,b'01',x'1f',_binary 'a\\0\\'b;\\\\',NULL,'x -- y /* z');"
         << QString();
+    QTest::newRow("a hex text never closed")
+        << head + "INSERT INTO `t` VALUES (x'1f" << notWritten.arg("INSERT INTO `t` VALUES (x'1f)");
     QTest::newRow("the client's delimiter inside a statement")
         << head + "ALTER TABLE `t` delimiter ;;" << QStringLiteral("Line 2 of the file holds the command delimiter");
 }
