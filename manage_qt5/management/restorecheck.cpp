@@ -1,195 +1,23 @@
 #include "restorecheck.h"
 
+#include "dumpreading.h"
+
+#include <QBuffer>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <QVector>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 // The long forms of the client's own commands, none of them SQL.
 const char* const kClientCommands[] = {
-    "clear", "connect", "edit", "ego", "exit", "go", "nopager", "notee", "nowarning", "pager",
-    "print", "prompt", "quit", "rehash", "sandbox", "source", "status", "system", "tee", "warnings"};
-
-// The first line of the dump tool's output: a comment the server skips,
-// which turns the client's sandbox on.
-const char kSandboxLine[] = "/*M!999999\\- enable the sandbox mode */";
-
-// What the dump tool's session settings may set, and to which values.
-const char* const kCharsetSettings[] = {"character_set_client", "character_set_results", "collation_connection"};
-const char* const kNumberSettings[] = {"unique_checks", "foreign_key_checks", "sql_notes", "note_verbosity"};
-
-struct Token
-{
-    enum Kind { Word, Text, Name, Mark };   // Text quoted with ' or ", Name with `
-    Kind kind;
-    QByteArray text;
-    int line;
-};
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-bool isWordByte(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
-}
-
-// One statement of the file as the dump tool writes them, read word by word.
-class Statement
-{
-public:
-    explicit Statement(const QVector<Token>& tokens)
-        : t(tokens)
-    {
-    }
-
-    bool ofAKindAnExportWrites() const
-    {
-        const int n = t.size();
-        if (word(0, "DROP") && word(1, "TABLE") && word(2, "IF") && word(3, "EXISTS") && name(4) && n == 5)
-            return true;
-        if (word(0, "CREATE") && word(1, "TABLE") && name(2) && mark(3, '('))
-            return true;
-        if (word(0, "LOCK") && word(1, "TABLES") && name(2) && word(3, "WRITE") && n == 4)
-            return true;
-        if (word(0, "UNLOCK") && word(1, "TABLES") && n == 2)
-            return true;
-        // Keys turned off and on around the rows; what else a table may be
-        // altered to is for the tables' comparison after the load.
-        if (word(0, "ALTER") && word(1, "TABLE") && name(2) && !mark(3, '.'))
-            return true;
-        if (word(0, "INSERT") && word(1, "INTO") && name(2))
-            return plainRows(3);
-        if (word(0, "SET"))
-            return sessionSettings();
-        return false;
-    }
-
-    bool word(int k, const char* w) const
-    {
-        return k < t.size() && t[k].kind == Token::Word && t[k].text.compare(w, Qt::CaseInsensitive) == 0;
-    }
-
-private:
-    bool name(int k) const
-    {
-        return k < t.size() && (t[k].kind == Token::Name || (t[k].kind == Token::Word && !t[k].text.startsWith('@')));
-    }
-    bool mark(int k, char m) const
-    {
-        return k < t.size() && t[k].kind == Token::Mark && t[k].text.at(0) == m;
-    }
-    bool userVariable(int k) const
-    {
-        return k < t.size() && t[k].kind == Token::Word && t[k].text.startsWith('@') && !t[k].text.startsWith("@@");
-    }
-
-    // Rows of literal values only: what a dump holds is data, never an
-    // expression that reads or calls anything.
-    bool plainRows(int k) const
-    {
-        if (mark(k, '(')) {
-            for (++k; k < t.size() && !mark(k, ')'); ++k) {
-                if (!name(k) && !mark(k, ','))
-                    return false;
-            }
-            ++k;
-        }
-        if (!word(k, "VALUES") || k + 1 >= t.size())
-            return false;
-        for (++k; k < t.size(); ++k) {
-            const Token& x = t[k];
-            if (x.kind == Token::Text)
-                continue;
-            if (x.kind == Token::Mark && QByteArray("(),-+.").contains(x.text.at(0)))
-                continue;
-            if (x.kind == Token::Word
-                && (std::isdigit(static_cast<unsigned char>(x.text.at(0))) || x.text.startsWith('_')
-                    || x.text.compare("NULL", Qt::CaseInsensitive) == 0 || x.text.compare("x", Qt::CaseInsensitive) == 0
-                    || x.text.compare("b", Qt::CaseInsensitive) == 0))
-                continue;
-            return false;
-        }
-        return true;
-    }
-
-    // A character set the client and the server read the file alike in:
-    // in others a quote or a backslash may be half of a character.
-    static bool plainCharset(const QByteArray& text)
-    {
-        const QByteArray lower = text.toLower();
-        for (const char* prefix : {"utf8", "latin1", "ascii", "binary"})
-            if (lower.startsWith(prefix))
-                return true;
-        return false;
-    }
-
-    // The dump tool's session settings: those it saves in user variables
-    // and sets back, each to a value it writes. Anything else (another
-    // account's or one's own password, a global setting, a mode that reads
-    // quotes otherwise) is no part of a dump.
-    bool sessionSettings() const
-    {
-        const int n = t.size();
-        int k = 1;
-        for (;;) {
-            if (word(k, "NAMES")) {
-                if (k + 1 >= n || t[k + 1].kind == Token::Mark || !plainCharset(t[k + 1].text))
-                    return false;
-                k += 2;
-                if (word(k, "COLLATE")) {
-                    if (k + 1 >= n || t[k + 1].kind == Token::Mark || !plainCharset(t[k + 1].text))
-                        return false;
-                    k += 2;
-                }
-            } else if (userVariable(k)) {
-                if (!mark(k + 1, '=') || k + 2 >= n || t[k + 2].kind != Token::Word || !t[k + 2].text.startsWith("@@"))
-                    return false;
-                k += 3;
-            } else if (k < n && t[k].kind == Token::Word) {
-                if (!mark(k + 1, '=') || k + 2 >= n)
-                    return false;
-                const QByteArray setting = t[k].text.toLower();
-                const Token& value = t[k + 2];
-                bool ok = userVariable(k + 2);
-                for (const char* s : kCharsetSettings)
-                    if (setting == s)
-                        ok = ok || (value.kind != Token::Mark && value.kind != Token::Name && plainCharset(value.text));
-                for (const char* s : kNumberSettings)
-                    if (setting == s)
-                        ok = ok || (value.kind == Token::Word && (value.text == "0" || value.text == "1"));
-                if (setting == "sql_mode")
-                    ok = ok || (value.kind == Token::Text && value.text.compare("NO_AUTO_VALUE_ON_ZERO", Qt::CaseInsensitive) == 0);
-                if (setting == "time_zone") {
-                    static const QRegularExpression offset(QStringLiteral("^([+-]\\d{1,2}:\\d\\d|SYSTEM)$"));
-                    ok = ok || (value.kind == Token::Text && offset.match(QString::fromLatin1(value.text)).hasMatch());
-                }
-                if (!ok)
-                    return false;
-                k += 3;
-            } else {
-                return false;
-            }
-            if (k == n)
-                return true;
-            if (!mark(k, ','))
-                return false;
-            ++k;
-        }
-    }
-
-    const QVector<Token>& t;
-};
+    "charset", "clear", "connect", "delimiter", "edit", "ego", "exit", "go", "nopager", "notee", "nowarning",
+    "pager", "print", "prompt", "quit", "rehash", "sandbox", "source", "status", "system", "tee", "warnings"};
 
 struct TableShape
 {
@@ -405,146 +233,25 @@ QString RestoreCheck::clientRefusal(const QByteArray& errors)
     return QString();
 }
 
-QString RestoreCheck::statementRefusal(const QByteArray& s)
+bool RestoreCheck::isClientCommand(const QByteArray& word)
 {
-    const QString clientCommand =
-        tr("Line %1 of the file holds the command %2 of the database client; a backup carries SQL only.");
-    // The file is cut where the client cuts it, and read as the server
-    // reads it: a comment that begins with "!" is run.
-    const int n = s.size();
-    int i = s.startsWith(kSandboxLine) ? int(sizeof kSandboxLine) - 1 : 0;
-    int line = 1;
-    int start = -1;            // where the statement being read begins
-    bool runComment = false;
-    QVector<Token> tokens;
-    QString firstRefusal;      // the client's commands are named before it
-    const auto notWritten = [&s](int lineOfIt, int at, int end) {
-        QString text = QString::fromUtf8(s.mid(at, end - at)).simplified();
-        if (text.size() > 60)
-            text = text.left(60) + QChar(0x2026);
-        return tr("Line %1 of the file holds a statement that no export writes (%2); a backup carries tables and "
-                  "their rows only.")
-            .arg(QString::number(lineOfIt), text);
-    };
-    const auto endStatement = [&](int end) -> QString {
-        if (tokens.isEmpty())
-            return QString();
-        const QVector<Token> read = std::move(tokens);
-        tokens.clear();
-        const Statement statement(read);
-        const QString first = QString::fromUtf8(read.first().text).toLower();
-        const int at = read.first().line;
-        if (statement.ofAKindAnExportWrites())
-            return QString();
-        for (const char* c : kClientCommands)
-            if (first == QLatin1String(c))
-                return clientCommand.arg(QString::number(at), first);
-        if (statement.word(0, "LOAD") && statement.word(1, "DATA") && statement.word(2, "LOCAL"))
-            return tr("Line %1 of the file reads a file of this computer (LOAD DATA LOCAL); a backup carries SQL only.")
-                .arg(at);
-        if (firstRefusal.isEmpty())
-            firstRefusal = notWritten(at, start, end);
-        return QString();
-    };
-    const auto token = [&](Token::Kind kind, const QByteArray& text, int at, int lineOfIt) {
-        if (tokens.isEmpty())
-            start = at;
-        tokens << Token{kind, text, lineOfIt};
-    };
+    for (const char* c : kClientCommands)
+        if (word.compare(c, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
-    while (i < n) {
-        const char c = s.at(i);
-        if (c == '\n') {
-            ++line;
-            ++i;
-        } else if (isSpace(c)) {
-            ++i;
-        } else if (c == '#' || (c == '-' && i + 1 < n && s.at(i + 1) == '-' && (i + 2 == n || isSpace(s.at(i + 2))))) {
-            while (i < n && s.at(i) != '\n')
-                ++i;
-        } else if (c == '/' && i + 1 < n && s.at(i + 1) == '*') {
-            if (runComment)
-                return notWritten(line, start < 0 ? i : start, i + 2);
-            int j = i + 2;
-            if (j < n && (s.at(j) == '!' || (s.at(j) == 'M' && j + 1 < n && s.at(j + 1) == '!'))) {
-                j += s.at(j) == '!' ? 1 : 2;
-                while (j < n && std::isdigit(static_cast<unsigned char>(s.at(j))))
-                    ++j;
-                runComment = true;
-                i = j;
-                continue;
-            }
-            const int end = s.indexOf("*/", j);
-            if (end < 0)
-                return notWritten(line, i, n);
-            line += s.mid(i, end - i).count('\n');
-            i = end + 2;
-        } else if (runComment && c == '*' && i + 1 < n && s.at(i + 1) == '/') {
-            runComment = false;
-            i += 2;
-        } else if (c == ';') {
-            const QString refusal = endStatement(i);
-            if (!refusal.isEmpty())
-                return refusal;
-            ++i;
-        } else if (c == '\\') {
-            return clientCommand.arg(QString::number(line), QString::fromUtf8(s.mid(i, 2)).trimmed());
-        } else if (c == '\'' || c == '"' || c == '`') {
-            const int at = i;
-            const int firstLine = line;
-            QByteArray text;
-            bool closed = false;
-            int j = i + 1;
-            while (j < n) {
-                const char d = s.at(j);
-                if (d == '\\') {
-                    // Names never hold one; there the client and the
-                    // server would not agree where the name ends.
-                    if (c == '`' || j + 1 == n)
-                        return tokens.isEmpty() ? notWritten(firstLine, at, j + 2)
-                                                : notWritten(tokens.first().line, start, j + 2);
-                    if (s.at(j + 1) == '\n')
-                        ++line;
-                    text += s.mid(j, 2);
-                    j += 2;
-                    continue;
-                }
-                if (d == '\n')
-                    ++line;
-                if (d == c) {
-                    if (j + 1 < n && s.at(j + 1) == c) {
-                        text += c;
-                        j += 2;
-                        continue;
-                    }
-                    closed = true;
-                    ++j;
-                    break;
-                }
-                text += d;
-                ++j;
-            }
-            if (!closed)
-                return tokens.isEmpty() ? notWritten(firstLine, at, n) : notWritten(tokens.first().line, start, n);
-            token(c == '`' ? Token::Name : Token::Text, text, at, firstLine);
-            i = j;
-        } else if (c == '@' || isWordByte(c)) {
-            int j = i;
-            while (j < n && s.at(j) == '@' && j - i < 2)
-                ++j;
-            while (j < n && isWordByte(s.at(j)))
-                ++j;
-            token(Token::Word, s.mid(i, j - i), i, line);
-            i = j;
-        } else {
-            token(Token::Mark, QByteArray(1, c), i, line);
-            ++i;
-        }
-    }
-    if (runComment)
-        return notWritten(line, start < 0 ? n : start, n);
-    const QString refusal = endStatement(n);
-    return refusal.isEmpty() ? firstRefusal : refusal;
+QString RestoreCheck::statementRefusal(QIODevice& file, const QString& schema)
+{
+    return DumpReading(file, schema).refusal();
+}
+
+QString RestoreCheck::statementRefusal(const QByteArray& file, const QString& schema)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    return statementRefusal(buffer, schema);
 }
 
 QString RestoreCheck::loadedTablesRefusal(const QSqlDatabase& db, const QString& live, const QString& scratch,

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
 class QSqlDatabase;
 
 class RestoreCheck
@@ -20,12 +21,18 @@ public:
     // output; empty when that output names no line.
     static QString clientRefusal(const QByteArray& errors);
 
-    // Empty when every statement of the file is of a kind the dump tool
-    // writes for this configuration: its session settings, dropping,
-    // making, locking and altering a table of the schema it is loaded into,
-    // and rows of plain values. Otherwise why not, naming the line. Read
-    // before anything of the file runs.
-    static QString statementRefusal(const QByteArray& file);
+    // Empty when every statement of the file, read as the database server
+    // reads it, is of a kind the dump tool writes for this configuration:
+    // its session settings, dropping, making, locking and altering a table
+    // of schema (the one it is loaded into), and rows of plain values.
+    // Otherwise why not, naming the line. Read before anything of the file
+    // runs, a piece at a time.
+    static QString statementRefusal(QIODevice& file, const QString& schema);
+    static QString statementRefusal(const QByteArray& file, const QString& schema = QString());
+
+    // Whether word is the long form of one of the database client's own
+    // commands.
+    static bool isClientCommand(const QByteArray& word);
 
     // Empty when the scratch schema holds tables only, each one that the
     // live schema has, with the same columns (name, type, collation,

@@ -230,7 +230,7 @@ bool CSQLOperating::importDatabase()
         if (!file.open(QIODevice::ReadOnly)) {
             return fail(tr("%1 cannot be read: %2").arg(m_file, file.errorString()) + unchanged);
         }
-        const QString refusal = RestoreCheck::statementRefusal(file.readAll());
+        const QString refusal = RestoreCheck::statementRefusal(file, scratch);
         if (!refusal.isEmpty())
             return fail(refusal + unchanged);
     }
@@ -241,9 +241,12 @@ bool CSQLOperating::importDatabase()
     // The import account's password is the program's, whatever happened to
     // it since: the database service lets the program's account set it back
     // (and nothing else) before each load.
+    // Should that fail, a load that cannot log in says why.
+    QString notReset;
     if (!db.exec(QStringLiteral("CALL %1.%2()").arg(RestoreCheck::quoted(accountsSchema()),
                                                      RestoreCheck::quoted(QStringLiteral("reset_import_account"))))) {
         qWarning().noquote() << "SQL import: the import account's password cannot be set:" << db.error();
+        notReset = QLatin1Char(' ') + tr("The import account cannot be reset: %1.").arg(db.error());
     }
     // The file is loaded beside the configuration first, by an account that
     // can reach nothing else; only a load that went through to its end, and
@@ -260,7 +263,7 @@ bool CSQLOperating::importDatabase()
                               QLatin1String("--local-infile=0"), scratch},
                              false, importAccount(QString::fromUtf8(m_connection.user)));
     if (!succeeded)
-        m_reason += unchanged;
+        m_reason += notReset + unchanged;
 
     QStringList loaded;
     if (succeeded) {

@@ -504,6 +504,10 @@
         <source>The imported tables cannot be put in place: %1</source>
         <translation>Die importierten Tabellen können nicht eingesetzt werden: %1</translation>
     </message>
+    <message>
+        <source>The import account cannot be reset: %1.</source>
+        <translation>Das Importkonto kann nicht zurückgesetzt werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CSaveTip</name>
@@ -778,6 +782,14 @@
     <message>
         <source>The table %1 in the file has the table options %2 instead of %3.</source>
         <translation>Die Tabelle %1 der Datei hat die Tabellenoptionen %2 statt %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file holds the control character %2, which no export writes outside a text.</source>
+        <translation>Zeile %1 der Datei enthält das Steuerzeichen %2, das kein Export außerhalb eines Textes schreibt.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation>Die Datei kann nicht bis zu ihrem Ende gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -504,6 +504,10 @@
         <source>The imported tables cannot be put in place: %1</source>
         <translation>The imported tables cannot be put in place: %1</translation>
     </message>
+    <message>
+        <source>The import account cannot be reset: %1.</source>
+        <translation>The import account cannot be reset: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CSaveTip</name>
@@ -778,6 +782,14 @@
     <message>
         <source>The table %1 in the file has the table options %2 instead of %3.</source>
         <translation>The table %1 in the file has the table options %2 instead of %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file holds the control character %2, which no export writes outside a text.</source>
+        <translation>Line %1 of the file holds the control character %2, which no export writes outside a text.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation>The file cannot be read to its end.</translation>
     </message>
 </context>
 <context>

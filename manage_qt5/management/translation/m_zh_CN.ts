@@ -504,6 +504,10 @@
         <source>The imported tables cannot be put in place: %1</source>
         <translation>无法替换为导入的表：%1</translation>
     </message>
+    <message>
+        <source>The import account cannot be reset: %1.</source>
+        <translation>无法重置导入账户：%1。</translation>
+    </message>
 </context>
 <context>
     <name>CSaveTip</name>
@@ -775,6 +779,14 @@
     <message>
         <source>The table %1 in the file has the table options %2 instead of %3.</source>
         <translation>文件中的表 %1 的表选项为 %2，应为 %3。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file holds the control character %2, which no export writes outside a text.</source>
+        <translation>文件第 %1 行包含控制字符 %2，导出从不会在文本之外写入此类字符。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation>无法将文件读到末尾。</translation>
     </message>
 </context>
 <context>

@@ -392,12 +392,17 @@ int DatabaseService::run()
     }
     const std::string importers = std::string("'") + kImportAccount + "'@'127.0.0.1' IDENTIFIED BY '" + kPassword
         + "', '" + kImportAccount + "'@'localhost' IDENTIFIED BY '" + kPassword + "'";
+    // Made again on every start, as the import account's password is set
+    // back: a procedure dropped since would otherwise stay missing, and
+    // every import whose account lost its password would fail.
     const std::string procedure = std::string("`") + kAccountsSchema + "`.`" + kResetImportAccount + "`";
-    setup += std::string("CREATE DATABASE IF NOT EXISTS `") + kAccountsSchema + "`;\n";
-    setup += "CREATE OR REPLACE PROCEDURE " + procedure + "() SQL SECURITY DEFINER ALTER USER IF EXISTS " + importers + ";\n";
+    std::string everyStart = std::string("CREATE DATABASE IF NOT EXISTS `") + kAccountsSchema + "`;\n";
+    everyStart += "CREATE OR REPLACE PROCEDURE " + procedure + "() SQL SECURITY DEFINER ALTER USER IF EXISTS " + importers + ";\n";
     for (const char* host : {"127.0.0.1", "localhost"})
-        setup += "GRANT EXECUTE ON PROCEDURE " + procedure + " TO '" + kAccount + "'@'" + host + "';\n";
-    setup += "FLUSH PRIVILEGES;\n";
+        everyStart += "GRANT EXECUTE ON PROCEDURE " + procedure + " TO '" + kAccount + "'@'" + host + "';\n";
+    everyStart += "ALTER USER IF EXISTS " + importers + ";\n";
+    everyStart += "FLUSH PRIVILEGES;\n";
+    setup += everyStart;
 
     const std::string mark = m_folder + "/" + kPreparedMark;
     if (!exists(mark)) {
@@ -434,9 +439,10 @@ int DatabaseService::run()
         return m_stopAsked ? 0 : 1;
     }
     // Every start, whatever an import or anybody did to the import
-    // account's password since.
-    if (!runSql("ALTER USER IF EXISTS " + importers + ";\n"))
-        say("setting the import account's password failed; an import may be refused until the next start");
+    // account's password or its procedure since.
+    if (!runSql(everyStart))
+        say("making the procedure that sets the import account's password back, or setting that password, failed; "
+            "an import may be refused until the next start");
     say("listening on 127.0.0.1:" + std::to_string(m_port));
 
     for (;;) {

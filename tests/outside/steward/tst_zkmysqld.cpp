@@ -79,6 +79,7 @@ private slots:
     void saysWhyItsDataCannotBeMade();
     void importAccountReachesTheScratchSchemaOnly();
     void importAccountPasswordSetBack();
+    void resetProcedureMadeAgainOnEveryStart();
     void portExposure_data();
     void portExposure();
 
@@ -404,6 +405,36 @@ void TestZkMysqld::importAccountPasswordSetBack()
     // Set just after the server is reached, before it says it listens.
     QTRY_VERIFY_WITH_TIMEOUT(readFile(m_state->filePath("VORORUZ.log")).count("listening on") == 2, 10000);
     QVERIFY(importerIn());
+    QVERIFY(StopSevice("VORORUZ") != 0);
+}
+
+// Dropped while the service ran, the procedure that sets the import
+// account's password back is there again after the next start.
+void TestZkMysqld::resetProcedureMadeAgainOnEveryStart()
+{
+    const int port = freePort();
+    qputenv("ORVEL_TEST_DATABASE_PORT", QByteArray::number(port));
+    QCOMPARE(install({"-install", "VORORUZ"}), 0);
+    QVERIFY(StartSevice("VORORUZ") != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(m_state->filePath("VORORUZ.log")).contains("listening on"), 10000);
+    const QString folder = m_state->filePath("VORORUZ");
+    const passwd* me = ::getpwuid(::geteuid());
+    QVERIFY(me);
+    QProcess admin;
+    admin.start(databaseBin() + "/mysql", {"--no-defaults", "--socket=" + folder + "/mariadbd.sock",
+                                           "-u" + QString::fromLocal8Bit(me->pw_name), "-e",
+                                           "DROP PROCEDURE `orvel_accounts`.`reset_import_account`"});
+    QVERIFY(admin.waitForFinished(30000));
+    QCOMPARE(admin.exitCode(), 0);
+    QVERIFY(!query(port, "CALL `orvel_accounts`.`reset_import_account`()"));
+
+    QVERIFY(StopSevice("VORORUZ") != 0);
+    QVERIFY(StartSevice("VORORUZ") != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(m_state->filePath("VORORUZ.log")).count("listening on") == 2, 10000);
+    QVERIFY2(query(port, "CALL `orvel_accounts`.`reset_import_account`()"),
+             readFile(m_state->filePath("VORORUZ.log")).constData());
+    // Still all the program's account may do there.
+    QVERIFY(!query(port, "DROP PROCEDURE `orvel_accounts`.`reset_import_account`"));
     QVERIFY(StopSevice("VORORUZ") != 0);
 }
 
