@@ -70,11 +70,25 @@ void CDeviceInfo::initInfo(const QString& itemName)
         }
     }
     info->ReleaseDeviceParamList(list);
-    // The columns that size from their contents follow what is shown now.
+    // The columns that size from their contents follow what is shown now:
+    // measured over the texts shown, each once, not over every row.
+    QHeaderView* header = m_table->horizontalHeader();
     for (int column : { WebColumn, PortColumn, DriverColumn })
-        m_table->resizeColumnToContents(column);
+        header->resizeSection(column, qMax(ColumnFit::shownCellsWidth(m_table, column),
+                                           header->isHidden() ? 0 : header->sectionSizeHint(column)));
     ColumnFit::widen(m_table);
 }
+
+namespace {
+
+// The same picture in every row: read from its file once.
+const QIcon& webIcon()
+{
+    static const QIcon icon(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Management/Main/iexplore.png"));
+    return icon;
+}
+
+} // namespace
 
 void CDeviceInfo::appendRow(const __tagZkDeviceParam& device)
 {
@@ -92,7 +106,7 @@ void CDeviceInfo::appendRow(const __tagZkDeviceParam& device)
     cell(ChannelsColumn, QString::number(device.channelCount));
     cell(AddressColumn, RecordField::text(device.address));
     QTableWidgetItem* web = cell(WebColumn, QString());
-    web->setIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Management/Main/iexplore.png")));
+    web->setIcon(webIcon());
     web->setData(Qt::UserRole, deviceWebAddress(device));
     cell(PortColumn, QString::number(device.port));
     cell(DriverColumn, manufacturerName(device, "CDeviceInfo"));
