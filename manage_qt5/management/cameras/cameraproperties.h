@@ -39,6 +39,9 @@ private:
     void createTree();
     void createPages();
     void layOut();
+    // False, after telling the user, when a folder the paths page changed
+    // cannot be recorded into.
+    bool foldersUsable();
     // Over the channel and storage row read again, what the pages changed.
     void write(const __tagZkChannelParam& channel, const __tagZkStorageInfo& recording,
                const __tagZkStorageInfo& paths, int* storageResult, int* deviceResult);
