@@ -17,6 +17,7 @@
 
 CDeviceInfo::CDeviceInfo(QWidget* parent)
     : QWidget(parent)
+    , m_webIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Management/Main/iexplore.png"))
 {
     buildWidgets();
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &CDeviceInfo::setHardware);
@@ -79,17 +80,6 @@ void CDeviceInfo::initInfo(const QString& itemName)
     ColumnFit::widen(m_table);
 }
 
-namespace {
-
-// The same picture in every row: read from its file once.
-const QIcon& webIcon()
-{
-    static const QIcon icon(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Management/Main/iexplore.png"));
-    return icon;
-}
-
-} // namespace
-
 void CDeviceInfo::appendRow(const __tagZkDeviceParam& device)
 {
     const int row = m_table->rowCount();
@@ -106,7 +96,7 @@ void CDeviceInfo::appendRow(const __tagZkDeviceParam& device)
     cell(ChannelsColumn, QString::number(device.channelCount));
     cell(AddressColumn, RecordField::text(device.address));
     QTableWidgetItem* web = cell(WebColumn, QString());
-    web->setIcon(webIcon());
+    web->setIcon(m_webIcon);
     web->setData(Qt::UserRole, deviceWebAddress(device));
     cell(PortColumn, QString::number(device.port));
     cell(DriverColumn, manufacturerName(device, "CDeviceInfo"));
