@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
@@ -150,6 +153,40 @@ int cellsWidth(const QTableView* table, int column)
     }
     // A cell is drawn inside the grid line that closes its column.
     return width > 0 && table->showGrid() ? width + 1 : width;
+}
+
+int shownCellsWidth(const QTableView* table, int column)
+{
+    const QAbstractItemModel* model = table->model();
+    if (!model)
+        return 0;
+    QSet<QString> measured;
+    int width = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, column);
+        if (table->isRowHidden(row))
+            continue;
+        if (QWidget* cell = table->indexWidget(index)) {
+            width = qMax(width, cell->sizeHint().width());
+            continue;
+        }
+        // A picture other than an icon or pixmap has no key: measured every time.
+        const QVariant picture = index.data(Qt::DecorationRole);
+        qint64 pictureKey = 0;
+        if (picture.userType() == QMetaType::QIcon)
+            pictureKey = picture.value<QIcon>().cacheKey();
+        else if (picture.userType() == QMetaType::QPixmap)
+            pictureKey = picture.value<QPixmap>().cacheKey();
+        else if (!picture.isNull())
+            pictureKey = -1;
+        const QString shown = index.data(Qt::DisplayRole).toString() + QLatin1Char('\x1f') + QString::number(pictureKey);
+        if (pictureKey == -1 || !measured.contains(shown)) {
+            measured.insert(shown);
+            width = qMax(width, table->sizeHintForIndex(index).width());
+        }
+    }
+    // The grid line that closes the column, as the view counts it.
+    return table->showGrid() ? width + 1 : width;
 }
 
 int treeWidth(QTreeView* tree)

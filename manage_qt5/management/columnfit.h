@@ -25,6 +25,10 @@ void widen(QTableView* table);
 // delegate draws them, the grid line that closes the column included; cells
 // under a widget of their own are the widget's (see widen()).
 int cellsWidth(const QTableView* table, int column);
+// The same as the view's own measure of the column's cells, for a column of
+// many rows and few different cells: cells that show the same text and the
+// same picture are measured once.
+int shownCellsWidth(const QTableView* table, int column);
 // The least width that shows a one-column tree's items whole, as its
 // delegate draws them beside their indentation, inside its frame.
 int treeWidth(QTreeView* tree);

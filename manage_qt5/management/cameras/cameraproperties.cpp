@@ -4,6 +4,7 @@
 #include "cameraread.h"
 #include "camerarecords.h"
 #include "deviceoperation.h"
+#include "foldercheck.h"
 #include "general.h"
 #include "missingschedule.h"
 #include "rapathset.h"
@@ -145,6 +146,8 @@ void CCameraProperties::setInfo()
                                     { tr("OK") });
         return;
     }
+    if (!foldersUsable())
+        return;
 
     __tagZkChannelParam channel = RecordField::zeroed<__tagZkChannelParam>();
     __tagZkStorageInfo recording = RecordField::zeroed<__tagZkStorageInfo>();
@@ -166,6 +169,16 @@ void CCameraProperties::setInfo()
         return;
     emit dataChange();
     accept();
+}
+
+bool CCameraProperties::foldersUsable()
+{
+    // Refused as on every other page that edits them: the camera would
+    // record nothing there. The page with the folder comes forward.
+    if (FolderCheck::usable(this, m_paths->changedFolders()))
+        return true;
+    m_tree->setCurrentItem(m_tree->topLevelItem(2));
+    return false;
 }
 
 void CCameraProperties::write(const __tagZkChannelParam& channel, const __tagZkStorageInfo& recording,

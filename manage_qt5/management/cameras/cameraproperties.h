@@ -41,6 +41,9 @@ private:
     void createTree();
     void createPages();
     void layOut();
+    // False, after telling the user, when a folder the paths page changed
+    // cannot be recorded into.
+    bool foldersUsable();
     // Over the channel and storage row read again, what the pages changed.
     // Writes nothing, and names them in *found, when the merged storage row
     // would record without a schedule and its camera is not in confirmed.

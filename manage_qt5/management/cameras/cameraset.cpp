@@ -4,7 +4,7 @@
 #include "columnfit.h"
 #include "camerastoragemodel.h"
 #include "deviceoperation.h"
-#include "folderprobe.h"
+#include "foldercheck.h"
 #include "recordingservice.h"
 #include "savetip.h"
 #include "storagemerge.h"
@@ -271,18 +271,10 @@ CCameraSet::SaveOutcome CCameraSet::writeRow(const CameraStorageRow& row, const 
 bool CCameraSet::foldersUsable(const CameraStorageRow& row)
 {
     // A changed folder is checked as one chosen with "..." is, typed or not.
-    const QString changed[] = {
+    return FolderCheck::usable(this, {
         row.recordPath != RecordField::text(row.record.recordPath) ? row.recordPath : QString(),
         row.archivePath != RecordField::text(row.record.archivePath) ? row.archivePath : QString(),
-    };
-    for (const QString& folder : changed) {
-        if (!folder.isEmpty() && FolderProbe::check(folder) != FolderProbe::Writable) {
-            TextMessageBox::warning(this, tr("Orvel"), tr("You do not have permission to operate this path!"),
-                                    { tr("OK") });
-            return false;
-        }
-    }
-    return true;
+    });
 }
 
 void CCameraSet::stopPlay()

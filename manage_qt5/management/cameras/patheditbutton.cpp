@@ -1,8 +1,7 @@
 #include "patheditbutton.h"
 
-#include "folderprobe.h"
+#include "foldercheck.h"
 #include "pathedit.h"
-#include "textmessagebox.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -87,11 +86,11 @@ void QPathEditButton::setBtnHide()
 
 void QPathEditButton::validPath(const QString& path)
 {
-    if (FolderProbe::check(path) != FolderProbe::Writable) {
+    const QString refused = FolderCheck::refusal(path);
+    if (!refused.isEmpty()) {
         // A typed folder that cannot be used goes back to the last one taken.
         m_path->setText(m_accepted);
-        TextMessageBox::warning(this, tr("Orvel"), tr("You do not have permission to operate this path!"),
-                                { tr("OK") });
+        FolderCheck::tell(this, refused);
         return;
     }
     m_path->setText(path);

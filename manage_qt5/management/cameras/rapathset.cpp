@@ -124,6 +124,15 @@ QString CRAPathSet::tooLongFolder() const
     return QString();
 }
 
+QStringList CRAPathSet::changedFolders() const
+{
+    QStringList out;
+    for (const auto& field : { qMakePair(m_recordPath, RecordField::text(m_storage.recordPath)),
+                               qMakePair(m_archivePath, RecordField::text(m_storage.archivePath)) })
+        out << (field.first->text() != field.second ? field.first->text() : QString());
+    return out;
+}
+
 void CRAPathSet::getInfo(__tagZkStorageInfo* out)
 {
     // The row as read stays apart: the dialog compares the two. Folders

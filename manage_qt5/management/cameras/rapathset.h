@@ -8,6 +8,7 @@
 #include "zkrecords.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class CBoundedIntValidator;
@@ -29,6 +30,8 @@ public:
     const __tagZkStorageInfo& loaded() const { return m_storage; }
     // The first folder text that does not fit its record field, or empty.
     QString tooLongFolder() const;
+    // The folders the user changed since the load; an unchanged one empty.
+    QStringList changedFolders() const;
     void getInfo(__tagZkStorageInfo* out);
     bool deleteFolder(const QString& path);
 

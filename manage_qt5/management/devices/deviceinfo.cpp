@@ -17,6 +17,7 @@
 
 CDeviceInfo::CDeviceInfo(QWidget* parent)
     : QWidget(parent)
+    , m_webIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Management/Main/iexplore.png"))
 {
     buildWidgets();
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &CDeviceInfo::setHardware);
@@ -70,9 +71,12 @@ void CDeviceInfo::initInfo(const QString& itemName)
         }
     }
     info->ReleaseDeviceParamList(list);
-    // The columns that size from their contents follow what is shown now.
+    // The columns that size from their contents follow what is shown now:
+    // measured over the texts shown, each once, not over every row.
+    QHeaderView* header = m_table->horizontalHeader();
     for (int column : { WebColumn, PortColumn, DriverColumn })
-        m_table->resizeColumnToContents(column);
+        header->resizeSection(column, qMax(ColumnFit::shownCellsWidth(m_table, column),
+                                           header->isHidden() ? 0 : header->sectionSizeHint(column)));
     ColumnFit::widen(m_table);
 }
 
@@ -92,7 +96,7 @@ void CDeviceInfo::appendRow(const __tagZkDeviceParam& device)
     cell(ChannelsColumn, QString::number(device.channelCount));
     cell(AddressColumn, RecordField::text(device.address));
     QTableWidgetItem* web = cell(WebColumn, QString());
-    web->setIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Management/Main/iexplore.png")));
+    web->setIcon(m_webIcon);
     web->setData(Qt::UserRole, deviceWebAddress(device));
     cell(PortColumn, QString::number(device.port));
     cell(DriverColumn, manufacturerName(device, "CDeviceInfo"));

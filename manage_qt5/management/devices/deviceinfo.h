@@ -4,6 +4,7 @@
 
 #include "zkrecords.h"
 
+#include <QIcon>
 #include <QWidget>
 
 class QLabel;
@@ -31,6 +32,8 @@ private:
     void buildWidgets();
     void appendRow(const __tagZkDeviceParam& device);
 
+    // The same picture in every row, read from its file once.
+    QIcon m_webIcon;
     QLabel* m_title;
     QTableWidget* m_table;
 };

@@ -10,7 +10,11 @@
 //  - at 256 and 1024 cameras: the storage group built by its task button
 //    and shown; one user's rights matrix filled by a click on the user; one
 //    toggled right saved by the bar's "Yes" (aim: linear, 1024 within 4x of
-//    256 each).
+//    256 each);
+//  - at 256 and 1024 cameras: the storage group's page shown again by a
+//    click on the group's item, after a camera of the group was shown: the
+//    storage page of every camera and the hardware page refreshed behind it
+//    (aim: the GUI thread's CPU under 33 ms at 1024 cameras).
 // Wall clock and the GUI thread's own CPU time of each: the machine is
 // shared, and the CPU time does not count the waits for other processes
 // (nor the database server's work, which the wall clock holds).
@@ -21,7 +25,10 @@
 //   tests/dbfixture.sh start /tmp/orvel-bench
 //   ORVEL_TEST_DB_DIR=/tmp/orvel-bench build/tests/bench_camerapage.d/bench_camerapage [samples]  (default 15)
 //   tests/dbfixture.sh stop /tmp/orvel-bench
+#include "cameramodel.h"
+#include "deviceinfo.h"
 #include "management.h"
+#include "storageinfo.h"
 #include "savetip.h"
 #include "useraccessmodel.h"
 #include "userinfo.h"
@@ -84,7 +91,7 @@ struct Installation {
     std::unique_ptr<OpFixture> fx;
     std::unique_ptr<Management> window;
     QHash<QString, QString> userOfRight;
-    Figures click, storage, matrix, save;
+    Figures click, storage, storageShow, matrix, save;
 };
 
 bool build(Installation& inst, QTextStream& out)
@@ -191,6 +198,34 @@ QString storageGroup(Installation& inst)
     return QString();
 }
 
+QString storagePage(Installation& inst, int round)
+{
+    Management& window = *inst.window;
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QTreeWidgetItem* group = TreeProbe::item(tree, QStringLiteral("Storage Information"));
+    if (!group || group->childCount() != inst.cameras) {
+        window.StorageInfo();
+        group = TreeProbe::item(tree, QStringLiteral("Storage Information"));
+    }
+    // Left for one camera of the group first, a different one every round.
+    QTreeWidgetItem* camera = group ? group->child((round * 389 + 7) % inst.cameras) : nullptr;
+    if (!camera)
+        return QStringLiteral("no storage camera item");
+    TreeProbe::click(tree, camera);
+    QCoreApplication::processEvents();
+    auto* cameras = window.findChild<CCameraStorageInfo*>()->findChild<CCameraModel*>();
+    if (!cameras || cameras->rowCount() != 1)
+        return QStringLiteral("the storage page does not show the one camera chosen");
+    const Timing t = timed([&] { TreeProbe::click(tree, group); });
+    auto* devices = window.findChild<CDeviceInfo*>()->findChild<QTableWidget*>();
+    if (cameras->rowCount() != inst.cameras || TreeProbe::pageInFront(window) != "CCameraStorageInfo")
+        return QStringLiteral("the storage group's page does not show every camera");
+    if (!devices || devices->rowCount() != inst.cameras / 4)
+        return QStringLiteral("the hardware page was not refreshed with every device");
+    inst.storageShow.add(t);
+    return QString();
+}
+
 QString rightsMatrix(Installation& inst, int round)
 {
     Management& window = *inst.window;
@@ -290,9 +325,10 @@ int main(int argc, char* argv[])
                 [&] { return cameraPage(inst, round); },
                 [&] { return inst.users ? storageGroup(inst) : QString(); },
                 [&] { return inst.users ? rightsMatrix(inst, round) : QString(); },
+                [&] { return inst.users ? storagePage(inst, round) : QString(); },
             };
-            for (int c = 0; c < 3; ++c) {
-                const QString wrong = cases[(round + c) % 3]();
+            for (int c = 0; c < 4; ++c) {
+                const QString wrong = cases[(round + c) % 4]();
                 if (!wrong.isEmpty()) {
                     out << "round " << round << ", " << inst.cameras << " cameras: " << wrong << "\nWRONG: no figures\n";
                     return 1;
@@ -301,6 +337,7 @@ int main(int argc, char* argv[])
             if (round < warmUp) {
                 inst.click = Figures();
                 inst.storage = Figures();
+                inst.storageShow = Figures();
                 inst.matrix = Figures();
                 inst.save = Figures();
             }
@@ -313,12 +350,15 @@ int main(int argc, char* argv[])
             << line("camera chosen in the tree, until its page shows it:", inst.click);
         if (inst.users)
             out << line("storage group built and shown:", inst.storage)
+                << line("storage group's page shown by a click on its item (aim: CPU under 33 ms at 1024):",
+                        inst.storageShow)
                 << line("rights matrix of one user filled by a click on the user:", inst.matrix)
                 << line("one toggled right saved by the bar's Yes:", inst.save);
     }
     out << ratio("camera page, 4096 against 256 cameras", sizes[0].click, sizes[2].click, 1.5)
         << ratio("camera page, 1024 against 256 cameras", sizes[0].click, sizes[1].click, 1.5)
         << ratio("storage group, 1024 against 256 cameras", sizes[0].storage, sizes[1].storage, 4)
+        << ratio("storage group's page shown, 1024 against 256 cameras", sizes[0].storageShow, sizes[1].storageShow, 4)
         << ratio("rights matrix fill, 1024 against 256 cameras", sizes[0].matrix, sizes[1].matrix, 4)
         << ratio("right saved, 1024 against 256 cameras", sizes[0].save, sizes[1].save, 4);
     return 0;

@@ -137,10 +137,6 @@
         <translation>Serverfehler, starten Sie den Server neu!</translation>
     </message>
     <message>
-        <source>You do not have permission to operate this path!</source>
-        <translation>Sie haben keine Berechtigung für diesen Pfad!</translation>
-    </message>
-    <message>
         <source>Connect to the database fails</source>
         <translation>Die Verbindung zur Datenbank ist fehlgeschlagen</translation>
     </message>
@@ -771,6 +767,25 @@ anwenden</translation>
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>The disk of this path is full!</source>
+        <translation>Der Datenträger dieses Pfades ist voll!</translation>
+    </message>
+    <message>
+        <source>You do not have permission to operate this path!</source>
+        <translation>Sie haben keine Berechtigung für diesen Pfad!</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MissingSchedule</name>
     <message>
         <source>%1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?</source>
@@ -791,21 +806,6 @@ anwenden</translation>
     <message>
         <source>The schedule &quot;%1&quot; is not stored.</source>
         <translation>Der Zeitplan „%1“ ist nicht gespeichert.</translation>
-    </message>
-</context>
-<context>
-    <name>QPathEditButton</name>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>You do not have permission to operate this path!</source>
-        <translation>Sie haben keine Berechtigung für diesen Pfad!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>

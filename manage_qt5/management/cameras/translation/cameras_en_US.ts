@@ -137,10 +137,6 @@
         <translation>Server error, restart the server!</translation>
     </message>
     <message>
-        <source>You do not have permission to operate this path!</source>
-        <translation>You do not have permission to operate this path!</translation>
-    </message>
-    <message>
         <source>Connect to the database fails</source>
         <translation>Connect to the database fails</translation>
     </message>
@@ -771,6 +767,25 @@ Template</translation>
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>The disk of this path is full!</source>
+        <translation>The disk of this path is full!</translation>
+    </message>
+    <message>
+        <source>You do not have permission to operate this path!</source>
+        <translation>You do not have permission to operate this path!</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MissingSchedule</name>
     <message>
         <source>%1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?</source>
@@ -791,21 +806,6 @@ Template</translation>
     <message>
         <source>The schedule &quot;%1&quot; is not stored.</source>
         <translation>The schedule &quot;%1&quot; is not stored.</translation>
-    </message>
-</context>
-<context>
-    <name>QPathEditButton</name>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>You do not have permission to operate this path!</source>
-        <translation>You do not have permission to operate this path!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -137,10 +137,6 @@
         <translation>服务器错误，请重启服务器！</translation>
     </message>
     <message>
-        <source>You do not have permission to operate this path!</source>
-        <translation>您没有操作此路径的权限！</translation>
-    </message>
-    <message>
         <source>Connect to the database fails</source>
         <translation>连接数据库失败</translation>
     </message>
@@ -763,6 +759,25 @@ Template</source>
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>The disk of this path is full!</source>
+        <translation>此路径所在的磁盘已满！</translation>
+    </message>
+    <message>
+        <source>You do not have permission to operate this path!</source>
+        <translation>您没有操作此路径的权限！</translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>MissingSchedule</name>
     <message>
         <source>%1: recording on motion or by timer needs a schedule. Without one the camera does not record. Save anyway?</source>
@@ -783,21 +798,6 @@ Template</source>
     <message>
         <source>The schedule &quot;%1&quot; is not stored.</source>
         <translation>录像计划“%1”不存在。</translation>
-    </message>
-</context>
-<context>
-    <name>QPathEditButton</name>
-    <message>
-        <source>Orvel</source>
-        <translation>Orvel</translation>
-    </message>
-    <message>
-        <source>You do not have permission to operate this path!</source>
-        <translation>您没有操作此路径的权限！</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
     </message>
 </context>
 <context>

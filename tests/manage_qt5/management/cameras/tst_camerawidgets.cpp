@@ -2,9 +2,11 @@
 // box, the folder field with its browse button and write check, and the
 // wizards' header page.
 #include "editbox.h"
+#include "folderprobe.h"
 #include "modalanswerer.h"
 #include "pathedit.h"
 #include "patheditbutton.h"
+#include "scratchdisk.h"
 #include "textinfo.h"
 
 #include <QComboBox>
@@ -18,9 +20,13 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
+
+const bool mountsOfItsOwn = ScratchDisk::ownMounts();
 
 QLineEdit* numberOf(QEditBox& box)
 {
@@ -280,18 +286,46 @@ void CameraWidgetsTest::pathWritableFolder()
 
 void CameraWidgetsTest::pathRefused_data()
 {
-    QTest::addColumn<bool>("canBeMade");
-    QTest::newRow("read-only folder") << true;
-    QTest::newRow("folder that cannot be made") << false;
+    QTest::addColumn<int>("where");   // 0 a folder of this machine, else a ScratchDisk::Kind + 1
+    QTest::addColumn<QString>("below");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("text");
+    const QString permission = QStringLiteral("You do not have permission to operate this path!");
+    const QString full = QStringLiteral("The disk of this path is full!");
+    QTest::newRow("read-only folder") << 0 << "" << int(FolderProbe::NotWritable) << permission;
+    QTest::newRow("folder that cannot be made") << 0 << "/orvel-none/x" << int(FolderProbe::CannotCreate) << permission;
+    QTest::newRow("read-only disk, folder there") << ScratchDisk::ReadOnly + 1 << "" << int(FolderProbe::NotWritable)
+                                                  << permission;
+    QTest::newRow("read-only disk, new folder") << ScratchDisk::ReadOnly + 1 << "/new/deeper"
+                                                << int(FolderProbe::CannotCreate) << permission;
+    QTest::newRow("full disk, folder there") << ScratchDisk::Full + 1 << "" << int(FolderProbe::Full) << full;
+    // The folders can be made, the probe cannot be written: they go again.
+    QTest::newRow("full disk, new folder") << ScratchDisk::Full + 1 << "/new/deeper" << int(FolderProbe::Full) << full;
 }
 
+// Refused with the reason, the old folder kept, and nothing left on the disk
+// that the check made.
 void CameraWidgetsTest::pathRefused()
 {
-    QFETCH(bool, canBeMade);
+    QFETCH(int, where);
+    QFETCH(QString, below);
+    QFETCH(int, outcome);
+    QFETCH(QString, text);
     QTemporaryDir scratch;
-    const QString readOnly = unwritableFolder(scratch);
-    const QString folder = canBeMade ? readOnly : readOnly + QStringLiteral("/orvel-none/x");
+    std::unique_ptr<ScratchDisk> disk;
+    QString base;
+    if (where == 0) {
+        base = unwritableFolder(scratch);
+    } else {
+        disk.reset(new ScratchDisk(ScratchDisk::Kind(where - 1)));
+        if (!disk->ok())
+            QSKIP(qPrintable(disk->error()));
+        base = disk->folder();
+    }
+    const QStringList onDisk = disk ? disk->entries() : QStringList();
+    const QString folder = base + below;
 
+    QCOMPARE(int(FolderProbe::check(folder)), outcome);
     QPathEditButton field(QStringLiteral("/old"));
     QSignalSpy spy(&field, &QPathEditButton::textChanged);
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
@@ -300,9 +334,11 @@ void CameraWidgetsTest::pathRefused()
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Orvel"));
-    QCOMPARE(answerer.seen().at(0).text, QStringLiteral("You do not have permission to operate this path!"));
+    QCOMPARE(answerer.seen().at(0).text, text);
     QCOMPARE(field.text(), QStringLiteral("/old"));
     QCOMPARE(spy.count(), 0);
+    if (disk)
+        QCOMPARE(disk->entries(), onDisk);
     QFile::setPermissions(scratch.filePath(QStringLiteral("readonly")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

@@ -53,6 +53,12 @@ void doubleClick(QTableWidget* table, int row, int column)
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
+// The view's own measure of a column's cells (public through the base).
+int viewMeasure(const QTableView* table, int column)
+{
+    return static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column);
+}
+
 } // namespace
 
 class tst_DeviceInfo : public QObject
@@ -67,6 +73,7 @@ private slots:
 
     void builds_anEmptyTable();
     void initInfo_everyDevice_inListOrder();
+    void initInfo_columnsFitWhatIsShown();
     void initInfo_oneName_data();
     void initInfo_oneName();
     void initInfo_unreadableDatabase_leavesTableEmpty();
@@ -164,6 +171,32 @@ void tst_DeviceInfo::initInfo_everyDevice_inListOrder()
     page.resize(900, 300);
     const QString problem = ScreenGrab::save(&page, QStringLiteral("hardware-summary.png"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void tst_DeviceInfo::initInfo_columnsFitWhatIsShown()
+{
+    QCOMPARE(seedThree().size(), 3);
+    TestDevice last = makeDevice("Gate 2", "127.0.0.14", 8081, 1, 22);
+    QVERIFY(m_fx.storeDevice(last));
+    CDeviceInfo page;
+    page.resize(900, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.initInfo(QString());
+    QTableWidget* t = table(&page);
+    QCOMPARE(t->rowCount(), 4);
+    // The one picture of the web link, not one read per row or per fill.
+    const qint64 picture = t->item(0, CDeviceInfo::WebColumn)->icon().cacheKey();
+    page.initInfo(QString());
+    for (int row = 0; row < t->rowCount(); ++row)
+        QCOMPARE(t->item(row, CDeviceInfo::WebColumn)->icon().cacheKey(), picture);
+    // Sized as the view itself measures its cells and header, the widest
+    // port (37777) in the middle of the rows.
+    QHeaderView* header = t->horizontalHeader();
+    for (int column : { CDeviceInfo::WebColumn, CDeviceInfo::PortColumn })
+        QCOMPARE(t->columnWidth(column), qMax(viewMeasure(t, column), header->sectionSizeHint(column)));
+    QVERIFY(viewMeasure(t, CDeviceInfo::PortColumn) > t->sizeHintForIndex(t->model()->index(0, 4)).width());
+    QVERIFY(t->columnWidth(CDeviceInfo::DriverColumn) >= viewMeasure(t, CDeviceInfo::DriverColumn));
 }
 
 void tst_DeviceInfo::initInfo_oneName_data()
