@@ -1,4 +1,5 @@
 #include "cameraset.h"
+#include "plaintip.h"
 
 #include "camerapreview.h"
 #include "columnfit.h"
@@ -309,7 +310,7 @@ void CCameraSet::followRename()
         m_row->setCameraName(m_cameraName);
     if (QTableWidgetItem* name = m_cameraTable->item(0, 0)) {
         name->setText(m_cameraName);
-        name->setToolTip(m_cameraName);
+        name->setToolTip(plainTip(m_cameraName));
     }
 }
 

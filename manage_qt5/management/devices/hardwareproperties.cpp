@@ -1,4 +1,5 @@
 #include "hardwareproperties.h"
+#include "plaintip.h"
 
 #include "columnfit.h"
 #include "deviceoperation.h"
@@ -137,7 +138,7 @@ void CHardwareProperties::buildPages()
     m_nameEdit = field("hardwareName", this);
     CTextCapValidator::cap(m_nameEdit, 21, int(sizeof m_device.name));
     // A name longer than the field is whole in the tip.
-    connect(m_nameEdit, &QLineEdit::textChanged, m_nameEdit, &QLineEdit::setToolTip);
+    connect(m_nameEdit, &QLineEdit::textChanged, m_nameEdit, [edit = m_nameEdit](const QString& text) { edit->setToolTip(plainTip(text)); });
     m_channelTable = new QTableWidget(0, 2, this);
     m_channelTable->setObjectName(QStringLiteral("channelTable"));
     readDevice();

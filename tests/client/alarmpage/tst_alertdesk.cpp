@@ -3,6 +3,7 @@
 #include "alarmprocesswidget.h"
 #include "alertdesk.h"
 #include "itemviewcells.h"
+#include "tiptext.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
 
@@ -52,26 +52,6 @@ void addAlarms(int first, int last, int status = 0)
     }
 }
 
-// What the shown tool tip reads: its label decides, as any label does,
-// whether the text is markup.
-QString shownTip()
-{
-    const QLabel* tip = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->objectName() == QLatin1String("qtooltip_label"))
-            tip = qobject_cast<const QLabel*>(w);
-    }
-    if (!tip)
-        return QString();
-    const bool rich = tip->textFormat() == Qt::RichText
-                      || (tip->textFormat() == Qt::AutoText && Qt::mightBeRichText(tip->text()));
-    if (!rich)
-        return tip->text();
-    QTextDocument document;
-    document.setHtml(tip->text());
-    return document.toPlainText();
-}
-
 // Rests the pointer on a cell and returns what its tool tip reads.
 QString tipOfCell(QTableView* table, const QModelIndex& index)
 {
@@ -83,7 +63,7 @@ QString tipOfCell(QTableView* table, const QModelIndex& index)
     QApplication::sendEvent(table->viewport(), &hover);
     if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }))
         return QStringLiteral("<no tool tip>");
-    const QString text = shownTip();
+    const QString text = shownToolTip();
     QToolTip::hideText();
     const bool gone = QTest::qWaitFor([] { return !QToolTip::isVisible(); });
     return gone ? text : QStringLiteral("<tool tip stays>");
