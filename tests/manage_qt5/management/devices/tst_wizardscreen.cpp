@@ -19,6 +19,7 @@
 #include "manualtablemodel.h"
 #include "manufacturer.h"
 #include "setcamera.h"
+#include "windowonscreen.h"
 
 #include "benchscreen.h"
 #include "fakesteward.h"
@@ -159,6 +160,8 @@ private slots:
     void addHardware_manualRoad();
     void setCamera_everyPage_data() { languages(); }
     void setCamera_everyPage();
+    void windowThatGrowsStaysOnScreen_data();
+    void windowThatGrowsStaysOnScreen();
 
 private:
     void languages();
@@ -366,6 +369,45 @@ void tst_WizardScreen::setCamera_everyPage()
     QVERIFY(driven.done());
     QCOMPARE(pages, QStringList({ "CTextInfo", "CCameraInfo", "CStorageInfo", "CRecordSet" }));
     QVERIFY2(seen.findings().isEmpty(), qPrintable(seen.findings()));
+}
+
+void tst_WizardScreen::windowThatGrowsStaysOnScreen_data()
+{
+    QTest::addColumn<QRect>("opened");
+    QTest::addColumn<QSize>("grown");
+    QTest::addColumn<QPoint>("expected");
+    // The screen is 1024 x 768 and has no panels: its free area is all of it.
+    QTest::newRow("past the right edge") << QRect(600, 100, 300, 200) << QSize(500, 260) << QPoint(524, 100);
+    QTest::newRow("past the bottom") << QRect(100, 500, 300, 200) << QSize(340, 400) << QPoint(100, 368);
+    QTest::newRow("past both") << QRect(700, 500, 300, 200) << QSize(500, 400) << QPoint(524, 368);
+    QTest::newRow("larger than the screen") << QRect(200, 150, 300, 200) << QSize(1100, 800) << QPoint(0, 0);
+    QTest::newRow("only wider, past the right edge") << QRect(600, 500, 300, 200) << QSize(600, 200)
+                                                     << QPoint(424, 500);
+    QTest::newRow("only taller, past the bottom") << QRect(600, 500, 300, 200) << QSize(300, 300)
+                                                  << QPoint(600, 468);
+    QTest::newRow("grows within the screen") << QRect(100, 100, 300, 200) << QSize(500, 400) << QPoint(100, 100);
+    // Made smaller by the user where he dragged it partly away: it stays.
+    QTest::newRow("shrinks off the edge") << QRect(900, 650, 300, 200) << QSize(250, 150) << QPoint(900, 650);
+}
+
+// A window that grows moves as little as it must to lie on its screen.
+void tst_WizardScreen::windowThatGrowsStaysOnScreen()
+{
+    QFETCH(QRect, opened);
+    QFETCH(QSize, grown);
+    QFETCH(QPoint, expected);
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.setGeometry(opened);
+    WindowOnScreen::keep(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.frameGeometry().topLeft(), opened.topLeft());
+    window.resize(grown);
+    QTRY_COMPARE(window.size(), grown);
+    QTRY_COMPARE(window.frameGeometry().topLeft(), expected);
+    QTest::qWait(50);
+    QCOMPARE(window.frameGeometry().topLeft(), expected);
 }
 
 // The test draws on an X server of its own at the screen size it is about.
