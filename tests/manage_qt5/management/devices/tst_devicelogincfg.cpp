@@ -6,6 +6,7 @@
 #include "settingsarray.h"
 #include "findwidgets.h"
 
+#include "layoutrun.h"
 #include "screengrab.h"
 #include "testworkdir.h"
 
@@ -287,11 +288,25 @@ void tst_DeviceLoginCfg::reader_roundTrip()
 
 void tst_DeviceLoginCfg::screenshot()
 {
+    // In each shipped language, with a user name and a password as long as
+    // a camera keeps (31 characters): nothing cut, covered or out of place,
+    // and a picture to look at.
     QVERIFY(ScreenGrab::applySkin());
-    writeFile("[DefaultUserInfo]\n1\\Username=admin\n1\\Password=12345\n2\\Username=root\n2\\Password=pass\nsize=2\n");
-    CDevLoginCfg dialog;
-    const QString problem = ScreenGrab::save(&dialog, QStringLiteral("device-default-credentials.png"));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    writeFile("[DefaultUserInfo]\n1\\Username=admin\n1\\Password=12345\n"
+              "2\\Username=Wartungszugangfuerkameratechnik\n2\\Password=Kx9#mQ2!vL7wR4zT8pN3hB6jF1sD5gY\n"
+              "3\\Username=root\n3\\Password=pass\nsize=3\n");
+    QStringList faults;
+    for (const QString& language : LayoutRun::languages()) {
+        LayoutRun::Walk walk(language);
+        QVERIFY2(walk.textsLoaded(), qPrintable(walk.textsError()));
+        CDevLoginCfg dialog;
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("tbDefault"));
+        QCOMPARE(shown(table).at(1), QStringLiteral("Wartungszugangfuerkameratechnik/Kx9#mQ2!vL7wR4zT8pN3hB6jF1sD5gY"));
+        walk.check(&dialog, QStringLiteral("default credentials"));
+        faults << walk.faults();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_DeviceLoginCfg)
