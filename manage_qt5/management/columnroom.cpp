@@ -24,6 +24,12 @@ void ColumnRoom::install(QTableView* table, const QList<QPair<int, int>>& column
     room->m_viewport->installEventFilter(room);
 }
 
+void ColumnRoom::refit(QTableView* table)
+{
+    if (auto* room = table->findChild<ColumnRoom*>(QString(), Qt::FindDirectChildrenOnly))
+        room->fit();
+}
+
 bool ColumnRoom::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_viewport && event->type() == QEvent::Resize)
@@ -66,5 +72,14 @@ void ColumnRoom::fit()
         const int given = qBound(0, lacking, width - need(m_table, column));
         m_table->setColumnWidth(column, width - given);
         lacking -= given;
+    }
+    // Room a stretching last column would take goes first to a column too
+    // narrow for its longest cell.
+    for (const auto& [column, width] : m_columns) {
+        const int taken = qBound(0, -lacking, need(m_table, column) - width);
+        if (taken > 0) {
+            m_table->setColumnWidth(column, width + taken);
+            lacking += taken;
+        }
     }
 }

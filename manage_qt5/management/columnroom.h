@@ -1,7 +1,8 @@
 // Columns that open at a set width give up some of it where their table is
 // too narrow to show every column whole, as in longer languages; each gives
 // no more than it has beyond its own header and cells. Where the table is
-// wide enough they keep their set widths.
+// wide enough they keep their set widths, and one whose cells need more
+// takes what the table has to spare.
 #ifndef COLUMNROOM_H
 #define COLUMNROOM_H
 
@@ -18,6 +19,8 @@ class ColumnRoom : public QObject
 public:
     // columns: each column with the width it opens at, in the order they give way.
     static void install(QTableView* table, const QList<QPair<int, int>>& columns);
+    // Fits the columns again after the table's cells changed.
+    static void refit(QTableView* table);
     // The width a column needs for its header and its cells.
     static int need(const QTableView* table, int column);
 

@@ -242,6 +242,8 @@ void CHardwareProperties::fillChannels()
         m_channelTable->setItem(i, 0, box);
         auto* name = new QTableWidgetItem(RecordField::text(channel.name));
         name->setFlags(Qt::ItemIsEnabled);
+        // The column is as wide as the dialog lets it be: a longer name ends in "…".
+        name->setToolTip(plainTip(name->text()));
         m_channelTable->setItem(i, 1, name);
         m_rowEnabled.append(channel.disabled == 0);
     }

@@ -51,7 +51,14 @@
 
 namespace {
 
-const QString kLongName = QStringLiteral("Parking Garage North Entrance Recorder");
+// Names with no space to break at: a found recorder's (with its number, up
+// to 62 bytes), the stored recorder's and its first camera's (63 bytes, all
+// the field holds) and its second camera's, as many bytes in Chinese.
+const QString kLongName = QStringLiteral("ParkhausNordeinfahrtUeberwachungsrekorderHauptgebaeudeEbene");
+const QString kStoredName = QStringLiteral("ParkhausNordeinfahrtUeberwachungsrekorderHauptgebaeudeEbeneDrei");
+const QString kLongCamera = QStringLiteral("EinfahrtsrampeUntergeschossKennzeichenerfassungKameraNordseite1");
+const QString kChineseCamera = QString::fromUtf8("\u505c\u8f66\u573a\u5317\u5165\u53e3\u7b2c\u4e09\u5c42\u76d1"
+                                                 "\u63a7\u6444\u50cf\u673a\u5907\u7528\u901a\u9053\u56db\u53f7\u673a");
 
 QJsonObject simDevice(const QString& name, const QString& address, int channels, const QString& password)
 {
@@ -111,7 +118,7 @@ void DeviceLayoutTest::initTestCase()
     // the default credentials.
     QJsonArray devices;
     for (int i = 0; i < 10; ++i)
-        devices.append(simDevice(kLongName + QStringLiteral(" %1").arg(i + 1), QStringLiteral("127.0.20.%1").arg(101 + i),
+        devices.append(simDevice(kLongName + QString::number(i + 1), QStringLiteral("127.0.20.%1").arg(101 + i),
                                  16, i < 8 ? QStringLiteral("Admin#12345") : QStringLiteral("other")));
     QFile file(catalogue);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -136,7 +143,12 @@ void DeviceLayoutTest::init()
     ZkSimReset();
     QCOMPARE(ZkInitClientSDK(), 0);
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
-    m_stored = makeDevice(kLongName, QStringLiteral("127.0.20.100"), 8000, 32);
+    m_stored = makeDevice(kStoredName, QStringLiteral("127.0.20.100"), 8000, 32);
+    RecordField::setText(m_stored.channels[0].name, kLongCamera);
+    RecordField::setText(m_stored.channels[1].name, kChineseCamera);
+    QCOMPARE(QByteArray(m_stored.device.name), kStoredName.toUtf8());
+    QCOMPARE(QByteArray(m_stored.channels[0].name), kLongCamera.toUtf8());
+    QCOMPARE(QByteArray(m_stored.channels[1].name).size(), 63);
     QVERIFY(m_fx.storeDevice(m_stored));
 }
 
