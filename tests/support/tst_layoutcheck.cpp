@@ -412,6 +412,9 @@ void LayoutCheckTest::initTestCase()
     m_build[QStringLiteral("window one pixel taller than a common screen")] = [](QWidget* top) {
         top->resize(400, 1025);
     };
+    m_build[QStringLiteral("window partly off its screen")] = [](QWidget* top) {
+        top->move(1000, 10);
+    };
     m_build[QStringLiteral("window as large as a common screen")] = [](QWidget* top) {
         top->resize(1280, 1024);
     };
@@ -524,6 +527,7 @@ void LayoutCheckTest::fixtures_data()
         { "window taller than a common screen", "window opens 400x1030 px" },
         { "window one pixel wider than a common screen", "window opens 1281x300 px, larger than a 1280x1024 screen" },
         { "window one pixel taller than a common screen", "window opens 400x1025 px, larger than a 1280x1024 screen" },
+        { "window partly off its screen", "window lies at 1000,10 400x300 px, not wholly on the 1280x1024 screen" },
         { "window as large as a common screen", "" },
         { "tab beyond the bar", "tab 1 does not show" },
         { "banner text drawn on its picture", "drawn on the style sheet's picture" },

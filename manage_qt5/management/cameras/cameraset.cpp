@@ -3,6 +3,7 @@
 
 #include "camerapreview.h"
 #include "columnfit.h"
+#include "columnroom.h"
 #include "camerastoragemodel.h"
 #include "deviceoperation.h"
 #include "foldercheck.h"
@@ -73,6 +74,8 @@ void CCameraSet::createTable()
     for (int column = 0; column < 5; ++column)
         m_cameraTable->setColumnWidth(column, widths[column]);
     m_cameraTable->horizontalHeader()->setStretchLastSection(true);
+    // On a small screen the recording path gives way first: it shows its start.
+    ColumnRoom::install(m_cameraTable, { { 4, widths[4] } });
     m_cameraTable->verticalHeader()->hide();
     m_cameraTable->setMaximumHeight(60);
 }

@@ -16,6 +16,7 @@
 #include "textmessagebox.h"
 #include "timetable.h"
 #include "treeprobe.h"
+#include "windowonscreen.h"
 #include "useraccessmodel.h"
 #include "uidatabase.h"
 #include "userset.h"
@@ -94,6 +95,8 @@ private:
 void LayoutTest::initTestCase()
 {
     // The program runs in its own folder; the style sheet names pictures relative to it.
+    // As the program's application does: every window keeps itself on its screen.
+    WindowOnScreen::keepEveryWindow();
     m_previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
     QFile css(QStringLiteral("Skin/Management/Default.css"));

@@ -19,11 +19,13 @@
 #include "management.h"
 #include "opfixture.h"
 #include "treeprobe.h"
+#include "windowonscreen.h"
 #include "zkclientsdk.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QStackedWidget>
@@ -78,6 +80,8 @@ const QString kLongSchedule = QStringLiteral("WochenendundFeiertagsaufzeichnungP
 
 void CameraLayoutTest::initTestCase()
 {
+    // As the program's application does: every window keeps itself on its screen.
+    WindowOnScreen::keepEveryWindow();
     ZkInitClientSDK();
     QVERIFY2(ScreenGrab::applySkin(), "the skin is not beside the test");
 }
@@ -299,8 +303,15 @@ void CameraLayoutTest::cameraPageUnsaved()
             message = label;
     }
     QVERIFY(message && message->isVisible());
-    QCOMPARE(message->text(), question);
-    QVERIFY(message->toolTip().isEmpty());
+    // A 1024 px screen leaves the bar too little room in some languages: it
+    // shortens the question there and holds it whole as its tool tip.
+    if (window.screen()->availableGeometry().width() < 1280 && message->text() != question) {
+        QVERIFY2(message->text().endsWith(QChar(0x2026)), qPrintable(message->text()));
+        QCOMPARE(message->toolTip(), question);
+    } else {
+        QCOMPARE(message->text(), question);
+        QVERIFY(message->toolTip().isEmpty());
+    }
     // Leaving asks about the edit; the walk's answerer closes that box.
     window.hide();
 }

@@ -30,6 +30,7 @@
 #include "opfixture.h"
 #include "screengrab.h"
 #include "treeprobe.h"
+#include "windowonscreen.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
 
@@ -111,6 +112,8 @@ private:
 
 void DeviceLayoutTest::initTestCase()
 {
+    // As the program's application does: every window keeps itself on its screen.
+    WindowOnScreen::keepEveryWindow();
     QVERIFY(m_dir.isValid());
     const QString catalogue = m_dir.filePath(QStringLiteral("devices.json"));
     qputenv("ORVEL_SIM_DEVICES", catalogue.toLocal8Bit());
