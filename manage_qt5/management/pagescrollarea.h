@@ -1,7 +1,7 @@
-// Holds a dialog's pages. It asks for the pages' whole size, so the dialog
-// opens as it is laid out wherever the screen holds it; on a screen too
-// small for the dialog (see WindowOnScreen) the pages scroll, and the
-// dialog's buttons stay on the screen.
+// Holds a dialog's pages. It asks for the pages' whole size, and the dialog
+// opens at its laid-out size wherever the screen holds it (not at the two
+// thirds of the screen Qt gives a window at most); on a screen too small
+// for the dialog the pages scroll, and its buttons stay on the screen.
 #ifndef PAGESCROLLAREA_H
 #define PAGESCROLLAREA_H
 
@@ -17,6 +17,12 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_opened = false;
 };
 
 #endif

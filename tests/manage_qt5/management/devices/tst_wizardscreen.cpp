@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -454,6 +455,22 @@ void tst_WizardScreen::everyWindowOpensOnScreen()
     QTRY_VERIFY(roomOf(&large).contains(large.frameGeometry()));
     const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
     QVERIFY2(roomOf(&large).contains(okOnScreen), qPrintable(unfit(&large, QStringLiteral("large"))));
+
+    // Pages wider than the two thirds of the screen Qt gives a window, but
+    // narrower than the screen: the dialog opens as wide as they want, and
+    // nothing scrolls.
+    QDialog wide;
+    auto* widePages = new QWidget;
+    widePages->setMinimumSize(900, 300);
+    auto* area = new PageScrollArea(widePages);
+    auto* wideColumn = new QVBoxLayout(&wide);
+    wideColumn->addWidget(area);
+    wideColumn->addWidget(new QPushButton(QStringLiteral("OK")));
+    wide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wide));
+    QVERIFY2(area->viewport()->width() >= 900, qPrintable(QString::number(area->viewport()->width())));
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(roomOf(&wide).contains(wide.frameGeometry()));
 }
 
 // The test draws on an X server of its own at the screen size it is about.
