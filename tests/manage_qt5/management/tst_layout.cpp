@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +50,7 @@ const QString kLongUser = QStringLiteral("Verwaltungsassistenz1");
 const QString kChineseUser = QString::fromUtf8("\u505c\u8f66\u573a\u5317\u5165\u53e3\u7b2c\u4e09\u5c42\u76d1"
                                                "\u63a7\u503c\u73ed\u7ba1\u7406\u5458\u5907\u7528\u8d26\u53f7\u4e8c");
 const QString kLongDevice = QStringLiteral("EingangshalleNordfluegelRekorderHauptgebaeudeEbene");
+const int kBannerWords = 215;
 const QString kLongSchedule = QStringLiteral("WochenendundFeiertagsaufzeichnungParkhausNordEbeneDreiTagschich");
 
 QStringList translationBases()
@@ -162,6 +164,14 @@ void LayoutTest::check(const QString& name, QWidget* window)
     }
     for (const LayoutFinding& finding : LayoutCheck::check(window))
         m_findings.append({ name, finding });
+    // The banner picture's words ("Orvel Management") end at x 214 of it:
+    // a banner narrower than that cuts them.
+    for (const QLabel* banner : window->findChildren<QLabel*>(QStringLiteral("top"))) {
+        if (banner->isVisible() && banner->width() < kBannerWords)
+            m_findings.append({ name, { QStringLiteral("QLabel#top"),
+                                        QStringLiteral("banner %1 px wide cuts its picture's words, %2 px")
+                                            .arg(banner->width()).arg(kBannerWords) } });
+    }
 }
 
 QString LayoutTest::reportOf(const QList<Finding>& findings) const
