@@ -6,9 +6,11 @@
 #include "settingsarray.h"
 #include "findwidgets.h"
 
+#include "layoutcheck.h"
 #include "layoutrun.h"
 #include "screengrab.h"
 #include "testworkdir.h"
+#include "tiptext.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -68,6 +70,7 @@ private slots:
     void reader_roundTrip_data();
     void reader_roundTrip();
     void screenshot();
+    void typedLongNamesReadWhole();
 
 private:
     TestWorkDir* m_work = nullptr;
@@ -246,7 +249,8 @@ void tst_DeviceLoginCfg::model_answers()
     QVERIFY(!model.data(model.index(0, 0), Qt::DisplayRole).isValid());
     model.insertEntry(0, DefaultCredentials::entry(QStringLiteral("u"), QStringLiteral("p")), QModelIndex());
     QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("p"));
-    QVERIFY(!model.data(model.index(0, 1), Qt::ToolTipRole).isValid());
+    // A value longer than its column is read whole in the tool tip.
+    QCOMPARE(tipAsShown(model.data(model.index(0, 1), Qt::ToolTipRole).toString()), QStringLiteral("p"));
     QCOMPARE(model.headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QString());
     QCOMPARE(model.flags(model.index(0, 0)), Qt::ItemIsEnabled | Qt::ItemIsEditable);
     QCOMPARE(model.flags(QModelIndex()), Qt::NoItemFlags);
@@ -307,6 +311,37 @@ void tst_DeviceLoginCfg::screenshot()
         faults << walk.faults();
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A name and a password of 31 characters typed into a new row, the columns
+// as the dialog opened them: nothing cut without its whole text as tool tip.
+void tst_DeviceLoginCfg::typedLongNamesReadWhole()
+{
+    writeFile("[DefaultUserInfo]\n1\\Username=admin\n1\\Password=12345\nsize=1\n");
+    const QString user = QStringLiteral("Wartungszugangfuerkameratechnik");
+    const QString password = QStringLiteral("Kx9mQ2vL7wR4zT8pN3hB6jF1sD5gYq0");
+    CDevLoginCfg dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("Add")), Qt::LeftButton);
+    auto* table = dialog.findChild<QTableView*>(QStringLiteral("tbDefault"));
+    const int row = table->model()->rowCount() - 1;
+    for (int column : { 0, 1 }) {
+        table->setCurrentIndex(table->model()->index(row, column));
+        auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(row, column)));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, column == 0 ? user : password);
+    }
+    // Out of the editors: the cells show what was typed.
+    table->setCurrentIndex(table->model()->index(0, 0));
+    table->setCurrentIndex(QModelIndex());
+    QCOMPARE(shown(table).at(row), user + QLatin1Char('/') + password);
+    const QList<LayoutFinding> findings = LayoutCheck::check(&dialog);
+    const QString report = LayoutCheck::report(QStringLiteral("default credentials"), QStringLiteral("en_US"), findings);
+    QVERIFY2(findings.isEmpty(), qPrintable(report));
+    for (int column : { 0, 1 })
+        QCOMPARE(tipAsShown(table->model()->index(row, column).data(Qt::ToolTipRole).toString()),
+                 column == 0 ? user : password);
 }
 
 QTEST_MAIN(tst_DeviceLoginCfg)
