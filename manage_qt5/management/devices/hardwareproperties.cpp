@@ -176,6 +176,8 @@ void CHardwareProperties::readDevice()
     if (m_read == Read) {
         m_loadedName = RecordField::text(m_device.name);
         m_nameEdit->setText(m_loadedName);
+        // A stored name longer than the field shows its start.
+        m_nameEdit->setCursorPosition(0);
         // Keyed by the one device identifier: one filter record, count 1.
         auto channelFilter = RecordField::zeroed<__tagZkChannelParam>();
         std::memcpy(channelFilter.deviceGuid, m_device.deviceGuid, sizeof channelFilter.deviceGuid);

@@ -54,9 +54,10 @@ namespace {
 
 // Names with no space to break at: a found recorder's (with its number, up
 // to 62 bytes), the stored recorder's and its first camera's (63 bytes, all
-// the field holds) and its second camera's, as many bytes in Chinese.
+// the field holds, the recorder's in capitals) and its second camera's, as
+// many bytes in Chinese.
 const QString kLongName = QStringLiteral("ParkhausNordeinfahrtUeberwachungsrekorderHauptgebaeudeEbene");
-const QString kStoredName = QStringLiteral("ParkhausNordeinfahrtUeberwachungsrekorderHauptgebaeudeEbeneDrei");
+const QString kStoredName = QStringLiteral("UEBERWACHUNGSREKORDERPARKHAUSNORDEINFAHRTHAUPTGEBAEUDEEBENEDREI");
 const QString kLongCamera = QStringLiteral("EinfahrtsrampeUntergeschossKennzeichenerfassungKameraNordseite1");
 const QString kChineseCamera = QString::fromUtf8("\u505c\u8f66\u573a\u5317\u5165\u53e3\u7b2c\u4e09\u5c42\u76d1"
                                                  "\u63a7\u6444\u50cf\u673a\u5907\u7528\u901a\u9053\u56db\u53f7\u673a");
@@ -320,6 +321,11 @@ void DeviceLayoutTest::dialogs()
         }
         if (!tree)
             m_walk->check(&dialog, QStringLiteral("hardware properties"));
+        // The stored name, longer than its field, shows its start.
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("hardwareName"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), kStoredName);
+        QCOMPARE(name->cursorPosition(), 0);
     }
 }
 
