@@ -57,7 +57,8 @@ private:
     bool foldersUsable(const CameraStorageRow& row);
     enum SaveOutcome { Saved, ServerRefused, DatabaseFailed, TooLong, NotStored };
     SaveOutcome writeRow(const CameraStorageRow& row, QString* tooLong);
-    // The name the camera has now, after a dialog may have renamed it.
+    // The name the camera has now, after a dialog may have renamed it, in
+    // the row and in the picture.
     void followRename();
 
     QString m_channelId;

@@ -61,6 +61,7 @@ void QPathEditButton::checkTyped()
     // An emptied field keeps the folder it had.
     if (typed.isEmpty()) {
         m_path->setText(m_accepted);
+        emit textReverted(m_accepted);
         return;
     }
     validPath(typed);
@@ -92,6 +93,7 @@ void QPathEditButton::validPath(const QString& path)
         m_path->setText(m_accepted);
         TextMessageBox::warning(this, tr("Orvel"), tr("You do not have permission to operate this path!"),
                                 { tr("OK") });
+        emit textReverted(m_accepted);
         return;
     }
     m_path->setText(path);
