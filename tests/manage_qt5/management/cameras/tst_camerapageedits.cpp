@@ -52,6 +52,8 @@ private slots:
     void refusedFolderLeavesNoBar_data();
     void refusedFolderLeavesNoBar();
     void previewFollowsRename();
+    void refusedStorageLeaveShowsItsItem_data();
+    void refusedStorageLeaveShowsItsItem();
     void modeWithoutScheduleWarns();
     void editOpensTheEditorWithNoSchedule();
     void failedReadOffersNothingToEdit();
@@ -498,6 +500,57 @@ void CameraPageEditsTest::previewFollowsRename()
     QVERIFY(preview->isPlaying());
     QCOMPARE(preview->cameraName(), QStringLiteral("Cam Two"));
     QVERIFY(preview->shownText().contains(QStringLiteral("Cam Two")));
+}
+
+void CameraPageEditsTest::refusedStorageLeaveShowsItsItem_data()
+{
+    QTest::addColumn<QString>("shownItem");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("all cameras, to a camera") << "Storage Information" << "Storage Information/Camera 2";
+    QTest::newRow("a camera, to another") << "Storage Information/Camera 1" << "Storage Information/Camera 2";
+    QTest::newRow("a camera, to all cameras") << "Storage Information/Camera 1" << "Storage Information";
+    QTest::newRow("a camera, to the root") << "Storage Information/Camera 1" << "";
+}
+
+// The storage page left with a change, "Yes", and the database refuses the
+// write: the page stays, and its tree item is the one drawn chosen.
+void CameraPageEditsTest::refusedStorageLeaveShowsItsItem()
+{
+    QFETCH(QString, shownItem);
+    QFETCH(QString, target);
+    seedGate();
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), shownItem));
+    QTableView* storage = storageTable(window);
+    QVERIFY(storage);
+    chooseStorageMode(storage, 0, 0);
+    QVERIFY(m_fx.failStorageWrite(QStringLiteral("database")));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("Yes"));
+    answerer.answer(QStringLiteral("OK"));
+    TreeProbe::click(tree, TreeProbe::item(tree, target));
+    QVERIFY(answerer.waitAllAnswered());
+    QTest::qWait(100);
+    QVERIFY2(answerer.texts().value(1).startsWith(QLatin1String("Database error")),
+             qPrintable(answerer.texts().join(QLatin1Char('|'))));
+    QCOMPARE(window.findChild<QStackedWidget*>()->currentWidget(), window.findChild<CCameraStorageInfo*>());
+
+    QTreeWidgetItem* shown = TreeProbe::item(tree, shownItem);
+    QCOMPARE(tree->currentItem(), shown);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*> { shown });
+    // As drawn: the shown item's row in the selection's colour, the target's not.
+    const QImage drawn = tree->viewport()->grab().toImage();
+    const auto colourAt = [&](QTreeWidgetItem* item) {
+        const QRect row = tree->visualItemRect(item);
+        return drawn.pixelColor(row.right() - 2, row.center().y());
+    };
+    QTreeWidgetItem* other = TreeProbe::item(tree, target);
+    QVERIFY(colourAt(shown) != colourAt(other));
+    QCOMPARE(colourAt(shown), tree->palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 // "Motion detection" with no schedule stored: the save warns that the camera
