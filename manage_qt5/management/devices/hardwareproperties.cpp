@@ -3,6 +3,7 @@
 #include "columnfit.h"
 #include "deviceoperation.h"
 #include "devicenames.h"
+#include "returnconfirmsfield.h"
 #include "textcapvalidator.h"
 #include "hardwareedit.h"
 #include "portvalidator.h"
@@ -68,6 +69,7 @@ CHardwareProperties::CHardwareProperties(const QString& deviceGuid, QWidget* par
     , m_deviceGuid(deviceGuid)
     , m_device(RecordField::zeroed<__tagZkDeviceParam>())
 {
+    ReturnConfirmsField::install(this);
     setWindowTitle(tr("Hardware Properties"));
 
     auto* top = new QLabel(this);
