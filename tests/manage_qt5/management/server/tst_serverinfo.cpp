@@ -29,6 +29,8 @@
 #include <QValidator>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // The restart's wait on a clock of the test's own: no real time passes, and
@@ -40,6 +42,8 @@ public:
     int statusDuringWait = -1;
     QString tipText;
     bool tipVisible = false;
+    // What the user does while the service is down, once.
+    std::function<void()> duringWait;
 
 protected:
     qint64 now() override { return m_clock; }
@@ -49,6 +53,8 @@ protected:
             statusDuringWait = CheckServiceStatus("Orvel_Server");
             tipVisible = QToolTip::isVisible();
             tipText = QToolTip::text();
+            if (duringWait)
+                duringWait();
         }
         slices << ms;
         m_clock += ms;
@@ -141,6 +147,8 @@ private slots:
     void serverRemovedMeanwhileIsToldNotWritten();
     void mainWindow_newLocalPortReachesTheRecordingServer();
     void mainWindow_takenLocalPortIsToldWithItsReason();
+    void mainWindow_noEditIsTakenWhileTheServiceRestarts_data();
+    void mainWindow_noEditIsTakenWhileTheServiceRestarts();
     void recordingServerTakesTheStoredPort_data();
     void recordingServerTakesTheStoredPort();
 
@@ -874,6 +882,63 @@ void TestServerInfo::mainWindow_takenLocalPortIsToldWithItsReason()
     QFile marker(m_service->markerPath());
     QVERIFY(marker.open(QIODevice::ReadOnly));
     QVERIFY2(marker.readAll().contains(reason.toUtf8()), qPrintable(marker.fileName()));
+}
+
+void TestServerInfo::mainWindow_noEditIsTakenWhileTheServiceRestarts_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("saved with the bar") << "save";
+    QTest::newRow("left by a task button") << "leave";
+}
+
+// Max. No. of Clients 6 -> 8, Yes; while the service restarts the user tries
+// 9 and then saves or leaves. The page takes no edit meanwhile, so nothing
+// is offered that the reload after the restart would throw away.
+void TestServerInfo::mainWindow_noEditIsTakenWhileTheServiceRestarts()
+{
+    QFETCH(QString, then);
+    QVERIFY(m_service->registerOnFreePort());
+    QVERIFY(StartSevice("Orvel_Server"));
+    auto stored0 = stored(0);
+    stored0.maxClients = 6;
+    QCOMPARE(m_fx.info()->SetServerParam(ZK_REQ_SERVER_MODIFY, &stored0, 1), 0);
+    Management window;
+    CServerInfo* page = openFromMainWindow(window);
+    QVERIFY(page);
+    auto* table = page->findChild<QTableWidget*>();
+    auto* tip = page->findChild<CSaveTip*>();
+    retype(edit(table, 0, 5), QStringLiteral("8"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    bool editable = true;
+    bool offered = true;
+    QString shownMeanwhile;
+    m_pause->duringWait = [&] {
+        QLineEdit* clients = edit(table, 0, 5);
+        editable = clients->isEnabled();
+        retype(clients, QStringLiteral("9"));
+        QTest::keyClick(clients, Qt::Key_Tab);
+        offered = tip->isVisible();
+        shownMeanwhile = clients->text();
+        if (then == QLatin1String("save") && offered)
+            QTest::mouseClick(buttonByText(tip, QStringLiteral("Yes")), Qt::LeftButton);
+        else if (then == QLatin1String("leave"))
+            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnServics")), Qt::LeftButton);
+    };
+    QTest::mouseClick(buttonByText(tip, QStringLiteral("Yes")), Qt::LeftButton);
+    QVERIFY(!m_pause->slices.isEmpty());
+    QVERIFY(!editable);
+    QVERIFY(!offered);
+    QCOMPARE(shownMeanwhile, QStringLiteral("8"));
+    QCOMPARE(answerer.texts(), QStringList());
+    QCOMPARE(stored(0).maxClients, 8);
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
+    // After the restart the page is open for edits again, with nothing pending.
+    QCOMPARE(edit(table, 0, 5)->text(), QStringLiteral("8"));
+    QVERIFY(edit(table, 0, 5)->isEnabled());
+    QVERIFY(!tip->isVisible());
+    QVERIFY(page->saveInfo());
+    QCOMPARE(answerer.texts(), QStringList());
 }
 
 void TestServerInfo::recordingServerTakesTheStoredPort_data()
