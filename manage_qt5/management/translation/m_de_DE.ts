@@ -180,6 +180,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>The program was not restarted, so the language was not changed.</source>
+        <translation>Das Programm wurde nicht neu gestartet, daher wurde die Sprache nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>CLogin</name>

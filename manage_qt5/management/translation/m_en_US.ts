@@ -180,6 +180,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>The program was not restarted, so the language was not changed.</source>
+        <translation>The program was not restarted, so the language was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>CLogin</name>

@@ -180,6 +180,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>The program was not restarted, so the language was not changed.</source>
+        <translation>程序未重新启动，因此语言未更改。</translation>
+    </message>
 </context>
 <context>
     <name>CLogin</name>
