@@ -185,6 +185,8 @@ private slots:
     void treeShowsThePages();
     void wizardFromTheTree_data();
     void wizardFromTheTree();
+    void addFailureSaysWhy_data();
+    void addFailureSaysWhy();
     void propertiesFromTheTree();
     void storedAsShown();
     void deleteFailureSaysWhy_data();
@@ -286,7 +288,7 @@ void UsersWindowTest::wizardFromTheTree_data()
     QTest::newRow("new user") << "carol" << true << "Add user successfully";
     QTest::newRow("name taken") << "bob" << true << "The user already exists!";
     // Without the stored names nobody knows whether the name is taken.
-    QTest::newRow("users unreadable") << "carol" << false << "Database error, the changes were not saved!";
+    QTest::newRow("users unreadable") << "carol" << false << "Add user failure";
 }
 
 void UsersWindowTest::wizardFromTheTree()
@@ -336,6 +338,66 @@ void UsersWindowTest::wizardFromTheTree()
     QCOMPARE(userRows(window), rows);
     QCOMPARE(m_fx.hasUser(QStringLiteral("carol")), added);
     QCOMPARE(m_fx.count(QStringLiteral("users")), added ? 3 : 2);
+}
+
+void UsersWindowTest::addFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("database stopped") << "stopped" << "The database cannot be reached."
+                                      << "The database cannot be reached; the user was not added.";
+    QTest::newRow("add refused") << "refused" << "The database did not take the changes; none of them was kept."
+                                 << "The database refused to add the user; nothing of it was kept.";
+}
+
+// "Add User" in the wizard while the database is stopped or refuses: the
+// failure gives the reason and the details, as deleting a user does.
+void UsersWindowTest::addFailureSaysWhy()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QFETCH(QString, detail);
+    if (fault == QLatin1String("refused"))
+        QVERIFY2(m_fx.refuse(QStringLiteral("users"), QStringLiteral("INSERT")), qPrintable(m_fx.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    answerer.answer(QStringLiteral("OK"));
+    bool driven = false;
+    UsersFixture* fx = &m_fx;
+    whenShown<CAddUser>([&driven, &answerer, fx, fault](CAddUser* wizard) {
+        QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
+        CUserEdit* page = wizard->userPage();
+        QTest::keyClicks(page->nameEdit(), QStringLiteral("carol"));
+        QTest::keyClicks(page->passwordEdit(), QStringLiteral("c4rol"));
+        QTest::keyClicks(page->confirmEdit(), QStringLiteral("c4rol"));
+        if (fault == QLatin1String("stopped"))
+            QVERIFY(fx->stopDatabase());
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnAddBasicUser")), Qt::LeftButton);
+        QVERIFY(answerer.waitAllAnswered());
+        if (fault == QLatin1String("stopped"))
+            QVERIFY(fx->restartDatabase());
+        QTest::mouseClick(buttonByText(wizard, QStringLiteral("Finish")), Qt::LeftButton);
+        driven = true;
+    });
+    TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, TreeProbe::item(tree, QStringLiteral("Users"))),
+                          QStringLiteral("Add New User"));
+    QTRY_VERIFY(driven);
+    QCOMPARE(answerer.seen().size(), 1);
+    const ModalAnswerer::Seen failure = answerer.seen().first();
+    QCOMPARE(failure.title, QStringLiteral("Orvel"));
+    QCOMPARE(failure.text, QStringLiteral("Add user failure"));
+    QCOMPARE(failure.informative, reason);
+    QCOMPARE(failure.detail, detail);
+    QCOMPARE(failure.icon, int(QMessageBox::Warning));
+    QVERIFY(!m_fx.hasUser(QStringLiteral("carol")));
+    QCOMPARE(m_fx.count(QStringLiteral("users")), 2);
 }
 
 void UsersWindowTest::propertiesFromTheTree()
