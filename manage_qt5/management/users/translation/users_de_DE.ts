@@ -343,6 +343,10 @@ abonnieren</translation>
         <source>The database did not take the changes; none of them was kept.</source>
         <translation>Die Datenbank hat die Änderungen nicht angenommen; keine davon wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>The user %1 does not exist any more.</source>
+        <translation>Den Benutzer %1 gibt es nicht mehr.</translation>
+    </message>
 </context>
 <context>
     <name>CUserSet</name>

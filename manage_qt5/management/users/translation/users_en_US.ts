@@ -341,6 +341,10 @@ Alarm</translation>
         <source>The database did not take the changes; none of them was kept.</source>
         <translation>The database did not take the changes; none of them was kept.</translation>
     </message>
+    <message>
+        <source>The user %1 does not exist any more.</source>
+        <translation>The user %1 does not exist any more.</translation>
+    </message>
 </context>
 <context>
     <name>CUserSet</name>

@@ -341,6 +341,10 @@ Alarm</source>
         <source>The database did not take the changes; none of them was kept.</source>
         <translation>数据库未接受这些更改；均未保存。</translation>
     </message>
+    <message>
+        <source>The user %1 does not exist any more.</source>
+        <translation>用户 %1 已不存在。</translation>
+    </message>
 </context>
 <context>
     <name>CUserSet</name>

@@ -37,6 +37,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <cstddef>
@@ -206,6 +207,7 @@ private slots:
     void propertiesKeepWhatOthersStored_data();
     void propertiesKeepWhatOthersStored();
     void propertiesOfAUserRemovedMeanwhile();
+    void pageOfAUserRemovedElsewhereSaysSo();
     void propertiesFailureSaysWhy_data();
     void propertiesFailureSaysWhy();
     void unreadablePageOffersNothing_data();
@@ -1102,6 +1104,40 @@ void UsersWindowTest::propertiesOfAUserRemovedMeanwhile()
     QCOMPARE(answerer.texts(), QStringList { "The user was changed or removed elsewhere, the changes were not saved!" });
     QVERIFY(stayed);
     QCOMPARE(m_fx.count(QStringLiteral("users"), QStringLiteral("guid = '%1'").arg(bobGuid)), 0);
+    // After that report the tree lists the users as stored, and the group's
+    // summary stands where bob's page was.
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QVERIFY(!TreeProbe::item(tree, QStringLiteral("Users/bob")));
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Users/root")));
+    QCOMPARE(tree->currentItem(), TreeProbe::item(tree, QStringLiteral("Users")));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
+    QCOMPARE(userRows(window), QStringList { "root live" });
+}
+
+// bob removed by another window after the tree was built: choosing him
+// shows a page that says he is gone, not an empty one to edit.
+void UsersWindowTest::pageOfAUserRemovedElsewhereSaysSo()
+{
+    Management window;
+    QVERIFY(chooseUser(window, QStringLiteral("root")));
+    QVERIFY(m_fx.database()->exec(
+        QStringLiteral("DELETE FROM users WHERE guid = '%1'").arg(guidOf(QStringLiteral("bob")))));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
+    QVERIFY(bob);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    TreeProbe::click(tree, bob);
+    QCOMPARE(answerer.texts(), QStringList());
+    auto* page = window.findChild<CUserInfo*>();
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
+    QStringList headings;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            headings << QTextDocumentFragment::fromHtml(label->text()).toPlainText().trimmed();
+    }
+    QCOMPARE(headings, QStringList { "The user bob does not exist any more." });
+    QCOMPARE(userRows(window), QStringList());
+    QVERIFY(!page->findChild<QTableView*>(QStringLiteral("cameraTable"))->isVisible());
 }
 
 void UsersWindowTest::propertiesFailureSaysWhy_data()
