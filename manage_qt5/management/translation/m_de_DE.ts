@@ -876,5 +876,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The value of %1 in %2 is no port number.</source>
+        <translation>Der Wert von %1 in %2 ist keine Portnummer.</translation>
+    </message>
 </context>
 </TS>

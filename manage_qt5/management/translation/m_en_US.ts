@@ -876,5 +876,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The value of %1 in %2 is no port number.</source>
+        <translation>The value of %1 in %2 is no port number.</translation>
+    </message>
 </context>
 </TS>

@@ -873,5 +873,9 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>The value of %1 in %2 is no port number.</source>
+        <translation>%2 中 %1 的值不是端口号。</translation>
+    </message>
 </context>
 </TS>

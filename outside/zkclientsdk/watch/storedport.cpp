@@ -31,7 +31,7 @@ Choice read(const QString& settingsFile)
     const int databasePort = portText.isEmpty() ? 34176 : portText.toInt(&numeric, 10);
     // The program connects to no database with such a value, and so
     // neither does its server.
-    if (!numeric)
+    if (!numeric || databasePort < 1 || databasePort > 65535)
         return fallback(QStringLiteral("/SQL/PORT in %1 is no port").arg(settingsFile));
 
     CSystemInfo* info = CSystemInfo::CreateInstence();
