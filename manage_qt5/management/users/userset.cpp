@@ -185,6 +185,8 @@ void CUserSet::setInfo()
         TextMessageBox::warning(this, tr("Orvel"),
                                 tr("The user was changed or removed elsewhere, the changes were not saved!"),
                                 { tr("Ok") });
+        // Whoever lists users shows what is stored now.
+        emit dataChange();
         return;
     }
     // What is stored now is what the dialog holds from here on.

@@ -7,6 +7,7 @@
 #include "deviceoperation.h"
 #include "editbox.h"
 #include "fakesteward.h"
+#include "infoset.h"
 #include "findwidgets.h"
 #include "login.h"
 #include "management.h"
@@ -18,9 +19,13 @@
 #include "treeprobe.h"
 #include "useraccessmodel.h"
 #include "videownd.h"
+#include "whenmodal.h"
 #include "zkclientsdk.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -91,6 +96,7 @@ private slots:
 
     void pageWithChangesIsAskedFirst_data();
     void pageWithChangesIsAskedFirst();
+    void languageChangeStoppedByARefusedSave();
 
 private:
     OpFixture m_fx;
@@ -306,6 +312,57 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst()
             QCOMPARE(TreeProbe::path(tree->currentItem()), treeTarget);
     }
     QVERIFY(!bar->isVisible());
+}
+
+// Users: a right unticked, the database stopped; Setting... -> German -> OK
+// -> restart Ok -> save Yes is refused. The program goes on in its language,
+// says the language was not changed, and keeps the old one stored, so the
+// Log Out that follows restarts it in that language.
+void ManagementLeavingTest::languageChangeStoppedByARefusedSave()
+{
+    const QString translations = QCoreApplication::applicationDirPath() + QStringLiteral("/translation/Management");
+    QVERIFY(QDir().mkpath(translations));
+    for (const char* name : { "m_de_DE.qm", "m_en_US.qm" }) {
+        QFile file(translations + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.exists() || file.open(QIODevice::WriteOnly));
+    }
+    m_fx.writeSettings(QStringLiteral("Language/Language"), QStringLiteral("en_US"));
+    const auto storedLanguage = [] {
+        return QSettings(QStringLiteral("OrvelManagementConfig.ini"), QSettings::IniFormat)
+            .value(QStringLiteral("Language/Language"))
+            .toString();
+    };
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnUserInfo"), QStringLiteral("Users/bob")));
+    auto* pages = window.findChild<QStackedWidget*>();
+    QWidget* shown = pages->currentWidget();
+    clickCell(shown->findChild<QTableView*>(QStringLiteral("userTable")), 0, QUserAccessModel::LiveColumn);
+    QVERIFY(shown->findChild<CSaveTip*>()->isVisible());
+    QVERIFY(m_fx.stopDatabase());
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CInfoSet"));
+    answerer.answer(QStringLiteral("Ok"));
+    answerer.answer(QStringLiteral("Yes"));
+    answerer.answer(QStringLiteral("OK"));
+    answerer.answer(QStringLiteral("OK"));
+    WhenModal<CInfoSet> choose([](CInfoSet* dialog) {
+        dialog->findChild<QComboBox*>()->setCurrentText(QStringLiteral("German"));
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    const int code = runEventLoop([&] { menuAction(window, QStringLiteral("Setting..."))->trigger(); });
+    QVERIFY(choose.done());
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(code, -1);
+    QCOMPARE(answerer.texts().size(), 4);
+    QVERIFY2(answerer.texts().at(2).startsWith(QLatin1String("Database error")), qPrintable(answerer.texts().at(2)));
+    QCOMPARE(answerer.texts().at(3), QStringLiteral("The program was not restarted, so the language was not changed."));
+    QCOMPARE(storedLanguage(), QStringLiteral("en_US"));
+    QVERIFY(window.isVisible());
+    QCOMPARE(pages->currentWidget(), shown);
 }
 
 QTEST_MAIN(ManagementLeavingTest)
