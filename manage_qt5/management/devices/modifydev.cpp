@@ -39,6 +39,7 @@ QLineEdit* portField(const char* objectName, int port, QWidget* parent)
 CModifyDev::CModifyDev(ZK_DEVICE_NET_PARAM searchRecord, QWidget* parent)
     : QDialog(parent)
     , m_record(searchRecord)
+    , m_takenSettings(searchRecord)
 {
     setWindowTitle(tr("Modify Device Configuration Information"));
     buildWidgets();
@@ -100,6 +101,16 @@ void CModifyDev::buildWidgets()
     grid->addWidget(m_modifyButton, 10, 1);
 }
 
+QString CModifyDev::userName() const
+{
+    return m_userEdit->text();
+}
+
+QString CModifyDev::password() const
+{
+    return m_passwordEdit->text();
+}
+
 void CModifyDev::warn(const QString& text)
 {
     TextMessageBox::warning(this, tr("warning"), text, { tr("Ok") });
@@ -149,8 +160,12 @@ void CModifyDev::modifyDev()
     ZK_DEVICE_NET_PARAM settings = form.apply(m_record);
     const int set = ZkSdkSetNetParam(handle, ZK_REQ_NET_PARAM_SET, &settings, 1, nullptr, this);
     qDebug().noquote() << "ZkSdkSetNetParam: " << set;
-    if (set < 0)
+    if (set < 0) {
         warn(tr("Modification fails"));
+    } else {
+        m_taken = true;
+        m_takenSettings = settings;
+    }
     close();
     accept();
 }

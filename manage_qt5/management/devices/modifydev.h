@@ -18,6 +18,14 @@ class CModifyDev : public QDialog
 public:
     CModifyDev(ZK_DEVICE_NET_PARAM searchRecord, QWidget* parent);
 
+    // Whether the device took the settings sent, and those settings: the
+    // device answers there from now on.
+    bool settingsTaken() const { return m_taken; }
+    ZK_DEVICE_NET_PARAM takenSettings() const { return m_takenSettings; }
+    // The account that logged in to send them.
+    QString userName() const;
+    QString password() const;
+
 public slots:
     void modifyDev();
 
@@ -26,6 +34,8 @@ private:
     void warn(const QString& text);
 
     ZK_DEVICE_NET_PARAM m_record;
+    bool m_taken = false;
+    ZK_DEVICE_NET_PARAM m_takenSettings;
     QLineEdit* m_nameEdit = nullptr;
     QLineEdit* m_addressEdit = nullptr;
     QLineEdit* m_maskEdit = nullptr;
