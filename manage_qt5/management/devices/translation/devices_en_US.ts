@@ -113,6 +113,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The stored devices could not be read, so devices that are already stored are not marked here. Adding them will still be refused.</source>
+        <translation>The stored devices could not be read, so devices that are already stored are not marked here. Adding them will still be refused.</translation>
+    </message>
 </context>
 <context>
     <name>CAddType</name>

@@ -108,6 +108,14 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The stored devices could not be read, so devices that are already stored are not marked here. Adding them will still be refused.</source>
+        <translation>无法读取已存储的设备，因此此处不会标记已存储的设备。添加这些设备仍会被拒绝。</translation>
+    </message>
 </context>
 <context>
     <name>CAddType</name>
