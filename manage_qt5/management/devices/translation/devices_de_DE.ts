@@ -229,6 +229,13 @@
             <numerusform>%n Kanälen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The device reports %n channel(s); it will be added with %1, as its driver takes.</source>
+        <translation>
+            <numerusform>Das Gerät meldet %n Kanal; es wird mit %1 hinzugefügt, wie sein Treiber es vorsieht.</numerusform>
+            <numerusform>Das Gerät meldet %n Kanäle; es wird mit %1 hinzugefügt, wie sein Treiber es vorsieht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDevLoginCfg</name>

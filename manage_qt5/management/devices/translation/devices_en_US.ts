@@ -229,6 +229,13 @@
             <numerusform>%n channels</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The device reports %n channel(s); it will be added with %1, as its driver takes.</source>
+        <translation>
+            <numerusform>The device reports %n channel; it will be added with %1, as its driver takes.</numerusform>
+            <numerusform>The device reports %n channels; it will be added with %1, as its driver takes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDevLoginCfg</name>

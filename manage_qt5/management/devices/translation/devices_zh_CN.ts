@@ -220,6 +220,12 @@
             <numerusform>%n 个通道</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The device reports %n channel(s); it will be added with %1, as its driver takes.</source>
+        <translation>
+            <numerusform>设备报告有 %n 个通道；将按其驱动添加 %1。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDevLoginCfg</name>
