@@ -32,9 +32,13 @@ public slots:
 private:
     void buildWidgets();
     void warn(const QString& text);
+    // Settings that put the device on a stored device's address are sent
+    // only when the user says so.
+    bool confirmAddress(const ZK_DEVICE_NET_PARAM& settings);
 
     ZK_DEVICE_NET_PARAM m_record;
     bool m_taken = false;
+    QString m_confirmedAddress;    // asked about once; another try there asks no more
     ZK_DEVICE_NET_PARAM m_takenSettings;
     QLineEdit* m_nameEdit = nullptr;
     QLineEdit* m_addressEdit = nullptr;

@@ -797,6 +797,22 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <source>Modification fails</source>
         <translation>Die Änderung ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>The stored devices could not be read, so it is not known whether another device is stored at %1. Send the settings anyway?</source>
+        <translation>Die gespeicherten Geräte konnten nicht gelesen werden, daher ist nicht bekannt, ob unter %1 ein anderes Gerät gespeichert ist. Die Einstellungen trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>%1 is the address of the stored device &quot;%2&quot;: both would be reached there. Send the settings anyway?</source>
+        <translation>%1 ist die Adresse des gespeicherten Geräts „%2“: Beide wären dort zu erreichen. Die Einstellungen trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>CP2PCheckModel</name>

@@ -797,6 +797,22 @@ example 80,8080-8090,81.</translation>
         <source>Modification fails</source>
         <translation>Modification fails</translation>
     </message>
+    <message>
+        <source>The stored devices could not be read, so it is not known whether another device is stored at %1. Send the settings anyway?</source>
+        <translation>The stored devices could not be read, so it is not known whether another device is stored at %1. Send the settings anyway?</translation>
+    </message>
+    <message>
+        <source>%1 is the address of the stored device &quot;%2&quot;: both would be reached there. Send the settings anyway?</source>
+        <translation>%1 is the address of the stored device &quot;%2&quot;: both would be reached there. Send the settings anyway?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CP2PCheckModel</name>

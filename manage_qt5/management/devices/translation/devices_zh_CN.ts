@@ -786,6 +786,22 @@ example 80,8080-8090,81.</source>
         <source>Modification fails</source>
         <translation>修改失败</translation>
     </message>
+    <message>
+        <source>The stored devices could not be read, so it is not known whether another device is stored at %1. Send the settings anyway?</source>
+        <translation>无法读取已存储的设备，因此不知道 %1 上是否已存储其他设备。仍要发送这些设置吗？</translation>
+    </message>
+    <message>
+        <source>%1 is the address of the stored device &quot;%2&quot;: both would be reached there. Send the settings anyway?</source>
+        <translation>%1 是已存储设备“%2”的地址：两者都会在该地址被访问。仍要发送这些设置吗？</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CP2PCheckModel</name>

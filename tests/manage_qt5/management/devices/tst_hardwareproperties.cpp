@@ -562,10 +562,16 @@ void tst_HardwareProperties::unknownDevice_writesNothing()
 void tst_HardwareProperties::mainWindow_summaryShowsWhatIsStoredAfterTheDialog_data()
 {
     QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("typed");                 // into the name field
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("status");
-    QTest::newRow("renamed") << "rename" << QStringList{ "Gate North", "Door" } << "There are 2 device 5 channel";
-    QTest::newRow("no longer stored") << "gone" << QStringList{ "Door" } << "There are 1 device 2 channel";
+    QTest::newRow("renamed") << "rename" << "Gate North" << QStringList{ "Gate North", "Door" }
+                             << "There are 2 device 5 channel";
+    // Cut at 21 characters, just after a blank: stored without it.
+    QTest::newRow("renamed past the cap") << "rename" << "Gate Cam with a very long name"
+                                          << QStringList{ "Gate Cam with a very", "Door" }
+                                          << "There are 2 device 5 channel";
+    QTest::newRow("no longer stored") << "gone" << QString() << QStringList{ "Door" } << "There are 1 device 2 channel";
 }
 
 // After the dialog, the summary in front and the counts below it show what
@@ -573,6 +579,7 @@ void tst_HardwareProperties::mainWindow_summaryShowsWhatIsStoredAfterTheDialog_d
 void tst_HardwareProperties::mainWindow_summaryShowsWhatIsStoredAfterTheDialog()
 {
     QFETCH(QString, change);
+    QFETCH(QString, typed);
     QFETCH(QStringList, names);
     QFETCH(QString, status);
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
@@ -605,7 +612,7 @@ void tst_HardwareProperties::mainWindow_summaryShowsWhatIsStoredAfterTheDialog()
         QVERIFY(answerer.waitAllAnswered());
     } else {
         const WhenModal<CHardwareProperties> renamed([&](CHardwareProperties* dialog) {
-            retype(edit(dialog, "hardwareName"), QStringLiteral("Gate North"));
+            retype(edit(dialog, "hardwareName"), typed);
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
             if (dialog->isVisible())
                 dialog->reject();
@@ -623,6 +630,11 @@ void tst_HardwareProperties::mainWindow_summaryShowsWhatIsStoredAfterTheDialog()
     names.sort();
     QCOMPARE(shown, names);
     QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(), status);
+    QStringList stored;
+    for (const QByteArray& bytes : m_fx.rows("devices"))
+        stored << txt(recordFrom<__tagZkDeviceParam>(bytes).name);
+    stored.sort();
+    QCOMPARE(stored, names);
 }
 
 void tst_HardwareProperties::cancel_writesNothing()

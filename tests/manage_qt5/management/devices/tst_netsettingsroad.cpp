@@ -79,6 +79,7 @@ private slots:
 
     void movedDevice_isShownCheckedAndStoredWhereItAnswers_data();
     void movedDevice_isShownCheckedAndStoredWhereItAnswers();
+    void ontoAStoredAddress_warnsBeforeSending();
 
 private:
     bool useNetwork(const QJsonArray& devices);
@@ -243,6 +244,78 @@ void tst_NetSettingsRoad::movedDevice_isShownCheckedAndStoredWhereItAnswers()
         }
     }
     QVERIFY(sent);
+}
+
+// Settings that would put the device on a stored device's address are sent
+// only after a warning: "Cancel" sends nothing and keeps the dialog open,
+// "Send" sends them.
+void tst_NetSettingsRoad::ontoAStoredAddress_warnsBeforeSending()
+{
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    std::vector<__tagZkUserInfo> users { makeUser("root", 1) };
+    QVERIFY(m_fx.addUsers(users));
+    TestDevice door = makeDevice("Door", "127.0.10.60", 80, 1);
+    QVERIFY(m_fx.storeDevice(door));
+    QVERIFY(useNetwork({ simDevice("Office NVR", "ZK102N0001", 102, "127.0.10.20", 8) }));
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddHardware"));
+    answerer.ignore(QStringLiteral("CModifyDev"));
+    answerer.answer(QStringLiteral("Cancel"));
+    answerer.answer(QStringLiteral("Send"));
+    const auto catalogueAddress = [this] {
+        QFile file(m_catalogue);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QJsonArray devices = QJsonDocument::fromJson(file.readAll()).object().value("devices").toArray();
+        return devices.at(0).toObject().value("address").toString();
+    };
+    QStringList steps;
+    QString afterCancel;
+    bool openAfterCancel = false;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        QWidget* page = WizardRunner::currentPage(wizard);
+        QPushButton* next = WizardRunner::button(wizard, "btnNext");
+        if (qobject_cast<CAddType*>(page) && !steps.contains("type")) {
+            steps << "type";
+            QTest::mouseClick(page->findChild<QLabel*>(QStringLiteral("lbAuto")), Qt::LeftButton);
+        } else if ((qobject_cast<CIPFilter*>(page) || qobject_cast<CManufacturer*>(page)) && next->isEnabled()) {
+            QTest::mouseClick(next, Qt::LeftButton);
+        } else if (auto* scan = qobject_cast<CAutoAddDevice*>(page)) {
+            CDeviceTable* table = scan->table();
+            if (steps.contains("moved") || !next->isEnabled() || CAutoCheckThread::running() != 0
+                || table->model()->checkingCount() != 0 || table->rowCount() != 1)
+                return;
+            steps << "moved";
+            WhenModal<CModifyDev> settings([&](CModifyDev* dialog) {
+                retype(dialog->findChild<QLineEdit*>(QStringLiteral("address")), QStringLiteral("127.0.10.60"));
+                QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("password")), QStringLiteral("admin123"));
+                auto* modify = dialog->findChild<QPushButton*>(QStringLiteral("modify"));
+                QTest::mouseClick(modify, Qt::LeftButton);
+                afterCancel = catalogueAddress();
+                openAfterCancel = dialog->isVisible();
+                QTest::mouseClick(modify, Qt::LeftButton);
+            });
+            const QPoint at = FoundTable::centreOf(table, 0, CAutoTableModel::AddressColumn);
+            QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QVERIFY(settings.done());
+            wizard->close();
+        }
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "moved" }));
+    const QString warning = QStringLiteral("127.0.10.60 is the address of the stored device \"Door\": both would be "
+                                           "reached there. Send the settings anyway?");
+    QCOMPARE(answerer.texts(), QStringList({ warning, warning }));
+    QCOMPARE(afterCancel, QStringLiteral("127.0.10.20"));
+    QVERIFY(openAfterCancel);
+    QCOMPARE(catalogueAddress(), QStringLiteral("127.0.10.60"));
 }
 
 QTEST_MAIN(tst_NetSettingsRoad)
