@@ -313,7 +313,11 @@ void Management::createPages()
 
     m_hardwarePage = new CDeviceInfo;
     m_pages->addWidget(m_hardwarePage);
-    connect(m_hardwarePage, &CDeviceInfo::dataChange, this, &Management::upDeviceTree);
+    // A device edited from the page: the tree and the page in front both show what is stored now.
+    connect(m_hardwarePage, &CDeviceInfo::dataChange, this, [this] {
+        upDeviceTree();
+        refreshHardwarePage();
+    });
 
     m_cameraPage = new CCameraSet;
     m_pages->addWidget(m_cameraPage);

@@ -96,8 +96,8 @@ private:
     void removeAllGroups();
     void showOnlyGroup(void (Management::*build)());
     void showHardwareSummary();
-    // After devices were added: the hardware page, when in front, and the
-    // counts below it show what is stored now.
+    // After devices were added or edited: the hardware page, when in front,
+    // and the counts below it show what is stored now.
     void refreshHardwarePage();
     void showStorageSummary();
     void showUsersSummary();

@@ -7,6 +7,7 @@
 #include "manualadddevice.h"
 #include "manualcheckdevice.h"
 #include "manufacturer.h"
+#include "textmessagebox.h"
 #include "windowonscreen.h"
 
 #include <QHBoxLayout>
@@ -160,6 +161,8 @@ void CAddHardware::nextOnScanRoad(int index)
         connect(m_autoAdd, &CAutoAddDevice::searchFinish, this, &CAddHardware::setBtnState);
         m_autoAdd->setIPRanges(m_ipFilter->rows());
         m_autoAdd->setManufacturers(m_manufacturer->manufacturers(), m_manufacturer->multiSegment());
+        if (!m_autoAdd->storedDevicesKnown())
+            tellStoredDevicesUnread();
         m_autoAdd->beginSearch();
         break;
     case 3:
@@ -176,12 +179,23 @@ void CAddHardware::nextOnScanRoad(int index)
     }
 }
 
+void CAddHardware::tellStoredDevicesUnread()
+{
+    // Said once, when the page opens; its marks then show only what is typed twice.
+    TextMessageBox::warning(this, tr("Orvel"),
+                            tr("The stored devices could not be read, so devices that are already stored are not "
+                               "marked here. Adding them will still be refused."),
+                            { tr("OK") });
+}
+
 void CAddHardware::nextOnManualRoad(int index)
 {
     switch (index) {
     case 0:
         m_manualAdd = push(new CManualAddDevice(m_pages));
         connect(m_manualAdd, &CManualAddDevice::stateChange, this, &CAddHardware::setBtnState);
+        if (!m_manualAdd->storedDevicesKnown())
+            tellStoredDevicesUnread();
         break;
     case 1:
         m_manualCheck = push(new CManualCheckDevice(m_pages));

@@ -39,6 +39,7 @@ private:
     void next();
     void nextOnScanRoad(int index);
     void nextOnManualRoad(int index);
+    void tellStoredDevicesUnread();
     template <typename Page> Page* push(Page* page);
 
     int m_type = 0;

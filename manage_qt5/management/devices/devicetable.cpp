@@ -192,8 +192,12 @@ void CDeviceTable::openNetSettings(const QModelIndex& index)
     // The fields and "Go" take a double click as theirs.
     if (!index.isValid() || index.column() > CAutoTableModel::PortColumn)
         return;
+    // The row is found again by its device: checks and sorting may move it meanwhile.
+    const QPersistentModelIndex row(index);
     CModifyDev dialog(m_model->searchRecord(index.row()), this);
     dialog.exec();
+    if (dialog.settingsTaken() && row.isValid())
+        m_model->deviceMoved(row.row(), dialog.takenSettings(), dialog.userName(), dialog.password());
 }
 
 void CDeviceTable::paintEvent(QPaintEvent*)

@@ -400,7 +400,9 @@ void CHardwareProperties::repDevInfo()
 
 bool CHardwareProperties::enforceName()
 {
-    const QString text = m_nameEdit->text();
+    const QString text = HardwareEdit::storedName(m_nameEdit->text());
+    if (text != m_nameEdit->text())
+        m_nameEdit->setText(text);
     CDeviceOperation::NameUse use = CDeviceOperation::NameFree;
     if (!text.isEmpty() && text != m_loadedName)
         use = CDeviceOperation().isNameUnused(false, text);

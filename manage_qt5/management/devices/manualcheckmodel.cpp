@@ -270,7 +270,10 @@ void CManualCheckModel::showEditable(const QString& text)
 
 void CManualCheckModel::showChannelNote()
 {
-    const QString text = CConnetThread::channelNote(m_reportedChannels, m_channels->text().toInt());
+    // The two camera drivers keep one channel: going back cannot change the count.
+    const int driver = m_driver->currentIndex();
+    const QString text
+        = CConnetThread::channelNote(m_reportedChannels, m_channels->text().toInt(), driver != 1 && driver != 2);
     if (text.isEmpty())
         return;
     m_status->setText(text);

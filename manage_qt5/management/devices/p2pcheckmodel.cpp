@@ -189,7 +189,9 @@ void CP2PCheckModel::setShowState(int state)
 
 void CP2PCheckModel::showChannelNote()
 {
-    const QString text = CConnetThread::channelNote(m_reportedChannels, m_channels->text().toInt());
+    // "P2P IPC" keeps one channel: going back cannot change the count.
+    const QString text
+        = CConnetThread::channelNote(m_reportedChannels, m_channels->text().toInt(), m_type->currentIndex() != 0);
     if (text.isEmpty())
         return;
     m_status->setText(text);

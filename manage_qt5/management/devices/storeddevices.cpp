@@ -9,6 +9,7 @@ bool StoredDevices::read()
     m_names.clear();
     m_serials.clear();
     m_addresses.clear();
+    m_namesByAddress.clear();
     CSystemInfo* info = CSystemInfo::GetInstence();
     auto filter = RecordField::zeroed<__tagZkDeviceParam>();
     RecordField::setText(filter.serverGuid, QStringLiteral(ZK_LOCAL_SERVER_GUID));
@@ -27,8 +28,10 @@ void StoredDevices::add(const __tagZkDeviceParam& device)
     const QString serial = RecordField::text(device.serialNumber);
     if (!serial.isEmpty())
         m_serials.insert(serial);
-    if (!HardwareEdit::isPeerToPeer(device))
+    if (!HardwareEdit::isPeerToPeer(device)) {
         m_addresses.insert({ RecordField::text(device.address), device.port });
+        m_namesByAddress.insert(RecordField::text(device.address), RecordField::text(device.name));
+    }
 }
 
 bool StoredDevices::hasSerial(const QString& serialNumber) const

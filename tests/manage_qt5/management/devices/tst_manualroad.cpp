@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -195,6 +196,8 @@ private slots:
     void checkPage_channelLimitBoxTellsTheWholeDeviceRule_data() { languages(); }
     void checkPage_channelLimitBoxTellsTheWholeDeviceRule();
     void p2pCheck_boxCountsAndReportedChannels();
+    void entryPage_unreadableStoredDevices_data();
+    void entryPage_unreadableStoredDevices();
 
 private:
     void languages();
@@ -954,6 +957,104 @@ void tst_ManualRoad::p2pCheck_boxCountsAndReportedChannels()
     clickBox(box);
     QCOMPARE(counted.last().at(0).toInt(), 1);
     QCOMPARE(table->rowEntry(0).channelCount, 8);
+}
+
+void tst_ManualRoad::entryPage_unreadableStoredDevices_data()
+{
+    QTest::addColumn<bool>("frozenAfterOpening");    // else the database is stopped before the page opens
+    QTest::newRow("database frozen while typing") << true;
+    QTest::newRow("database stopped when the page opens") << false;
+}
+
+// A stored serial keeps its mark while the database does not answer, typing
+// never waits for it, and that the stored devices could not be read is said
+// once; a serial typed twice is still marked.
+void tst_ManualRoad::entryPage_unreadableStoredDevices()
+{
+    QFETCH(bool, frozenAfterOpening);
+    qputenv("ORVEL_RECONNECT_PAUSE_MS", "0");
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    TestDevice stored = makeDevice("Stored", "127.0.0.80", 80, 4);
+    stored.device.deviceKind = ZK_KIND_P2P_110;
+    RecordField::setText(stored.device.serialNumber, QStringLiteral("P2PNVR"));
+    QVERIFY(m_fx.storeDevice(stored));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!frozenAfterOpening)
+        QVERIFY(m_fx.stopDatabase());
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddHardware"));
+    if (!frozenAfterOpening)
+        answerer.answer(QStringLiteral("OK"));
+    QStringList steps;
+    QString markBefore, markAfter, twiceMark;
+    qint64 slowest = 0;
+    bool locked = false;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        QWidget* page = WizardRunner::currentPage(wizard);
+        if (qobject_cast<CAddType*>(page) && !steps.contains("type")) {
+            steps << "type";
+            QTest::mouseClick(page->findChild<QLabel*>(QStringLiteral("lbManual")), Qt::LeftButton);
+            return;
+        }
+        auto* entry = qobject_cast<CManualAddDevice*>(page);
+        if (!entry || steps.contains("entry"))
+            return;
+        steps << "entry";
+        QApplication::setActiveWindow(wizard);
+        CP2PTable* table = entry->p2pTable();
+        fillSerial(table, 0, QStringLiteral("P2PNVR"), QStringLiteral("admin123"));
+        markBefore = table->row(0)->message();
+        if (frozenAfterOpening)
+            locked = m_fx.database()->exec(QStringLiteral("LOCK TABLES devices WRITE, channels WRITE"));
+        // Keystroke by keystroke, as typed: each answered at once.
+        const auto typeTimed = [&](QWidget* field, const QString& text) {
+            for (const QChar c : text) {
+                QElapsedTimer clock;
+                clock.start();
+                QTest::keyClicks(field, QString(c));
+                slowest = qMax(slowest, clock.elapsed());
+            }
+        };
+        CP2PTableModel* first = table->row(0);
+        typeTimed(first->findChild<QLineEdit*>(QStringLiteral("edtHeadUser")), QStringLiteral("x"));
+        first->serialEdit()->setFocus(Qt::MouseFocusReason);
+        typeTimed(first->serialEdit(), QStringLiteral("9"));
+        QTest::keyClick(first->serialEdit(), Qt::Key_Backspace);
+        markAfter = first->message();
+        CP2PTableModel* second = table->row(1);
+        second->serialEdit()->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(0);
+        typeTimed(second->serialEdit(), QStringLiteral("P2PNVR"));
+        twiceMark = second->message();
+        if (locked)
+            m_fx.database()->exec(QStringLiteral("UNLOCK TABLES"));
+        wizard->close();
+    });
+    if (locked)
+        m_fx.database()->exec(QStringLiteral("UNLOCK TABLES"));
+    qunsetenv("ORVEL_RECONNECT_PAUSE_MS");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "entry" }));
+    QVERIFY(!frozenAfterOpening || locked);
+    QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
+    const QString exists = QCoreApplication::translate("CP2PTableModel", "  Device already exists");
+    const QString twice = QCoreApplication::translate("CP2PTableModel", "  Repeat to add equipment");
+    if (frozenAfterOpening) {
+        QCOMPARE(markBefore, exists);
+        QCOMPARE(markAfter, exists);
+        QCOMPARE(answerer.texts(), QStringList());
+    } else {
+        // Nothing was read, so nothing is marked stored; said once.
+        QCOMPARE(markBefore, QString());
+        QCOMPARE(answerer.texts().size(), 1);
+        QVERIFY2(answerer.texts().at(0).startsWith(QLatin1String("The stored devices could not be read")),
+                 qPrintable(answerer.texts().at(0)));
+    }
+    // Typed twice: marked stored where that is known, else as typed twice.
+    QCOMPARE(twiceMark, frozenAfterOpening ? exists : twice);
 }
 
 QTEST_MAIN(tst_ManualRoad)
