@@ -32,17 +32,26 @@ StoredDeviceSnapshot::~StoredDeviceSnapshot()
 
 bool StoredDeviceSnapshot::read()
 {
+    QVector<__tagZkDeviceParam> devices;
+    if (!readAll(&devices))
+        return false;
+    m_devices.swap(devices);
+    m_known = true;
+    return true;
+}
+
+bool StoredDeviceSnapshot::readAll(QVector<__tagZkDeviceParam>* devices)
+{
     CSystemInfo* info = CSystemInfo::GetInstence();
     auto filter = RecordField::zeroed<__tagZkDeviceParam>();
     RecordField::setText(filter.serverGuid, QStringLiteral(ZK_LOCAL_SERVER_GUID));
     __tagZkDeviceParamList* list = info ? info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false) : nullptr;
     if (!list)
         return false;
-    m_devices.clear();
+    devices->clear();
     for (int i = 0; list->list && i < list->count; ++i)
-        m_devices.append(list->list[i]);
+        devices->append(list->list[i]);
     info->ReleaseDeviceParamList(list);
-    m_known = true;
     return true;
 }
 

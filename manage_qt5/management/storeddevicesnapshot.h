@@ -27,6 +27,10 @@ public:
     bool known() const { return m_known; }
     const QVector<__tagZkDeviceParam>& devices() const { return m_devices; }
 
+    // The devices of this server as stored now; false, with *devices as it
+    // was, when the database did not answer.
+    static bool readAll(QVector<__tagZkDeviceParam>* devices);
+
     // The latest snapshot still alive, or null.
     static const StoredDeviceSnapshot* current();
 
