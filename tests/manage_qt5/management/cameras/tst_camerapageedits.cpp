@@ -504,18 +504,34 @@ void CameraPageEditsTest::previewFollowsRename()
 
 void CameraPageEditsTest::refusedStorageLeaveShowsItsItem_data()
 {
+    // How the page was reached: its item clicked, or only the task button,
+    // from the start or from another group's page (the root is then current).
+    QTest::addColumn<QString>("reached");
     QTest::addColumn<QString>("shownItem");
+    // A tree item, a task button ("#name") or "close" for the window's own.
     QTest::addColumn<QString>("target");
-    QTest::newRow("all cameras, to a camera") << "Storage Information" << "Storage Information/Camera 2";
-    QTest::newRow("a camera, to another") << "Storage Information/Camera 1" << "Storage Information/Camera 2";
-    QTest::newRow("a camera, to all cameras") << "Storage Information/Camera 1" << "Storage Information";
-    QTest::newRow("a camera, to the root") << "Storage Information/Camera 1" << "";
+    const QString all = QStringLiteral("Storage Information");
+    const QString one = QStringLiteral("Storage Information/Camera 1");
+    const QString two = QStringLiteral("Storage Information/Camera 2");
+    QTest::newRow("all cameras, to a camera") << "item" << all << two;
+    QTest::newRow("a camera, to another") << "item" << one << two;
+    QTest::newRow("a camera, to all cameras") << "item" << one << all;
+    QTest::newRow("a camera, to the root") << "item" << one << "";
+    QTest::newRow("button, to a camera") << "button" << all << two;
+    QTest::newRow("button, to the root") << "button" << all << "";
+    QTest::newRow("button, by Hardware Devices") << "button" << all << "#m_BtnDeviceInfo";
+    QTest::newRow("button, by Getting Started") << "button" << all << "#m_BtncfgWizard";
+    QTest::newRow("button, closing") << "button" << all << "close";
+    QTest::newRow("button after a device, to a camera") << "button after a device" << all << two;
+    QTest::newRow("button after a device, by Services") << "button after a device" << all << "#m_BtnServics";
 }
 
 // The storage page left with a change, "Yes", and the database refuses the
-// write: the page stays, and its tree item is the one drawn chosen.
+// write: the page stays, and its tree item is the one drawn chosen, also for
+// the summary a task button brought forward with no item of its own chosen.
 void CameraPageEditsTest::refusedStorageLeaveShowsItsItem()
 {
+    QFETCH(QString, reached);
     QFETCH(QString, shownItem);
     QFETCH(QString, target);
     seedGate();
@@ -523,7 +539,13 @@ void CameraPageEditsTest::refusedStorageLeaveShowsItsItem()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTreeWidget* tree = TreeProbe::tree(window);
-    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), shownItem));
+    if (reached == QLatin1String("item")) {
+        QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), shownItem));
+    } else {
+        if (reached == QLatin1String("button after a device"))
+            QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate")));
+        TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnStorageInfo"));
+    }
     QTableView* storage = storageTable(window);
     QVERIFY(storage);
     chooseStorageMode(storage, 0, 0);
@@ -532,14 +554,22 @@ void CameraPageEditsTest::refusedStorageLeaveShowsItsItem()
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
     answerer.answer(QStringLiteral("Yes"));
     answerer.answer(QStringLiteral("OK"));
-    TreeProbe::click(tree, TreeProbe::item(tree, target));
+    if (target == QLatin1String("close"))
+        window.close();
+    else if (target.startsWith(QLatin1Char('#')))
+        TreeProbe::clickTaskButton(window, target.mid(1));
+    else
+        TreeProbe::click(tree, TreeProbe::item(tree, target));
     QVERIFY(answerer.waitAllAnswered());
     QTest::qWait(100);
     QVERIFY2(answerer.texts().value(1).startsWith(QLatin1String("Database error")),
              qPrintable(answerer.texts().join(QLatin1Char('|'))));
+    QVERIFY(window.isVisible());
+    QVERIFY(tree->isVisible());
     QCOMPARE(window.findChild<QStackedWidget*>()->currentWidget(), window.findChild<CCameraStorageInfo*>());
 
     QTreeWidgetItem* shown = TreeProbe::item(tree, shownItem);
+    QVERIFY(shown);
     QCOMPARE(tree->currentItem(), shown);
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*> { shown });
     // As drawn: the shown item's row in the selection's colour, the target's not.
@@ -548,7 +578,9 @@ void CameraPageEditsTest::refusedStorageLeaveShowsItsItem()
         const QRect row = tree->visualItemRect(item);
         return drawn.pixelColor(row.right() - 2, row.center().y());
     };
-    QTreeWidgetItem* other = TreeProbe::item(tree, target);
+    // Leaving by a command, the root is the item that might wrongly show.
+    QTreeWidgetItem* other = TreeProbe::item(tree, target.startsWith(QLatin1Char('#')) || target == QLatin1String("close")
+                                                       ? QString() : target);
     QVERIFY(colourAt(shown) != colourAt(other));
     QCOMPARE(colourAt(shown), tree->palette().color(QPalette::Active, QPalette::Highlight));
 }
