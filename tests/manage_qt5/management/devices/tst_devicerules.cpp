@@ -9,6 +9,7 @@
 #include "netsettingsform.h"
 #include "portvalidator.h"
 #include "recordfield.h"
+#include "selectallrule.h"
 #include "systeminfo.h"
 #include "testfiles.h"
 
@@ -70,6 +71,8 @@ private slots:
     void merge_takesOnlyWhatTheUserChanged();
     void mergeChannels_takesOnlyTheEnableStatesTheUserChanged();
     void channelLimit();
+    void selectAllRule_data();
+    void selectAllRule();
     void addPlan_wholeDevicesOnceUnderFreeNames();
 
     void netSettingsProblem_data();
@@ -347,6 +350,38 @@ void tst_DeviceRules::channelLimit()
     ChannelLimit empty;
     empty.disable();
     QCOMPARE(empty.enabled(), 0);
+}
+
+void tst_DeviceRules::selectAllRule_data()
+{
+    QTest::addColumn<int>("addable");
+    QTest::addColumn<int>("ticked");
+    QTest::addColumn<bool>("boxTicked");
+    QTest::addColumn<bool>("boxEnabled");
+    QTest::addColumn<bool>("clickTicks");
+    // Rows that cannot be added (stored, failed, still checking) are not counted at all.
+    QTest::newRow("no row can be added") << 0 << 0 << false << false << true;
+    QTest::newRow("the only addable row ticked") << 1 << 1 << true << true << false;
+    QTest::newRow("the only addable row unticked") << 1 << 0 << false << true << true;
+    QTest::newRow("all addable rows ticked") << 3 << 3 << true << true << false;
+    QTest::newRow("one addable row unticked by hand") << 3 << 2 << false << true << true;
+    QTest::newRow("none of them ticked") << 3 << 0 << false << true << true;
+}
+
+void tst_DeviceRules::selectAllRule()
+{
+    QFETCH(int, addable);
+    QFETCH(int, ticked);
+    QFETCH(bool, boxTicked);
+    QFETCH(bool, boxEnabled);
+    QFETCH(bool, clickTicks);
+    const SelectAllRule rule(addable, ticked);
+    QCOMPARE(rule.boxTicked(), boxTicked);
+    QCOMPARE(rule.boxEnabled(), boxEnabled);
+    QCOMPARE(rule.clickTicks(), clickTicks);
+    // After the click the rows are all ticked or all unticked, and the box says which.
+    if (addable > 0)
+        QCOMPARE(SelectAllRule(addable, rule.clickTicks() ? addable : 0).boxTicked(), rule.clickTicks());
 }
 
 void tst_DeviceRules::addPlan_wholeDevicesOnceUnderFreeNames()
