@@ -129,10 +129,13 @@ void CAddHardware::previous()
         m_autoAdd = nullptr;
     else if (page == m_complete)
         m_complete = nullptr;
-    else if (page == m_manualAdd)
+    else if (page == m_manualAdd) {
         m_manualAdd = nullptr;
-    else if (page == m_manualCheck)
+        m_checkCredentials = CheckPageCredentials();
+    } else if (page == m_manualCheck) {
+        m_manualCheck->rememberCredentials(&m_checkCredentials);
         m_manualCheck = nullptr;
+    }
     delete page;
     m_pages->setCurrentIndex(index - 1);
     m_next->setEnabled(true);
@@ -200,7 +203,7 @@ void CAddHardware::nextOnManualRoad(int index)
     case 1:
         m_manualCheck = push(new CManualCheckDevice(m_pages));
         connect(m_manualCheck, &CManualCheckDevice::stateChange, this, &CAddHardware::setBtnState);
-        m_manualCheck->loadDevices(m_manualAdd->addressTable(), m_manualAdd->p2pTable());
+        m_manualCheck->loadDevices(m_manualAdd->addressTable(), m_manualAdd->p2pTable(), m_checkCredentials);
         setBtnState(false, false);
         break;
     case 2:

@@ -385,6 +385,18 @@ void CAutoTableModel::checkTyped(int at)
     rowChanged(at);
 }
 
+int CAutoTableModel::addableCount() const
+{
+    return int(std::count_if(m_rows.begin(), m_rows.end(),
+                             [](const std::unique_ptr<Row>& r) { return r->state == Passed; }));
+}
+
+int CAutoTableModel::checkedCount() const
+{
+    // Only a row that passed is ever ticked.
+    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const std::unique_ptr<Row>& r) { return r->checked; }));
+}
+
 void CAutoTableModel::setAllChecked(bool checked)
 {
     bool changed = false;

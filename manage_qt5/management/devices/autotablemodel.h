@@ -72,6 +72,9 @@ public:
     void clear();
     // Ascending by the column's key; equal keys keep their order.
     void sortByColumn(int column);
+    // Rows that passed and may be added, and how many of them are ticked.
+    int addableCount() const;
+    int checkedCount() const;
     // Checks or unchecks every row that passed.
     void setAllChecked(bool checked);
     // "Go": the typed credentials, tried at once.

@@ -630,6 +630,10 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <source>No complete device was typed. Go back to complete or correct the rows.</source>
         <translation>Es wurde kein vollständiges Gerät eingegeben. Gehen Sie zurück, um die Zeilen zu vervollständigen oder zu berichtigen.</translation>
     </message>
+    <message>
+        <source>The user name and password typed here before were dropped: they were changed on the previous page.</source>
+        <translation>Der hier zuvor eingegebene Benutzername und das Kennwort wurden verworfen: Sie wurden auf der vorigen Seite geändert.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 of %n device(s) will be added to your system.</source>
         <translation>

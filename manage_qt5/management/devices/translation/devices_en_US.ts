@@ -630,6 +630,10 @@ example 80,8080-8090,81.</translation>
         <source>No complete device was typed. Go back to complete or correct the rows.</source>
         <translation>No complete device was typed. Go back to complete or correct the rows.</translation>
     </message>
+    <message>
+        <source>The user name and password typed here before were dropped: they were changed on the previous page.</source>
+        <translation>The user name and password typed here before were dropped: they were changed on the previous page.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 of %n device(s) will be added to your system.</source>
         <translation>

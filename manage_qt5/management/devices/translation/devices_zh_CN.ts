@@ -620,6 +620,10 @@ example 80,8080-8090,81.</source>
         <source>No complete device was typed. Go back to complete or correct the rows.</source>
         <translation>没有输入完整的设备。请返回补全或更正各行。</translation>
     </message>
+    <message>
+        <source>The user name and password typed here before were dropped: they were changed on the previous page.</source>
+        <translation>之前在此处输入的用户名和密码已被舍弃：它们已在上一页中更改。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 of %n device(s) will be added to your system.</source>
         <translation>

@@ -5,6 +5,7 @@
 #include "addhardware.h"
 #include "addtype.h"
 #include "cedit.h"
+#include "connetthread.h"
 #include "deviceoperation.h"
 #include "login.h"
 #include "management.h"
@@ -196,6 +197,8 @@ private slots:
     void checkPage_channelLimitBoxTellsTheWholeDeviceRule_data() { languages(); }
     void checkPage_channelLimitBoxTellsTheWholeDeviceRule();
     void p2pCheck_boxCountsAndReportedChannels();
+    void p2pCheck_typedPasswordOutlivesBackAndNext_data();
+    void p2pCheck_typedPasswordOutlivesBackAndNext();
     void entryPage_unreadableStoredDevices_data();
     void entryPage_unreadableStoredDevices();
 
@@ -660,6 +663,109 @@ void tst_ManualRoad::checkPage_sameDeviceOnAnotherPortNotStoredTwice()
     QCOMPARE(m_fx.database()->scalar(QStringLiteral("SELECT COUNT(DISTINCT name) FROM devices")).toInt(), 3);
     TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
     QVERIFY(TreeProbe::item(TreeProbe::tree(window), QStringLiteral("Hardware Devices/") + name));
+}
+
+void tst_ManualRoad::p2pCheck_typedPasswordOutlivesBackAndNext_data()
+{
+    QTest::addColumn<QString>("corrected");     // typed on the first check page, then "Try again"
+    QTest::addColumn<QString>("entryUser");     // typed on the entry page after Back; empty: left
+    QTest::addColumn<QString>("entryPassword"); // likewise
+    QTest::addColumn<QString>("rowPassword");   // what the second check page's row starts with
+    QTest::addColumn<bool>("dropped");          // the row says the correction was dropped
+    // The device's account is admin / admin123; the entry page first has "wrong".
+    QTest::newRow("kept") << "admin123" << "" << "" << "admin123" << false;
+    QTest::newRow("entry page's password changed: dropped")
+        << "wrong2" << "" << "admin123" << "admin123" << true;
+    QTest::newRow("entry page's user name changed: dropped")
+        << "admin123" << "guest" << "" << "wrong" << true;
+    QTest::newRow("entry page changed to the same password") << "admin123" << "" << "admin123" << "admin123" << false;
+}
+
+// A password corrected on the check page is the row's when the user goes
+// back to the entry page and on again; the device is stored with it.
+void tst_ManualRoad::p2pCheck_typedPasswordOutlivesBackAndNext()
+{
+    QFETCH(QString, corrected);
+    QFETCH(QString, entryUser);
+    QFETCH(QString, entryPassword);
+    QFETCH(QString, rowPassword);
+    QFETCH(bool, dropped);
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString note = QCoreApplication::translate(
+        "CManualCheckDevice",
+        "The user name and password typed here before were dropped: they were changed on the previous page.");
+    QStringList steps;
+    QString secondPassword;
+    QString secondStatus;
+    int secondState = 0;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        QWidget* page = WizardRunner::currentPage(wizard);
+        if (qobject_cast<CAddType*>(page) && steps.isEmpty()) {
+            steps << "type";
+            QTest::mouseClick(page->findChild<QLabel*>(QStringLiteral("lbManual")), Qt::LeftButton);
+        } else if (auto* entry = qobject_cast<CManualAddDevice*>(page)) {
+            QApplication::setActiveWindow(wizard);
+            if (steps.last() == QLatin1String("type")) {
+                steps << "entry";
+                fillSerial(entry->p2pTable(), 0, QStringLiteral("P2P1"), QStringLiteral("wrong"));
+            } else if (steps.last() == QLatin1String("back")) {
+                steps << "entry again";
+                if (!entryUser.isEmpty())
+                    setText(entry->p2pTable()->row(0), "edtHeadUser", entryUser);
+                if (!entryPassword.isEmpty())
+                    setText(entry->p2pTable()->row(0), "edtHeadPass", entryPassword);
+            } else {
+                return;
+            }
+            QTest::mouseClick(WizardRunner::button(wizard, "btnNext"), Qt::LeftButton);
+        } else if (auto* check = qobject_cast<CManualCheckDevice*>(page)) {
+            CP2PCheckModel* row = check->p2pTable()->row(0);
+            if (!row || !row->finished())
+                return;
+            auto* password = row->findChild<QLineEdit*>(QStringLiteral("edtHeadPass"));
+            if (steps.last() == QLatin1String("entry")) {
+                if (row->state() != CConnetThread::Failed)
+                    return;
+                steps << "corrected";
+                password->clear();
+                QTest::keyClicks(password, corrected);
+                QTest::mouseClick(row->tryAgainButton(), Qt::LeftButton);
+            } else if (steps.last() == QLatin1String("corrected")) {
+                steps << "back";
+                QTest::mouseClick(WizardRunner::button(wizard, "btnPrevious"), Qt::LeftButton);
+            } else if (steps.last() == QLatin1String("entry again")) {
+                steps << "check again";
+                secondPassword = password->text();
+                secondStatus = row->statusText();
+                secondState = row->state();
+                QPushButton* next = WizardRunner::button(wizard, "btnNext");
+                QTest::mouseClick(next->isEnabled() ? next : WizardRunner::button(wizard, "btnCancel"),
+                                  Qt::LeftButton);
+            }
+        } else if (qobject_cast<CAddComplete*>(page) && !steps.contains("done") && WizardRunner::pressOk(wizard)) {
+            steps << "done";
+        }
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(secondPassword, rowPassword);
+    QCOMPARE(secondStatus.contains(note), dropped);
+    const bool connects = rowPassword == QLatin1String("admin123") && entryUser.isEmpty();
+    QCOMPARE(secondState, connects ? int(CConnetThread::Connected) : int(CConnetThread::Failed));
+    if (!connects) {
+        QCOMPARE(m_fx.count("devices"), 0);
+        return;
+    }
+    QCOMPARE(steps, QStringList({ "type", "entry", "corrected", "back", "entry again", "check again", "done" }));
+    const QList<QByteArray> stored = m_fx.rows("devices");
+    QCOMPARE(stored.size(), 1);
+    const auto device = recordFrom<__tagZkDeviceParam>(stored.at(0));
+    QCOMPARE(txt(device.serialNumber), QStringLiteral("P2P1"));
+    QCOMPARE(txt(device.userName), QStringLiteral("admin"));
+    QCOMPARE(txt(device.password), QStringLiteral("admin123"));
 }
 
 void tst_ManualRoad::languages()
