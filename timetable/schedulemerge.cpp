@@ -54,6 +54,27 @@ ScheduleMerge::ScheduleMerge(const std::vector<__tagZkSchedulesInfo>& working,
             m_hasCurrent = true;
         }
     }
+    findTaken(stored, storedCount);
+}
+
+void ScheduleMerge::findTaken(const __tagZkSchedulesInfo* stored, int storedCount)
+{
+    // Each schedule's name as the save would leave it, by GUID.
+    QHash<QString, QString> names;
+    for (int i = 0; i < storedCount; ++i)
+        names.insert(guidOf(stored[i]), RecordField::text(stored[i].name));
+    for (const auto* written : { &m_changed, &m_added })
+        for (const __tagZkSchedulesInfo& record : *written)
+            names.insert(guidOf(record), RecordField::text(record.name));
+    // Only a name the save brings: one stored twice already is not the user's doing.
+    for (const auto* written : { &m_changed, &m_added })
+        for (const __tagZkSchedulesInfo& record : *written) {
+            const QString name = RecordField::text(record.name);
+            const __tagZkSchedulesInfo* now = findStored(stored, storedCount, guidOf(record));
+            if ((!now || RecordField::text(now->name) != name) && names.keys(name).size() > 1
+                && !m_taken.contains(name))
+                m_taken << name;
+        }
 }
 
 const __tagZkSchedulesInfo* ScheduleMerge::current() const

@@ -30,14 +30,20 @@ public:
     // Names of the schedules the save would write (changed, or applied to
     // the camera) that are no longer stored: then nothing may be written.
     const QStringList& gone() const { return m_gone; }
+    // Names the save would store that another stored schedule has now:
+    // then nothing may be written, or two schedules would share a name.
+    const QStringList& taken() const { return m_taken; }
     // The applied schedule as it is to be stored; null when there is none
     // or it is gone.
     const __tagZkSchedulesInfo* current() const;
 
 private:
+    void findTaken(const __tagZkSchedulesInfo* stored, int storedCount);
+
     std::vector<__tagZkSchedulesInfo> m_changed;
     std::vector<__tagZkSchedulesInfo> m_added;
     QStringList m_gone;
+    QStringList m_taken;
     __tagZkSchedulesInfo m_current;
     bool m_hasCurrent = false;
 };

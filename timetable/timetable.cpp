@@ -47,6 +47,8 @@ const int kUnread = -3;
 const int kGone = -4;
 // The schedule to be deleted is used by a camera: nothing was deleted.
 const int kInUse = -5;
+// Another window stored a schedule of the name meanwhile: nothing was written.
+const int kNameTaken = -6;
 
 using RecordField::zeroed;
 
@@ -507,6 +509,10 @@ void CTimetable::renameCurrentSchedule()
         warn(tr("The schedule %1 was removed elsewhere; its changes were not saved.").arg(oldName), tr("OK"));
         return;
     }
+    if (result == kNameTaken) {
+        warn(tr("Name already exists"), tr("OK"));
+        return;
+    }
     if (result == -1 || result == kUnread) {
         warn(tr("Rename the schedule failed!"), tr("OK"));
         return;
@@ -540,15 +546,21 @@ int CTimetable::writeRename(const QString& guid, const QString& name)
     if (!stored)
         return kUnread;
     bool found = false;
+    bool taken = false;
     __tagZkSchedulesInfo written = zeroed<__tagZkSchedulesInfo>();
-    for (int i = 0; i < stored->count && !found; ++i)
+    for (int i = 0; i < stored->count; ++i) {
         if (guidOf(stored->list[i]) == guid) {
             written = stored->list[i];
             found = true;
+        } else if (nameOf(stored->list[i]) == name) {
+            taken = true;
         }
+    }
     info->ReleaseSchedulesInfoList(stored);
     if (!found)
         return kGone;
+    if (taken)
+        return kNameTaken;
     RecordField::setText(written.name, name);
     if (CDeviceOperation::logWrite("rename schedule", 1, info->SetSchedulesInfo(requestType(Modify), &written, 1)) < 0)
         return -1;
@@ -678,6 +690,10 @@ bool CTimetable::saveCurrentSchedule()
              tr("OK"));
         return false;
     }
+    if (result == kNameTaken) {
+        warn(tr("Name already exists"), tr("OK"));
+        return false;
+    }
     if (result == -1) {
         warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
@@ -717,6 +733,8 @@ int CTimetable::writeSchedules(std::vector<__tagZkSchedulesInfo>& written, QStri
         *gone = merge.gone();
         return kGone;
     }
+    if (!merge.taken().isEmpty())
+        return kNameTaken;
 
     std::vector<__tagZkSchedulesInfo> changed = merge.changed();
     std::vector<__tagZkSchedulesInfo> added = merge.added();

@@ -1,6 +1,7 @@
 #include "deviceoperation.h"
 
 #include "recordfield.h"
+#include "storeddevicesnapshot.h"
 #include "systeminfo.h"
 #include "writetransaction.h"
 #include "zkclientsdk.h"
@@ -1023,14 +1024,31 @@ ZK_DEVICE_NET_PARAM CDeviceOperation::getNetParam(ZK_DEVICE_PARAM device)
 
 // ---- free functions --------------------------------------------------------------
 
+namespace {
+
+// The stored devices the duplicate checks compare with: the snapshot a page
+// holds, else read now; false when neither is known.
+bool storedForChecks(QVector<__tagZkDeviceParam>* devices)
+{
+    if (const StoredDeviceSnapshot* snapshot = StoredDeviceSnapshot::current()) {
+        *devices = snapshot->devices();
+        return snapshot->known();
+    }
+    Held<__tagZkDeviceParamList> held = localServerDevices(CSystemInfo::GetInstence());
+    for (int d = 0; d < held.count(); ++d)
+        devices->append(held.at(d));
+    return held.answered();
+}
+
+} // namespace
+
 int checkDeviceRepeat(const QString& address, int port)
 {
-    {
-        Held<__tagZkDeviceParamList> devices = localServerDevices(CSystemInfo::GetInstence());
-        for (int d = 0; d < devices.count(); ++d)
-            if (devices.at(d).port == port && RecordField::text(devices.at(d).address) == address)
-                return -1;
-    }
+    QVector<__tagZkDeviceParam> devices;
+    const bool known = storedForChecks(&devices);
+    for (const __tagZkDeviceParam& device : devices)
+        if (device.port == port && RecordField::text(device.address) == address)
+            return -1;
     for (int i = 0; i < pendingDeviceAddresses.size(); ++i) {
         if (pendingDeviceAddresses.at(i) != address || i >= pendingDevicePorts.size())
             continue;
@@ -1039,34 +1057,35 @@ int checkDeviceRepeat(const QString& address, int port)
         if (ok && pendingPort == port)
             return -2;
     }
-    return 0;
+    return known ? 0 : -3;
 }
 
 int checkP2PDeviceRepeat(const QString& serialNumber)
 {
-    {
-        Held<__tagZkDeviceParamList> devices = localServerDevices(CSystemInfo::GetInstence());
-        for (int d = 0; d < devices.count(); ++d) {
-            const __tagZkDeviceParam& device = devices.at(d);
-            if ((device.deviceKind == ZK_KIND_P2P_108 || device.deviceKind == ZK_KIND_P2P_110)
-                && RecordField::text(device.serialNumber) == serialNumber)
-                return -1;
-        }
+    QVector<__tagZkDeviceParam> devices;
+    const bool known = storedForChecks(&devices);
+    for (const __tagZkDeviceParam& device : devices) {
+        if ((device.deviceKind == ZK_KIND_P2P_108 || device.deviceKind == ZK_KIND_P2P_110)
+            && RecordField::text(device.serialNumber) == serialNumber)
+            return -1;
     }
-    return pendingDeviceAddresses.contains(serialNumber) ? -2 : 0;
+    if (pendingDeviceAddresses.contains(serialNumber))
+        return -2;
+    return known ? 0 : -3;
 }
 
 int checkSerialRepeat(const QString& serialNumber)
 {
     if (serialNumber.isEmpty())
         return 0;
-    {
-        Held<__tagZkDeviceParamList> devices = localServerDevices(CSystemInfo::GetInstence());
-        for (int d = 0; d < devices.count(); ++d)
-            if (RecordField::text(devices.at(d).serialNumber) == serialNumber)
-                return -1;
-    }
-    return pendingDeviceSerials.contains(serialNumber) ? -2 : 0;
+    QVector<__tagZkDeviceParam> devices;
+    const bool known = storedForChecks(&devices);
+    for (const __tagZkDeviceParam& device : devices)
+        if (RecordField::text(device.serialNumber) == serialNumber)
+            return -1;
+    if (pendingDeviceSerials.contains(serialNumber))
+        return -2;
+    return known ? 0 : -3;
 }
 
 void base64Encode(const char* data, int length, char* output)

@@ -126,7 +126,10 @@ private:
 // The SDK callback of searches and set calls; user is the CDeviceOperation.
 DEVICEOPERATION_EXPORT int deviceSdkCallback(int handle, int messageType, void** data, void* user);
 
-// -1 the database holds the device, -2 another pending row holds it, 0 free.
+// -1 the database holds the device, -2 another pending row holds it, 0 free,
+// -3 not held by a pending row but the stored devices could not be read:
+// whether the database holds it is not known. While a StoredDeviceSnapshot
+// exists they compare with it instead of reading the database.
 DEVICEOPERATION_EXPORT int checkDeviceRepeat(const QString& address, int port);
 DEVICEOPERATION_EXPORT int checkP2PDeviceRepeat(const QString& serialNumber);
 // The same codes for the serial number a device reported, whatever its kind,

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QVariant>
 #include <QVBoxLayout>
 
 static const char* const kSettingsFile = "OrvelManagementConfig.ini";
@@ -127,9 +128,12 @@ void CInfoSet::setLanguage()
     }
     code.remove(QStringLiteral("m_")).remove(QStringLiteral(".qm"));
 
+    const QString key = QStringLiteral("Language/Language");
+    QVariant previous;
     {
         QSettings settings(QString::fromLatin1(kSettingsFile), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Language/Language"), code);
+        previous = settings.value(key);
+        settings.setValue(key, code);
     }
 
     const int answer = TextMessageBox::information(
@@ -137,10 +141,27 @@ void CInfoSet::setLanguage()
         tr("The application must be restarted before the new language settings are applied, Whether to restart?"),
         { tr("Ok"), tr("Cancel") }, 0);
     // Refused by a page: the new language waits for the next start.
-    if (answer == 0 && (!m_mayLeave || m_mayLeave())) {
+    if (answer != 0) {
+        close();
+        return;
+    }
+    if (!m_mayLeave || m_mayLeave()) {
         qDebug().noquote() << "Restart requested: language changed to" << code;
         QCoreApplication::exit(773);
-    } else {
-        close();
+        return;
     }
+    // A page refused to be left, so the program goes on as it is. The
+    // new code would otherwise switch the language at some later restart
+    // (a Log Out) that nobody connects with this choice.
+    {
+        QSettings settings(QString::fromLatin1(kSettingsFile), QSettings::IniFormat);
+        if (previous.isValid())
+            settings.setValue(key, previous);
+        else
+            settings.remove(key);
+    }
+    qDebug().noquote() << "Language change to" << code << "not made: a page kept the program from restarting";
+    TextMessageBox::information(this, tr("Orvel"),
+                                tr("The program was not restarted, so the language was not changed."), {tr("OK")});
+    close();
 }

@@ -314,7 +314,11 @@ void Management::createPages()
 
     m_hardwarePage = new CDeviceInfo;
     m_pages->addWidget(m_hardwarePage);
-    connect(m_hardwarePage, &CDeviceInfo::dataChange, this, &Management::upDeviceTree);
+    // A device edited from the page: the tree and the page in front both show what is stored now.
+    connect(m_hardwarePage, &CDeviceInfo::dataChange, this, [this] {
+        upDeviceTree();
+        refreshHardwarePage();
+    });
 
     m_cameraPage = new CCameraSet;
     m_pages->addWidget(m_cameraPage);
@@ -923,6 +927,7 @@ bool Management::leaveForCommand()
 {
     if (leaveShownPage(m_tree->currentItem()))
         return true;
+    holdShownItem(m_tree->currentItem());
     checkShownTaskButton();
     return false;
 }
@@ -951,8 +956,49 @@ void Management::checkShownTaskButton()
         button->setChecked(button == shown);
 }
 
-void Management::holdShownItem(QTreeWidgetItem* shown)
+QWidget* Management::pageOf(const QTreeWidgetItem* item) const
 {
+    switch (itemType(item)) {
+    case Rules::RootItem:
+        return m_welcomePage;
+    case Rules::HardwareGroupItem:
+    case Rules::DeviceItem:
+        return m_hardwarePage;
+    case Rules::CameraItem:
+        return m_cameraPage;
+    case Rules::StorageGroupItem:
+    case Rules::StorageCameraItem:
+        return m_storagePage;
+    case Rules::UsersGroupItem:
+    case Rules::UserItem:
+        return m_usersPage;
+    default:
+        return nullptr;
+    }
+}
+
+QTreeWidgetItem* Management::shownPageItem(QTreeWidgetItem* left) const
+{
+    QWidget* page = m_pages->currentWidget();
+    if (left && pageOf(left) == page)
+        return left;
+    // A summary brought forward by its task button: the tree's current item
+    // is the root or none, and the summary's item is its group.
+    if (page == m_storagePage)
+        return m_storageGroup;
+    if (page == m_usersPage)
+        return m_usersGroup;
+    if (page == m_hardwarePage)
+        return m_hardwareGroup;
+    return nullptr;
+}
+
+void Management::holdShownItem(QTreeWidgetItem* left)
+{
+    QTreeWidgetItem* shown = shownPageItem(left);
+    // A page beside no tree has no item to show.
+    if (!shown)
+        return;
     {
         const QSignalBlocker quiet(m_tree);
         m_tree->setCurrentItem(shown);
@@ -968,7 +1014,7 @@ void Management::holdShownItem(QTreeWidgetItem* shown)
 
 void Management::closeEvent(QCloseEvent* event)
 {
-    if (!leaveShownPage(m_tree->currentItem())) {
+    if (!leaveForCommand()) {
         event->ignore();
         return;
     }

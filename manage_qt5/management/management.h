@@ -96,8 +96,8 @@ private:
     void removeAllGroups();
     void showOnlyGroup(void (Management::*build)());
     void showHardwareSummary();
-    // After devices were added: the hardware page, when in front, and the
-    // counts below it show what is stored now.
+    // After devices were added or edited: the hardware page, when in front,
+    // and the counts below it show what is stored now.
     void refreshHardwarePage();
     void showStorageSummary();
     void showUsersSummary();
@@ -118,13 +118,19 @@ private:
     // changes. False when its save was refused and the page, with its
     // edits, has to stay in front.
     bool leaveShownPage(const QTreeWidgetItem* shownItem);
-    // The same for a command of the strip or the menus; when the page stays,
-    // the strip checks the task button of the page in front again.
+    // The same for a command of the strip or the menus, or the window's
+    // close; when the page stays, the tree chooses its item and the strip
+    // checks its task button again.
     bool leaveForCommand();
     void checkShownTaskButton();
-    // The item of the page in front is current again, and selected once the
-    // click that chose another item has been handled.
-    void holdShownItem(QTreeWidgetItem* shown);
+    // After a refused save, whichever way the page was left: the item of the
+    // page in front is current again, and selected once the click that chose
+    // another item has been handled. left is the tree's item being left.
+    void holdShownItem(QTreeWidgetItem* left);
+    // The tree's item of the page in front: left when it shows that page,
+    // else the group of the summary in front; null for a page without one.
+    QTreeWidgetItem* shownPageItem(QTreeWidgetItem* left) const;
+    QWidget* pageOf(const QTreeWidgetItem* item) const;
     // The hardware group built again with the same item chosen, without
     // leaving its page; when that item is gone its page is left.
     void rebuildHardwareGroup();

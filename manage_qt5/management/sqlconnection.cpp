@@ -44,7 +44,16 @@ SqlConnection SqlConnection::fromSettings(QSettings& settings, QStringList* refu
     SqlConnection c{};
     c.complete = readText(settings, "/SQL/HOST", "127.0.0.1", c.host, refusedKeys);
     const QString port = settings.value(QStringLiteral("/SQL/PORT"), QString()).toString();
-    c.port = port.isEmpty() ? 34176 : port.toInt(nullptr, 10);
+    bool numeric = true;
+    c.port = port.isEmpty() ? 34176 : port.toInt(&numeric, 10);
+    // Read as 0, or passed on out of range, it would reach no database or
+    // some other one: refused as a text too long is.
+    if (!numeric || c.port < 1 || c.port > 65535) {
+        if (refusedKeys)
+            refusedKeys->append(QStringLiteral("/SQL/PORT"));
+        c.port = 34176;
+        c.complete = false;
+    }
     c.complete = readText(settings, "/SQL/USER", "marlow", c.user, refusedKeys) && c.complete;
     c.complete = readText(settings, "/SQL/PASS", "739204", c.password, refusedKeys) && c.complete;
     c.complete = readText(settings, "/SQL/NAME", "farsight", c.database, refusedKeys) && c.complete;

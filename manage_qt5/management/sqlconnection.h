@@ -15,14 +15,14 @@ struct SqlConnection
     char user[64];
     char password[64];
     char database[64];
-    // False when a key was too long: then these are not the settings' values
-    // and nothing may connect with them.
+    // False when a key was too long or the port no port number: then these
+    // are not the settings' values and nothing may connect with them.
     bool complete;
 
     // "/SQL/HOST", "/SQL/PORT", "/SQL/USER", "/SQL/PASS" and "/SQL/NAME";
-    // an absent or empty key takes its default, a port that is no number
-    // gives 0. A text too long for its buffer is refused: its key is named
-    // in refusedKeys and the result is not complete.
+    // an absent or empty key takes its default. A text too long for its
+    // buffer, and a port that is no decimal number from 1 to 65535, are
+    // refused: the key is named in refusedKeys and the result is not complete.
     static SqlConnection fromSettings(QSettings& settings, QStringList* refusedKeys = nullptr);
     // The same from "OrvelManagementConfig.ini" in the working folder.
     static SqlConnection fromSettingsFile(QStringList* refusedKeys = nullptr);

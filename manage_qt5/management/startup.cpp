@@ -146,11 +146,15 @@ int Startup::run(VacApplication& app, const QStringList& arguments)
     SqlConnection::setCurrent(sql);
     // A value cut to fit, or replaced by its default, would reach some other
     // database: refuse it and say which key it is.
+    const auto refusal = [](const QString& key) -> const char* {
+        return key == QLatin1String("/SQL/PORT") ? QT_TRANSLATE_NOOP("main", "The value of %1 in %2 is no port number.")
+                                                 : QT_TRANSLATE_NOOP("main", "The value of %1 in %2 is too long.");
+    };
     for (const QString& key : refused) {
-        qWarning().noquote() << "The value of" << key << "is too long; the database is not connected";
+        qWarning().noquote() << QString::fromLatin1(refusal(key)).arg(key, QLatin1String(settingsFile))
+                             << "The database is not connected.";
         QMessageBox::warning(nullptr, QCoreApplication::translate("main", "Warning"),
-                             QCoreApplication::translate("main", "The value of %1 in %2 is too long.")
-                                 .arg(key, QLatin1String(settingsFile)),
+                             QCoreApplication::translate("main", refusal(key)).arg(key, QLatin1String(settingsFile)),
                              QMessageBox::Ok);
     }
     // The password stays out of the log.
@@ -169,9 +173,8 @@ int Startup::run(VacApplication& app, const QStringList& arguments)
             QStringList shown;
             QStringList logged;
             for (const QString& key : refused) {
-                shown << QCoreApplication::translate("main", "The value of %1 in %2 is too long.")
-                             .arg(key, QLatin1String(settingsFile));
-                logged << QStringLiteral("The value of %1 in %2 is too long.").arg(key, QLatin1String(settingsFile));
+                shown << QCoreApplication::translate("main", refusal(key)).arg(key, QLatin1String(settingsFile));
+                logged << QString::fromLatin1(refusal(key)).arg(key, QLatin1String(settingsFile));
             }
             reason = shown.join(QLatin1Char('\n'));
             logReason = logged.join(QLatin1Char(' '));

@@ -6,14 +6,29 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
 const char* const recordingService = "Orvel_Server";
-// The file dialogs start at the root of the file system.
-const char* const backupStart = "/BackupData.sql";
+const char* const backupName = "BackupData.sql";
 const char* const sqlFilter = "SQL(*.sql)";
+
+// The folder of the last file chosen for an export or import.
+QString s_lastFolder;
+
+// The file dialogs start in the folder used last, else in the user's home.
+QString backupStart()
+{
+    const QString folder = !s_lastFolder.isEmpty() && QFileInfo(s_lastFolder).isDir() ? s_lastFolder : QDir::homePath();
+    return QDir(folder).filePath(QLatin1String(backupName));
+}
+
+void remember(const QString& file)
+{
+    s_lastFolder = QFileInfo(file).absolutePath();
+}
 } // namespace
 
 CWait::CWait(QWidget* parent)
@@ -47,22 +62,25 @@ bool CWait::exportOrImport(int mode)
     m_mode = mode;
     QString program;
     QString file;
+    // The box is not up yet: the question and the file dialogs stand over
+    // the window that asked for them, where the user looks.
+    QWidget* over = parentWidget() ? parentWidget() : this;
     if (mode == 0) {
-        file = QFileDialog::getSaveFileName(this, tr("Export Configuration"), QLatin1String(backupStart),
-                                            QLatin1String(sqlFilter));
+        file = QFileDialog::getSaveFileName(over, tr("Export Configuration"), backupStart(), QLatin1String(sqlFilter));
         if (file.isEmpty())
             return false;
+        remember(file);
         program = QStringLiteral("%1%2").arg(QDir::currentPath(), QStringLiteral("/Database/bin/mysqldump"));
     } else {
-        const int answer = TextMessageBox::warning(this, tr("Orvel"),
+        const int answer = TextMessageBox::warning(over, tr("Orvel"),
                                                    tr("This action will overwrite the current data, to determine whether"),
                                                    {tr("Yes"), tr("No")});
         if (answer != 0)
             return false;
-        file = QFileDialog::getOpenFileName(this, tr("Import Configuration"), QLatin1String(backupStart),
-                                            QLatin1String(sqlFilter));
+        file = QFileDialog::getOpenFileName(over, tr("Import Configuration"), backupStart(), QLatin1String(sqlFilter));
         if (file.isEmpty())
             return false;
+        remember(file);
         program = QStringLiteral("%1%2").arg(QDir::currentPath(), QStringLiteral("/Database/bin/mysql"));
     }
 

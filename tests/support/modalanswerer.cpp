@@ -107,6 +107,8 @@ void ModalAnswerer::poll()
     seen.detail = box ? box->detailedText() : QString();
     seen.informative = read(box ? box->informativeText() : QString());
     seen.icon = box ? int(box->icon()) : 0;
+    if (files)
+        seen.directory = files->directory().absolutePath();
     if (QWidget* owner = modal->parentWidget())
         seen.owner = QString::fromLatin1(owner->window()->metaObject()->className());
 

@@ -29,6 +29,7 @@ public:
         QString informative;   // a message box's informative text, shown under its text
         int icon = 0;      // a message box's QMessageBox::Icon
         QString owner;     // class of the window it was parented to; empty for none
+        QString directory; // a file dialog's folder when it came up
     };
 
     explicit ModalAnswerer(Policy policy = WaitForAnswers, QObject* parent = nullptr);

@@ -107,6 +107,8 @@ private slots:
     void deletedElsewhereIsNeverStoredAgain_data();
     void deletedElsewhereIsNeverStoredAgain();
     void deleteChecksUseAtTheDelete();
+    void nameTakenMeanwhileRefused_data();
+    void nameTakenMeanwhileRefused();
     void namesLikeCommandsRefused_data();
     void namesLikeCommandsRefused();
     void shippedCommandWordsRefused();
@@ -405,6 +407,48 @@ void TestTimetableOtherWriter::deleteChecksUseAtTheDelete()
     QCOMPARE(parts.entries(), (QStringList { "Add new...", "Nights", "Workdays" }));
     QCOMPARE(parts.profiles->currentText(), QStringLiteral("Nights"));
     QCOMPARE(changes.count(), 0);
+}
+
+void TestTimetableOtherWriter::nameTakenMeanwhileRefused_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("added here, then OK") << "add";
+    QTest::newRow("renamed here") << "rename";
+}
+
+// The other client stores a schedule of the name the user gives one here,
+// after the dialog looked at its list: the save writes nothing and says so,
+// and no two schedules share the name.
+void TestTimetableOtherWriter::nameTakenMeanwhileRefused()
+{
+    QFETCH(QString, route);
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
+    CTimetable dialog(false);
+    dialog.setInfo(true);
+    dialog.show();
+    Parts parts(dialog);
+    parts.choose(QStringLiteral("Nights"));
+    if (route == QLatin1String("add")) {
+        script.type(QStringLiteral("Late shift"));
+        parts.choose(QStringLiteral("Add new..."));
+        QCOMPARE(parts.profiles->currentText(), QStringLiteral("Late shift"));
+    }
+    const __tagZkSchedulesInfo other = schedule(QStringLiteral("{0f0f0f0f-0000-4000-8000-00000000beef}"),
+                                                QStringLiteral("Late shift"), kNightsText);
+    QCOMPARE(CSystemInfo::GetInstence()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &other, 1), 0);
+    const QStringList before = digests();
+
+    script.clear();
+    if (route == QLatin1String("rename"))
+        script.type(QStringLiteral("Late shift"));
+    script.answer(QStringLiteral("OK"));
+    QTest::mouseClick(route == QLatin1String("rename") ? parts.rename : parts.ok, Qt::LeftButton);
+    const QStringList texts = script.texts();
+    QVERIFY2(!texts.isEmpty() && texts.last() == QLatin1String("Name already exists"),
+             qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(digests(), before);
+    QCOMPARE(RecordField::text(stored(kNights).name), QStringLiteral("Nights"));
 }
 
 void TestTimetableOtherWriter::namesLikeCommandsRefused_data()

@@ -2,6 +2,7 @@
 
 #include "cameraread.h"
 #include "pagescrollarea.h"
+#include "returnconfirmsfield.h"
 #include "textmessagebox.h"
 #include "columnfit.h"
 #include "hardinfo.h"
@@ -24,6 +25,7 @@ CAllStorageSet::CAllStorageSet(const QString& cameraName, QWidget* parent)
     : QDialog(parent)
     , m_cameraName(cameraName)
 {
+    ReturnConfirmsField::install(this);
     setWindowTitle(tr("Recording and Storage Properties"));
     m_tree = new QTreeWidget(this);
     m_tree->setColumnCount(1);
@@ -76,7 +78,6 @@ void CAllStorageSet::layOut()
     splitter->setSizes({ m_tree->minimumWidth(), 4 * m_tree->minimumWidth() });
 
     m_ok = new QPushButton(tr("OK"), this);
-    m_ok->setDefault(true);
     m_cancel = new QPushButton(tr("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 5, 10, 5);

@@ -12,6 +12,7 @@
 #include "recordfield.h"
 #include "recordingservice.h"
 #include "recordproperties.h"
+#include "returnconfirmsfield.h"
 #include "textmessagebox.h"
 #include "writetransaction.h"
 
@@ -28,6 +29,7 @@ CCameraProperties::CCameraProperties(const QString& cameraName, QWidget* parent)
     : QDialog(parent)
     , m_cameraName(cameraName)
 {
+    ReturnConfirmsField::install(this);
     setWindowTitle(tr("Camera Properties"));
     createTree();
     createPages();
@@ -95,7 +97,6 @@ void CCameraProperties::layOut()
     splitter->setStretchFactor(1, 1);
 
     m_ok = new QPushButton(tr("OK"), this);
-    m_ok->setDefault(true);
     m_cancel = new QPushButton(tr("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 5, 10, 5);

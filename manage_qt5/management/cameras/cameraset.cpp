@@ -175,6 +175,13 @@ bool CCameraSet::keepEdits()
 
 void CCameraSet::dataIsChange(const QString&)
 {
+    // A field back at what was loaded (a refused folder) leaves nothing to save.
+    if (m_row && !m_row->holdsEdits()) {
+        m_dirty = false;
+        m_pending = false;
+        m_saveTip->hide();
+        return;
+    }
     m_dirty = true;
     m_pending = true;
     m_saveTip->showTip();
@@ -315,6 +322,8 @@ void CCameraSet::followRename()
         name->setText(m_cameraName);
         name->setToolTip(plainTip(m_cameraName));
     }
+    // The picture names the camera too, and the dialog may have switched it off.
+    CameraPreview::playCamera(m_preview, channel);
 }
 
 void CCameraSet::saveConfig(bool save)

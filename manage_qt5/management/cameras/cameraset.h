@@ -62,7 +62,8 @@ private:
     enum SaveOutcome { Saved, ServerRefused, DatabaseFailed, TooLong, NotStored, Unconfirmed };
     SaveOutcome writeRow(const CameraStorageRow& row, const QSet<QString>& confirmed, MissingSchedule::Found* found,
                          QString* tooLong);
-    // The name the camera has now, after a dialog may have renamed it.
+    // The name the camera has now, after a dialog may have renamed it, in
+    // the row and in the picture.
     void followRename();
 
     QString m_channelId;

@@ -61,6 +61,8 @@ CCameraStorageModel::CCameraStorageModel(const QString& channelId, const QString
     connect(m_archivePath, &QPathEditButton::textChanged, this, &CCameraStorageModel::textChanged);
     connect(m_recordPath, &QPathEditButton::textEdited, this, &CCameraStorageModel::textChanged);
     connect(m_archivePath, &QPathEditButton::textEdited, this, &CCameraStorageModel::textChanged);
+    connect(m_recordPath, &QPathEditButton::textReverted, this, &CCameraStorageModel::textChanged);
+    connect(m_archivePath, &QPathEditButton::textReverted, this, &CCameraStorageModel::textChanged);
 }
 
 void CCameraStorageModel::initInfo()
@@ -73,14 +75,7 @@ void CCameraStorageModel::initInfo()
     // A reload while the row holds edits (a schedule editor it opened wrote
     // the camera's row) shows what is stored and keeps what the user changed.
     const CameraStorageRow shown = edited();
-    const __tagZkStorageInfo read = m_record;
-    const bool modeEdited = m_loaded && shown.recordMode != read.recordMode;
-    // No schedule under a mode that wants one is nothing chosen: what is stored shows.
-    const bool scheduleEdited = m_loaded && shown.scheduleName != storedShownSchedule(read)
-                                && !(shown.recordMode >= 2 && shown.scheduleName.isEmpty());
-    const bool retentionEdited = m_loaded && shown.retentionMinutes != read.retentionMinutes;
-    const bool recordPathEdited = m_loaded && shown.recordPath != RecordField::text(read.recordPath);
-    const bool archivePathEdited = m_loaded && shown.archivePath != RecordField::text(read.archivePath);
+    const Edits changed = edits();
 
     // Both read before anything is shown: a read without an answer leaves
     // the row as it was, and the page says why.
@@ -104,17 +99,39 @@ void CCameraStorageModel::initInfo()
     for (const __tagZkStorageInfo& record : records) {
         m_record = record;
         m_loaded = true;
-        const int mode = modeEdited ? shown.recordMode : record.recordMode;
+        const int mode = changed.mode ? shown.recordMode : record.recordMode;
         m_recordMode->setCurrentIndex(mode);
-        const QString schedule = scheduleEdited ? shown.scheduleName : storedShownSchedule(record);
+        const QString schedule = changed.schedule ? shown.scheduleName : storedShownSchedule(record);
         m_schedule->setCurrentIndex(schedule.isEmpty() ? -1 : m_schedule->findText(schedule));
         m_schedule->setEnabled(mode >= 2);
         m_currentSchedule = m_schedule->currentText();
         // Stored folders are shown as they are: nothing is made or probed on display.
-        m_recordPath->setText(recordPathEdited ? shown.recordPath : RecordField::text(record.recordPath));
-        m_archivePath->setText(archivePathEdited ? shown.archivePath : RecordField::text(record.archivePath));
-        m_retention->setText(QString::number(retentionEdited ? shown.retentionMinutes : record.retentionMinutes));
+        m_recordPath->setText(changed.recordPath ? shown.recordPath : RecordField::text(record.recordPath));
+        m_archivePath->setText(changed.archivePath ? shown.archivePath : RecordField::text(record.archivePath));
+        m_retention->setText(QString::number(changed.retention ? shown.retentionMinutes : record.retentionMinutes));
     }
+}
+
+CCameraStorageModel::Edits CCameraStorageModel::edits() const
+{
+    Edits changed;
+    if (!m_loaded)
+        return changed;
+    const CameraStorageRow shown = edited();
+    changed.mode = shown.recordMode != m_record.recordMode;
+    // No schedule under a mode that wants one is nothing chosen: what is stored shows.
+    changed.schedule = shown.scheduleName != storedShownSchedule(m_record)
+                       && !(shown.recordMode >= 2 && shown.scheduleName.isEmpty());
+    changed.retention = shown.retentionMinutes != m_record.retentionMinutes;
+    changed.recordPath = shown.recordPath != RecordField::text(m_record.recordPath);
+    changed.archivePath = shown.archivePath != RecordField::text(m_record.archivePath);
+    return changed;
+}
+
+bool CCameraStorageModel::holdsEdits() const
+{
+    const Edits changed = edits();
+    return changed.mode || changed.schedule || changed.retention || changed.recordPath || changed.archivePath;
 }
 
 QString CCameraStorageModel::storedShownSchedule(const __tagZkStorageInfo& record)

@@ -25,6 +25,8 @@ public:
     CameraStorageRow edited() const;
     // The row shows a stored row: there is something to edit.
     bool loaded() const { return m_loaded; }
+    // Some field shows other than what was read: there is something to save.
+    bool holdsEdits() const;
     // The last read got no answer from the database; what the row shows
     // (the stored row of an earlier read and its edits, or nothing) stayed.
     bool readFailed() const { return m_readFailed; }
@@ -39,6 +41,15 @@ public slots:
     void initInfo();
 
 private:
+    // Which fields show other than the row as last read.
+    struct Edits {
+        bool mode = false;
+        bool schedule = false;
+        bool retention = false;
+        bool recordPath = false;
+        bool archivePath = false;
+    };
+    Edits edits() const;
     // The schedule a stored row shows: none for "Always" and "Never".
     static QString storedShownSchedule(const __tagZkStorageInfo& record);
 

@@ -61,6 +61,7 @@ void QPathEditButton::checkTyped()
     // An emptied field keeps the folder it had.
     if (typed.isEmpty()) {
         m_path->setText(m_accepted);
+        emit textReverted(m_accepted);
         return;
     }
     validPath(typed);
@@ -92,6 +93,7 @@ void QPathEditButton::validPath(const QString& path)
         // A typed folder that cannot be used goes back to the last one taken.
         m_path->setText(m_accepted);
         FolderCheck::tell(this, refused);
+        emit textReverted(m_accepted);
         return;
     }
     m_path->setText(path);

@@ -25,6 +25,9 @@ signals:
     void textChanged(const QString& path);
     // The user typed in the field; the folder is checked when the typing ends.
     void textEdited(const QString& path);
+    // What was typed or chosen was not taken: the field shows the folder it
+    // had again.
+    void textReverted(const QString& path);
 
 public slots:
     void selPath();

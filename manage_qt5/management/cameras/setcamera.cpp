@@ -4,6 +4,7 @@
 #include "cameraread.h"
 #include "ramodel.h"
 #include "recordset.h"
+#include "returnconfirmsfield.h"
 #include "storagesave.h"
 #include "textinfo.h"
 #include "textmessagebox.h"
@@ -39,6 +40,7 @@ void commitOpenEditor(QTableView* table)
 CSetCamera::CSetCamera(QWidget* parent)
     : QDialog(parent)
 {
+    ReturnConfirmsField::install(this);
     setWindowTitle(tr("Configure Video and Recording"));
     m_header = new CTextInfo(
         tr("<p><span style=\"font-size: 18px;font-weight:bold;\">Configure Video and Recording</p>"),

@@ -7,6 +7,7 @@
 #include "manualadddevice.h"
 #include "manualcheckdevice.h"
 #include "manufacturer.h"
+#include "textmessagebox.h"
 #include "windowonscreen.h"
 
 #include <QHBoxLayout>
@@ -128,10 +129,13 @@ void CAddHardware::previous()
         m_autoAdd = nullptr;
     else if (page == m_complete)
         m_complete = nullptr;
-    else if (page == m_manualAdd)
+    else if (page == m_manualAdd) {
         m_manualAdd = nullptr;
-    else if (page == m_manualCheck)
+        m_checkCredentials = CheckPageCredentials();
+    } else if (page == m_manualCheck) {
+        m_manualCheck->rememberCredentials(&m_checkCredentials);
         m_manualCheck = nullptr;
+    }
     delete page;
     m_pages->setCurrentIndex(index - 1);
     m_next->setEnabled(true);
@@ -160,6 +164,8 @@ void CAddHardware::nextOnScanRoad(int index)
         connect(m_autoAdd, &CAutoAddDevice::searchFinish, this, &CAddHardware::setBtnState);
         m_autoAdd->setIPRanges(m_ipFilter->rows());
         m_autoAdd->setManufacturers(m_manufacturer->manufacturers(), m_manufacturer->multiSegment());
+        if (!m_autoAdd->storedDevicesKnown())
+            tellStoredDevicesUnread();
         m_autoAdd->beginSearch();
         break;
     case 3:
@@ -176,17 +182,28 @@ void CAddHardware::nextOnScanRoad(int index)
     }
 }
 
+void CAddHardware::tellStoredDevicesUnread()
+{
+    // Said once, when the page opens; its marks then show only what is typed twice.
+    TextMessageBox::warning(this, tr("Orvel"),
+                            tr("The stored devices could not be read, so devices that are already stored are not "
+                               "marked here. Adding them will still be refused."),
+                            { tr("OK") });
+}
+
 void CAddHardware::nextOnManualRoad(int index)
 {
     switch (index) {
     case 0:
         m_manualAdd = push(new CManualAddDevice(m_pages));
         connect(m_manualAdd, &CManualAddDevice::stateChange, this, &CAddHardware::setBtnState);
+        if (!m_manualAdd->storedDevicesKnown())
+            tellStoredDevicesUnread();
         break;
     case 1:
         m_manualCheck = push(new CManualCheckDevice(m_pages));
         connect(m_manualCheck, &CManualCheckDevice::stateChange, this, &CAddHardware::setBtnState);
-        m_manualCheck->loadDevices(m_manualAdd->addressTable(), m_manualAdd->p2pTable());
+        m_manualCheck->loadDevices(m_manualAdd->addressTable(), m_manualAdd->p2pTable(), m_checkCredentials);
         setBtnState(false, false);
         break;
     case 2:

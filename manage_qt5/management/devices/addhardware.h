@@ -4,6 +4,8 @@
 #ifndef ADDHARDWARE_H
 #define ADDHARDWARE_H
 
+#include "checkpagecredentials.h"
+
 #include <QDialog>
 
 class CAddComplete;
@@ -39,6 +41,7 @@ private:
     void next();
     void nextOnScanRoad(int index);
     void nextOnManualRoad(int index);
+    void tellStoredDevicesUnread();
     template <typename Page> Page* push(Page* page);
 
     int m_type = 0;
@@ -51,6 +54,8 @@ private:
     CAddComplete* m_complete = nullptr;
     CManualAddDevice* m_manualAdd = nullptr;
     CManualCheckDevice* m_manualCheck = nullptr;
+    // Typed on the check page, for the next one after Back and Next.
+    CheckPageCredentials m_checkCredentials;
     QPushButton* m_previous;
     QPushButton* m_next;
     QPushButton* m_cancel;

@@ -41,6 +41,7 @@ CAutoAddDevice::CAutoAddDevice(QWidget* parent)
             serials.insert(RecordField::text(list->list[i].serialNumber));
         }
         info->ReleaseDeviceParamList(list);
+        m_storedDevicesKnown = true;
     }
     serials.remove(QString());
     m_filter.setKnownAddresses(QSet<QString>(m_knownAddresses.begin(), m_knownAddresses.end()));

@@ -38,6 +38,9 @@ public:
     CDeviceTable* table() const { return m_table; }
     int checkedCount() const { return m_checkedCount; }
     bool scanning() const { return m_scanning; }
+    // Whether the stored devices could be read when the page opened; if not,
+    // a stored device found is not marked (adding it is still refused).
+    bool storedDevicesKnown() const { return m_storedDevicesKnown; }
 
 signals:
     void searchFinish(bool nextEnabled, bool last);
@@ -62,6 +65,7 @@ private:
     void endScan();
 
     CDeviceTable* m_table;
+    bool m_storedDevicesKnown = false;
     QStringList m_knownAddresses;
     QList<CIPFilterModel*> m_ranges;
     QStringList m_manufacturers;

@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QPointer>
 #include <QRunnable>
 #include <QThreadPool>
@@ -136,10 +138,17 @@ int CAutoCheckThread::running()
 void CAutoCheckThread::run()
 {
     const QString address = RecordField::text(m_device.address);
+    // A record that comes with an account that logged in before (the device
+    // was since moved) tries that one first.
+    QList<QPair<QString, QString>> accounts;
+    if (!RecordField::empty(m_device.userName) && !RecordField::empty(m_device.password))
+        accounts.append({ RecordField::text(m_device.userName), RecordField::text(m_device.password) });
+    for (const LoginConfigEntry& entry : DefaultCredentials::read())
+        accounts.append({ DefaultCredentials::userName(entry), DefaultCredentials::password(entry) });
     bool passed = false;
-    for (const LoginConfigEntry& entry : DefaultCredentials::read()) {
-        RecordField::setText(m_device.userName, DefaultCredentials::userName(entry));
-        RecordField::setText(m_device.password, DefaultCredentials::password(entry));
+    for (const auto& account : accounts) {
+        RecordField::setText(m_device.userName, account.first);
+        RecordField::setText(m_device.password, account.second);
         const QString user = RecordField::text(m_device.userName);
         const int handle = ZkSdkConnectDevice(&m_device, 1);
         qDebug().noquote() << "===========ConnectDevice==========>" << address << user << "******" << handle;

@@ -202,6 +202,31 @@ void CAutoTableModel::updateDevice(int at, const ZK_DEVICE_PARAM& device, const 
     rowChanged(at);
 }
 
+void CAutoTableModel::deviceMoved(int at, const ZK_DEVICE_NET_PARAM& settings, const QString& user,
+                                  const QString& password)
+{
+    if (at < 0 || at >= rowCount())
+        return;
+    Row& row = *m_rows[std::size_t(at)];
+    const bool elsewhere = RecordField::text(row.device.address) != RecordField::text(settings.address)
+        || row.device.httpPort != settings.httpPort;
+    row.search = settings;
+    RecordField::setText(row.device.address, RecordField::text(settings.address));
+    row.device.port = settings.httpPort;
+    row.device.httpPort = settings.httpPort;
+    row.device.rtspPort = settings.rtspPort;
+    if (elsewhere) {
+        // The login that passed was at the old place; until one passes at
+        // the new one, the row cannot be added.
+        setChecked(row, false);
+        row.state = Verifying;
+        RecordField::setText(row.device.userName, user);
+        RecordField::setText(row.device.password, password);
+        startCheck(row);
+    }
+    rowChanged(at);
+}
+
 ZK_DEVICE_PARAM CAutoTableModel::device(int row) const
 {
     if (row < 0 || row >= rowCount())
@@ -358,6 +383,18 @@ void CAutoTableModel::checkTyped(int at)
         passed(row, row.device);
     }
     rowChanged(at);
+}
+
+int CAutoTableModel::addableCount() const
+{
+    return int(std::count_if(m_rows.begin(), m_rows.end(),
+                             [](const std::unique_ptr<Row>& r) { return r->state == Passed; }));
+}
+
+int CAutoTableModel::checkedCount() const
+{
+    // Only a row that passed is ever ticked.
+    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const std::unique_ptr<Row>& r) { return r->checked; }));
 }
 
 void CAutoTableModel::setAllChecked(bool checked)

@@ -56,6 +56,10 @@ public:
     void addDevice(const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord);
     // New records for a row: its check starts again on them.
     void updateDevice(int row, const ZK_DEVICE_PARAM& device, const ZK_DEVICE_NET_PARAM& searchRecord);
+    // The device took new network settings: the row shows where it answers
+    // now, and when its address or port changed, its login is checked there
+    // again, first with the account that sent the settings.
+    void deviceMoved(int row, const ZK_DEVICE_NET_PARAM& settings, const QString& user, const QString& password);
     ZK_DEVICE_PARAM device(int row) const;
     int rowOfAddress(const QString& address) const;
     ZK_DEVICE_NET_PARAM searchRecord(int row) const;
@@ -68,6 +72,9 @@ public:
     void clear();
     // Ascending by the column's key; equal keys keep their order.
     void sortByColumn(int column);
+    // Rows that passed and may be added, and how many of them are ticked.
+    int addableCount() const;
+    int checkedCount() const;
     // Checks or unchecks every row that passed.
     void setAllChecked(bool checked);
     // "Go": the typed credentials, tried at once.

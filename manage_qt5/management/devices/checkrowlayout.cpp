@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace CheckRowLayout {
@@ -63,6 +64,18 @@ void place(const QList<QWidget*>& cells, QHBoxLayout* statusLine, const TableCol
 {
     CellWidth::pin(cells, columns);
     statusLine->setContentsMargins(columns.width(0), 0, 0, 0);
+}
+
+void showStatus(QLabel* status, const QString& text, const QString& note)
+{
+    QStringList lines;
+    for (const QString& line : { text, note })
+        if (!line.isEmpty())
+            lines << line;
+    const QString shown = lines.join(QLatin1Char('\n'));
+    status->setText(shown);
+    status->setToolTip(shown);
+    status->setVisible(!shown.isEmpty());
 }
 
 } // namespace CheckRowLayout

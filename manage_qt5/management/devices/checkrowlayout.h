@@ -10,6 +10,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QString;
 class QWidget;
 class TableColumns;
 
@@ -22,6 +23,9 @@ int buttonCellNeed(const QPushButton* tryAgain, const QPushButton* stop);
 QHBoxLayout* build(QWidget* row, const QList<QWidget*>& cells, QLabel* status);
 // Fixes the cells to their columns; the status starts under the second one.
 void place(const QList<QWidget*>& cells, QHBoxLayout* statusLine, const TableColumns& columns);
+// The status of the test, and under it a note that outlives the tests
+// (empty for none); the line hides when both are empty.
+void showStatus(QLabel* status, const QString& text, const QString& note);
 
 } // namespace CheckRowLayout
 

@@ -79,10 +79,14 @@ void CConnetThread::runAddress()
     emit connectState(Failed);
 }
 
-QString CConnetThread::channelNote(int reportedChannels, int typedChannels)
+QString CConnetThread::channelNote(int reportedChannels, int typedChannels, bool countTypable)
 {
     if (reportedChannels <= 0 || reportedChannels == typedChannels)
         return QString();
+    if (!countTypable)
+        return tr("The device reports %n channel(s); it will be added with %1, as its driver takes.", nullptr,
+                  reportedChannels)
+            .arg(tr("%n channel(s)", nullptr, typedChannels));
     return tr("The device reports %n channel(s); it will be added with %1, as typed. To change that, go back.",
               nullptr, reportedChannels)
         .arg(tr("%n channel(s)", nullptr, typedChannels));

@@ -33,8 +33,9 @@ public:
 
     // What a row that passed says when its device reported other channels
     // than typed (the typed count is what is stored); empty when it need
-    // say nothing.
-    static QString channelNote(int reportedChannels, int typedChannels);
+    // say nothing. Going back is offered only where the entry page lets the
+    // count be typed for the row's driver.
+    static QString channelNote(int reportedChannels, int typedChannels, bool countTypable);
 
     // Takes effect before the next connect attempt.
     void requestStop() { m_stop = true; }

@@ -6,6 +6,7 @@
 #include "devicenames.h"
 #include "modifydev.h"
 #include "recordfield.h"
+#include "selectallrule.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -59,12 +60,15 @@ CDeviceTable::CDeviceTable(QWidget* parent)
     header->setSortIndicatorShown(false);
     m_selectAll = new QCheckBox(header);
     m_selectAll->setObjectName(QStringLiteral("cbSelectAll"));
-    m_selectAll->setChecked(true);
     m_selectAll->setMaximumSize(boxSize, boxSize);
     fitColumns();
+    showSelectAll();
 
     connect(m_model, &CAutoTableModel::changeSelCount, this, &CDeviceTable::changeCount);
     connect(m_selectAll, &QCheckBox::clicked, this, &CDeviceTable::allSelect);
+    // A row's box or its check changed, or the rows went.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &CDeviceTable::showSelectAll);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CDeviceTable::showSelectAll);
     connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
         if (section <= CAutoTableModel::PortColumn)
             sortRows(ByManufacturer + section);
@@ -173,7 +177,14 @@ void CDeviceTable::clearRows()
 
 void CDeviceTable::allSelect()
 {
-    m_model->setAllChecked(m_selectAll->isChecked());
+    // The box has toggled itself already; the rows decide what the click means.
+    m_model->setAllChecked(SelectAllRule(m_model->addableCount(), m_model->checkedCount()).clickTicks());
+    showSelectAll();
+}
+
+void CDeviceTable::showSelectAll()
+{
+    SelectAllRule(m_model->addableCount(), m_model->checkedCount()).show(m_selectAll);
 }
 
 void CDeviceTable::sortRows(int code)
@@ -192,8 +203,12 @@ void CDeviceTable::openNetSettings(const QModelIndex& index)
     // The fields and "Go" take a double click as theirs.
     if (!index.isValid() || index.column() > CAutoTableModel::PortColumn)
         return;
+    // The row is found again by its device: checks and sorting may move it meanwhile.
+    const QPersistentModelIndex row(index);
     CModifyDev dialog(m_model->searchRecord(index.row()), this);
     dialog.exec();
+    if (dialog.settingsTaken() && row.isValid())
+        m_model->deviceMoved(row.row(), dialog.takenSettings(), dialog.userName(), dialog.password());
 }
 
 void CDeviceTable::paintEvent(QPaintEvent*)

@@ -56,6 +56,7 @@ protected:
 private:
     void fitColumns();
     void placeSelectAll();
+    void showSelectAll();
     void go(const QModelIndex& index);
     void openNetSettings(const QModelIndex& index);
 

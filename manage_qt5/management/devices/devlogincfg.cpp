@@ -4,6 +4,7 @@
 #include "defaultcredentials.h"
 #include "loginconfigdelegate.h"
 #include "loginconfigmodel.h"
+#include "returnconfirmsfield.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 CDevLoginCfg::CDevLoginCfg(QWidget* parent)
     : QDialog(parent)
 {
+    ReturnConfirmsField::install(this);
     setWindowTitle(tr("Default User Names and Passwords"));
     buildWidgets();
     connect(m_addButton, &QPushButton::clicked, this, &CDevLoginCfg::OnClicked);

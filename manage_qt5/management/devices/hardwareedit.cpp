@@ -28,6 +28,14 @@ HardwareEdit::NameVerdict HardwareEdit::checkName(const QString& text, const QSt
     return NameAccepted;
 }
 
+QString HardwareEdit::storedName(const QString& text)
+{
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
 __tagZkDeviceParam HardwareEdit::apply(const __tagZkDeviceParam& loaded, const HardwareForm& form)
 {
     __tagZkDeviceParam device = loaded;

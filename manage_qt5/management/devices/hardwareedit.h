@@ -30,6 +30,9 @@ public:
     // The name rule: an empty field falls back to the loaded name silently; a
     // name another device has (unused false) is taken; a device may keep its own.
     static NameVerdict checkName(const QString& text, const QString& loadedName, bool unused);
+    // The name as stored: a name typed past the field's cap is cut there and
+    // may end in the blank before the cut; no name keeps blanks at its end.
+    static QString storedName(const QString& text);
 
     // The loaded record with the form's values: the record as the user left
     // it. Peer-to-peer devices keep their address and ports as read: they

@@ -4,6 +4,7 @@
 #include "columnfit.h"
 #include "deviceoperation.h"
 #include "devicenames.h"
+#include "returnconfirmsfield.h"
 #include "textcapvalidator.h"
 #include "hardwareedit.h"
 #include "portvalidator.h"
@@ -69,6 +70,7 @@ CHardwareProperties::CHardwareProperties(const QString& deviceGuid, QWidget* par
     , m_deviceGuid(deviceGuid)
     , m_device(RecordField::zeroed<__tagZkDeviceParam>())
 {
+    ReturnConfirmsField::install(this);
     setWindowTitle(tr("Hardware Properties"));
 
     auto* top = new QLabel(this);
@@ -403,7 +405,9 @@ void CHardwareProperties::repDevInfo()
 
 bool CHardwareProperties::enforceName()
 {
-    const QString text = m_nameEdit->text();
+    const QString text = HardwareEdit::storedName(m_nameEdit->text());
+    if (text != m_nameEdit->text())
+        m_nameEdit->setText(text);
     CDeviceOperation::NameUse use = CDeviceOperation::NameFree;
     if (!text.isEmpty() && text != m_loadedName)
         use = CDeviceOperation().isNameUnused(false, text);

@@ -2,6 +2,8 @@
 #ifndef MANUALADDDEVICE_H
 #define MANUALADDDEVICE_H
 
+#include "storeddevicesnapshot.h"
+
 #include <QWidget>
 
 class CManualDeviceTable;
@@ -16,6 +18,9 @@ public:
 
     CManualDeviceTable* addressTable() const { return m_addressTable; }
     CP2PTable* p2pTable() const { return m_p2pTable; }
+    // Whether the stored devices could be read when the page opened: the
+    // duplicate marks compare with what was read then.
+    bool storedDevicesKnown() const { return m_stored.known(); }
 
 signals:
     void stateChange(bool nextEnabled, bool last);
@@ -25,6 +30,8 @@ public slots:
     void checkP2P(int state);
 
 private:
+    // Read before the tables' rows are made: no keystroke waits for the database.
+    StoredDeviceSnapshot m_stored;
     CManualDeviceTable* m_addressTable;
     CP2PTable* m_p2pTable;
 };

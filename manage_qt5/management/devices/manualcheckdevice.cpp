@@ -1,7 +1,9 @@
 #include "manualcheckdevice.h"
 
 #include "channellimit.h"
+#include "manualcheckmodel.h"
 #include "manualdevicetable.h"
+#include "p2pcheckmodel.h"
 #include "p2pchecktable.h"
 #include "p2ptable.h"
 #include "wizardheading.h"
@@ -65,20 +67,31 @@ void CManualCheckDevice::showCount()
         tr("%1 of %n device(s) will be added to your system.", nullptr, m_total).arg(m_p2pChosen + m_addressChosen));
 }
 
-void CManualCheckDevice::loadDevices(CManualDeviceTable* entryTable, CP2PTable* p2pEntryTable)
+void CManualCheckDevice::loadDevices(CManualDeviceTable* entryTable, CP2PTable* p2pEntryTable,
+                                     const CheckPageCredentials& typedBefore)
 {
     m_total = 0;
     int addressRows = 0;
     int p2pRows = 0;
     for (int i = 0; entryTable && i < entryTable->rowCount(); ++i) {
         if (entryTable->isRowValid(i)) {
-            m_addressTable->addItem(entryTable->rowEntry(i));
+            const Manual_Device_Info handed = entryTable->rowEntry(i);
+            const CheckPageCredentials::Start start = typedBefore.startFor(handed);
+            m_handedAddresses.append(handed);
+            m_addressTable->addItem(start.entry);
+            if (start.outcome == CheckPageCredentials::Dropped)
+                m_addressTable->checkRow(addressRows)->setNote(droppedNote());
             ++addressRows;
         }
     }
     for (int i = 0; p2pEntryTable && i < p2pEntryTable->rowCount(); ++i) {
         if (p2pEntryTable->isRowValid(i)) {
-            m_p2pTable->addItem(p2pEntryTable->rowEntry(i));
+            const Manual_Device_Info handed = p2pEntryTable->rowEntry(i);
+            const CheckPageCredentials::Start start = typedBefore.startFor(handed);
+            m_handedP2P.append(handed);
+            m_p2pTable->addItem(start.entry);
+            if (start.outcome == CheckPageCredentials::Dropped)
+                m_p2pTable->row(p2pRows)->setNote(droppedNote());
             ++p2pRows;
         }
     }
@@ -94,6 +107,19 @@ void CManualCheckDevice::loadDevices(CManualDeviceTable* entryTable, CP2PTable* 
         m_description->setText(tr("No complete device was typed. Go back to complete or correct the rows."));
         emit stateChange(false, false);
     }
+}
+
+QString CManualCheckDevice::droppedNote() const
+{
+    return tr("The user name and password typed here before were dropped: they were changed on the previous page.");
+}
+
+void CManualCheckDevice::rememberCredentials(CheckPageCredentials* into) const
+{
+    for (int i = 0; i < m_handedAddresses.size() && i < m_addressTable->checkRowCount(); ++i)
+        into->remember(m_handedAddresses.at(i), m_addressTable->checkRowEntry(i));
+    for (int i = 0; i < m_handedP2P.size() && i < m_p2pTable->rowCount(); ++i)
+        into->remember(m_handedP2P.at(i), m_p2pTable->rowEntry(i));
 }
 
 void CManualCheckDevice::setCheckCount(int checked)

@@ -2,6 +2,10 @@
 #ifndef MANUALCHECKDEVICE_H
 #define MANUALCHECKDEVICE_H
 
+#include "checkpagecredentials.h"
+#include "manualdeviceinfo.h"
+
+#include <QVector>
 #include <QWidget>
 
 class CManualDeviceTable;
@@ -16,7 +20,12 @@ class CManualCheckDevice : public QWidget
 public:
     explicit CManualCheckDevice(QWidget* parent = nullptr);
 
-    void loadDevices(CManualDeviceTable* entryTable, CP2PTable* p2pEntryTable);
+    // The rows start with the user names and passwords typed on an earlier
+    // check page for the same devices, where those still hold.
+    void loadDevices(CManualDeviceTable* entryTable, CP2PTable* p2pEntryTable,
+                     const CheckPageCredentials& typedBefore = CheckPageCredentials());
+    // What the user typed on this page, for the next one.
+    void rememberCredentials(CheckPageCredentials* into) const;
     bool checkChannelLimit();
     CManualDeviceTable* addressTable() const { return m_addressTable; }
     CP2PCheckTable* p2pTable() const { return m_p2pTable; }
@@ -35,6 +44,7 @@ private:
     void showTesting();
     void showCompleted();
     void showCount();
+    QString droppedNote() const;
 
     CManualDeviceTable* m_addressTable;
     CP2PCheckTable* m_p2pTable;
@@ -46,6 +56,9 @@ private:
     bool m_p2pDone = false;
     bool m_addressDone = false;
     int m_total = 0;
+    // The rows as the entry page handed them over, in the check tables' order.
+    QVector<Manual_Device_Info> m_handedAddresses;
+    QVector<Manual_Device_Info> m_handedP2P;
 };
 
 #endif

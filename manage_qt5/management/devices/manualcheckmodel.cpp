@@ -119,6 +119,18 @@ void CManualCheckModel::setDevice(Manual_Device_Info device)
     startCheck();
 }
 
+void CManualCheckModel::setNote(const QString& note)
+{
+    m_note = note;
+    showStatus(m_statusText);
+}
+
+void CManualCheckModel::showStatus(const QString& text)
+{
+    m_statusText = text;
+    CheckRowLayout::showStatus(m_status, text, m_note);
+}
+
 Manual_Device_Info CManualCheckModel::entry() const
 {
     auto info = RecordField::zeroed<Manual_Device_Info>();
@@ -224,7 +236,7 @@ void CManualCheckModel::setShowState(int state)
         m_selected->setEnabled(false);
         m_address->setEnabled(false);
         setFieldsEnabled(false);
-        m_status->hide();
+        showStatus(QString());
         m_progress->setFormat(tr("Connecting..."));
         m_progress->setValue(5);
         m_progress->show();
@@ -243,7 +255,7 @@ void CManualCheckModel::setShowState(int state)
         m_selected->setChecked(true);
         m_address->setEnabled(false);
         setFieldsEnabled(false);
-        m_status->hide();
+        showStatus(QString());
         m_progress->setFormat(tr("Connected"));
         m_progress->setValue(100);
         m_progress->show();
@@ -261,9 +273,7 @@ void CManualCheckModel::setShowState(int state)
 void CManualCheckModel::showEditable(const QString& text)
 {
     setFieldsEnabled(true);
-    m_status->setText(text);
-    m_status->setToolTip(text);
-    m_status->show();
+    showStatus(text);
     m_progress->hide();
     m_tryAgain->show();
     m_stop->hide();
@@ -271,12 +281,12 @@ void CManualCheckModel::showEditable(const QString& text)
 
 void CManualCheckModel::showChannelNote()
 {
-    const QString text = CConnetThread::channelNote(m_reportedChannels, m_channels->text().toInt());
-    if (text.isEmpty())
-        return;
-    m_status->setText(text);
-    m_status->setToolTip(text);
-    m_status->show();
+    // The two camera drivers keep one channel: going back cannot change the count.
+    const int driver = m_driver->currentIndex();
+    const QString text
+        = CConnetThread::channelNote(m_reportedChannels, m_channels->text().toInt(), driver != 1 && driver != 2);
+    if (!text.isEmpty())
+        showStatus(text);
 }
 
 void CManualCheckModel::setDeviceType(int deviceKind, int protocol)
@@ -298,6 +308,7 @@ void CManualCheckModel::setChnEnabled(int index)
 void CManualCheckModel::btnClicked()
 {
     if (sender() == m_tryAgain) {
+        m_note.clear();
         // A port changed here must pass the checks the entry page made.
         emit aboutToCheck();
         const QString repeat = repeatMessage(checkDeviceRepeat(m_address->text(), m_port->text().toInt()));

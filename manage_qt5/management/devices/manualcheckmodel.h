@@ -27,6 +27,8 @@ public:
     explicit CManualCheckModel(QWidget* parent = nullptr);
 
     void setDevice(Manual_Device_Info device);
+    // A line under the row's status until the user tries again.
+    void setNote(const QString& note);
     void startCheck();
 
     bool passed() const { return m_passed; }
@@ -70,6 +72,7 @@ private:
     void showEditable(const QString& text);
     // A device that passed with other channels than typed: the row says so.
     void showChannelNote();
+    void showStatus(const QString& text);
     void testEnded(int state);
     // The row's message for a result of the duplicate checks, empty for 0.
     QString repeatMessage(int code) const;
@@ -97,6 +100,8 @@ private:
     // Only this test speaks for the row; earlier ones are abandoned.
     QPointer<CConnetThread> m_thread;
     QLabel* m_status;
+    QString m_statusText;
+    QString m_note;
     QProgressBar* m_progress;
     QPushButton* m_tryAgain;
     QPushButton* m_stop;

@@ -145,7 +145,6 @@ void CManualTableModel::setChnEnabled(int index)
 
 void CManualTableModel::strChanged(const QString&)
 {
-    m_message->hide();
     // A port or channel count that is empty or out of range leaves the row incomplete:
     // an empty port would otherwise send a typed address down the peer-to-peer road.
     m_valid = !m_address->text().isEmpty() && !m_user->text().isEmpty() && !m_password->text().isEmpty()
@@ -156,14 +155,15 @@ void CManualTableModel::strChanged(const QString&)
 
 void CManualTableModel::recheckDuplicate()
 {
-    m_message->hide();
     checkDuplicate();
 }
 
 void CManualTableModel::checkDuplicate()
 {
-    if (m_address->text().isEmpty())
+    if (m_address->text().isEmpty()) {
+        m_message->hide();
         return;
+    }
     switch (checkDeviceRepeat(m_address->text(), m_port->text().toInt())) {
     case -2:
         m_message->setText(tr("  Repeat to add equipment"));
@@ -172,6 +172,9 @@ void CManualTableModel::checkDuplicate()
     case -1:
         m_message->setText(tr("  Device already exists"));
         m_message->show();
+        break;
+    case -3:
+        // Whether it is stored is not known now: the mark stays as it was.
         break;
     default:
         m_message->hide();

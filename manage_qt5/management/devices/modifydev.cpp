@@ -5,6 +5,7 @@
 #include "netsettingsform.h"
 #include "portvalidator.h"
 #include "recordfield.h"
+#include "storeddevices.h"
 #include "textmessagebox.h"
 #include "zkclientsdk.h"
 
@@ -40,6 +41,7 @@ QLineEdit* portField(const char* objectName, int port, QWidget* parent)
 CModifyDev::CModifyDev(ZK_DEVICE_NET_PARAM searchRecord, QWidget* parent)
     : QDialog(parent)
     , m_record(searchRecord)
+    , m_takenSettings(searchRecord)
 {
     setWindowTitle(tr("Modify Device Configuration Information"));
     buildWidgets();
@@ -101,6 +103,41 @@ void CModifyDev::buildWidgets()
     grid->addWidget(m_modifyButton, 10, 1);
 }
 
+bool CModifyDev::confirmAddress(const ZK_DEVICE_NET_PARAM& settings)
+{
+    const QString address = RecordField::text(settings.address);
+    if (address == RecordField::text(m_record.address) || address == m_confirmedAddress)
+        return true;
+    StoredDevices stored;
+    QString text;
+    if (!stored.read()) {
+        text = tr("The stored devices could not be read, so it is not known whether another device is stored at "
+                  "%1. Send the settings anyway?")
+                   .arg(address);
+    } else {
+        const QString owner = stored.nameAtAddress(address);
+        if (owner.isNull())
+            return true;
+        text = tr("%1 is the address of the stored device \"%2\": both would be reached there. Send the settings "
+                  "anyway?")
+                   .arg(address, owner);
+    }
+    if (TextMessageBox::warning(this, tr("warning"), text, { tr("Send"), tr("Cancel") }, 1, 1) != 0)
+        return false;
+    m_confirmedAddress = address;
+    return true;
+}
+
+QString CModifyDev::userName() const
+{
+    return m_userEdit->text();
+}
+
+QString CModifyDev::password() const
+{
+    return m_passwordEdit->text();
+}
+
 void CModifyDev::warn(const QString& text)
 {
     TextMessageBox::warning(this, tr("warning"), text, { tr("Ok") });
@@ -128,6 +165,9 @@ void CModifyDev::modifyDev()
         break;
     }
 
+    if (!confirmAddress(form.apply(m_record)))
+        return;
+
     ZK_DEVICE_PARAM device = NetSettingsForm::connection(m_record, m_userEdit->text(), m_passwordEdit->text());
     const int handle = ZkSdkConnectDevice(&device, 1);
     qDebug().noquote() << "ZkSdkConnectDevice: " << handle;
@@ -150,8 +190,12 @@ void CModifyDev::modifyDev()
     ZK_DEVICE_NET_PARAM settings = form.apply(m_record);
     const int set = ZkSdkSetNetParam(handle, ZK_REQ_NET_PARAM_SET, &settings, 1, nullptr, this);
     qDebug().noquote() << "ZkSdkSetNetParam: " << set;
-    if (set < 0)
+    if (set < 0) {
         warn(tr("Modification fails"));
+    } else {
+        m_taken = true;
+        m_takenSettings = settings;
+    }
     close();
     accept();
 }

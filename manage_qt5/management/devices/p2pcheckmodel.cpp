@@ -96,6 +96,18 @@ void CP2PCheckModel::setDevice(Manual_Device_Info device)
     startCheck();
 }
 
+void CP2PCheckModel::setNote(const QString& note)
+{
+    m_note = note;
+    showStatus(m_statusText);
+}
+
+void CP2PCheckModel::showStatus(const QString& text)
+{
+    m_statusText = text;
+    CheckRowLayout::showStatus(m_status, text, m_note);
+}
+
 Manual_Device_Info CP2PCheckModel::entry() const
 {
     auto info = RecordField::zeroed<Manual_Device_Info>();
@@ -148,7 +160,7 @@ void CP2PCheckModel::setShowState(int state)
         m_selected->setChecked(false);
         m_selected->setEnabled(false);
         setFieldsEnabled(false);
-        m_status->hide();
+        showStatus(QString());
         m_progress->setFormat(tr("Connecting..."));
         m_progress->setValue(5);
         m_progress->show();
@@ -160,9 +172,7 @@ void CP2PCheckModel::setShowState(int state)
         const QString text = state == CConnetThread::Stopped ? tr("Stopped") : tr("Unable to connect.");
         m_selected->setEnabled(false);
         setFieldsEnabled(true);
-        m_status->setText(text);
-        m_status->setToolTip(text);
-        m_status->show();
+        showStatus(text);
         m_progress->hide();
         m_tryAgain->show();
         m_stop->hide();
@@ -172,7 +182,7 @@ void CP2PCheckModel::setShowState(int state)
         m_selected->setEnabled(true);
         m_selected->setChecked(true);
         setFieldsEnabled(false);
-        m_status->hide();
+        showStatus(QString());
         m_progress->setFormat(tr("Connected"));
         m_progress->setValue(100);
         m_progress->show();
@@ -189,12 +199,11 @@ void CP2PCheckModel::setShowState(int state)
 
 void CP2PCheckModel::showChannelNote()
 {
-    const QString text = CConnetThread::channelNote(m_reportedChannels, m_channels->text().toInt());
-    if (text.isEmpty())
-        return;
-    m_status->setText(text);
-    m_status->setToolTip(text);
-    m_status->show();
+    // "P2P IPC" keeps one channel: going back cannot change the count.
+    const QString text
+        = CConnetThread::channelNote(m_reportedChannels, m_channels->text().toInt(), m_type->currentIndex() != 0);
+    if (!text.isEmpty())
+        showStatus(text);
 }
 
 void CP2PCheckModel::setDeviceType(int deviceKind, int protocol)
@@ -220,6 +229,7 @@ void CP2PCheckModel::btnClicked()
         if (m_thread)
             m_thread->requestStop();
     } else if (sender() == m_tryAgain) {
+        m_note.clear();
         setShowState(CConnetThread::Testing);
         startCheck();
     }

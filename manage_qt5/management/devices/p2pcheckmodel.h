@@ -27,6 +27,8 @@ public:
     explicit CP2PCheckModel(QWidget* parent = nullptr);
 
     void setDevice(Manual_Device_Info device);
+    // A line under the row's status until the user tries again.
+    void setNote(const QString& note);
     bool connected() const { return m_connected; }
     bool finished() const { return m_finished; }
     bool isChecked() const;
@@ -55,6 +57,7 @@ private:
     void setFieldsEnabled(bool enabled);
     // A device that passed with other channels than typed: the row says so.
     void showChannelNote();
+    void showStatus(const QString& text);
     QList<QWidget*> cells() const;
 
     bool m_connected = false;
@@ -71,6 +74,8 @@ private:
     int m_reportedChannels = 0;
     QPointer<CConnetThread> m_thread;
     QLabel* m_status;
+    QString m_statusText;
+    QString m_note;
     QProgressBar* m_progress;
     QPushButton* m_tryAgain;
     QPushButton* m_stop;

@@ -122,7 +122,6 @@ void CP2PTableModel::isClicked()
 
 void CP2PTableModel::strChanged(const QString&)
 {
-    m_message->hide();
     m_complete = !m_serial->text().isEmpty() && m_channels->hasAcceptableInput() && !m_user->text().isEmpty()
         && !m_password->text().isEmpty();
     emit btnState();
@@ -131,14 +130,15 @@ void CP2PTableModel::strChanged(const QString&)
 
 void CP2PTableModel::recheckDuplicate()
 {
-    m_message->hide();
     checkDuplicate();
 }
 
 void CP2PTableModel::checkDuplicate()
 {
-    if (m_serial->text().isEmpty())
+    if (m_serial->text().isEmpty()) {
+        m_message->hide();
         return;
+    }
     switch (checkP2PDeviceRepeat(m_serial->text())) {
     case -2:
         m_message->setText(tr("  Repeat to add equipment"));
@@ -147,6 +147,9 @@ void CP2PTableModel::checkDuplicate()
     case -1:
         m_message->setText(tr("  Device already exists"));
         m_message->show();
+        break;
+    case -3:
+        // Whether it is stored is not known now: the mark stays as it was.
         break;
     default:
         m_message->hide();

@@ -2,22 +2,19 @@
 
 #include "hardwareedit.h"
 #include "recordfield.h"
-#include "systeminfo.h"
+#include "storeddevicesnapshot.h"
 
 bool StoredDevices::read()
 {
+    QVector<__tagZkDeviceParam> devices;
+    if (!StoredDeviceSnapshot::readAll(&devices))
+        return false;
     m_names.clear();
     m_serials.clear();
     m_addresses.clear();
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    auto filter = RecordField::zeroed<__tagZkDeviceParam>();
-    RecordField::setText(filter.serverGuid, QStringLiteral(ZK_LOCAL_SERVER_GUID));
-    __tagZkDeviceParamList* list = info ? info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false) : nullptr;
-    if (!list)
-        return false;
-    for (int i = 0; i < list->count && list->list; ++i)
-        add(list->list[i]);
-    info->ReleaseDeviceParamList(list);
+    m_namesByAddress.clear();
+    for (const __tagZkDeviceParam& device : qAsConst(devices))
+        add(device);
     return true;
 }
 
@@ -27,8 +24,10 @@ void StoredDevices::add(const __tagZkDeviceParam& device)
     const QString serial = RecordField::text(device.serialNumber);
     if (!serial.isEmpty())
         m_serials.insert(serial);
-    if (!HardwareEdit::isPeerToPeer(device))
+    if (!HardwareEdit::isPeerToPeer(device)) {
         m_addresses.insert({ RecordField::text(device.address), device.port });
+        m_namesByAddress.insert(RecordField::text(device.address), RecordField::text(device.name));
+    }
 }
 
 bool StoredDevices::hasSerial(const QString& serialNumber) const

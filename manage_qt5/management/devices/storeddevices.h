@@ -6,6 +6,7 @@
 
 #include "zkrecords.h"
 
+#include <QHash>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -26,11 +27,15 @@ public:
     // Peer-to-peer devices all share the relay's address: they are told
     // apart by serial number only.
     bool hasAddress(const __tagZkDeviceParam& device) const;
+    // The name of a device stored at that address, on any port (peer-to-peer
+    // devices left out); a null text for none.
+    QString nameAtAddress(const QString& address) const { return m_namesByAddress.value(address); }
 
 private:
     QSet<QString> m_names;
     QSet<QString> m_serials;
     QSet<QPair<QString, int>> m_addresses;
+    QHash<QString, QString> m_namesByAddress;
 };
 
 #endif

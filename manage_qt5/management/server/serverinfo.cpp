@@ -190,8 +190,13 @@ bool CServerInfo::saveInfo()
         return false;
     }
     // The service hears of the new values only once they are committed.
-    if (outcome == Saved)
+    // The page reloads after the restart, so it takes no edit meanwhile:
+    // one made during the wait would be shown, offered and then lost.
+    if (outcome == Saved) {
+        m_table->setEnabled(false);
         restartService();
+        m_table->setEnabled(true);
+    }
     m_saving = false;
     if (!gone.isEmpty())
         TextMessageBox::warning(this, tr("Orvel"),

@@ -132,6 +132,20 @@ void CServicesTable::checkMarker()
     const QString marker = markerPath();
     if (marker.isEmpty() || !QFile::exists(marker))
         return;
+    QFile file(marker);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // The start that left it is still ending: its service is not down yet.
+    if (Rules::markerWriterLives(text))
+        return;
+    if (m_status == SERVICE_STATUS_RUNNING) {
+        // A later start took the port and serves: the marker belongs to a
+        // start that is over, and the running service is left alone.
+        qDebug().noquote() << "Services: the marker of an earlier start is removed, the service runs:"
+                           << QString::fromUtf8(text.left(200)).trimmed();
+        if (!QFile::remove(marker))
+            qWarning().noquote() << "Services: cannot remove" << marker;
+        return;
+    }
     ServiceActions::stop(window(), kRecordingService, "its port is taken");
     if (!QFile::remove(marker))
         qWarning().noquote() << "Services: cannot remove" << marker;

@@ -2,6 +2,8 @@
 
 #include "steward.h"
 
+#include <QByteArrayList>
+#include <QFile>
 #include <QtGlobal>
 
 namespace ServiceStatusRules {
@@ -43,6 +45,26 @@ Action startStopAction(bool polled, int code)
     default:
         return Action::None;
     }
+}
+
+bool markerWriterLives(const QByteArray& markerText)
+{
+    for (const QByteArray& line : markerText.split('\n')) {
+        if (!line.startsWith("pid="))
+            continue;
+        bool ok = false;
+        const qint64 pid = line.mid(4).trimmed().toLongLong(&ok);
+        if (!ok || pid <= 0)
+            return false;
+        // A process that has ended but is not yet reaped counts as ended.
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray fields = stat.readAll();
+        const int close = fields.lastIndexOf(')');
+        return close > 0 && fields.size() > close + 2 && fields.at(close + 2) != 'Z';
+    }
+    return false;
 }
 
 } // namespace ServiceStatusRules

@@ -3,6 +3,8 @@
 #ifndef SERVICESTATUSRULES_H
 #define SERVICESTATUSRULES_H
 
+#include <QByteArray>
+
 namespace ServiceStatusRules {
 
 // Texts are untranslated, in the context "CServicesTable".
@@ -21,6 +23,11 @@ enum class Action { None, Register, Stop, Start };
 // What the start/stop button does after the last poll; before the first
 // poll (polled false) it does nothing.
 Action startStopAction(bool polled, int code);
+
+// The port marker's text names the process that could not take the port
+// ("pid=N" on a line of its own); true while that process still lives. A
+// marker that names none counts as left by a start that is over.
+bool markerWriterLives(const QByteArray& markerText);
 
 } // namespace ServiceStatusRules
 

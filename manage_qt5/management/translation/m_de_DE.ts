@@ -180,6 +180,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>The program was not restarted, so the language was not changed.</source>
+        <translation>Das Programm wurde nicht neu gestartet, daher wurde die Sprache nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>CLogin</name>
@@ -883,6 +887,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The value of %1 in %2 is no port number.</source>
+        <translation>Der Wert von %1 in %2 ist keine Portnummer.</translation>
     </message>
 </context>
 </TS>

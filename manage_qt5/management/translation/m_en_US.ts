@@ -180,6 +180,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>The program was not restarted, so the language was not changed.</source>
+        <translation>The program was not restarted, so the language was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>CLogin</name>
@@ -883,6 +887,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The value of %1 in %2 is no port number.</source>
+        <translation>The value of %1 in %2 is no port number.</translation>
     </message>
 </context>
 </TS>

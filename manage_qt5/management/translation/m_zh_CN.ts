@@ -180,6 +180,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>The program was not restarted, so the language was not changed.</source>
+        <translation>程序未重新启动，因此语言未更改。</translation>
+    </message>
 </context>
 <context>
     <name>CLogin</name>
@@ -880,6 +884,10 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>The value of %1 in %2 is no port number.</source>
+        <translation>%2 中 %1 的值不是端口号。</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "adduser.h"
 
+#include "returnconfirmsfield.h"
 #include "textinfo.h"
 #include "useredit.h"
 
@@ -11,6 +12,7 @@
 CAddUser::CAddUser(QWidget* parent)
     : QDialog(parent)
 {
+    ReturnConfirmsField::install(this);
     setWindowTitle(tr("Add New Users"));
 
     m_stack = new QStackedWidget(this);

@@ -3,13 +3,13 @@
 #include "plaintip.h"
 
 #include "columnroom.h"
-#include "deviceoperation.h"
 #include "login.h"
 #include "plaintip.h"
 #include "recordfield.h"
 #include "systeminfo.h"
 #include "textcapvalidator.h"
 #include "textmessagebox.h"
+#include "useraddition.h"
 #include "userdeletion.h"
 #include "userrules.h"
 #include "userset.h"
@@ -201,25 +201,30 @@ void CUserEdit::addBasicUser()
         clearEdits();
         return;
     case UserRules::UsersUnreadable:
-        warn(tr("Database error, the changes were not saved!"));
+        // Whether the name is taken cannot be known, so nothing was tried.
+        tellFailure(UserAddition::Unreachable);
         return;
     case UserRules::NameFree:
         break;
     }
 
     __tagZkUserInfo user;
-    int result = -1;
-    if (UserRules::newUser(&user, m_name->text(), m_password->text(), m_administrator->isChecked())) {
-        CDeviceOperation operation;
-        result = operation.addUser(&user);
-    }
+    UserAddition::Outcome outcome = UserAddition::Refused;
+    if (UserRules::newUser(&user, m_name->text(), m_password->text(), m_administrator->isChecked()))
+        outcome = UserAddition::add(&user);
     UserRules::wipePassword(&user);
-    if (result < 0)
-        warn(tr("Add user failure"));
+    if (outcome != UserAddition::Added)
+        tellFailure(outcome);
     else
         TextMessageBox::information(this, tr("Orvel"), tr("Add user successfully"), { tr("OK") });
     loadUserList();
     clearEdits();
+}
+
+void CUserEdit::tellFailure(UserAddition::Outcome outcome)
+{
+    TextMessageBox::failure(this, tr("Orvel"), UserAddition::message(outcome), UserAddition::reason(outcome),
+                            UserAddition::detail(outcome), tr("OK"));
 }
 
 void CUserEdit::itemEdit(QTableWidgetItem* item)

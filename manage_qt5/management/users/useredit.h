@@ -3,6 +3,8 @@
 #ifndef USEREDIT_H
 #define USEREDIT_H
 
+#include "useraddition.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -40,6 +42,8 @@ private:
     // opens wide enough for every column beside the form in any language.
     void keepColumnsWhole();
     void clearEdits();
+    // An add that failed: why, with the details.
+    void tellFailure(UserAddition::Outcome outcome);
 
     QLineEdit* m_name;
     QLineEdit* m_password;

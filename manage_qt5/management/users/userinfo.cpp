@@ -206,8 +206,13 @@ void CUserInfo::loadInfo(const QString& userName)
         if (RecordField::text(users.records()[u].name) == userName)
             shown = &users.records()[u];
     }
-    if (!shown)
+    if (!shown) {
+        // Removed elsewhere since the tree was built: no empty page to edit.
+        m_userLabel->setText(heading(tr("The user %1 does not exist any more.").arg(userName)));
+        m_cameraLabel->hide();
+        m_cameraTable->hide();
         return;
+    }
     m_shownGuid = RecordField::text(shown->guid);
     m_userModel->insertAccessRow(0, UserAccessChanges::userRow(*shown, typeText(shown->userType), allCameras));
     m_userModel->reset();

@@ -2,6 +2,7 @@
 
 #include "deviceoperation.h"
 #include "recordfield.h"
+#include "returnconfirmsfield.h"
 #include "textmessagebox.h"
 #include "useraccess.h"
 #include "userbasicinfo.h"
@@ -25,6 +26,7 @@ CUserSet::CUserSet(const QString& userGuid, QWidget* parent)
     : QDialog(parent)
     , m_user(RecordField::zeroed<__tagZkUserInfo>())
 {
+    ReturnConfirmsField::install(this);
     readUser(userGuid);
     setWindowTitle(tr("User Properties - %1").arg(m_userName));
 
@@ -183,6 +185,8 @@ void CUserSet::setInfo()
         TextMessageBox::warning(this, tr("Orvel"),
                                 tr("The user was changed or removed elsewhere, the changes were not saved!"),
                                 { tr("Ok") });
+        // Whoever lists users shows what is stored now.
+        emit dataChange();
         return;
     }
     // What is stored now is what the dialog holds from here on.

@@ -17,7 +17,8 @@ class WatchServer : public QObject
 public:
     struct Options
     {
-        quint16 port = WatchProtocol::defaultPort;
+        // 0: any free port.
+        int port = WatchProtocol::defaultPort;
         QByteArray user = "syickzoftf";
         QByteArray password = "vexholmstrider";
         QSet<qint32> refusedCodes;
@@ -30,8 +31,6 @@ public:
     // Opens the journal and starts listening; errorText() tells a failure.
     StartResult start();
     quint16 port() const;
-    // After PortUnavailable: another program holds the port.
-    bool portTaken() const;
     QString errorText() const { return m_error; }
     QString journalPath() const { return m_journal.filePath(); }
 

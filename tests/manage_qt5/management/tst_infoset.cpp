@@ -253,9 +253,16 @@ void InfoSetTest::okRestartsWithCode773()
     window.show();
     CInfoSet dialog;
     int asked = 0;
-    if (check != 0)
-        dialog.setLeaveCheck([&asked, check] { ++asked; return check == 1; });
     Question question;
+    Question told;
+    if (check != 0) {
+        dialog.setLeaveCheck([&asked, &told, check] {
+            ++asked;
+            if (check == 2)
+                answerQuestion(QStringLiteral("OK"), &told);
+            return check == 1;
+        });
+    }
 
     QTimer guard;
     guard.setSingleShot(true);
@@ -271,10 +278,17 @@ void InfoSetTest::okRestartsWithCode773()
     QCOMPARE(QApplication::exec(), code);
 
     QCOMPARE(asked, check == 0 ? 0 : 1);
-    if (check == 2)
-        QVERIFY(!dialog.isVisible());
     QCOMPARE(question.storedWhenAsked, QStringLiteral("de_DE"));
-    QCOMPARE(storedCode(), QStringLiteral("de_DE"));
+    if (check == 2) {
+        // Not restarted: the user is told, and the old language stays
+        // stored, so no later restart switches it unannounced.
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(told.text, QStringLiteral("The program was not restarted, so the language was not changed."));
+        QCOMPARE(told.title, QStringLiteral("Orvel"));
+        QCOMPARE(storedCode(), QStringLiteral("en_US"));
+    } else {
+        QCOMPARE(storedCode(), QStringLiteral("de_DE"));
+    }
 }
 
 QTEST_MAIN(InfoSetTest)

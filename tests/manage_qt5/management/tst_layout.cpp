@@ -12,6 +12,7 @@
 #include "login.h"
 #include "logs.h"
 #include "management.h"
+#include "missingschedule.h"
 #include "recordfield.h"
 #include "textmessagebox.h"
 #include "timetable.h"
@@ -190,7 +191,7 @@ void LayoutTest::windows_data()
                                     "server access, unsaved changes", "services", "users summary",
                                     "users summary, unsaved changes", "one user", "log query", "schedule editor",
                                     "schedule templates", "about", "settings", "busy", "failure box",
-                                    "folder name box",
+                                    "folder name box", "no schedule box",
                                     "user properties", "add users" };
     for (const char* language : kLanguages) {
         for (const char* window : windows)
@@ -274,7 +275,8 @@ void LayoutTest::windows()
         CWait busy;
         busy.setText(QCoreApplication::translate("main", "Detect Services..."));
         check(window, &busy);
-    } else if (window == QLatin1String("failure box") || window == QLatin1String("folder name box")) {
+    } else if (window == QLatin1String("failure box") || window == QLatin1String("folder name box")
+               || window == QLatin1String("no schedule box")) {
         // With its reason and its details open, as the service restart shows it.
         QWidget owner;
         owner.resize(700, 500);
@@ -293,7 +295,14 @@ void LayoutTest::windows()
             checked = true;
             box->done(0);
         });
-        if (window == QLatin1String("folder name box")) {
+        if (window == QLatin1String("no schedule box")) {
+            // Two cameras of the longest names, each wanting a schedule of a
+            // name as long as it may be, with no space in it.
+            const QString camera = QStringLiteral("%1 camera 16").arg(kLongDevice);
+            MissingSchedule::saveAnyway(&owner, { camera, camera.left(20) },
+                                        { QStringLiteral("Wochenendnachtschichtaufnahme").repeated(2).left(63),
+                                          QStringLiteral("W").repeated(63) });
+        } else if (window == QLatin1String("folder name box")) {
             // A folder name the record cannot hold has no space to break a line at.
             const QString part(100, QChar(0x00E9));
             TextMessageBox::information(

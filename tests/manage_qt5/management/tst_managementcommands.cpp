@@ -190,6 +190,7 @@ private slots:
     void helpThatCannotOpenSaysWhereItIs();
     void exportAndImport_data();
     void exportAndImport();
+    void exportAndImportAskOverTheWindow();
 
 private:
     TestDevice storeDevice(const QString& name, int channels, int firstCamera,
@@ -1041,6 +1042,60 @@ void ManagementCommandsTest::exportAndImport()
         importer.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("as_importer"));
+}
+
+// The import's question and both file dialogs stand over the main window,
+// not over the busy box that is not up yet; the file dialogs start in the
+// user's home, then in the folder used last.
+void ManagementCommandsTest::exportAndImportAskOverTheWindow()
+{
+    QTemporaryDir home;
+    QTemporaryDir elsewhere;
+    QVERIFY(home.isValid() && elsewhere.isValid());
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    struct RestoreHome
+    {
+        QByteArray value;
+        ~RestoreHome() { qputenv("HOME", value); }
+    } restoreHome { previousHome };
+    const QString tools = QDir::currentPath() + QStringLiteral("/Database/bin/");
+    QVERIFY(writeFile(tools + QStringLiteral("mysqldump"), "#!/bin/sh\necho '-- the dump'\n"));
+    QVERIFY(QFile::setPermissions(tools + QStringLiteral("mysqldump"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString backup = QDir(elsewhere.path()).filePath(QStringLiteral("backup.sql"));
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswerer driver(ModalAnswerer::CloseUnexpected);
+    driver.ignore(QStringLiteral("CWait"));
+    // Import, declined at its file; export into another folder; both again.
+    driver.answer(QStringLiteral("Yes"));
+    driver.chooseFile(QString());
+    runEventLoop([&] { menuAction(window, QStringLiteral("Import Configuration..."))->trigger(); });
+    driver.chooseFile(backup);
+    driver.answer(QStringLiteral("OK"));
+    runEventLoop([&] { menuAction(window, QStringLiteral("Export Configuration..."))->trigger(); });
+    QVERIFY(driver.waitAllAnswered(30000));
+    driver.chooseFile(QString());
+    runEventLoop([&] { menuAction(window, QStringLiteral("Export Configuration..."))->trigger(); });
+    driver.answer(QStringLiteral("Yes"));
+    driver.chooseFile(QString());
+    runEventLoop([&] { menuAction(window, QStringLiteral("Import Configuration..."))->trigger(); });
+    QVERIFY(driver.waitAllAnswered());
+
+    QStringList seen;
+    for (const ModalAnswerer::Seen& shown : driver.seen())
+        seen << QStringLiteral("%1|%2|%3|%4").arg(shown.kind, shown.title, shown.owner,
+                                                   QString(shown.directory)
+                                                       .replace(home.path(), QStringLiteral("~"))
+                                                       .replace(elsewhere.path(), QStringLiteral("elsewhere")));
+    QCOMPARE(seen, QStringList({ "box|Orvel|Management|", "file|Import Configuration|Management|~",
+                                 "file|Export Configuration|Management|~", "box|Orvel|CWait|",
+                                 "file|Export Configuration|Management|elsewhere", "box|Orvel|Management|",
+                                 "file|Import Configuration|Management|elsewhere" }));
+    QCOMPARE(readFile(backup), QByteArray("-- the dump\n"));
 }
 
 QTEST_MAIN(ManagementCommandsTest)

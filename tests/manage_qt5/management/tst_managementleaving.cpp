@@ -7,6 +7,7 @@
 #include "deviceoperation.h"
 #include "editbox.h"
 #include "fakesteward.h"
+#include "infoset.h"
 #include "findwidgets.h"
 #include "login.h"
 #include "management.h"
@@ -18,9 +19,13 @@
 #include "treeprobe.h"
 #include "useraccessmodel.h"
 #include "videownd.h"
+#include "whenmodal.h"
 #include "zkclientsdk.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -91,6 +96,7 @@ private slots:
 
     void pageWithChangesIsAskedFirst_data();
     void pageWithChangesIsAskedFirst();
+    void languageChangeStoppedByARefusedSave();
 
 private:
     OpFixture m_fx;
@@ -125,7 +131,9 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst_data()
     QTest::addColumn<QString>("route");
     QTest::addColumn<bool>("refused");   // the database stopped while the page is left
 
-    for (const char* page : { "camera", "storage", "users", "server" }) {
+    // A summary page reached by its task button alone has no item of its
+    // own chosen in the tree.
+    for (const char* page : { "camera", "storage", "users", "server", "storage summary", "users summary" }) {
         for (const char* route : { "tree", "Getting Started", "Services", "another group", "Log Out", "Exit" }) {
             const bool server = qstrcmp(page, "server") == 0;
             if (server && qstrcmp(route, "tree") == 0)
@@ -156,6 +164,7 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst()
     // Each page: how it is reached, its table in the database, its task
     // button, where "tree" and "another group" lead, and the page found there.
     QString item;
+    QString shownItem;   // the tree's item of the page, when it has one
     QString table;
     QString button;
     QString treeTarget;
@@ -168,14 +177,14 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst()
         treeTarget = QStringLiteral("Hardware Devices/Gate/Camera 2");
         group = QStringLiteral("m_BtnStorageInfo");
         groupPage = QStringLiteral("CCameraStorageInfo");
-    } else if (page == QLatin1String("storage")) {
+    } else if (page.startsWith(QLatin1String("storage"))) {
         item = QStringLiteral("Storage Information/Camera 1");
         table = QStringLiteral("storage");
         button = QStringLiteral("m_BtnStorageInfo");
         treeTarget = QStringLiteral("Storage Information/Camera 2");
         group = QStringLiteral("m_BtnUserInfo");
         groupPage = QStringLiteral("CUserInfo");
-    } else if (page == QLatin1String("users")) {
+    } else if (page.startsWith(QLatin1String("users"))) {
         item = QStringLiteral("Users/bob");
         table = QStringLiteral("users");
         button = QStringLiteral("m_BtnUserInfo");
@@ -187,6 +196,12 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst()
         button = QStringLiteral("m_BtnServerAccess");
         group = QStringLiteral("m_BtnUserInfo");
         groupPage = QStringLiteral("CUserInfo");
+    }
+    shownItem = item;
+    if (page.endsWith(QLatin1String("summary"))) {
+        item.clear();
+        shownItem = page.startsWith(QLatin1String("storage")) ? QStringLiteral("Storage Information")
+                                                              : QStringLiteral("Users");
     }
     if (item.isEmpty())
         TreeProbe::clickTaskButton(window, button);
@@ -202,7 +217,7 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst()
         number->setFocus();
         number->selectAll();
         QTest::keyClicks(number, QStringLiteral("3"));
-    } else if (page == QLatin1String("storage")) {
+    } else if (page.startsWith(QLatin1String("storage"))) {
         QTableView* cameras = nullptr;
         for (QTableView* view : shown->findChildren<QTableView*>()) {
             if (view->isVisible() && qobject_cast<CCameraModel*>(view->model()))
@@ -219,7 +234,7 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst()
         box->setCurrentIndex(1);   // "Never"
         QTest::keyClick(box, Qt::Key_Return);
         QTRY_COMPARE(cameras->model()->index(0, 1).data().toString(), QStringLiteral("Never"));
-    } else if (page == QLatin1String("users")) {
+    } else if (page.startsWith(QLatin1String("users"))) {
         clickCell(shown->findChild<QTableView*>(QStringLiteral("userTable")), 0, QUserAccessModel::LiveColumn);
     } else {
         auto* name = qobject_cast<QLineEdit*>(shown->findChild<QTableWidget*>()->cellWidget(0, 0));
@@ -271,15 +286,16 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst()
         QVERIFY(bar->isVisible());
         QCOMPARE(m_fx.rows(table), before);
         QCOMPARE(checkedTaskButtons(window), QStringList { button });
-        if (item.isEmpty()) {
+        if (shownItem.isEmpty()) {
             // A page of its own, beside no tree.
             QVERIFY(!tree->isVisible());
         } else {
             QVERIFY(tree->isVisible());
-            QCOMPARE(TreeProbe::path(tree->currentItem()), item);
+            QVERIFY(tree->currentItem());
+            QCOMPARE(TreeProbe::path(tree->currentItem()), shownItem);
             const QList<QTreeWidgetItem*> selected = tree->selectedItems();
             QCOMPARE(selected.size(), 1);
-            QCOMPARE(TreeProbe::path(selected.first()), item);
+            QCOMPARE(TreeProbe::path(selected.first()), shownItem);
         }
         // Back: the next try stores it.
         QVERIFY(m_fx.restartDatabase());
@@ -306,6 +322,57 @@ void ManagementLeavingTest::pageWithChangesIsAskedFirst()
             QCOMPARE(TreeProbe::path(tree->currentItem()), treeTarget);
     }
     QVERIFY(!bar->isVisible());
+}
+
+// Users: a right unticked, the database stopped; Setting... -> German -> OK
+// -> restart Ok -> save Yes is refused. The program goes on in its language,
+// says the language was not changed, and keeps the old one stored, so the
+// Log Out that follows restarts it in that language.
+void ManagementLeavingTest::languageChangeStoppedByARefusedSave()
+{
+    const QString translations = QCoreApplication::applicationDirPath() + QStringLiteral("/translation/Management");
+    QVERIFY(QDir().mkpath(translations));
+    for (const char* name : { "m_de_DE.qm", "m_en_US.qm" }) {
+        QFile file(translations + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.exists() || file.open(QIODevice::WriteOnly));
+    }
+    m_fx.writeSettings(QStringLiteral("Language/Language"), QStringLiteral("en_US"));
+    const auto storedLanguage = [] {
+        return QSettings(QStringLiteral("OrvelManagementConfig.ini"), QSettings::IniFormat)
+            .value(QStringLiteral("Language/Language"))
+            .toString();
+    };
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnUserInfo"), QStringLiteral("Users/bob")));
+    auto* pages = window.findChild<QStackedWidget*>();
+    QWidget* shown = pages->currentWidget();
+    clickCell(shown->findChild<QTableView*>(QStringLiteral("userTable")), 0, QUserAccessModel::LiveColumn);
+    QVERIFY(shown->findChild<CSaveTip*>()->isVisible());
+    QVERIFY(m_fx.stopDatabase());
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CInfoSet"));
+    answerer.answer(QStringLiteral("Ok"));
+    answerer.answer(QStringLiteral("Yes"));
+    answerer.answer(QStringLiteral("OK"));
+    answerer.answer(QStringLiteral("OK"));
+    WhenModal<CInfoSet> choose([](CInfoSet* dialog) {
+        dialog->findChild<QComboBox*>()->setCurrentText(QStringLiteral("German"));
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    const int code = runEventLoop([&] { menuAction(window, QStringLiteral("Setting..."))->trigger(); });
+    QVERIFY(choose.done());
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(code, -1);
+    QCOMPARE(answerer.texts().size(), 4);
+    QVERIFY2(answerer.texts().at(2).startsWith(QLatin1String("Database error")), qPrintable(answerer.texts().at(2)));
+    QCOMPARE(answerer.texts().at(3), QStringLiteral("The program was not restarted, so the language was not changed."));
+    QCOMPARE(storedLanguage(), QStringLiteral("en_US"));
+    QVERIFY(window.isVisible());
+    QCOMPARE(pages->currentWidget(), shown);
 }
 
 QTEST_MAIN(ManagementLeavingTest)

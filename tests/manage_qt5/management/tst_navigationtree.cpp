@@ -327,8 +327,9 @@ void NavigationTreeTest::refresh_data()
     // and not asked: nothing leaves it.
     QTest::newRow("camera current") << "m_BtnDeviceInfo" << "Hardware Devices/Gate/Camera 1" << "camera page" << true
                                     << "CCameraSet" << QStringList();
+    // A change reported by the hardware page itself: the page in front reads what is stored now.
     QTest::newRow("device current") << "m_BtnDeviceInfo" << "Hardware Devices/Yard" << "hardware page" << true
-                                    << "CDeviceInfo" << QStringList();
+                                    << "CDeviceInfo" << QStringList { "hardware.initInfo Yard" };
     QTest::newRow("group current") << "m_BtnDeviceInfo" << "Hardware Devices" << "wizard page" << true
                                    << "CDeviceInfo" << QStringList();
     QTest::newRow("nothing chosen") << "m_BtnDeviceInfo" << "-" << "wizard page" << true << "CDeviceInfo"

@@ -84,16 +84,25 @@ bool importAccountLogsIn()
     return in;
 }
 
-// The import account's password, plugin and rights.
+// The import account's password, plugin and rights; of the schemas other
+// tests make and drop meanwhile, none.
 QStringList importAccount(const TestDatabase& db)
 {
     const QString user = QString::fromLatin1(TestDatabase::importUser());
+    QStringList rights;
+    const QString schemaRights = db.scalar(
+        QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', Host, Db, Select_priv, Insert_priv, Alter_priv, Drop_priv, "
+                       "Create_priv, Grant_priv) ORDER BY Host, Db) FROM mysql.db WHERE User = '%1'")
+            .arg(user));
+    for (const QString& row : schemaRights.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString schema = row.section(QLatin1Char('|'), 1, 1).remove(QLatin1Char('\\'));
+        if (!schema.startsWith(QLatin1String("t_")) || schema.startsWith(QString::fromUtf8(db.schema())))
+            rights << row;
+    }
     return {db.scalar(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', Host, JSON_VALUE(Priv, '$.plugin'), "
                                      "JSON_VALUE(Priv, '$.authentication_string'), JSON_VALUE(Priv, '$.access')) "
                                      "ORDER BY Host) FROM mysql.global_priv WHERE User = '%1'").arg(user)),
-            db.scalar(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', Host, Db, Select_priv, Insert_priv, Alter_priv, "
-                                     "Drop_priv, Create_priv, Grant_priv) ORDER BY Host, Db) FROM mysql.db WHERE User = '%1'")
-                          .arg(user)),
+            rights.join(QLatin1Char(',')),
             db.scalar(QStringLiteral("SELECT COUNT(*) FROM mysql.tables_priv WHERE User = '%1'").arg(user))};
 }
 

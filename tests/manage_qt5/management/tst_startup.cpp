@@ -158,6 +158,8 @@ private slots:
     void secondCopyWithRestartGoesOn();
     void databaseFailureGoesOnToLogin_data();
     void databaseFailureGoesOnToLogin();
+    void unusableSqlValueIsNamed_data();
+    void unusableSqlValueIsNamed();
 
 private:
     void writeSqlSettings(int port, const QByteArray& schema);
@@ -203,8 +205,14 @@ void TestStartup::sqlSettings_data()
                                  << "farsight" << QStringList();
     QTest::newRow("port empty") << QByteArray("[SQL]\nPORT=\n") << "127.0.0.1" << 34176 << "marlow" << "739204"
                                 << "farsight" << QStringList();
-    QTest::newRow("port abc") << QByteArray("[SQL]\nPORT=abc\n") << "127.0.0.1" << 0 << "marlow" << "739204"
-                              << "farsight" << QStringList();
+    // A port that is no port is refused as a text too long is, never read as 0 or passed on.
+    for (const char* port : { "abc", "34176x", "99999", "0", "-1" }) {
+        QTest::newRow(qPrintable(QStringLiteral("port %1").arg(QLatin1String(port))))
+            << QByteArray("[SQL]\nPORT=") + port + "\n" << "127.0.0.1" << 34176 << "marlow" << "739204" << "farsight"
+            << QStringList{"/SQL/PORT"};
+    }
+    QTest::newRow("port 65535") << QByteArray("[SQL]\nPORT=65535\n") << "127.0.0.1" << 65535 << "marlow" << "739204"
+                                << "farsight" << QStringList();
     QTest::newRow("port 3306 only") << QByteArray("[SQL]\nPORT=3306\n") << "127.0.0.1" << 3306 << "marlow" << "739204"
                                     << "farsight" << QStringList();
     QTest::newRow("all given") << QByteArray("[SQL]\nHOST=127.0.0.2\nPORT=1234\nUSER=ann\nPASS=secret\nNAME=other\n")
@@ -616,6 +624,50 @@ void TestStartup::databaseFailureGoesOnToLogin()
     QVERIFY(log.contains("[600] [main] Warning"));
     QVERIFY2(log.contains("Connect to the database fails: " + reason), qPrintable(log));
     QVERIFY(!log.contains("not-the-password"));
+}
+
+void TestStartup::unusableSqlValueIsNamed_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("port with a letter") << "/SQL/PORT" << "34176x"
+                                       << "The value of /SQL/PORT in OrvelManagementConfig.ini is no port number.";
+    QTest::newRow("port out of range") << "/SQL/PORT" << "99999"
+                                       << "The value of /SQL/PORT in OrvelManagementConfig.ini is no port number.";
+    QTest::newRow("host too long") << "/SQL/HOST" << QString(16, QLatin1Char('h'))
+                                   << "The value of /SQL/HOST in OrvelManagementConfig.ini is too long.";
+}
+
+// A settings value that cannot be used is named with its key and file, and
+// nothing connects: the database failure that follows gives the same reason.
+void TestStartup::unusableSqlValueIsNamed()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, told);
+    TestWorkDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY2(TestDatabase::port() != 0, "no test database server: run it through ctest, which starts one");
+    writeSqlSettings(TestDatabase::port(), "farsight");
+    {
+        QSettings settings("OrvelManagementConfig.ini", QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+
+    StartupDriver driver;
+    const int code = Startup::run(*m_app, {"management"});
+    qInstallMessageHandler(nullptr);
+
+    QCOMPARE(code, -1);
+    QCOMPARE(driver.boxTexts(), (QStringList{"Mysql service does not exist!", "Orvel Service does not exist!", told,
+                                              "Connect to the database fails"}));
+    QCOMPARE(driver.seen.at(2).title, QString("Warning"));
+    QCOMPARE(driver.seen.at(3).detail, told);
+    QVERIFY(driver.sawLogin());
+    const QString log = QString::fromUtf8(readFile("Orvel_Management.log"));
+    QVERIFY2(log.contains("Connect to the database fails: " + told), qPrintable(log));
+    QVERIFY2(log.contains(" LINK SQL "), qPrintable(log));
 }
 
 int main(int argc, char** argv)

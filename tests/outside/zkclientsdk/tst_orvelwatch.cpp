@@ -448,12 +448,31 @@ void TestOrvelWatch::portInUseEndsTheProgram()
     QProcess second;
     second.start(WatchProcess::programPath(),
                  {QStringLiteral("--serve"), QStringLiteral("--port"), QString::number(first.port())});
+    QVERIFY(second.waitForStarted());
+    const qint64 secondPid = second.processId();
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 3);
     QVERIFY(second.readAllStandardError().contains("cannot listen"));
     QVERIFY(first.isRunning());
-    // Left for the services page, which tells the administrator to change the port.
-    QVERIFY(QFile::exists(marker));
+    // Left for the services page, which tells the administrator to change the
+    // port; it names the process that could not take it.
+    QFile left(marker);
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    const QByteArray text = left.readAll();
+    left.close();
+    QVERIFY2(text.contains("cannot listen on 127.0.0.1:" + QByteArray::number(first.port())), text.constData());
+    QVERIFY2(text.contains("\npid=" + QByteArray::number(secondPid) + "\n"), text.constData());
+
+    // Once a start listens, the trouble the marker stood for is over.
+    const int port = first.port();
+    first.stop();
+    QProcess third;
+    third.start(WatchProcess::programPath(), {QStringLiteral("--serve"), QStringLiteral("--port"), QString::number(port)});
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += third.readAllStandardOutput()).contains("listening on"), 10000);
+    QVERIFY(!QFile::exists(marker));
+    third.terminate();
+    QVERIFY(third.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(TestOrvelWatch)

@@ -113,6 +113,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The stored devices could not be read, so devices that are already stored are not marked here. Adding them will still be refused.</source>
+        <translation>Die gespeicherten Geräte konnten nicht gelesen werden, daher werden bereits gespeicherte Geräte hier nicht markiert. Sie hinzuzufügen wird trotzdem abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>CAddType</name>
@@ -219,6 +227,13 @@
         <translation>
             <numerusform>%n Kanal</numerusform>
             <numerusform>%n Kanälen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The device reports %n channel(s); it will be added with %1, as its driver takes.</source>
+        <translation>
+            <numerusform>Das Gerät meldet %n Kanal; es wird mit %1 hinzugefügt, wie sein Treiber es vorsieht.</numerusform>
+            <numerusform>Das Gerät meldet %n Kanäle; es wird mit %1 hinzugefügt, wie sein Treiber es vorsieht.</numerusform>
         </translation>
     </message>
 </context>
@@ -615,6 +630,10 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
         <source>No complete device was typed. Go back to complete or correct the rows.</source>
         <translation>Es wurde kein vollständiges Gerät eingegeben. Gehen Sie zurück, um die Zeilen zu vervollständigen oder zu berichtigen.</translation>
     </message>
+    <message>
+        <source>The user name and password typed here before were dropped: they were changed on the previous page.</source>
+        <translation>Der hier zuvor eingegebene Benutzername und das Kennwort wurden verworfen: Sie wurden auf der vorigen Seite geändert.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 of %n device(s) will be added to your system.</source>
         <translation>
@@ -781,6 +800,22 @@ ein, zum Beispiel 80,8080-8090,81.</translation>
     <message>
         <source>Modification fails</source>
         <translation>Die Änderung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The stored devices could not be read, so it is not known whether another device is stored at %1. Send the settings anyway?</source>
+        <translation>Die gespeicherten Geräte konnten nicht gelesen werden, daher ist nicht bekannt, ob unter %1 ein anderes Gerät gespeichert ist. Die Einstellungen trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>%1 is the address of the stored device &quot;%2&quot;: both would be reached there. Send the settings anyway?</source>
+        <translation>%1 ist die Adresse des gespeicherten Geräts „%2“: Beide wären dort zu erreichen. Die Einstellungen trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The stored devices could not be read, so devices that are already stored are not marked here. Adding them will still be refused.</source>
+        <translation>The stored devices could not be read, so devices that are already stored are not marked here. Adding them will still be refused.</translation>
+    </message>
 </context>
 <context>
     <name>CAddType</name>
@@ -219,6 +227,13 @@
         <translation>
             <numerusform>%n channel</numerusform>
             <numerusform>%n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The device reports %n channel(s); it will be added with %1, as its driver takes.</source>
+        <translation>
+            <numerusform>The device reports %n channel; it will be added with %1, as its driver takes.</numerusform>
+            <numerusform>The device reports %n channels; it will be added with %1, as its driver takes.</numerusform>
         </translation>
     </message>
 </context>
@@ -615,6 +630,10 @@ example 80,8080-8090,81.</translation>
         <source>No complete device was typed. Go back to complete or correct the rows.</source>
         <translation>No complete device was typed. Go back to complete or correct the rows.</translation>
     </message>
+    <message>
+        <source>The user name and password typed here before were dropped: they were changed on the previous page.</source>
+        <translation>The user name and password typed here before were dropped: they were changed on the previous page.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 of %n device(s) will be added to your system.</source>
         <translation>
@@ -781,6 +800,22 @@ example 80,8080-8090,81.</translation>
     <message>
         <source>Modification fails</source>
         <translation>Modification fails</translation>
+    </message>
+    <message>
+        <source>The stored devices could not be read, so it is not known whether another device is stored at %1. Send the settings anyway?</source>
+        <translation>The stored devices could not be read, so it is not known whether another device is stored at %1. Send the settings anyway?</translation>
+    </message>
+    <message>
+        <source>%1 is the address of the stored device &quot;%2&quot;: both would be reached there. Send the settings anyway?</source>
+        <translation>%1 is the address of the stored device &quot;%2&quot;: both would be reached there. Send the settings anyway?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,14 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Orvel</source>
+        <translation>Orvel</translation>
+    </message>
+    <message>
+        <source>The stored devices could not be read, so devices that are already stored are not marked here. Adding them will still be refused.</source>
+        <translation>无法读取已存储的设备，因此此处不会标记已存储的设备。添加这些设备仍会被拒绝。</translation>
+    </message>
 </context>
 <context>
     <name>CAddType</name>
@@ -210,6 +218,12 @@
         <source>%n channel(s)</source>
         <translation>
             <numerusform>%n 个通道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The device reports %n channel(s); it will be added with %1, as its driver takes.</source>
+        <translation>
+            <numerusform>设备报告有 %n 个通道；将按其驱动添加 %1。</numerusform>
         </translation>
     </message>
 </context>
@@ -606,6 +620,10 @@ example 80,8080-8090,81.</source>
         <source>No complete device was typed. Go back to complete or correct the rows.</source>
         <translation>没有输入完整的设备。请返回补全或更正各行。</translation>
     </message>
+    <message>
+        <source>The user name and password typed here before were dropped: they were changed on the previous page.</source>
+        <translation>之前在此处输入的用户名和密码已被舍弃：它们已在上一页中更改。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 of %n device(s) will be added to your system.</source>
         <translation>
@@ -771,6 +789,22 @@ example 80,8080-8090,81.</source>
     <message>
         <source>Modification fails</source>
         <translation>修改失败</translation>
+    </message>
+    <message>
+        <source>The stored devices could not be read, so it is not known whether another device is stored at %1. Send the settings anyway?</source>
+        <translation>无法读取已存储的设备，因此不知道 %1 上是否已存储其他设备。仍要发送这些设置吗？</translation>
+    </message>
+    <message>
+        <source>%1 is the address of the stored device &quot;%2&quot;: both would be reached there. Send the settings anyway?</source>
+        <translation>%1 是已存储设备“%2”的地址：两者都会在该地址被访问。仍要发送这些设置吗？</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -173,10 +173,6 @@
         <translation>Der Benutzer existiert bereits!</translation>
     </message>
     <message>
-        <source>Add user failure</source>
-        <translation>Der Benutzer konnte nicht hinzugefügt werden</translation>
-    </message>
-    <message>
         <source>Add user successfully</source>
         <translation>Der Benutzer wurde hinzugefügt</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Database error, the changes were not saved!</source>
-        <translation>Datenbankfehler, die Änderungen wurden nicht gespeichert!</translation>
     </message>
     <message>
         <source>Connect to the database fails</source>
@@ -351,6 +343,10 @@ abonnieren</translation>
         <source>The database did not take the changes; none of them was kept.</source>
         <translation>Die Datenbank hat die Änderungen nicht angenommen; keine davon wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>The user %1 does not exist any more.</source>
+        <translation>Den Benutzer %1 gibt es nicht mehr.</translation>
+    </message>
 </context>
 <context>
     <name>CUserSet</name>
@@ -429,6 +425,29 @@ abonnieren</translation>
     <message>
         <source>The database refused to change the user; the user is kept as before.</source>
         <translation>Die Datenbank hat das Ändern des Benutzers abgelehnt; der Benutzer bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>UserAddition</name>
+    <message>
+        <source>Add user failure</source>
+        <translation>Der Benutzer konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>Die Datenbank ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>Die Datenbank hat die Änderungen nicht angenommen; keine davon wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The database refused to add the user; nothing of it was kept.</source>
+        <translation>Die Datenbank hat das Hinzufügen des Benutzers abgelehnt; nichts davon wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached; the user was not added.</source>
+        <translation>Die Datenbank ist nicht erreichbar; der Benutzer wurde nicht hinzugefügt.</translation>
     </message>
 </context>
 <context>

@@ -173,10 +173,6 @@
         <translation>The user already exists!</translation>
     </message>
     <message>
-        <source>Add user failure</source>
-        <translation>Add user failure</translation>
-    </message>
-    <message>
         <source>Add user successfully</source>
         <translation>Add user successfully</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>Database error, the changes were not saved!</source>
-        <translation>Database error, the changes were not saved!</translation>
     </message>
     <message>
         <source>Connect to the database fails</source>
@@ -349,6 +341,10 @@ Alarm</translation>
         <source>The database did not take the changes; none of them was kept.</source>
         <translation>The database did not take the changes; none of them was kept.</translation>
     </message>
+    <message>
+        <source>The user %1 does not exist any more.</source>
+        <translation>The user %1 does not exist any more.</translation>
+    </message>
 </context>
 <context>
     <name>CUserSet</name>
@@ -427,6 +423,29 @@ Alarm</translation>
     <message>
         <source>The database refused to change the user; the user is kept as before.</source>
         <translation>The database refused to change the user; the user is kept as before.</translation>
+    </message>
+</context>
+<context>
+    <name>UserAddition</name>
+    <message>
+        <source>Add user failure</source>
+        <translation>Add user failure</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>The database cannot be reached.</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>The database did not take the changes; none of them was kept.</translation>
+    </message>
+    <message>
+        <source>The database refused to add the user; nothing of it was kept.</source>
+        <translation>The database refused to add the user; nothing of it was kept.</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached; the user was not added.</source>
+        <translation>The database cannot be reached; the user was not added.</translation>
     </message>
 </context>
 <context>

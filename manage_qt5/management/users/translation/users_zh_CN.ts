@@ -173,10 +173,6 @@
         <translation>该用户已存在！</translation>
     </message>
     <message>
-        <source>Add user failure</source>
-        <translation>添加用户失败</translation>
-    </message>
-    <message>
         <source>Add user successfully</source>
         <translation>添加用户成功</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>No</source>
         <translation>否</translation>
-    </message>
-    <message>
-        <source>Database error, the changes were not saved!</source>
-        <translation>数据库错误，更改未保存！</translation>
     </message>
     <message>
         <source>Connect to the database fails</source>
@@ -349,6 +341,10 @@ Alarm</source>
         <source>The database did not take the changes; none of them was kept.</source>
         <translation>数据库未接受这些更改；均未保存。</translation>
     </message>
+    <message>
+        <source>The user %1 does not exist any more.</source>
+        <translation>用户 %1 已不存在。</translation>
+    </message>
 </context>
 <context>
     <name>CUserSet</name>
@@ -427,6 +423,29 @@ Alarm</source>
     <message>
         <source>The database refused to change the user; the user is kept as before.</source>
         <translation>数据库拒绝修改该用户；该用户保持不变。</translation>
+    </message>
+</context>
+<context>
+    <name>UserAddition</name>
+    <message>
+        <source>Add user failure</source>
+        <translation>添加用户失败</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached.</source>
+        <translation>无法连接数据库。</translation>
+    </message>
+    <message>
+        <source>The database did not take the changes; none of them was kept.</source>
+        <translation>数据库未接受这些更改；均未保存。</translation>
+    </message>
+    <message>
+        <source>The database refused to add the user; nothing of it was kept.</source>
+        <translation>数据库拒绝添加该用户；未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached; the user was not added.</source>
+        <translation>无法连接数据库；未添加该用户。</translation>
     </message>
 </context>
 <context>

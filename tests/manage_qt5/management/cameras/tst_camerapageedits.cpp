@@ -49,6 +49,11 @@ private slots:
     void refusedSaveKeepsTheEdits();
     void storageComboChoiceIsAnEdit();
     void typedFolderIsCheckedAndSaved();
+    void refusedFolderLeavesNoBar_data();
+    void refusedFolderLeavesNoBar();
+    void previewFollowsRename();
+    void refusedStorageLeaveShowsItsItem_data();
+    void refusedStorageLeaveShowsItsItem();
     void modeWithoutScheduleWarns();
     void editOpensTheEditorWithNoSchedule();
     void failedReadOffersNothingToEdit();
@@ -404,6 +409,180 @@ void CameraPageEditsTest::typedFolderIsCheckedAndSaved()
     QCOMPARE(txt(stored(0).archivePath), QStringLiteral("/arc"));
     QCOMPARE(m_fx.journal().size(), 1);
     QVERIFY(!p.tip->isVisible());
+}
+
+void CameraPageEditsTest::refusedFolderLeavesNoBar_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("otherEdit");   // the retention changed before
+    QTest::newRow("recording folder") << 4 << false;
+    QTest::newRow("archiving folder") << 5 << false;
+    QTest::newRow("recording folder, retention changed") << 4 << true;
+}
+
+// A folder typed and refused goes back to the loaded one: with nothing else
+// changed there is nothing to save, so no bar, and leaving asks nothing.
+// Another change keeps the bar.
+void CameraPageEditsTest::refusedFolderLeavesNoBar()
+{
+    QFETCH(int, column);
+    QFETCH(bool, otherEdit);
+    seedGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    const QList<QByteArray> before = m_fx.rows(QStringLiteral("storage"));
+    Management window;
+    QVERIFY(showCamera(window, QStringLiteral("Camera 1")));
+    const Page p = cameraPage(window);
+    const QString loaded = p.folder(column)->text();
+    if (otherEdit)
+        typeRetention(p, QStringLiteral("3"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    auto* field = p.folder(column)->findChild<QLineEdit*>();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("/proc/nope/rec"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(answerer.texts(), QStringList { QStringLiteral("You do not have permission to operate this path!") });
+    QCOMPARE(field->text(), loaded);
+    QCOMPARE(p.tip->isVisible(), otherEdit);
+
+    // Away to Camera 2: a question only when something is left to save.
+    if (otherEdit)
+        answerer.answer(QStringLiteral("No"));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::click(tree, TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate/Camera 2")));
+    QVERIFY(answerer.waitAllAnswered());
+    QTest::qWait(50);
+    QCOMPARE(answerer.seen().size(), otherEdit ? 2 : 1);
+    QCOMPARE(cameraPage(window).table->item(0, 0)->text(), QStringLiteral("Camera 2"));
+    QCOMPARE(m_fx.rows(QStringLiteral("storage")), before);
+}
+
+// Camera Properties renames the camera shown: the row and the live picture
+// under it name it anew.
+void CameraPageEditsTest::previewFollowsRename()
+{
+    seedGate();
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    Management window;
+    QVERIFY(showCamera(window, QStringLiteral("Camera 2")));
+    const Page p = cameraPage(window);
+    auto* preview = p.page->findChild<VideoWnd*>();
+    QVERIFY(preview);
+    QCOMPARE(preview->cameraName(), QStringLiteral("Camera 2"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CCameraProperties"));
+    const WhenModal<CCameraProperties> driven([&](CCameraProperties* dialog) {
+        QLineEdit* name = nullptr;
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            if (!name && edit->isVisible() && edit->text() == QStringLiteral("Camera 2"))
+                name = edit;
+        }
+        QVERIFY(name);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Cam Two"));
+        QTest::mouseClick(buttonByText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    const QRect cell = p.table->visualItemRect(p.table->item(0, 0));
+    QTest::mouseClick(p.table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(p.table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTRY_VERIFY(driven.done());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(answerer.texts(), QStringList());
+    QCOMPARE(txt(recordFrom<__tagZkChannelParam>(m_fx.rows(QStringLiteral("channels"), QStringLiteral("guid = '%1'").arg(guid(1))).value(0)).name),
+             QStringLiteral("Cam Two"));
+    QCOMPARE(p.table->item(0, 0)->text(), QStringLiteral("Cam Two"));
+    QVERIFY(preview->isPlaying());
+    QCOMPARE(preview->cameraName(), QStringLiteral("Cam Two"));
+    QVERIFY(preview->shownText().contains(QStringLiteral("Cam Two")));
+}
+
+void CameraPageEditsTest::refusedStorageLeaveShowsItsItem_data()
+{
+    // How the page was reached: its item clicked, or only the task button,
+    // from the start or from another group's page (the root is then current).
+    QTest::addColumn<QString>("reached");
+    QTest::addColumn<QString>("shownItem");
+    // A tree item, a task button ("#name") or "close" for the window's own.
+    QTest::addColumn<QString>("target");
+    const QString all = QStringLiteral("Storage Information");
+    const QString one = QStringLiteral("Storage Information/Camera 1");
+    const QString two = QStringLiteral("Storage Information/Camera 2");
+    QTest::newRow("all cameras, to a camera") << "item" << all << two;
+    QTest::newRow("a camera, to another") << "item" << one << two;
+    QTest::newRow("a camera, to all cameras") << "item" << one << all;
+    QTest::newRow("a camera, to the root") << "item" << one << "";
+    QTest::newRow("button, to a camera") << "button" << all << two;
+    QTest::newRow("button, to the root") << "button" << all << "";
+    QTest::newRow("button, by Hardware Devices") << "button" << all << "#m_BtnDeviceInfo";
+    QTest::newRow("button, by Getting Started") << "button" << all << "#m_BtncfgWizard";
+    QTest::newRow("button, closing") << "button" << all << "close";
+    QTest::newRow("button after a device, to a camera") << "button after a device" << all << two;
+    QTest::newRow("button after a device, by Services") << "button after a device" << all << "#m_BtnServics";
+}
+
+// The storage page left with a change, "Yes", and the database refuses the
+// write: the page stays, and its tree item is the one drawn chosen, also for
+// the summary a task button brought forward with no item of its own chosen.
+void CameraPageEditsTest::refusedStorageLeaveShowsItsItem()
+{
+    QFETCH(QString, reached);
+    QFETCH(QString, shownItem);
+    QFETCH(QString, target);
+    seedGate();
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    if (reached == QLatin1String("item")) {
+        QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnStorageInfo"), shownItem));
+    } else {
+        if (reached == QLatin1String("button after a device"))
+            QVERIFY(TreeProbe::open(window, QStringLiteral("m_BtnDeviceInfo"), QStringLiteral("Hardware Devices/Gate")));
+        TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnStorageInfo"));
+    }
+    QTableView* storage = storageTable(window);
+    QVERIFY(storage);
+    chooseStorageMode(storage, 0, 0);
+    QVERIFY(m_fx.failStorageWrite(QStringLiteral("database")));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("Yes"));
+    answerer.answer(QStringLiteral("OK"));
+    if (target == QLatin1String("close"))
+        window.close();
+    else if (target.startsWith(QLatin1Char('#')))
+        TreeProbe::clickTaskButton(window, target.mid(1));
+    else
+        TreeProbe::click(tree, TreeProbe::item(tree, target));
+    QVERIFY(answerer.waitAllAnswered());
+    QTest::qWait(100);
+    QVERIFY2(answerer.texts().value(1).startsWith(QLatin1String("Database error")),
+             qPrintable(answerer.texts().join(QLatin1Char('|'))));
+    QVERIFY(window.isVisible());
+    QVERIFY(tree->isVisible());
+    QCOMPARE(window.findChild<QStackedWidget*>()->currentWidget(), window.findChild<CCameraStorageInfo*>());
+
+    QTreeWidgetItem* shown = TreeProbe::item(tree, shownItem);
+    QVERIFY(shown);
+    QCOMPARE(tree->currentItem(), shown);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*> { shown });
+    // As drawn: the shown item's row in the selection's colour, the target's not.
+    const QImage drawn = tree->viewport()->grab().toImage();
+    const auto colourAt = [&](QTreeWidgetItem* item) {
+        const QRect row = tree->visualItemRect(item);
+        return drawn.pixelColor(row.right() - 2, row.center().y());
+    };
+    // Leaving by a command, the root is the item that might wrongly show.
+    QTreeWidgetItem* other = TreeProbe::item(tree, target.startsWith(QLatin1Char('#')) || target == QLatin1String("close")
+                                                       ? QString() : target);
+    QVERIFY(colourAt(shown) != colourAt(other));
+    QCOMPARE(colourAt(shown), tree->palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 // "Motion detection" with no schedule stored: the save warns that the camera

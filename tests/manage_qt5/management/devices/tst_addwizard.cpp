@@ -713,16 +713,27 @@ void tst_AddWizard::table_sortAndSelectAll()
     FoundTable::clickHeader(table, CAutoTableModel::ChannelsColumn);
     QCOMPARE(rowAddresses(table), QStringList({ "127.0.10.100", "127.0.10.10", "127.0.10.9" }));
 
-    // Select-all touches only rows that passed; each change reaches the page once.
+    // Select-all touches only rows that passed, and is ticked exactly when
+    // all of them are; each change reaches the page once.
+    QCheckBox* all = table->selectAllBox();
     QCOMPARE(page->checkedCount(), 2);
+    QVERIFY(all->isChecked());                          // the failed row does not count
     FoundTable::clickBox(table, 1);                     // the user unchecks one
     QCOMPARE(page->checkedCount(), 1);
+    QVERIFY(!all->isChecked());
     QSignalSpy changes(table, &CDeviceTable::changeCount);
-    table->selectAllBox()->click();                     // off
-    table->selectAllBox()->click();                     // on again
+    all->click();                                       // not all were ticked: all on
     QCOMPARE(page->checkedCount(), 2);
+    QVERIFY(all->isChecked());
+    all->click();                                       // all were ticked: all off
+    QCOMPARE(page->checkedCount(), 0);
+    QVERIFY(!all->isChecked());
+    QVERIFY(all->isEnabled());
+    all->click();                                       // on again
+    QCOMPARE(page->checkedCount(), 2);
+    QVERIFY(all->isChecked());
     QVERIFY(!table->isChecked(0));                      // the failed row stays unchecked
-    QCOMPARE(changes.count(), 3);
+    QCOMPARE(changes.count(), 5);
 }
 
 // Tab goes where there is something to type or press: the fields and "Go"

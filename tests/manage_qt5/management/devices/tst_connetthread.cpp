@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,6 +95,9 @@ private slots:
     void peerToPeer();
     void stop_beforeTheNextAttempt();
     void edit_reportsTheFirstFocusOnly();
+    void channelNote_data();
+    void channelNote();
+    void shippedCatalogue_peerToPeerDevicesAnswerTheirDriver();
 
 private:
     QTemporaryDir m_dir;
@@ -283,6 +287,69 @@ void tst_ConnetThread::edit_reportsTheFirstFocusOnly()
         QTRY_VERIFY(other->hasFocus());
     }
     QCOMPARE(focusIn.count(), 1);
+}
+
+// Going back is offered only where the entry page lets the count be typed.
+void tst_ConnetThread::channelNote_data()
+{
+    QTest::addColumn<int>("reported");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<bool>("typable");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("as reported") << 4 << 4 << true << QString();
+    QTest::newRow("nothing reported") << 0 << 1 << false << QString();
+    QTest::newRow("fewer typed")
+        << 4 << 1 << true
+        << "The device reports 4 channel(s); it will be added with 1 channel(s), as typed. To change that, go back.";
+    QTest::newRow("the driver keeps one")
+        << 4 << 1 << false << "The device reports 4 channel(s); it will be added with 1 channel(s), as its driver takes.";
+}
+
+void tst_ConnetThread::channelNote()
+{
+    QFETCH(int, reported);
+    QFETCH(int, typed);
+    QFETCH(bool, typable);
+    QFETCH(QString, note);
+    QCOMPARE(CConnetThread::channelNote(reported, typed, typable), note);
+}
+
+// The shipped catalogue's peer-to-peer devices follow the drivers' kinds:
+// "P2P IPC" (kind 108) is the one-channel kind, "P2P NVR" (kind 110) the
+// recorders'; each connects with the driver its channels call for.
+void tst_ConnetThread::shippedCatalogue_peerToPeerDevicesAnswerTheirDriver()
+{
+    const QString shipped = qEnvironmentVariable("ORVEL_SOURCE_DIR") + QStringLiteral("/sim/devices.json");
+    QFile file(shipped);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(shipped));
+    const QJsonArray devices = QJsonDocument::fromJson(file.readAll()).object().value("devices").toArray();
+    const QByteArray before = qgetenv("ORVEL_SIM_DEVICES");
+    const auto restore = qScopeGuard([&] {
+        qputenv("ORVEL_SIM_DEVICES", before);
+        ZkClientSDKCleanup();
+    });
+    qputenv("ORVEL_SIM_DEVICES", shipped.toLocal8Bit());
+    ZkClientSDKCleanup();
+    QCOMPARE(ZkInitClientSDK(), 0);
+    int peerToPeer = 0;
+    for (const QJsonValue& value : devices) {
+        const QJsonObject device = value.toObject();
+        const int kind = device.value("kind").toInt();
+        if (kind != ZK_KIND_P2P_108 && kind != ZK_KIND_P2P_110)
+            continue;
+        ++peerToPeer;
+        const QString serial = device.value("serialNumber").toString();
+        const int channels = device.value("channels").toInt();
+        QVERIFY2(kind == ZK_KIND_P2P_110 || channels == 1, qPrintable(serial));
+        const QJsonObject account = device.value("accounts").toArray().at(0).toObject();
+        auto entry = row(serial, 0, account.value("password").toString(), channels == 1 ? 0 : 1, channels);
+        RecordField::setText(entry.userName, account.value("user").toString());
+        const Outcome out = runTest(entry);
+        QVERIFY2(out.states == QList<int>({ CConnetThread::Connected }), qPrintable(serial));
+        const QList<QPair<int, int>> types { qMakePair(kind, int(ZK_PROTOCOL_PRIVATE)) };
+        QCOMPARE(out.types, types);
+    }
+    QVERIFY(peerToPeer >= 2);
 }
 
 QTEST_MAIN(tst_ConnetThread)

@@ -3,12 +3,14 @@
 // device is sent, and the validators of the record fields.
 #include "addplan.h"
 #include "channellimit.h"
+#include "checkpagecredentials.h"
 #include "devicenames.h"
 #include "textcapvalidator.h"
 #include "hardwareedit.h"
 #include "netsettingsform.h"
 #include "portvalidator.h"
 #include "recordfield.h"
+#include "selectallrule.h"
 #include "systeminfo.h"
 #include "testfiles.h"
 
@@ -70,6 +72,10 @@ private slots:
     void merge_takesOnlyWhatTheUserChanged();
     void mergeChannels_takesOnlyTheEnableStatesTheUserChanged();
     void channelLimit();
+    void selectAllRule_data();
+    void checkPageCredentials_data();
+    void checkPageCredentials();
+    void selectAllRule();
     void addPlan_wholeDevicesOnceUnderFreeNames();
 
     void netSettingsProblem_data();
@@ -347,6 +353,100 @@ void tst_DeviceRules::channelLimit()
     ChannelLimit empty;
     empty.disable();
     QCOMPARE(empty.enabled(), 0);
+}
+
+void tst_DeviceRules::selectAllRule_data()
+{
+    QTest::addColumn<int>("addable");
+    QTest::addColumn<int>("ticked");
+    QTest::addColumn<bool>("boxTicked");
+    QTest::addColumn<bool>("boxEnabled");
+    QTest::addColumn<bool>("clickTicks");
+    // Rows that cannot be added (stored, failed, still checking) are not counted at all.
+    QTest::newRow("no row can be added") << 0 << 0 << false << false << true;
+    QTest::newRow("the only addable row ticked") << 1 << 1 << true << true << false;
+    QTest::newRow("the only addable row unticked") << 1 << 0 << false << true << true;
+    QTest::newRow("all addable rows ticked") << 3 << 3 << true << true << false;
+    QTest::newRow("one addable row unticked by hand") << 3 << 2 << false << true << true;
+    QTest::newRow("none of them ticked") << 3 << 0 << false << true << true;
+}
+
+void tst_DeviceRules::selectAllRule()
+{
+    QFETCH(int, addable);
+    QFETCH(int, ticked);
+    QFETCH(bool, boxTicked);
+    QFETCH(bool, boxEnabled);
+    QFETCH(bool, clickTicks);
+    const SelectAllRule rule(addable, ticked);
+    QCOMPARE(rule.boxTicked(), boxTicked);
+    QCOMPARE(rule.boxEnabled(), boxEnabled);
+    QCOMPARE(rule.clickTicks(), clickTicks);
+    // After the click the rows are all ticked or all unticked, and the box says which.
+    if (addable > 0)
+        QCOMPARE(SelectAllRule(addable, rule.clickTicks() ? addable : 0).boxTicked(), rule.clickTicks());
+}
+
+namespace {
+
+Manual_Device_Info typedRow(const QString& text, int port, const QString& user, const QString& password)
+{
+    auto info = zeroed<Manual_Device_Info>();
+    RecordField::setText(info.text, text);
+    info.port = port;
+    RecordField::setText(info.userName, user);
+    RecordField::setText(info.password, password);
+    return info;
+}
+
+} // namespace
+
+void tst_DeviceRules::checkPageCredentials_data()
+{
+    QTest::addColumn<int>("entryPort");          // the row on the entry page now
+    QTest::addColumn<QString>("entryText");
+    QTest::addColumn<QString>("entryUser");
+    QTest::addColumn<QString>("entryPassword");
+    QTest::addColumn<QString>("typedPassword");  // on the check page, for P2P1 / 127.0.0.5:80 as admin / wrong
+    QTest::addColumn<QString>("startUser");
+    QTest::addColumn<QString>("startPassword");
+    QTest::addColumn<int>("outcome");
+    const int untouched = CheckPageCredentials::Untouched;
+    const int kept = CheckPageCredentials::Kept;
+    const int dropped = CheckPageCredentials::Dropped;
+    QTest::newRow("nothing corrected") << 0 << "P2P1" << "admin" << "wrong" << "wrong" << "admin" << "wrong" << untouched;
+    QTest::newRow("corrected, entry as it was") << 0 << "P2P1" << "admin" << "wrong" << "ok" << "admin" << "ok" << kept;
+    QTest::newRow("entry's password changed") << 0 << "P2P1" << "admin" << "other" << "ok" << "admin" << "other" << dropped;
+    QTest::newRow("entry's user name changed") << 0 << "P2P1" << "guest" << "wrong" << "ok" << "guest" << "wrong" << dropped;
+    QTest::newRow("entry changed to the correction") << 0 << "P2P1" << "admin" << "ok" << "ok" << "admin" << "ok" << untouched;
+    QTest::newRow("another serial") << 0 << "P2P2" << "admin" << "wrong" << "ok" << "admin" << "wrong" << untouched;
+    QTest::newRow("address, same port") << 80 << "127.0.0.5" << "admin" << "wrong" << "ok" << "admin" << "ok" << kept;
+    QTest::newRow("address, another port") << 81 << "127.0.0.5" << "admin" << "wrong" << "ok" << "admin" << "wrong" << untouched;
+}
+
+void tst_DeviceRules::checkPageCredentials()
+{
+    QFETCH(int, entryPort);
+    QFETCH(QString, entryText);
+    QFETCH(QString, entryUser);
+    QFETCH(QString, entryPassword);
+    QFETCH(QString, typedPassword);
+    QFETCH(QString, startUser);
+    QFETCH(QString, startPassword);
+    QFETCH(int, outcome);
+    CheckPageCredentials typed;
+    typed.remember(typedRow("P2P1", 0, "admin", "wrong"), typedRow("P2P1", 0, "admin", typedPassword));
+    typed.remember(typedRow("127.0.0.5", 80, "admin", "wrong"), typedRow("127.0.0.5", 80, "admin", typedPassword));
+    Manual_Device_Info entry = typedRow(entryText, entryPort, entryUser, entryPassword);
+    entry.channelCount = 4;
+    const CheckPageCredentials::Start start = typed.startFor(entry);
+    QCOMPARE(int(start.outcome), outcome);
+    QCOMPARE(RecordField::text(start.entry.userName), startUser);
+    QCOMPARE(RecordField::text(start.entry.password), startPassword);
+    // Only the credentials come from the check page.
+    QCOMPARE(RecordField::text(start.entry.text), entryText);
+    QCOMPARE(start.entry.port, entryPort);
+    QCOMPARE(start.entry.channelCount, 4);
 }
 
 void tst_DeviceRules::addPlan_wholeDevicesOnceUnderFreeNames()

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedLayout>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -142,6 +143,8 @@ private slots:
     void mainWindow_refusedOkKeepsTheDialogAndItsEdits();
     void mainWindow_unreadableDeviceIsNotOffered_data();
     void mainWindow_unreadableDeviceIsNotOffered();
+    void mainWindow_summaryShowsWhatIsStoredAfterTheDialog_data();
+    void mainWindow_summaryShowsWhatIsStoredAfterTheDialog();
     void cancel_writesNothing();
     void screenshots();
 
@@ -554,6 +557,84 @@ void tst_HardwareProperties::unknownDevice_writesNothing()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(m_fx.rows("devices"), QList<QByteArray>({ bytesOf(gate.device) }));
     QVERIFY(m_fx.journal().isEmpty());
+}
+
+void tst_HardwareProperties::mainWindow_summaryShowsWhatIsStoredAfterTheDialog_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("typed");                 // into the name field
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("renamed") << "rename" << "Gate North" << QStringList{ "Gate North", "Door" }
+                             << "There are 2 device 5 channel";
+    // Cut at 21 characters, just after a blank: stored without it.
+    QTest::newRow("renamed past the cap") << "rename" << "Gate Cam with a very long name"
+                                          << QStringList{ "Gate Cam with a very", "Door" }
+                                          << "There are 2 device 5 channel";
+    QTest::newRow("no longer stored") << "gone" << QString() << QStringList{ "Door" } << "There are 1 device 2 channel";
+}
+
+// After the dialog, the summary in front and the counts below it show what
+// is stored: a new name, or a device another window deleted meanwhile.
+void tst_HardwareProperties::mainWindow_summaryShowsWhatIsStoredAfterTheDialog()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, names);
+    QFETCH(QString, status);
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    TestDevice gate = makeDevice("Gate", "127.0.0.64", 8081, 3);
+    QVERIFY(m_fx.storeDevice(gate));
+    TestDevice door = makeDevice("Door", "127.0.0.65", 8081, 2, 4);
+    QVERIFY(m_fx.storeDevice(door));
+    currentUserName = QStringLiteral("root");
+    currentUserType = 1;
+    Management window;
+    CDeviceInfo* page = hardwarePage(window);
+    QVERIFY(page);
+    auto* table = page->findChild<QTableWidget*>();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(), QStringLiteral("There are 2 device 5 channel"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CHardwareProperties"));
+    const QString guid = txt(gate.device.deviceGuid);
+    int row = -1;
+    for (int i = 0; i < table->rowCount(); ++i)
+        if (table->item(i, CDeviceInfo::NameColumn)->text() == QLatin1String("Gate"))
+            row = i;
+    QVERIFY(row >= 0);
+    if (change == QLatin1String("gone")) {
+        QVERIFY(m_fx.database()->exec(QStringLiteral("DELETE FROM channels WHERE device_guid = '%1'").arg(guid)));
+        QVERIFY(m_fx.database()->exec(QStringLiteral("DELETE FROM devices WHERE guid = '%1'").arg(guid)));
+        answerer.answer(QStringLiteral("OK"));
+        openProperties(page, row);
+        QVERIFY(answerer.waitAllAnswered());
+    } else {
+        const WhenModal<CHardwareProperties> renamed([&](CHardwareProperties* dialog) {
+            retype(edit(dialog, "hardwareName"), typed);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        openProperties(page, row);
+        QVERIFY(renamed.done());
+        QCOMPARE(answerer.texts(), QStringList());
+    }
+    QTest::qWait(50);
+
+    QStringList shown;
+    for (int i = 0; i < table->rowCount(); ++i)
+        shown << table->item(i, CDeviceInfo::NameColumn)->text();
+    shown.sort();
+    names.sort();
+    QCOMPARE(shown, names);
+    QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(), status);
+    QStringList stored;
+    for (const QByteArray& bytes : m_fx.rows("devices"))
+        stored << txt(recordFrom<__tagZkDeviceParam>(bytes).name);
+    stored.sort();
+    QCOMPARE(stored, names);
 }
 
 void tst_HardwareProperties::cancel_writesNothing()

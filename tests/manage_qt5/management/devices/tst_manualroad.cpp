@@ -5,6 +5,7 @@
 #include "addhardware.h"
 #include "addtype.h"
 #include "cedit.h"
+#include "connetthread.h"
 #include "deviceoperation.h"
 #include "login.h"
 #include "management.h"
@@ -31,6 +32,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -195,6 +197,10 @@ private slots:
     void checkPage_channelLimitBoxTellsTheWholeDeviceRule_data() { languages(); }
     void checkPage_channelLimitBoxTellsTheWholeDeviceRule();
     void p2pCheck_boxCountsAndReportedChannels();
+    void p2pCheck_typedPasswordOutlivesBackAndNext_data();
+    void p2pCheck_typedPasswordOutlivesBackAndNext();
+    void entryPage_unreadableStoredDevices_data();
+    void entryPage_unreadableStoredDevices();
 
 private:
     void languages();
@@ -659,6 +665,109 @@ void tst_ManualRoad::checkPage_sameDeviceOnAnotherPortNotStoredTwice()
     QVERIFY(TreeProbe::item(TreeProbe::tree(window), QStringLiteral("Hardware Devices/") + name));
 }
 
+void tst_ManualRoad::p2pCheck_typedPasswordOutlivesBackAndNext_data()
+{
+    QTest::addColumn<QString>("corrected");     // typed on the first check page, then "Try again"
+    QTest::addColumn<QString>("entryUser");     // typed on the entry page after Back; empty: left
+    QTest::addColumn<QString>("entryPassword"); // likewise
+    QTest::addColumn<QString>("rowPassword");   // what the second check page's row starts with
+    QTest::addColumn<bool>("dropped");          // the row says the correction was dropped
+    // The device's account is admin / admin123; the entry page first has "wrong".
+    QTest::newRow("kept") << "admin123" << "" << "" << "admin123" << false;
+    QTest::newRow("entry page's password changed: dropped")
+        << "wrong2" << "" << "admin123" << "admin123" << true;
+    QTest::newRow("entry page's user name changed: dropped")
+        << "admin123" << "guest" << "" << "wrong" << true;
+    QTest::newRow("entry page changed to the same password") << "admin123" << "" << "admin123" << "admin123" << false;
+}
+
+// A password corrected on the check page is the row's when the user goes
+// back to the entry page and on again; the device is stored with it.
+void tst_ManualRoad::p2pCheck_typedPasswordOutlivesBackAndNext()
+{
+    QFETCH(QString, corrected);
+    QFETCH(QString, entryUser);
+    QFETCH(QString, entryPassword);
+    QFETCH(QString, rowPassword);
+    QFETCH(bool, dropped);
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString note = QCoreApplication::translate(
+        "CManualCheckDevice",
+        "The user name and password typed here before were dropped: they were changed on the previous page.");
+    QStringList steps;
+    QString secondPassword;
+    QString secondStatus;
+    int secondState = 0;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        QWidget* page = WizardRunner::currentPage(wizard);
+        if (qobject_cast<CAddType*>(page) && steps.isEmpty()) {
+            steps << "type";
+            QTest::mouseClick(page->findChild<QLabel*>(QStringLiteral("lbManual")), Qt::LeftButton);
+        } else if (auto* entry = qobject_cast<CManualAddDevice*>(page)) {
+            QApplication::setActiveWindow(wizard);
+            if (steps.last() == QLatin1String("type")) {
+                steps << "entry";
+                fillSerial(entry->p2pTable(), 0, QStringLiteral("P2P1"), QStringLiteral("wrong"));
+            } else if (steps.last() == QLatin1String("back")) {
+                steps << "entry again";
+                if (!entryUser.isEmpty())
+                    setText(entry->p2pTable()->row(0), "edtHeadUser", entryUser);
+                if (!entryPassword.isEmpty())
+                    setText(entry->p2pTable()->row(0), "edtHeadPass", entryPassword);
+            } else {
+                return;
+            }
+            QTest::mouseClick(WizardRunner::button(wizard, "btnNext"), Qt::LeftButton);
+        } else if (auto* check = qobject_cast<CManualCheckDevice*>(page)) {
+            CP2PCheckModel* row = check->p2pTable()->row(0);
+            if (!row || !row->finished())
+                return;
+            auto* password = row->findChild<QLineEdit*>(QStringLiteral("edtHeadPass"));
+            if (steps.last() == QLatin1String("entry")) {
+                if (row->state() != CConnetThread::Failed)
+                    return;
+                steps << "corrected";
+                password->clear();
+                QTest::keyClicks(password, corrected);
+                QTest::mouseClick(row->tryAgainButton(), Qt::LeftButton);
+            } else if (steps.last() == QLatin1String("corrected")) {
+                steps << "back";
+                QTest::mouseClick(WizardRunner::button(wizard, "btnPrevious"), Qt::LeftButton);
+            } else if (steps.last() == QLatin1String("entry again")) {
+                steps << "check again";
+                secondPassword = password->text();
+                secondStatus = row->statusText();
+                secondState = row->state();
+                QPushButton* next = WizardRunner::button(wizard, "btnNext");
+                QTest::mouseClick(next->isEnabled() ? next : WizardRunner::button(wizard, "btnCancel"),
+                                  Qt::LeftButton);
+            }
+        } else if (qobject_cast<CAddComplete*>(page) && !steps.contains("done") && WizardRunner::pressOk(wizard)) {
+            steps << "done";
+        }
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(secondPassword, rowPassword);
+    QCOMPARE(secondStatus.contains(note), dropped);
+    const bool connects = rowPassword == QLatin1String("admin123") && entryUser.isEmpty();
+    QCOMPARE(secondState, connects ? int(CConnetThread::Connected) : int(CConnetThread::Failed));
+    if (!connects) {
+        QCOMPARE(m_fx.count("devices"), 0);
+        return;
+    }
+    QCOMPARE(steps, QStringList({ "type", "entry", "corrected", "back", "entry again", "check again", "done" }));
+    const QList<QByteArray> stored = m_fx.rows("devices");
+    QCOMPARE(stored.size(), 1);
+    const auto device = recordFrom<__tagZkDeviceParam>(stored.at(0));
+    QCOMPARE(txt(device.serialNumber), QStringLiteral("P2P1"));
+    QCOMPARE(txt(device.userName), QStringLiteral("admin"));
+    QCOMPARE(txt(device.password), QStringLiteral("admin123"));
+}
+
 void tst_ManualRoad::languages()
 {
     QTest::addColumn<QString>("language");
@@ -954,6 +1063,104 @@ void tst_ManualRoad::p2pCheck_boxCountsAndReportedChannels()
     clickBox(box);
     QCOMPARE(counted.last().at(0).toInt(), 1);
     QCOMPARE(table->rowEntry(0).channelCount, 8);
+}
+
+void tst_ManualRoad::entryPage_unreadableStoredDevices_data()
+{
+    QTest::addColumn<bool>("frozenAfterOpening");    // else the database is stopped before the page opens
+    QTest::newRow("database frozen while typing") << true;
+    QTest::newRow("database stopped when the page opens") << false;
+}
+
+// A stored serial keeps its mark while the database does not answer, typing
+// never waits for it, and that the stored devices could not be read is said
+// once; a serial typed twice is still marked.
+void tst_ManualRoad::entryPage_unreadableStoredDevices()
+{
+    QFETCH(bool, frozenAfterOpening);
+    qputenv("ORVEL_RECONNECT_PAUSE_MS", "0");
+    QVERIFY2(asRoot(), qPrintable(m_fx.error()));
+    TestDevice stored = makeDevice("Stored", "127.0.0.80", 80, 4);
+    stored.device.deviceKind = ZK_KIND_P2P_110;
+    RecordField::setText(stored.device.serialNumber, QStringLiteral("P2PNVR"));
+    QVERIFY(m_fx.storeDevice(stored));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!frozenAfterOpening)
+        QVERIFY(m_fx.stopDatabase());
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddHardware"));
+    if (!frozenAfterOpening)
+        answerer.answer(QStringLiteral("OK"));
+    QStringList steps;
+    QString markBefore, markAfter, twiceMark;
+    qint64 slowest = 0;
+    bool locked = false;
+    const QString problem = WizardRunner::run(window, [&](CAddHardware* wizard) {
+        QWidget* page = WizardRunner::currentPage(wizard);
+        if (qobject_cast<CAddType*>(page) && !steps.contains("type")) {
+            steps << "type";
+            QTest::mouseClick(page->findChild<QLabel*>(QStringLiteral("lbManual")), Qt::LeftButton);
+            return;
+        }
+        auto* entry = qobject_cast<CManualAddDevice*>(page);
+        if (!entry || steps.contains("entry"))
+            return;
+        steps << "entry";
+        QApplication::setActiveWindow(wizard);
+        CP2PTable* table = entry->p2pTable();
+        fillSerial(table, 0, QStringLiteral("P2PNVR"), QStringLiteral("admin123"));
+        markBefore = table->row(0)->message();
+        if (frozenAfterOpening)
+            locked = m_fx.database()->exec(QStringLiteral("LOCK TABLES devices WRITE, channels WRITE"));
+        // Keystroke by keystroke, as typed: each answered at once.
+        const auto typeTimed = [&](QWidget* field, const QString& text) {
+            for (const QChar c : text) {
+                QElapsedTimer clock;
+                clock.start();
+                QTest::keyClicks(field, QString(c));
+                slowest = qMax(slowest, clock.elapsed());
+            }
+        };
+        CP2PTableModel* first = table->row(0);
+        typeTimed(first->findChild<QLineEdit*>(QStringLiteral("edtHeadUser")), QStringLiteral("x"));
+        first->serialEdit()->setFocus(Qt::MouseFocusReason);
+        typeTimed(first->serialEdit(), QStringLiteral("9"));
+        QTest::keyClick(first->serialEdit(), Qt::Key_Backspace);
+        markAfter = first->message();
+        CP2PTableModel* second = table->row(1);
+        second->serialEdit()->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(0);
+        typeTimed(second->serialEdit(), QStringLiteral("P2PNVR"));
+        twiceMark = second->message();
+        if (locked)
+            m_fx.database()->exec(QStringLiteral("UNLOCK TABLES"));
+        wizard->close();
+    });
+    if (locked)
+        m_fx.database()->exec(QStringLiteral("UNLOCK TABLES"));
+    qunsetenv("ORVEL_RECONNECT_PAUSE_MS");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(steps, QStringList({ "type", "entry" }));
+    QVERIFY(!frozenAfterOpening || locked);
+    QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
+    const QString exists = QCoreApplication::translate("CP2PTableModel", "  Device already exists");
+    const QString twice = QCoreApplication::translate("CP2PTableModel", "  Repeat to add equipment");
+    if (frozenAfterOpening) {
+        QCOMPARE(markBefore, exists);
+        QCOMPARE(markAfter, exists);
+        QCOMPARE(answerer.texts(), QStringList());
+    } else {
+        // Nothing was read, so nothing is marked stored; said once.
+        QCOMPARE(markBefore, QString());
+        QCOMPARE(answerer.texts().size(), 1);
+        QVERIFY2(answerer.texts().at(0).startsWith(QLatin1String("The stored devices could not be read")),
+                 qPrintable(answerer.texts().at(0)));
+    }
+    // Typed twice: marked stored where that is known, else as typed twice.
+    QCOMPARE(twiceMark, frozenAfterOpening ? exists : twice);
 }
 
 QTEST_MAIN(tst_ManualRoad)

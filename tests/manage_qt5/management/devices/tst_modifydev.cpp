@@ -182,6 +182,8 @@ void tst_ModifyDev::shows()
 void tst_ModifyDev::modify_sendsTheTypedSettings_inCallOrder()
 {
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    // No database here: whether the new address is taken is not known, and asked.
+    answerer.answer(QStringLiteral("Send"));
     CModifyDev dialog(scanned(ZK_PROTOCOL_PRIVATE, QStringLiteral("127.0.10.11"), 8081), nullptr);
     dialog.show();
     retype(edit(&dialog, "address"), QStringLiteral("127.0.20.5"));
@@ -196,7 +198,8 @@ void tst_ModifyDev::modify_sendsTheTypedSettings_inCallOrder()
     QTest::mouseClick(dialog.findChild<QPushButton*>("modify"), Qt::LeftButton);
 
     QCOMPARE(DebugLines::steps(sdkSteps), sdkSteps);
-    QVERIFY(answerer.seen().isEmpty());    // success says nothing
+    QCOMPARE(answerer.texts(), QStringList({ "The stored devices could not be read, so it is not known whether "
+                                             "another device is stored at 127.0.20.5. Send the settings anyway?" }));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(ZkSimOpenHandles(), 0);
@@ -215,6 +218,8 @@ void tst_ModifyDev::modify_sendsTheTypedSettings_inCallOrder()
 
 void tst_ModifyDev::onvif_sendsOnlyAddressAndMask()
 {
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("Send"));    // no database here to tell whether the address is taken
     CModifyDev dialog(scanned(ZK_PROTOCOL_ONVIF, QStringLiteral("127.0.10.12"), 80), nullptr);
     dialog.show();
     retype(edit(&dialog, "address"), QStringLiteral("127.0.30.7"));
@@ -256,9 +261,10 @@ void tst_ModifyDev::wrongPassword_closesTheConnection_andAllowsAnotherTry()
     DebugLines::clear();
     retype(edit(&dialog, "password"), QStringLiteral("admin123"));
     retype(edit(&dialog, "address"), QStringLiteral("127.0.20.6"));
+    answerer.answer(QStringLiteral("Send"));    // no database here to tell whether the address is taken
     QTest::mouseClick(dialog.findChild<QPushButton*>("modify"), Qt::LeftButton);
     QCOMPARE(DebugLines::steps(sdkSteps), sdkSteps);
-    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().size(), 2);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(storedDevice(QStringLiteral("SN-LOBBY")).value("address").toString(), QStringLiteral("127.0.20.6"));
 }

@@ -324,6 +324,7 @@ private slots:
     void foundTable_emptyHeaderReadable();
     void foundTable_storedDeviceAtNewAddress_data() { languages(); }
     void foundTable_storedDeviceAtNewAddress();
+    void foundTable_selectAllWithoutAddableRow();
     void defaultCredentials_tableShowsItsRows_data() { languages(); }
     void defaultCredentials_tableShowsItsRows();
     void entryPage_describesWhatItDoes_data() { languages(); }
@@ -888,12 +889,25 @@ void tst_WizardRows::foundTable_storedDeviceAtNewAddress()
                                   .arg(FoundTable::status(table, 0));
             if (!table->isChecked(1))
                 m_problems << QStringLiteral("the new device is not ticked");
-            // A click on the select-all box does not tick it either.
-            table->selectAllBox()->click();
-            table->selectAllBox()->click();
-            if (table->isChecked(0) || !table->isChecked(1))
-                m_problems << QStringLiteral("select-all changed the rows to %1 and %2").arg(table->isChecked(0))
-                                  .arg(table->isChecked(1));
+            // The select-all box speaks for the one row that can be added;
+            // no click of it ticks the stored device.
+            QCheckBox* all = table->selectAllBox();
+            const auto expect = [&](const char* when, bool boxTicked, bool newTicked) {
+                if (all->isChecked() != boxTicked || !all->isEnabled() || table->isChecked(0)
+                    || table->isChecked(1) != newTicked)
+                    m_problems << QStringLiteral("%1: box ticked %2 enabled %3, rows ticked %4 and %5")
+                                      .arg(QLatin1String(when)).arg(all->isChecked()).arg(all->isEnabled())
+                                      .arg(table->isChecked(0)).arg(table->isChecked(1));
+            };
+            expect("found", true, true);
+            QTest::mouseClick(all, Qt::LeftButton);
+            expect("select-all clicked", false, false);
+            QTest::mouseClick(all, Qt::LeftButton);
+            expect("select-all clicked again", true, true);
+            FoundTable::clickBox(table, 1);
+            expect("the new device unticked by hand", false, false);
+            FoundTable::clickBox(table, 1);
+            expect("the new device ticked again", true, true);
             countText = named<QLabel>(scan, "lbSelected")->text();
             const QString faults = LayoutCheck::report(QStringLiteral("scan"), language, LayoutCheck::check(wizard));
             if (!faults.isEmpty())
@@ -921,6 +935,48 @@ void tst_WizardRows::foundTable_storedDeviceAtNewAddress()
     QCOMPARE(m_fx.count("devices"), 2);
     QCOMPARE(m_fx.count("devices", QStringLiteral("address = '127.0.10.26'")), 1);
     QCOMPARE(m_fx.count("devices", QStringLiteral("address = '127.0.10.25'")), 0);
+}
+
+// A scan that finds only a stored device: there is nothing to select.
+void tst_WizardRows::foundTable_selectAllWithoutAddableRow()
+{
+    TestDevice stored = makeDevice(QStringLiteral("Moved"), QStringLiteral("127.0.10.15"), 80, 1);
+    RecordField::setText(stored.device.serialNumber, QStringLiteral("SN-MOVED"));
+    QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
+    QVERIFY(m_fx.storeDevice(stored));
+    QVERIFY(useNetwork({ simDevice("SN-MOVED", 201, { 14 }, "127.0.10.25") }));
+    DefaultCredentials::write(
+        QVector<LoginConfigEntry>(1, DefaultCredentials::entry(QStringLiteral("admin"), QStringLiteral("admin123"))));
+
+    int stage = 0;
+    bool boxTicked = true;
+    bool boxEnabled = true;
+    bool rowTicked = true;
+    const bool ok = runWizard([&](CAddHardware* wizard, QWidget* page) {
+        if (stage == 0 && qobject_cast<CAddType*>(page)) {
+            QTest::mouseClick(named<QLabel>(wizard, "lbAuto"), Qt::LeftButton);
+            stage = 1;
+        } else if ((stage == 1 && qobject_cast<CIPFilter*>(page)) || (stage == 2 && qobject_cast<CManufacturer*>(page))) {
+            QTest::mouseClick(named<QPushButton>(wizard, "btnNext"), Qt::LeftButton);
+            ++stage;
+        } else if (stage == 3) {
+            auto* scan = qobject_cast<CAutoAddDevice*>(page);
+            if (!scan || scan->scanning() || CAutoCheckThread::running() > 0
+                || scan->table()->model()->checkingCount() > 0 || scan->table()->rowCount() != 1)
+                return false;
+            CDeviceTable* table = scan->table();
+            QTest::mouseClick(table->selectAllBox(), Qt::LeftButton);
+            boxTicked = table->selectAllBox()->isChecked();
+            boxEnabled = table->selectAllBox()->isEnabled();
+            rowTicked = table->isChecked(0);
+            return true;
+        }
+        return false;
+    });
+    QVERIFY(ok);
+    QVERIFY(!boxTicked);
+    QVERIFY(!boxEnabled);
+    QVERIFY(!rowTicked);
 }
 
 void tst_WizardRows::defaultCredentials_tableShowsItsRows()

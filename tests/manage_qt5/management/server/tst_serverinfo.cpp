@@ -13,8 +13,12 @@
 #include "servicefixture.h"
 #include "stepfaults.h"
 #include "steward.h"
+#include "treeprobe.h"
+#include "zkclientsdk.h"
 
 #include <QCheckBox>
+#include <QProcess>
+#include <QTcpSocket>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +28,8 @@
 #include <QToolTip>
 #include <QValidator>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -36,6 +42,8 @@ public:
     int statusDuringWait = -1;
     QString tipText;
     bool tipVisible = false;
+    // What the user does while the service is down, once.
+    std::function<void()> duringWait;
 
 protected:
     qint64 now() override { return m_clock; }
@@ -45,6 +53,8 @@ protected:
             statusDuringWait = CheckServiceStatus("Orvel_Server");
             tipVisible = QToolTip::isVisible();
             tipText = QToolTip::text();
+            if (duringWait)
+                duringWait();
         }
         slices << ms;
         m_clock += ms;
@@ -112,7 +122,8 @@ class TestServerInfo : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { DebugLines::install(); }
+    void initTestCase();
+    void cleanupTestCase() { ZkClientSDKCleanup(); }
     void init();
     void cleanup();
 
@@ -134,6 +145,12 @@ private slots:
     void mainWindow_failedSaveKeepsTheEdits();
     void mainWindow_unreadableRecordsOfferNothingToEdit();
     void serverRemovedMeanwhileIsToldNotWritten();
+    void mainWindow_newLocalPortReachesTheRecordingServer();
+    void mainWindow_takenLocalPortIsToldWithItsReason();
+    void mainWindow_noEditIsTakenWhileTheServiceRestarts_data();
+    void mainWindow_noEditIsTakenWhileTheServiceRestarts();
+    void recordingServerTakesTheStoredPort_data();
+    void recordingServerTakesTheStoredPort();
 
 private:
     // Made first and gone last: tags all the test starts, and ends what
@@ -149,12 +166,21 @@ private:
     __tagZkServerInfo stored(int index) const;
     bool auditWrites();
     QStringList writtenGuids() const;
+    // "Orvel Watch" registered as the program registers it, from the working
+    // folder whose settings file names the test's database.
+    bool registerAsInstalled();
 
     OpFixture m_fx;
     std::unique_ptr<ServiceFixture> m_service;
     std::unique_ptr<CServerInfo> m_page;
     CountingPause* m_pause = nullptr;
 };
+
+void TestServerInfo::initTestCase()
+{
+    DebugLines::install();
+    ZkInitClientSDK();
+}
 
 void TestServerInfo::init()
 {
@@ -244,6 +270,28 @@ QStringList TestServerInfo::writtenGuids() const
         QStringLiteral("SELECT COALESCE(GROUP_CONCAT(DISTINCT guid ORDER BY guid SEPARATOR ','), '') FROM write_audit"));
     return all.isEmpty() ? QStringList() : all.split(QLatin1Char(','));
 }
+
+bool TestServerInfo::registerAsInstalled()
+{
+    m_fx.writeSettings(QStringLiteral("/SQL/HOST"), QString::fromLatin1(TestDatabase::host()));
+    m_fx.writeSettings(QStringLiteral("/SQL/PORT"), QString::number(TestDatabase::port()));
+    m_fx.writeSettings(QStringLiteral("/SQL/USER"), QString::fromLatin1(TestDatabase::user()));
+    m_fx.writeSettings(QStringLiteral("/SQL/PASS"), QString::fromLatin1(TestDatabase::password()));
+    m_fx.writeSettings(QStringLiteral("/SQL/NAME"), QString::fromUtf8(m_fx.database()->schema()));
+    const QString program = WatchProcess::programPath();
+    return QProcess::execute(program, {program}) == 0;
+}
+
+namespace {
+
+bool answers(int port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    return socket.waitForConnected(2000);
+}
+
+} // namespace
 
 void TestServerInfo::loadShowsEveryRecord()
 {
@@ -759,6 +807,183 @@ void TestServerInfo::serverRemovedMeanwhileIsToldNotWritten()
     QCOMPARE(m_fx.count(QStringLiteral("servers")), 1);
     QCOMPARE(stored(0).maxClients, 33);
     QCOMPARE(table->rowCount(), 1);
+}
+
+// The recording service listens where the stored record says: a new local
+// port saved on the page is where the restarted service listens, and where
+// the next device delete reaches it.
+void TestServerInfo::mainWindow_newLocalPortReachesTheRecordingServer()
+{
+    const int first = ServiceFixture::freePort();
+    QVERIFY(first > 0);
+    QVERIFY(m_fx.setServerPorts({first}));
+    QVERIFY(registerAsInstalled());
+    QVERIFY(StartSevice("Orvel_Server"));
+    QVERIFY(answers(first));
+    TestDevice gate = makeDevice(QStringLiteral("Gate"), QStringLiteral("127.0.0.31"), 8000, 1);
+    QVERIFY(m_fx.storeDevice(gate));
+
+    Management window;
+    CServerInfo* page = openFromMainWindow(window);
+    QVERIFY(page);
+    auto* table = page->findChild<QTableWidget*>();
+    const int second = ServiceFixture::freePort();
+    QVERIFY(second > 0 && second != first);
+    retype(edit(table, 0, 1), QString::number(second));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    QTest::mouseClick(buttonByText(page->findChild<CSaveTip*>(), QStringLiteral("Yes")), Qt::LeftButton);
+    QCOMPARE(answerer.texts(), QStringList());
+    QCOMPARE(stored(0).localPort, second);
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
+    QVERIFY(answers(second));
+    QVERIFY(!answers(first));
+
+    answerer.answer(QStringLiteral("Yes"));
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnDeviceInfo"));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QTreeWidgetItem* item = TreeProbe::item(tree, QStringLiteral("Hardware Devices/Gate"));
+    QVERIFY(item);
+    TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, item), QStringLiteral("Delete Hardware Device"));
+    QVERIFY(answerer.waitAllAnswered());
+    // Asked, and nothing more: no server error.
+    QCOMPARE(answerer.texts(), QStringList{"Delete Hardware Device?"});
+    QCOMPARE(m_fx.count(QStringLiteral("devices")), 0);
+    const auto journal = ServerJournal::load(m_service->stateDir());
+    QCOMPARE(ServerJournal::calls(journal), QStringList{"device 3"});
+    QCOMPARE(journal.at(0).recordsOfType(QStringLiteral("device")), QList<QByteArray>{bytesOf(gate.device)});
+}
+
+// A stored port another program holds: the restart fails and says why, and
+// the service leaves its marker with that reason for the services page.
+void TestServerInfo::mainWindow_takenLocalPortIsToldWithItsReason()
+{
+    const int first = ServiceFixture::freePort();
+    QVERIFY(first > 0);
+    QVERIFY(m_fx.setServerPorts({first}));
+    QVERIFY(registerAsInstalled());
+    QVERIFY(StartSevice("Orvel_Server"));
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
+    const int taken = squatter.serverPort();
+
+    Management window;
+    CServerInfo* page = openFromMainWindow(window);
+    QVERIFY(page);
+    retype(edit(page->findChild<QTableWidget*>(), 0, 1), QString::number(taken));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.answer(QStringLiteral("OK"));
+    QTest::mouseClick(buttonByText(page->findChild<CSaveTip*>(), QStringLiteral("Yes")), Qt::LeftButton);
+    QVERIFY(answerer.waitAllAnswered(20000));
+    QCOMPARE(answerer.texts(), QStringList{"Restart Service failed"});
+    const QString reason = QStringLiteral("cannot listen on 127.0.0.1:%1: The bound address is already in use").arg(taken);
+    QVERIFY2(answerer.seen().first().detail.contains(reason), qPrintable(answerer.seen().first().detail));
+    QCOMPARE(stored(0).localPort, taken);
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_STOPPED);
+    QFile marker(m_service->markerPath());
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    QVERIFY2(marker.readAll().contains(reason.toUtf8()), qPrintable(marker.fileName()));
+}
+
+void TestServerInfo::mainWindow_noEditIsTakenWhileTheServiceRestarts_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("saved with the bar") << "save";
+    QTest::newRow("left by a task button") << "leave";
+}
+
+// Max. No. of Clients 6 -> 8, Yes; while the service restarts the user tries
+// 9 and then saves or leaves. The page takes no edit meanwhile, so nothing
+// is offered that the reload after the restart would throw away.
+void TestServerInfo::mainWindow_noEditIsTakenWhileTheServiceRestarts()
+{
+    QFETCH(QString, then);
+    QVERIFY(m_service->registerOnFreePort());
+    QVERIFY(StartSevice("Orvel_Server"));
+    auto stored0 = stored(0);
+    stored0.maxClients = 6;
+    QCOMPARE(m_fx.info()->SetServerParam(ZK_REQ_SERVER_MODIFY, &stored0, 1), 0);
+    Management window;
+    CServerInfo* page = openFromMainWindow(window);
+    QVERIFY(page);
+    auto* table = page->findChild<QTableWidget*>();
+    auto* tip = page->findChild<CSaveTip*>();
+    retype(edit(table, 0, 5), QStringLiteral("8"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    bool editable = true;
+    bool offered = true;
+    QString shownMeanwhile;
+    m_pause->duringWait = [&] {
+        QLineEdit* clients = edit(table, 0, 5);
+        editable = clients->isEnabled();
+        retype(clients, QStringLiteral("9"));
+        QTest::keyClick(clients, Qt::Key_Tab);
+        offered = tip->isVisible();
+        shownMeanwhile = clients->text();
+        if (then == QLatin1String("save") && offered)
+            QTest::mouseClick(buttonByText(tip, QStringLiteral("Yes")), Qt::LeftButton);
+        else if (then == QLatin1String("leave"))
+            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnServics")), Qt::LeftButton);
+    };
+    QTest::mouseClick(buttonByText(tip, QStringLiteral("Yes")), Qt::LeftButton);
+    QVERIFY(!m_pause->slices.isEmpty());
+    QVERIFY(!editable);
+    QVERIFY(!offered);
+    QCOMPARE(shownMeanwhile, QStringLiteral("8"));
+    QCOMPARE(answerer.texts(), QStringList());
+    QCOMPARE(stored(0).maxClients, 8);
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
+    // After the restart the page is open for edits again, with nothing pending.
+    QCOMPARE(edit(table, 0, 5)->text(), QStringLiteral("8"));
+    QVERIFY(edit(table, 0, 5)->isEnabled());
+    QVERIFY(!tip->isVisible());
+    QVERIFY(page->saveInfo());
+    QCOMPARE(answerer.texts(), QStringList());
+}
+
+void TestServerInfo::recordingServerTakesTheStoredPort_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::newRow("one record") << "one";
+    // As the program's server login: the last record's port.
+    QTest::newRow("two records, the last wins") << "two";
+    QTest::newRow("stored 0 is no port") << "zero";
+}
+
+void TestServerInfo::recordingServerTakesTheStoredPort()
+{
+    QFETCH(QString, records);
+    const int first = ServiceFixture::freePort();
+    const int second = ServiceFixture::freePort();
+    QVERIFY(first > 0 && second > 0 && first != second);
+    if (records == QLatin1String("one"))
+        QVERIFY(m_fx.setServerPorts({first}));
+    else if (records == QLatin1String("two"))
+        QVERIFY(m_fx.setServerPorts({first, second}));
+    else
+        QVERIFY(m_fx.setServerPorts({0}));
+    QVERIFY(registerAsInstalled());
+    const int expected = records == QLatin1String("one") ? first : second;
+
+    QProcess watch;
+    watch.start(WatchProcess::programPath(), {QStringLiteral("--serve"), QStringLiteral("--settings"),
+                                              QDir::current().absoluteFilePath(QStringLiteral("OrvelManagementConfig.ini"))});
+    QVERIFY(watch.waitForStarted());
+    if (records == QLatin1String("zero")) {
+        QVERIFY(watch.waitForFinished(10000));
+        QCOMPARE(watch.exitCode(), 3);
+        QFile marker(m_service->markerPath());
+        QVERIFY(marker.open(QIODevice::ReadOnly));
+        QVERIFY2(marker.readAll().contains("cannot listen on 127.0.0.1:0: no port number"), qPrintable(marker.fileName()));
+        return;
+    }
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += watch.readAllStandardOutput())
+                                 .contains(QStringLiteral("listening on 127.0.0.1:%1").arg(expected).toUtf8()),
+                             10000);
+    QVERIFY(answers(expected));
+    watch.terminate();
+    QVERIFY(watch.waitForFinished(5000));
 }
 
 QTEST_MAIN(TestServerInfo)

@@ -49,6 +49,7 @@ private slots:
     void servicesColumnsFitTheirWords_data();
     void servicesColumnsFitTheirWords();
     void busyBoxStaysWhileAStopHangs();
+    void healthyServiceOutlivesTheMarkerOfAFailedStart();
 
 private:
     QString save(QWidget* widget, const QString& name);
@@ -310,6 +311,41 @@ void TestServerPages::busyBoxStaysWhileAStopHangs()
     QCOMPARE(DebugLines::containing(QStringLiteral("Service Orvel_Server stop: succeeded")).size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Stopped"), 3000);
     QCOMPARE(answerer.seen().size(), 0);
+}
+
+// The port was taken at one start, which left its marker; freed, the next
+// start listens. The services page, a second later and after, leaves that
+// running service alone and says nothing.
+void TestServerPages::healthyServiceOutlivesTheMarkerOfAFailedStart()
+{
+    UiDatabase db;
+    QVERIFY2(db.setUp(QStringLiteral("serverpages_marker")), qPrintable(db.error()));
+    ServiceFixture service;
+    QVERIFY(service.registerOnFreePort());
+    {
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress::LocalHost, quint16(service.port())));
+        QVERIFY(!StartSevice("Orvel_Server"));
+        QVERIFY(QFile::exists(service.markerPath()));
+    }
+    QVERIFY(StartSevice("Orvel_Server"));
+    const long pid = service.pid();
+    QVERIFY(pid > 0);
+
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("m_BtnServics")), Qt::LeftButton);
+    auto* table = window.findChild<CServices*>()->findChild<QTableWidget*>();
+    auto* status = qobject_cast<QLabel*>(table->cellWidget(0, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Started"), 3000);
+    QTest::qWait(2500);
+    QCOMPARE(answerer.texts(), QStringList());
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
+    QCOMPARE(service.pid(), pid);
+    QCOMPARE(status->text(), QStringLiteral("Started"));
+    QVERIFY(!QFile::exists(service.markerPath()));
 }
 
 QTEST_MAIN(TestServerPages)

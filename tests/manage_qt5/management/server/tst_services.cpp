@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QHostAddress>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -53,7 +54,9 @@ private slots:
     void registrationFailure();
     void registerStartRestartStop();
     void startFailsWhenThePortIsTaken();
-    void markerWhileStarted();
+    void markerOfAnEarlierStartLeavesTheRunningServiceAlone_data();
+    void markerOfAnEarlierStartLeavesTheRunningServiceAlone();
+    void markerWaitsForTheStartThatLeftIt();
 
 private:
     // Made first and gone last: tags all the test starts, and ends what
@@ -238,27 +241,67 @@ void TestServices::startFailsWhenThePortIsTaken()
     QCOMPARE(answerer.seen().size(), 0);
 }
 
-void TestServices::markerWhileStarted()
+void TestServices::markerOfAnEarlierStartLeavesTheRunningServiceAlone_data()
 {
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("names no process") << QByteArray("cannot listen on 127.0.0.1:8685: taken\n");
+    QTest::newRow("names a process that ended") << QByteArray("cannot listen on 127.0.0.1:8685: taken\npid=%1\n");
+}
+
+// A marker found while the service runs was left by a start that is over:
+// the service holds its port, so it is not stopped; the marker goes, unreported.
+void TestServices::markerOfAnEarlierStartLeavesTheRunningServiceAlone()
+{
+    QFETCH(QByteArray, text);
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/true"), {});
+    QVERIFY(ended.waitForFinished());
+    text.replace("%1", QByteArray::number(ended.processId()));
     QVERIFY(m_service->registerOnFreePort());
     QVERIFY(StartSevice("Orvel_Server"));
+    const long pid = m_service->pid();
     const Row row = makeRow(binDir());
     QFile marker(m_service->markerPath());
     QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.write(text);
     marker.close();
 
     ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    m_row->getServiceStatus();
+    QCOMPARE(answerer.seen().size(), 0);
+    QCOMPARE(row.status->text(), QStringLiteral("Started"));
+    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_RUNNING);
+    QCOMPARE(m_service->pid(), pid);
+    QVERIFY(!QFile::exists(m_service->markerPath()));
+}
+
+// While the process that left the marker still lives, its start is not over
+// and the poll leaves the marker; once it has ended the marker is reported.
+void TestServices::markerWaitsForTheStartThatLeftIt()
+{
+    QVERIFY(m_service->registerOnFreePort());
+    const Row row = makeRow(binDir());
+    QProcess ending;
+    ending.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+    QVERIFY(ending.waitForStarted());
+    QFile marker(m_service->markerPath());
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.write("cannot listen on 127.0.0.1:8685: taken\npid=" + QByteArray::number(ending.processId()) + "\n");
+    marker.close();
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    m_row->getServiceStatus();
+    QCOMPARE(answerer.seen().size(), 0);
+    QVERIFY(QFile::exists(m_service->markerPath()));
+
+    ending.kill();
+    QVERIFY(ending.waitForFinished());
     answerer.answer(QStringLiteral("OK"));
     m_row->getServiceStatus();
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.texts(), QStringList{"Service failed to start, modify the service port"});
-    // The row shows what the poll saw before it stopped the service.
-    QCOMPARE(row.status->text(), QStringLiteral("Started"));
-    QCOMPARE(CheckServiceStatus("Orvel_Server"), SERVICE_STATUS_STOPPED);
     QVERIFY(!QFile::exists(m_service->markerPath()));
-    m_row->getServiceStatus();
     QCOMPARE(row.status->text(), QStringLiteral("Stopped"));
-    QCOMPARE(answerer.seen().size(), 1);
 }
 
 QTEST_MAIN(TestServices)

@@ -200,7 +200,7 @@ void TestServicesCodes::restart()
 void TestServicesCodes::pollIsNotReentered()
 {
     makeRow();
-    FakeSteward::setStatus(kService, 3);
+    FakeSteward::setStatus(kService, 4);
     QCOMPARE(CServicesTable::markerPath(), m_state->path() + QStringLiteral("/ServerPortExists.txt"));
     QFile marker(CServicesTable::markerPath());
     QVERIFY(marker.open(QIODevice::WriteOnly));

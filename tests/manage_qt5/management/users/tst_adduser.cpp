@@ -244,6 +244,8 @@ void AddUserTest::refusedAdd()
     page.addBasicUser();
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(answerer.boxes(), QStringList { "Orvel|Add user failure|OK" });
+    QCOMPARE(answerer.seen().first().informative,
+             QStringLiteral("The database did not take the changes; none of them was kept."));
     QCOMPARE(listed(page.userTable()), QStringList { "root" });
     QVERIFY(page.nameEdit()->text().isEmpty());
     QCOMPARE(m_fx.count(QStringLiteral("channel_rights")), 4);
@@ -262,7 +264,8 @@ void AddUserTest::unreadableUsersAddNothing()
     page.addBasicUser();
     QVERIFY(answerer.waitAllAnswered());
     QVERIFY(m_fx.database()->exec(QStringLiteral("RENAME TABLE users_away TO users")));
-    QCOMPARE(answerer.boxes(), QStringList { "Orvel|Database error, the changes were not saved!|OK" });
+    QCOMPARE(answerer.boxes(), QStringList { "Orvel|Add user failure|OK" });
+    QCOMPARE(answerer.seen().first().informative, QStringLiteral("The database cannot be reached."));
     QCOMPARE(page.nameEdit()->text(), QStringLiteral("bob"));
     QCOMPARE(m_fx.count(QStringLiteral("users")), 1);
     QCOMPARE(m_fx.count(QStringLiteral("channel_rights")), 4);

@@ -38,6 +38,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <cstddef>
@@ -186,6 +187,8 @@ private slots:
     void treeShowsThePages();
     void wizardFromTheTree_data();
     void wizardFromTheTree();
+    void addFailureSaysWhy_data();
+    void addFailureSaysWhy();
     void propertiesFromTheTree();
     void storedAsShown();
     void deleteFailureSaysWhy_data();
@@ -205,6 +208,7 @@ private slots:
     void propertiesKeepWhatOthersStored_data();
     void propertiesKeepWhatOthersStored();
     void propertiesOfAUserRemovedMeanwhile();
+    void pageOfAUserRemovedElsewhereSaysSo();
     void propertiesFailureSaysWhy_data();
     void propertiesFailureSaysWhy();
     void unreadablePageOffersNothing_data();
@@ -287,7 +291,7 @@ void UsersWindowTest::wizardFromTheTree_data()
     QTest::newRow("new user") << "carol" << true << "Add user successfully";
     QTest::newRow("name taken") << "bob" << true << "The user already exists!";
     // Without the stored names nobody knows whether the name is taken.
-    QTest::newRow("users unreadable") << "carol" << false << "Database error, the changes were not saved!";
+    QTest::newRow("users unreadable") << "carol" << false << "Add user failure";
 }
 
 void UsersWindowTest::wizardFromTheTree()
@@ -337,6 +341,66 @@ void UsersWindowTest::wizardFromTheTree()
     QCOMPARE(userRows(window), rows);
     QCOMPARE(m_fx.hasUser(QStringLiteral("carol")), added);
     QCOMPARE(m_fx.count(QStringLiteral("users")), added ? 3 : 2);
+}
+
+void UsersWindowTest::addFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("database stopped") << "stopped" << "The database cannot be reached."
+                                      << "The database cannot be reached; the user was not added.";
+    QTest::newRow("add refused") << "refused" << "The database did not take the changes; none of them was kept."
+                                 << "The database refused to add the user; nothing of it was kept.";
+}
+
+// "Add User" in the wizard while the database is stopped or refuses: the
+// failure gives the reason and the details, as deleting a user does.
+void UsersWindowTest::addFailureSaysWhy()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QFETCH(QString, detail);
+    if (fault == QLatin1String("refused"))
+        QVERIFY2(m_fx.refuse(QStringLiteral("users"), QStringLiteral("INSERT")), qPrintable(m_fx.error()));
+    Management window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    TreeProbe::clickTaskButton(window, QStringLiteral("m_BtnUserInfo"));
+
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    answerer.ignore(QStringLiteral("CAddUser"));
+    answerer.answer(QStringLiteral("OK"));
+    bool driven = false;
+    UsersFixture* fx = &m_fx;
+    whenShown<CAddUser>([&driven, &answerer, fx, fault](CAddUser* wizard) {
+        QTest::mouseClick(buttonByText(wizard, QStringLiteral("Next")), Qt::LeftButton);
+        CUserEdit* page = wizard->userPage();
+        QTest::keyClicks(page->nameEdit(), QStringLiteral("carol"));
+        QTest::keyClicks(page->passwordEdit(), QStringLiteral("c4rol"));
+        QTest::keyClicks(page->confirmEdit(), QStringLiteral("c4rol"));
+        if (fault == QLatin1String("stopped"))
+            QVERIFY(fx->stopDatabase());
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnAddBasicUser")), Qt::LeftButton);
+        QVERIFY(answerer.waitAllAnswered());
+        if (fault == QLatin1String("stopped"))
+            QVERIFY(fx->restartDatabase());
+        QTest::mouseClick(buttonByText(wizard, QStringLiteral("Finish")), Qt::LeftButton);
+        driven = true;
+    });
+    TreeProbe::rightClick(tree, TreeProbe::centreOf(tree, TreeProbe::item(tree, QStringLiteral("Users"))),
+                          QStringLiteral("Add New User"));
+    QTRY_VERIFY(driven);
+    QCOMPARE(answerer.seen().size(), 1);
+    const ModalAnswerer::Seen failure = answerer.seen().first();
+    QCOMPARE(failure.title, QStringLiteral("Orvel"));
+    QCOMPARE(failure.text, QStringLiteral("Add user failure"));
+    QCOMPARE(failure.informative, reason);
+    QCOMPARE(failure.detail, detail);
+    QCOMPARE(failure.icon, int(QMessageBox::Warning));
+    QVERIFY(!m_fx.hasUser(QStringLiteral("carol")));
+    QCOMPARE(m_fx.count(QStringLiteral("users")), 2);
 }
 
 void UsersWindowTest::propertiesFromTheTree()
@@ -1041,6 +1105,40 @@ void UsersWindowTest::propertiesOfAUserRemovedMeanwhile()
     QCOMPARE(answerer.texts(), QStringList { "The user was changed or removed elsewhere, the changes were not saved!" });
     QVERIFY(stayed);
     QCOMPARE(m_fx.count(QStringLiteral("users"), QStringLiteral("guid = '%1'").arg(bobGuid)), 0);
+    // After that report the tree lists the users as stored, and the group's
+    // summary stands where bob's page was.
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QVERIFY(!TreeProbe::item(tree, QStringLiteral("Users/bob")));
+    QVERIFY(TreeProbe::item(tree, QStringLiteral("Users/root")));
+    QCOMPARE(tree->currentItem(), TreeProbe::item(tree, QStringLiteral("Users")));
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
+    QCOMPARE(userRows(window), QStringList { "root live" });
+}
+
+// bob removed by another window after the tree was built: choosing him
+// shows a page that says he is gone, not an empty one to edit.
+void UsersWindowTest::pageOfAUserRemovedElsewhereSaysSo()
+{
+    Management window;
+    QVERIFY(chooseUser(window, QStringLiteral("root")));
+    QVERIFY(m_fx.database()->exec(
+        QStringLiteral("DELETE FROM users WHERE guid = '%1'").arg(guidOf(QStringLiteral("bob")))));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QTreeWidgetItem* bob = TreeProbe::item(tree, QStringLiteral("Users/bob"));
+    QVERIFY(bob);
+    ModalAnswerer answerer(ModalAnswerer::CloseUnexpected);
+    TreeProbe::click(tree, bob);
+    QCOMPARE(answerer.texts(), QStringList());
+    auto* page = window.findChild<CUserInfo*>();
+    QCOMPARE(TreeProbe::pageInFront(window), QStringLiteral("CUserInfo"));
+    QStringList headings;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            headings << QTextDocumentFragment::fromHtml(label->text()).toPlainText().trimmed();
+    }
+    QCOMPARE(headings, QStringList { "The user bob does not exist any more." });
+    QCOMPARE(userRows(window), QStringList());
+    QVERIFY(!page->findChild<QTableView*>(QStringLiteral("cameraTable"))->isVisible());
 }
 
 void UsersWindowTest::propertiesFailureSaysWhy_data()
