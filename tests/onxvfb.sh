@@ -3,10 +3,11 @@
 # the layout tests measure with the fonts and resolution an X desktop has,
 # which the offscreen platform does not (it lays German texts out wider).
 # Xvfb picks a free display itself (-displayfd), so tests run side by side.
+# ORVEL_XVFB_SCREEN sets the screen (default 1280x1024x24).
 #   onxvfb.sh PROGRAM [ARG...]
 set -uo pipefail
 dir=$(mktemp -d "${TMPDIR:-/tmp}/xvfb.XXXXXX")
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -dpi 96 3>"$dir/display" 2>"$dir/log" &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "${ORVEL_XVFB_SCREEN:-1280x1024x24}" -dpi 96 3>"$dir/display" 2>"$dir/log" &
 server=$!
 for _ in $(seq 200); do
   [ -s "$dir/display" ] && break

@@ -1,6 +1,7 @@
 #include "timetable.h"
 
 #include "deviceoperation.h"
+#include "elidingcombobox.h"
 #include "recordfield.h"
 #include "schedulemerge.h"
 #include "schedulenamerules.h"
@@ -176,7 +177,9 @@ QWidget* CTimetable::initOnlinePeriod(const QString& scheduleName)
     pageLayout->addWidget(box);
 
     // Header: the profiles on the left, the legend and event choices on the right.
-    m_profiles = new QComboBox;
+    // A schedule name may take its whole field: the box keeps its width and
+    // shows such a name shortened, whole as the tool tip.
+    m_profiles = new ElidingComboBox;
     m_profiles->setObjectName(QStringLiteral("cbSchedule"));
     m_profiles->setMinimumWidth(180);
     m_rename = new QPushButton(tr("Rename"));

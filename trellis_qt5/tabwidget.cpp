@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVariant>
 
 TabWidget::TabWidget(QWidget* parent)
@@ -27,6 +28,9 @@ TabWidget::TabWidget(QWidget* parent)
     setTabBar(bar);
     m_addBtn->installEventFilter(this);
     bar->installEventFilter(this);
+    m_releaseCheck = new QTimer(this);
+    m_releaseCheck->setInterval(50);
+    connect(m_releaseCheck, &QTimer::timeout, this, &TabWidget::releaseWhenPointerLeft);
 }
 
 void TabWidget::setTabBarVisible(bool visible)
@@ -56,8 +60,19 @@ bool pointerOn(const QWidget* w)
 
 void TabWidget::releaseWhenPointerLeft()
 {
-    if (m_heldX < 0 || pointerOn(m_addBtn) || pointerOn(tabBar()))
+    if (m_heldX < 0 || pointerOn(m_addBtn) || pointerOn(tabBar())) {
+        m_releaseCheck->stop();
         return;
+    }
+    // Beside the strip the tabs would move under the pointer as they take
+    // their room again: a tab's buttons could land under it.
+    const QRect bar = tabBar()->geometry();
+    const QRect band(0, bar.top(), width(), bar.height());
+    if (isVisible() && band.contains(mapFromGlobal(QCursor::pos()))) {
+        m_releaseCheck->start();
+        return;
+    }
+    m_releaseCheck->stop();
     m_heldX = -1;
     // The tab widget gives the bar its own width again, which lays it out.
     QEvent request(QEvent::LayoutRequest);
@@ -73,15 +88,20 @@ void TabWidget::onTabLayoutChanged()
     // and push the button out; it gives up the button's room instead and
     // scrolls its tabs. Its new width lays it out again, and back here.
     int x = qMin(bar.right() + NewTabGap, width() - side);
-    // A button just pressed keeps its place under the pointer, so that the
-    // next click there adds a tab again and does not land on the new tab's
-    // buttons; the tabs scroll in the room left of it. It may still move
-    // left, as tabs close. Where that room cannot show the current tab, the
-    // button follows the last tab, and the pointer is left on a tab's words.
-    if (m_heldX < 0 && pointerOn(m_addBtn))
+    // A button just pressed keeps its place under the pointer where the tabs
+    // would otherwise reach the far right, so that the next click there adds
+    // a tab again and does not land on the new tab's buttons; the tabs scroll
+    // in the room left of it. It may still move left, as tabs close. With
+    // room to spare, or where the room left of it cannot show the current
+    // tab, the button follows the last tab, and the pointer is left on a
+    // tab's words.
+    const int natural = bar.left() + tabBar()->sizeHint().width() - 1 + NewTabGap;
+    if (natural <= width() - side)
+        m_heldX = -1;
+    else if (m_heldX < 0 && pointerOn(m_addBtn))
         m_heldX = m_addBtn->x();
     else if (m_heldX >= 0 && !pointerOn(m_addBtn) && !pointerOn(tabBar()))
-        m_heldX = -1;
+        QMetaObject::invokeMethod(this, &TabWidget::releaseWhenPointerLeft, Qt::QueuedConnection);
     if (m_heldX >= 0) {
         const int current = tabBar()->currentIndex();
         const int arrows = 2 * style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, tabBar());

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 class QPushButton;
+class QTimer;
 
 // A tab widget whose tabs can be closed or torn out into a window of their
 // own, with a "New Tab" button right after the last tab. The host creates,
@@ -35,10 +36,13 @@ protected slots:
 
 private:
     // Ends the hold on the button's place once the pointer has left both
-    // the button and the tabs.
+    // the button and the tabs, and the band they lie in: within it, the
+    // tabs taking their room again could put a tab's button under it.
     void releaseWhenPointerLeft();
 
     QPushButton* m_addBtn = nullptr;
+    // Asks again while the pointer is in the band but on neither.
+    QTimer* m_releaseCheck = nullptr;
     // Where the button is held while the pointer rests on it, or -1.
     int m_heldX = -1;
 };

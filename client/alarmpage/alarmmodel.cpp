@@ -2,11 +2,20 @@
 
 #include <QDateTime>
 #include <QSize>
+#include <QTextDocument>
 
 namespace {
 QString fieldText(const char* field, std::size_t width)
 {
     return QString::fromUtf8(field, int(qstrnlen(field, uint(width))));
+}
+
+// Names come from devices, not from us: a tip that guessed them to be markup
+// would show "<b>Yard</b>" bold and drop "<Gate>", so it is written as escaped
+// rich text and shows the name letter for letter.
+QString plainTip(const QString& text)
+{
+    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
 } // namespace
 
@@ -145,7 +154,7 @@ QVariant AlarmModel::data(const QModelIndex& index, int role) const
         return int(Qt::AlignCenter);
     // Device and channel names may be shown shortened; the tip holds them whole.
     if (role == Qt::ToolTipRole && (index.column() == 4 || index.column() == 5))
-        return data(index, Qt::DisplayRole);
+        return plainTip(data(index, Qt::DisplayRole).toString());
     if (role != Qt::DisplayRole)
         return QVariant();
     const __tagZkAlarmData& alarm = m_rows.at(index.row());

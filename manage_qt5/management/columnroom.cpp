@@ -6,22 +6,29 @@
 
 #include <algorithm>
 
-ColumnRoom::ColumnRoom(QTableView* table, const QList<QPair<int, int>>& columns)
+ColumnRoom::ColumnRoom(QTableView* table, const QList<QPair<int, int>>& columns, Floor floor)
     : QObject(table)
     , m_table(table)
     , m_viewport(table->viewport())
     , m_columns(columns)
+    , m_floor(floor)
 {
 }
 
-void ColumnRoom::install(QTableView* table, const QList<QPair<int, int>>& columns)
+void ColumnRoom::install(QTableView* table, const QList<QPair<int, int>>& columns, Floor floor)
 {
-    auto* room = new ColumnRoom(table, columns);
+    auto* room = new ColumnRoom(table, columns, floor);
     for (const auto& [column, width] : columns)
         table->setColumnWidth(column, width);
     // The viewport, not the table's owner: a page shown for the first time
     // gets its size before its table's viewport does.
     room->m_viewport->installEventFilter(room);
+}
+
+void ColumnRoom::refit(QTableView* table)
+{
+    if (auto* room = table->findChild<ColumnRoom*>(QString(), Qt::FindDirectChildrenOnly))
+        room->fit();
 }
 
 bool ColumnRoom::eventFilter(QObject* watched, QEvent* event)
@@ -44,6 +51,11 @@ int ColumnRoom::need(const QTableView* table, int column)
     return width;
 }
 
+int ColumnRoom::least(int column) const
+{
+    return m_floor == Header ? m_table->horizontalHeader()->sectionSizeHint(column) : need(m_table, column);
+}
+
 void ColumnRoom::fit()
 {
     const QHeaderView* header = m_table->horizontalHeader();
@@ -63,8 +75,17 @@ void ColumnRoom::fit()
     }
     int lacking = wanted - m_table->viewport()->width();
     for (const auto& [column, width] : m_columns) {
-        const int given = qBound(0, lacking, width - need(m_table, column));
+        const int given = qBound(0, lacking, width - least(column));
         m_table->setColumnWidth(column, width - given);
         lacking -= given;
+    }
+    // Room a stretching last column would take goes first to a column too
+    // narrow for its longest cell.
+    for (const auto& [column, width] : m_columns) {
+        const int taken = qBound(0, -lacking, need(m_table, column) - width);
+        if (taken > 0) {
+            m_table->setColumnWidth(column, width + taken);
+            lacking += taken;
+        }
     }
 }

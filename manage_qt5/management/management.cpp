@@ -1,4 +1,5 @@
 #include "management.h"
+#include "plaintip.h"
 
 #include "about.h"
 #include "addhardware.h"
@@ -406,7 +407,7 @@ void Management::setUpItem(QTreeWidgetItem* item, int type, const QString& text,
 {
     item->setText(0, text);
     // The tree is narrow: a long name is read whole in the tool tip.
-    item->setToolTip(0, text);
+    item->setToolTip(0, plainTip(text));
     item->setIcon(0, treeIcon(type, iconDetail));
     item->setData(0, Rules::TypeRole, type);
 }

@@ -1,6 +1,7 @@
 #include "vacapplication.h"
 
 #include "textmessagebox.h"
+#include "windowonscreen.h"
 
 #include <QDebug>
 #include <QDir>
@@ -13,6 +14,9 @@
 VacApplication::VacApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Dialogs laid out for long names and languages may open larger than a
+    // small screen: none leaves its buttons off it.
+    WindowOnScreen::keepEveryWindow();
 }
 
 VacApplication::~VacApplication()

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -685,10 +687,23 @@ private:
             return;
         // Its own size: the frame a window manager adds varies with the desktop.
         const QSize size = m_top->size();
-        if (size.width() > kScreen.width() || size.height() > kScreen.height())
+        if (size.width() > kScreen.width() || size.height() > kScreen.height()) {
             add(m_top, QString(), QStringLiteral("window opens %1x%2 px, larger than a %3x%4 screen")
                                       .arg(size.width()).arg(size.height())
                                       .arg(kScreen.width()).arg(kScreen.height()));
+            return;
+        }
+        // On a smaller screen it must lie wholly on it, its buttons with it;
+        // the offscreen platform's screen is nobody's.
+        const QScreen* screen = m_top->screen();
+        if (!screen || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return;
+        const QRect room = screen->availableGeometry();
+        const QRect placed(m_top->mapToGlobal(QPoint(0, 0)), size);
+        if (!room.contains(placed))
+            add(m_top, QString(), QStringLiteral("window lies at %1,%2 %3x%4 px, not wholly on the %5x%6 screen")
+                                      .arg(placed.x()).arg(placed.y()).arg(size.width()).arg(size.height())
+                                      .arg(room.width()).arg(room.height()));
     }
 
     void checkGroupBox(const QGroupBox* box)

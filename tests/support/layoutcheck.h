@@ -21,7 +21,8 @@ struct LayoutFinding
 // its room, a table, tree or list cell shortened with no tool tip holding its
 // whole text, siblings that overlap, a widget outside its parent, text drawn
 // on a style sheet's picture, table columns that do not show at the opened
-// size, a window that opens larger than a common screen (1280 x 1024), a
+// size, a window that opens larger than a common screen (1280 x 1024) or
+// does not lie wholly on the screen it is shown on, a
 // text field that hides the start of its text without holding it as tool
 // tip, labels of one row whose texts touch, and text a widget paints itself
 // (it lists it through an invokable "QVariantList paintedTexts()": maps of

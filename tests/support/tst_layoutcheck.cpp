@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QtMath>
 #include <QtTest>
 
 #include <functional>
@@ -142,6 +143,19 @@ void LayoutCheckTest::initTestCase()
         auto* label = new QLabel(QStringLiteral("Bewegungserkennungseinstellungen"), top);
         label->setWordWrap(true);
         label->setGeometry(10, 10, 60, 200);
+    };
+    // A word that cannot break: the line is as wide as the word, or it runs out.
+    const auto wrappedWord = [](QWidget* top, int less) {
+        auto* label = new QLabel(QStringLiteral("Bewegungserkennungseinstellungen"), top);
+        label->setWordWrap(true);
+        const int width = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
+        label->setGeometry(10, 10, width - less, 200);
+    };
+    m_build[QStringLiteral("word-wrapped label one pixel narrower than its word")] = [wrappedWord](QWidget* top) {
+        wrappedWord(top, 1);
+    };
+    m_build[QStringLiteral("word-wrapped label as wide as its word")] = [wrappedWord](QWidget* top) {
+        wrappedWord(top, 0);
     };
     m_build[QStringLiteral("rich-text label too narrow")] = [](QWidget* top) {
         auto* label = new QLabel(QStringLiteral("<p><span style=\"font-size: 18px; font-weight:bold;\">Add users</span></p>"), top);
@@ -340,6 +354,9 @@ void LayoutCheckTest::initTestCase()
     m_build[QStringLiteral("password field too narrow for its bullets")] = [field](QWidget* top) {
         field(top, 40)->setEchoMode(QLineEdit::Password);
     };
+    m_build[QStringLiteral("text field whose tool tip is another text")] = [field](QWidget* top) {
+        field(top, 120)->setToolTip(QStringLiteral("/srv/Orvel/Archives/Parking Garage South"));
+    };
     m_build[QStringLiteral("text field as wide as its text")] = [field](QWidget* top) {
         auto* edit = field(top, 120);
         edit->resize(edit->fontMetrics().horizontalAdvance(edit->text()) + 20, 24);
@@ -365,6 +382,8 @@ void LayoutCheckTest::initTestCase()
     };
     m_build[QStringLiteral("labels of one row touching")] = [row](QWidget* top) { row(top, 0); };
     m_build[QStringLiteral("labels of one row apart")] = [row](QWidget* top) { row(top, 8); };
+    m_build[QStringLiteral("labels of one row two pixels apart")] = [row](QWidget* top) { row(top, 2); };
+    m_build[QStringLiteral("labels of one row three pixels apart")] = [row](QWidget* top) { row(top, 3); };
     m_build[QStringLiteral("labels one above the other")] = [](QWidget* top) {
         (new QLabel(QStringLiteral("Model"), top))->setGeometry(10, 10, 100, 20);
         (new QLabel(QStringLiteral("Channels"), top))->setGeometry(10, 30, 100, 20);
@@ -392,6 +411,9 @@ void LayoutCheckTest::initTestCase()
     };
     m_build[QStringLiteral("window one pixel taller than a common screen")] = [](QWidget* top) {
         top->resize(400, 1025);
+    };
+    m_build[QStringLiteral("window partly off its screen")] = [](QWidget* top) {
+        top->move(1000, 10);
     };
     m_build[QStringLiteral("window as large as a common screen")] = [](QWidget* top) {
         top->resize(1280, 1024);
@@ -445,6 +467,8 @@ void LayoutCheckTest::fixtures_data()
         { "word-wrapped label as high as it needs", "" },
         { "word-wrapped label one pixel lower than it needs", "px high" },
         { "word-wrapped label with a word longer than its width", "px wide" },
+        { "word-wrapped label one pixel narrower than its word", "px wide" },
+        { "word-wrapped label as wide as its word", "" },
         { "rich-text label too narrow", "px wide" },
         { "elided label without tool tip", "tool tip" },
         { "elided label with the whole text as tool tip", "" },
@@ -485,6 +509,7 @@ void LayoutCheckTest::fixtures_data()
         { "read-only text field too narrow for its name", "the start of its text is scrolled out of view" },
         { "text field showing the start of a long path", "" },
         { "text field holding its long path as tool tip", "" },
+        { "text field whose tool tip is another text", "the start of its text is scrolled out of view" },
         { "text field as wide as its text", "" },
         { "password field too narrow for its bullets", "" },
         { "painted name wider than the widget", "PaintedName \"Überwachungskamerasystemeinfahrt/Nord\": painted text needs" },
@@ -492,6 +517,8 @@ void LayoutCheckTest::fixtures_data()
         { "painted name wrapped beyond the widget's height", "px high" },
         { "labels of one row touching", "QLabel \"Model\": its text and the text of QWidget/QLabel \"Channels\" on the same row" },
         { "labels of one row apart", "" },
+        { "labels of one row two pixels apart", "have 2 px between them" },
+        { "labels of one row three pixels apart", "" },
         { "labels one above the other", "" },
         { "German header cut", "\"Aufbewahrungszeit\": text needs" },
         { "Chinese header broken though one line has room", "\"预 录\": text is broken onto lines" },
@@ -500,6 +527,7 @@ void LayoutCheckTest::fixtures_data()
         { "window taller than a common screen", "window opens 400x1030 px" },
         { "window one pixel wider than a common screen", "window opens 1281x300 px, larger than a 1280x1024 screen" },
         { "window one pixel taller than a common screen", "window opens 400x1025 px, larger than a 1280x1024 screen" },
+        { "window partly off its screen", "window lies at 1000,10 400x300 px, not wholly on the 1280x1024 screen" },
         { "window as large as a common screen", "" },
         { "tab beyond the bar", "tab 1 does not show" },
         { "banner text drawn on its picture", "drawn on the style sheet's picture" },

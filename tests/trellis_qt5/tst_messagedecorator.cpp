@@ -16,6 +16,8 @@ private slots:
     void badgePaintsARedDiscWithWhiteText();
     void countsAreNeverShownSmaller_data();
     void countsAreNeverShownSmaller();
+    void legibleSizeKeepsTheRoundBadge_data();
+    void legibleSizeKeepsTheRoundBadge();
     void risingCountNeverReadsSmaller_data();
     void risingCountNeverReadsSmaller();
 };
@@ -198,6 +200,36 @@ void TestMessageDecorator::countsAreNeverShownSmaller()
                             .arg(white.top())
                             .arg(white.right())
                             .arg(white.bottom())));
+}
+
+void TestMessageDecorator::legibleSizeKeepsTheRoundBadge_data()
+{
+    QTest::addColumn<QString>("font");
+    for (const char* font : {"font-size: 8px;", "font: bold 8px;"})
+        QTest::newRow(font) << QString::fromLatin1(font);
+}
+
+// Two digits in a font of exactly the legible size do not fit from where a
+// single digit starts, but across the disc they are legible: the badge stays
+// round, the digits drawn at that size.
+void TestMessageDecorator::legibleSizeKeepsTheRoundBadge()
+{
+    QFETCH(QString, font);
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QWidget { %1 }").arg(font));
+    auto* decorator = new MessageDecorator(new QWidget, &window);
+    decorator->resize(60, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    decorator->setMessage(42);
+    MessageIconWidget* badge = decorator->messageIcon();
+    QCOMPARE(QFontInfo(badge->font()).pixelSize(), int(MessageIconWidget::LegiblePixelSize));
+    // Else the size comparison is never made.
+    QVERIFY2(QFontMetricsF(badge->font()).horizontalAdvance(QStringLiteral("42")) > MessageIconWidget::BadgeSize - 6,
+             "two digits fit from the single digit's start in this font");
+    QCOMPARE(badge->widthFor(QStringLiteral("42")), int(MessageIconWidget::BadgeSize));
+    QCOMPARE(badge->geometry(), QRect(decorator->width() - 16, 0, 16, 16));
+    QCOMPARE(QFontInfo(badge->fittingFont(QStringLiteral("42"))).pixelSize(), int(MessageIconWidget::LegiblePixelSize));
 }
 
 // A count that rises one by one, as export tasks pile up: what the badge

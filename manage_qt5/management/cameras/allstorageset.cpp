@@ -1,6 +1,7 @@
 #include "allstorageset.h"
 
 #include "cameraread.h"
+#include "pagescrollarea.h"
 #include "returnconfirmsfield.h"
 #include "textmessagebox.h"
 #include "columnfit.h"
@@ -67,7 +68,8 @@ void CAllStorageSet::layOut()
     splitter->setContentsMargins(0, 0, 0, 0);
     splitter->setHandleWidth(0);
     splitter->addWidget(m_tree);
-    splitter->addWidget(m_stack);
+    // Pages a small screen cannot hold scroll; the buttons stay on it.
+    splitter->addWidget(new PageScrollArea(m_stack));
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
     splitter->setCollapsible(0, false);

@@ -1,4 +1,5 @@
 #include "camerainfo.h"
+#include "plaintip.h"
 
 #include "camerapreview.h"
 #include "cameraproperties.h"
@@ -104,7 +105,7 @@ void CCameraInfo::loadTree()
         deviceItem->setIcon(0, treeIcon("4.png"));
         deviceItem->setData(0, Qt::UserRole, DeviceItem);
         // Long names are shown shortened; the tip holds them whole.
-        deviceItem->setToolTip(0, deviceItem->text(0));
+        deviceItem->setToolTip(0, plainTip(deviceItem->text(0)));
         auto channelFilter = RecordField::zeroed<__tagZkChannelParam>();
         std::memcpy(channelFilter.deviceGuid, device.deviceGuid, sizeof channelFilter.deviceGuid);
         __tagZkChannelParamList* channels = info->GetChannelParam(ZK_REQ_DEVICE_GET, &channelFilter, 1, false);
@@ -114,7 +115,7 @@ void CCameraInfo::loadTree()
             auto* cameraItem = new QTreeWidgetItem(deviceItem, QStringList(RecordField::text(channels->list[c].name)));
             cameraItem->setIcon(0, treeIcon("5.png"));
             cameraItem->setData(0, Qt::UserRole, CameraItem);
-            cameraItem->setToolTip(0, cameraItem->text(0));
+            cameraItem->setToolTip(0, plainTip(cameraItem->text(0)));
         }
         info->ReleaseChannelParamList(channels);
     }

@@ -1,4 +1,5 @@
 #include "cameramodel.h"
+#include "plaintip.h"
 
 #include "camerarecords.h"
 #include "cameratexts.h"
@@ -31,7 +32,7 @@ QVariant CCameraModel::data(const QModelIndex& index, int role) const
     const CameraStorageRow* r = index.isValid() ? row(index.row()) : nullptr;
     // A name or folder longer than its column shows shortened: the tip holds it whole.
     if (r && role == Qt::ToolTipRole)
-        return data(index, Qt::DisplayRole);
+        return plainTip(data(index, Qt::DisplayRole).toString());
     if (!r || role != Qt::DisplayRole)
         return QVariant();
     switch (index.column()) {

@@ -7,6 +7,7 @@
 #include "foldercheck.h"
 #include "general.h"
 #include "missingschedule.h"
+#include "pagescrollarea.h"
 #include "rapathset.h"
 #include "recordfield.h"
 #include "recordingservice.h"
@@ -88,7 +89,8 @@ void CCameraProperties::layOut()
     splitter->setHandleWidth(0);
     splitter->setContentsMargins(0, 0, 0, 0);
     splitter->addWidget(m_tree);
-    splitter->addWidget(m_stack);
+    // Pages a small screen cannot hold scroll; the buttons stay on it.
+    splitter->addWidget(new PageScrollArea(m_stack));
     splitter->setCollapsible(0, false);
     splitter->setCollapsible(1, false);
     splitter->setStretchFactor(0, 1);

@@ -1,7 +1,9 @@
 #include "cameraset.h"
+#include "plaintip.h"
 
 #include "camerapreview.h"
 #include "columnfit.h"
+#include "columnroom.h"
 #include "camerastoragemodel.h"
 #include "deviceoperation.h"
 #include "foldercheck.h"
@@ -72,6 +74,8 @@ void CCameraSet::createTable()
     for (int column = 0; column < 5; ++column)
         m_cameraTable->setColumnWidth(column, widths[column]);
     m_cameraTable->horizontalHeader()->setStretchLastSection(true);
+    // On a small screen the recording path gives way first: it shows its start.
+    ColumnRoom::install(m_cameraTable, { { 4, widths[4] } });
     m_cameraTable->verticalHeader()->hide();
     m_cameraTable->setMaximumHeight(60);
 }
@@ -316,7 +320,7 @@ void CCameraSet::followRename()
         m_row->setCameraName(m_cameraName);
     if (QTableWidgetItem* name = m_cameraTable->item(0, 0)) {
         name->setText(m_cameraName);
-        name->setToolTip(m_cameraName);
+        name->setToolTip(plainTip(m_cameraName));
     }
     // The picture names the camera too, and the dialog may have switched it off.
     CameraPreview::playCamera(m_preview, channel);

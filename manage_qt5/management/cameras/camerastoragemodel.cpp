@@ -1,4 +1,5 @@
 #include "camerastoragemodel.h"
+#include "plaintip.h"
 
 #include "camerarecords.h"
 #include "cameratexts.h"
@@ -27,7 +28,7 @@ CCameraStorageModel::CCameraStorageModel(const QString& channelId, const QString
     name->setFlags(Qt::ItemIsEnabled);
     name->setData(Qt::UserRole, channelId);
     // A long name is shown shortened; the tip holds it whole.
-    name->setToolTip(cameraName);
+    name->setToolTip(plainTip(cameraName));
     table->setItem(row, 0, name);
 
     m_recordMode = new QComboBox;

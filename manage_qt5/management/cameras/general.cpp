@@ -3,6 +3,7 @@
 #include "camerapreview.h"
 #include "camerarecords.h"
 #include "deviceoperation.h"
+#include "plaintip.h"
 #include "recordfield.h"
 #include "textmessagebox.h"
 #include "videownd.h"
@@ -29,6 +30,14 @@ CGeneral::CGeneral(QWidget* parent)
     layout->addWidget(createPreviewBox());
 
     connect(m_name, &QLineEdit::editingFinished, this, &CGeneral::nameChange);
+    // A stored name may be longer than the field: it shows its start, and is
+    // read whole in the tool tip.
+    connect(m_name, &QLineEdit::textChanged, m_name, [name = m_name](const QString& text) {
+        name->setToolTip(plainTip(text));
+        // Set by the dialog, not typed.
+        if (!name->isModified())
+            name->setCursorPosition(0);
+    });
     connect(m_enabled, &QCheckBox::clicked, this, &CGeneral::chnSet);
 }
 

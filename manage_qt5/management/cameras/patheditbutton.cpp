@@ -1,4 +1,5 @@
 #include "patheditbutton.h"
+#include "plaintip.h"
 
 #include "foldercheck.h"
 #include "pathedit.h"
@@ -35,8 +36,8 @@ QPathEditButton::QPathEditButton(const QString& path, QWidget* parent)
     connect(m_path, &QLineEdit::textEdited, this, &QPathEditButton::textEdited);
     connect(m_path, &QLineEdit::editingFinished, this, &QPathEditButton::checkTyped);
     // A folder longer than its cell shows its start, and whole as the tip.
-    connect(m_path, &QLineEdit::textChanged, m_path, &QLineEdit::setToolTip);
-    m_path->setToolTip(path);
+    connect(m_path, &QLineEdit::textChanged, m_path, [edit = m_path](const QString& text) { edit->setToolTip(plainTip(text)); });
+    m_path->setToolTip(plainTip(path));
     m_path->setCursorPosition(0);
 }
 

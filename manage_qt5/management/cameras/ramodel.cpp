@@ -1,4 +1,5 @@
 #include "ramodel.h"
+#include "plaintip.h"
 
 #include "cameratexts.h"
 
@@ -16,7 +17,7 @@ QVariant CRAModel::data(const QModelIndex& index, int role) const
         return role == Qt::CheckStateRole ? QVariant(row->applyTemplate ? Qt::Checked : Qt::Unchecked) : QVariant();
     // Names and paths may be shown shortened; the tip holds them whole.
     if (role == Qt::ToolTipRole && index.column() >= 1 && index.column() <= 3)
-        return data(index, Qt::DisplayRole);
+        return plainTip(data(index, Qt::DisplayRole).toString());
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (index.column()) {

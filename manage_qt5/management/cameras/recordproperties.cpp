@@ -2,6 +2,7 @@
 
 #include "boundedintvalidator.h"
 #include "camerarecords.h"
+#include "elidingcombobox.h"
 #include "recordfield.h"
 #include "timetable.h"
 
@@ -85,7 +86,9 @@ QWidget* CRecordProperties::createConditionalPanel()
 
     m_motion = new QRadioButton(tr("Motion detection"), panel);
     m_timer = new QRadioButton(tr("Timer recording"), panel);
-    m_schedules = new QComboBox(panel);
+    // A schedule's name may take its whole field: shortened, it leaves the
+    // dialog the width of a small screen.
+    m_schedules = new ElidingComboBox(panel);
     m_schedules->setEnabled(false);
     auto* modes = new QGridLayout;
     modes->setContentsMargins(30, 0, 200, 0);

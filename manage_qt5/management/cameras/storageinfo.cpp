@@ -6,6 +6,7 @@
 #include "cameramodel.h"
 #include "cameratexts.h"
 #include "columnfit.h"
+#include "columnroom.h"
 #include "camerarecords.h"
 #include "deviceoperation.h"
 #include "drivelist.h"
@@ -98,8 +99,9 @@ void CCameraStorageInfo::createCameraTable()
     m_cameraTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // One line a camera: what does not fit is shortened, whole in the tip.
     m_cameraTable->setWordWrap(false);
-    const int widths[] = { 100, 115, 115, 115, 145, 145 };
-    for (int c = 0; c < 6; ++c)
+    // The last column stretches over what the others leave.
+    const int widths[] = { 100, 115, 115, 115, 145 };
+    for (int c = 0; c < 5; ++c)
         m_cameraTable->setColumnWidth(c, widths[c]);
     // Wider where a language's header or record mode needs it.
     ColumnFit::widen(m_cameraTable);
@@ -110,6 +112,8 @@ void CCameraStorageInfo::createCameraTable()
         modes = qMax(modes, m_cameraTable->fontMetrics().horizontalAdvance(mode));
     const int margin = m_cameraTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, m_cameraTable) + 1;
     m_cameraTable->setColumnWidth(1, qMax(m_cameraTable->columnWidth(1), modes + 2 * margin + 1));
+    // On a small screen the recording path gives way, shortened with its tip.
+    ColumnRoom::install(m_cameraTable, { { 4, m_cameraTable->columnWidth(4) } }, ColumnRoom::Header);
 }
 
 QLayout* CCameraStorageInfo::createStorageRow()

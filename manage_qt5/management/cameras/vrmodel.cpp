@@ -1,4 +1,5 @@
 #include "vrmodel.h"
+#include "plaintip.h"
 
 #include "camerarecords.h"
 #include "cameratexts.h"
@@ -27,7 +28,7 @@ QVariant CVRModel::data(const QModelIndex& index, int role) const
     }
     // The camera's and the schedule's names may be shown shortened; the tip holds them whole.
     if (role == Qt::ToolTipRole && (column == 1 || column == 3))
-        return data(index, Qt::DisplayRole);
+        return plainTip(data(index, Qt::DisplayRole).toString());
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (column) {

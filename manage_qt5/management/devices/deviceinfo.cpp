@@ -1,4 +1,5 @@
 #include "deviceinfo.h"
+#include "plaintip.h"
 
 #include "columnfit.h"
 #include "devicenames.h"
@@ -92,7 +93,7 @@ void CDeviceInfo::appendRow(const __tagZkDeviceParam& device)
     };
     QTableWidgetItem* name = cell(NameColumn, RecordField::text(device.name));
     name->setData(Qt::UserRole, RecordField::text(device.deviceGuid));
-    name->setToolTip(name->text());
+    name->setToolTip(plainTip(name->text()));
     cell(ChannelsColumn, QString::number(device.channelCount));
     cell(AddressColumn, RecordField::text(device.address));
     QTableWidgetItem* web = cell(WebColumn, QString());

@@ -1,4 +1,5 @@
 #include "hardwareproperties.h"
+#include "plaintip.h"
 
 #include "columnfit.h"
 #include "deviceoperation.h"
@@ -139,7 +140,7 @@ void CHardwareProperties::buildPages()
     m_nameEdit = field("hardwareName", this);
     CTextCapValidator::cap(m_nameEdit, 21, int(sizeof m_device.name));
     // A name longer than the field is whole in the tip.
-    connect(m_nameEdit, &QLineEdit::textChanged, m_nameEdit, &QLineEdit::setToolTip);
+    connect(m_nameEdit, &QLineEdit::textChanged, m_nameEdit, [edit = m_nameEdit](const QString& text) { edit->setToolTip(plainTip(text)); });
     m_channelTable = new QTableWidget(0, 2, this);
     m_channelTable->setObjectName(QStringLiteral("channelTable"));
     readDevice();
@@ -177,6 +178,8 @@ void CHardwareProperties::readDevice()
     if (m_read == Read) {
         m_loadedName = RecordField::text(m_device.name);
         m_nameEdit->setText(m_loadedName);
+        // A stored name longer than the field shows its start.
+        m_nameEdit->setCursorPosition(0);
         // Keyed by the one device identifier: one filter record, count 1.
         auto channelFilter = RecordField::zeroed<__tagZkChannelParam>();
         std::memcpy(channelFilter.deviceGuid, m_device.deviceGuid, sizeof channelFilter.deviceGuid);
@@ -243,6 +246,8 @@ void CHardwareProperties::fillChannels()
         m_channelTable->setItem(i, 0, box);
         auto* name = new QTableWidgetItem(RecordField::text(channel.name));
         name->setFlags(Qt::ItemIsEnabled);
+        // The column is as wide as the dialog lets it be: a longer name ends in "…".
+        name->setToolTip(plainTip(name->text()));
         m_channelTable->setItem(i, 1, name);
         m_rowEnabled.append(channel.disabled == 0);
     }

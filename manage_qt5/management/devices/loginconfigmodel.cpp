@@ -1,5 +1,6 @@
 #include "loginconfigmodel.h"
 
+#include "plaintip.h"
 #include "recordfield.h"
 
 QLoginConfigModel::QLoginConfigModel(const QStringList& headers, QObject* parent)
@@ -20,7 +21,14 @@ int QLoginConfigModel::columnCount(const QModelIndex& parent) const
 
 QVariant QLoginConfigModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() < 0 || index.row() >= m_entries.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_entries.size())
+        return QVariant();
+    // A name or password typed longer than its column ends in "…": the tip holds it whole.
+    if (role == Qt::ToolTipRole) {
+        const QString text = data(index, Qt::DisplayRole).toString();
+        return text.isEmpty() ? QVariant() : QVariant(plainTip(text));
+    }
+    if (role != Qt::DisplayRole)
         return QVariant();
     const LoginConfigEntry& entry = m_entries.at(index.row());
     if (index.column() == 0)

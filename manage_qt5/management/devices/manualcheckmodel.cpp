@@ -1,4 +1,5 @@
 #include "manualcheckmodel.h"
+#include "plaintip.h"
 
 #include "cellwidth.h"
 #include "checkrowlayout.h"
@@ -49,7 +50,7 @@ CManualCheckModel::CManualCheckModel(QWidget* parent)
     m_user = field("edtHeadUser", this);
     CTextCapValidator::cap(m_user, 21, int(sizeof(ZK_DEVICE_PARAM::userName)));
     // A user name longer than its column is whole in the tip.
-    connect(m_user, &QLineEdit::textChanged, m_user, &QLineEdit::setToolTip);
+    connect(m_user, &QLineEdit::textChanged, m_user, [edit = m_user](const QString& text) { edit->setToolTip(plainTip(text)); });
     m_password = field("edtHeadPass", this);
     CTextCapValidator::cap(m_password, 21, int(sizeof(ZK_DEVICE_PARAM::password)));
     m_password->setEchoMode(QLineEdit::Password);

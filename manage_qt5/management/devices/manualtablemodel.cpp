@@ -1,4 +1,5 @@
 #include "manualtablemodel.h"
+#include "plaintip.h"
 
 #include "cedit.h"
 #include "cellwidth.h"
@@ -73,7 +74,7 @@ CManualTableModel::CManualTableModel(QWidget* parent)
     for (QLineEdit* e : { static_cast<QLineEdit*>(m_address), m_port, m_user, m_password, m_channels })
         connect(e, &QLineEdit::textChanged, this, &CManualTableModel::strChanged);
     // A user name longer than its column is whole in the tip.
-    connect(m_user, &QLineEdit::textChanged, m_user, &QLineEdit::setToolTip);
+    connect(m_user, &QLineEdit::textChanged, m_user, [edit = m_user](const QString& text) { edit->setToolTip(plainTip(text)); });
     connect(m_remove, &QPushButton::clicked, this, &CManualTableModel::removeRequested);
 }
 

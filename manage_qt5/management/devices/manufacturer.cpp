@@ -1,4 +1,5 @@
 #include "manufacturer.h"
+#include "plaintip.h"
 
 #include "devlogincfg.h"
 #include "wizardheading.h"
@@ -98,7 +99,7 @@ void CManufacturer::stateChanged()
         m_combo->setToolTip(all ? tr("All manufacturers") : QString());
     } else {
         const QString names = manufacturers();
-        m_combo->setToolTip(names);
+        m_combo->setToolTip(plainTip(names));
         if (names.isEmpty()) {
             m_summary->setText(QStringLiteral(" "));
             emit stateChange(false, false);

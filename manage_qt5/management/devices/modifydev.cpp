@@ -1,4 +1,5 @@
 #include "modifydev.h"
+#include "plaintip.h"
 
 #include "textcapvalidator.h"
 #include "netsettingsform.h"
@@ -54,7 +55,7 @@ void CModifyDev::buildWidgets()
     m_nameEdit->setEnabled(false);
     // A long name shows its start, and whole as the tip.
     m_nameEdit->setCursorPosition(0);
-    m_nameEdit->setToolTip(m_nameEdit->text());
+    m_nameEdit->setToolTip(plainTip(m_nameEdit->text()));
     m_addressEdit = addressField("address", RecordField::text(m_record.address), this);
     m_maskEdit = addressField("subnetMask", RecordField::text(m_record.subnetMask), this);
     m_gatewayEdit = addressField("gateway", RecordField::text(m_record.gateway), this);

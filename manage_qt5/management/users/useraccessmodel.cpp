@@ -1,4 +1,5 @@
 #include "useraccessmodel.h"
+#include "plaintip.h"
 
 namespace {
 
@@ -68,7 +69,9 @@ QVariant QUserAccessModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const int column = index.column();
     // A name too long for its column is read whole in the tool tip.
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    if (role == Qt::ToolTipRole)
+        return plainTip(data(index, Qt::DisplayRole).toString());
+    if (role == Qt::DisplayRole) {
         if (m_cameraMode)
             return column == CameraColumn0 ? QVariant(row->cameraName) : QVariant();
         switch (column) {

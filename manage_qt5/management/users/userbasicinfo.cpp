@@ -1,4 +1,5 @@
 #include "userbasicinfo.h"
+#include "plaintip.h"
 
 #include "recordfield.h"
 #include "textcapvalidator.h"
@@ -27,7 +28,7 @@ void showWhole(QLineEdit* edit)
                      edit->fontMetrics().height());
     edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
     edit->setCursorPosition(0);
-    edit->setToolTip(edit->text());
+    edit->setToolTip(plainTip(edit->text()));
 }
 
 } // namespace

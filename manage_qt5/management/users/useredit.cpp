@@ -1,7 +1,10 @@
 #include "useredit.h"
 
+#include "plaintip.h"
+
 #include "columnroom.h"
 #include "login.h"
+#include "plaintip.h"
 #include "recordfield.h"
 #include "systeminfo.h"
 #include "textcapvalidator.h"
@@ -143,6 +146,8 @@ void CUserEdit::loadUserList()
         m_table->insertRow(row);
         QTableWidgetItem* nameItem = plainItem(name);
         nameItem->setIcon(typeIcon(user.userType));
+        // Where the table has no room for the whole name it ends in "…".
+        nameItem->setToolTip(plainTip(name));
         nameItem->setData(GuidRole, RecordField::text(user.guid));
         nameItem->setData(TypeRole, user.userType);
         m_table->setItem(row, 0, nameItem);
@@ -161,6 +166,7 @@ void CUserEdit::keepColumnsWhole()
     for (int column = 0; column < m_table->columnCount(); ++column)
         width += ColumnRoom::need(m_table, column);
     m_table->setMinimumWidth(width);
+    ColumnRoom::refit(m_table);
 }
 
 void CUserEdit::clearEdits()

@@ -3,6 +3,7 @@
 #include "alarmprocesswidget.h"
 #include "alertdesk.h"
 #include "itemviewcells.h"
+#include "tiptext.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -51,6 +52,23 @@ void addAlarms(int first, int last, int status = 0)
     }
 }
 
+// Rests the pointer on a cell and returns what its tool tip reads.
+QString tipOfCell(QTableView* table, const QModelIndex& index)
+{
+    const QRect cell = table->visualRect(index);
+    if (!table->viewport()->rect().intersects(cell))
+        return QStringLiteral("<cell not shown>");
+    const QPoint at = cell.intersected(table->viewport()->rect()).center();
+    QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &hover);
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }))
+        return QStringLiteral("<no tool tip>");
+    const QString text = shownToolTip();
+    QToolTip::hideText();
+    const bool gone = QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+    return gone ? text : QStringLiteral("<tool tip stays>");
+}
+
 int idAt(const QAbstractItemModel* model, int row)
 {
     return model->data(model->index(row, 0)).toInt();
@@ -86,6 +104,8 @@ private slots:
     void columnsHoldTheirTexts();
     void shortenedCellsTipTheirWholeText_data();
     void shortenedCellsTipTheirWholeText();
+    void tipsShowNamesLetterForLetter_data();
+    void tipsShowNamesLetterForLetter();
     void pageLayout();
     void processPanelStartsCollapsed();
 };
@@ -480,16 +500,42 @@ void TestAlertdesk::shortenedCellsTipTheirWholeText()
         report << QStringLiteral("row %1 column %2: %3").arg(cell.row).arg(cell.column).arg(cell.text);
     QVERIFY2(cut.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
 
-    for (int column : {4, 5}) {
-        const QRect cell = table->visualRect(page.model()->index(0, column));
-        QVERIFY(table->viewport()->rect().intersects(cell));
-        const QPoint at = cell.intersected(table->viewport()->rect()).center();
-        QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(table->viewport(), &hover);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), column == 4 ? device : channel);
-        QToolTip::hideText();
-    }
+    QCOMPARE(tipOfCell(table, page.model()->index(0, 4)), device);
+    QCOMPARE(tipOfCell(table, page.model()->index(0, 5)), channel);
+}
+
+void TestAlertdesk::tipsShowNamesLetterForLetter_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("channel");
+    QTest::newRow("markup") << QStringLiteral("<b>Yard</b> &amp; <Gate>") << QStringLiteral("<i>Lane</i><br>2");
+    QTest::newRow("entities only") << QStringLiteral("Yard &amp; Gate &lt;1&gt;") << QStringLiteral("&nbsp;North");
+    QTest::newRow("spaces kept") << QStringLiteral("Gate  2   North") << QStringLiteral(" Lane 2 ");
+    QTest::newRow("plain") << QStringLiteral("Hoftor") << QString::fromUtf8("\xe5\x8c\x97\xe9\x97\xa8");
+}
+
+// Names come from the devices: a tip shows exactly what the cell shows.
+void TestAlertdesk::tipsShowNamesLetterForLetter()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, channel);
+    Alertdesk page;
+    page.resize(1280, 1024);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto a = alarm(78, 1, 0);
+    const QByteArray deviceBytes = device.toUtf8();
+    const QByteArray channelBytes = channel.toUtf8();
+    std::memcpy(a.deviceName, deviceBytes.constData(), size_t(deviceBytes.size()));
+    std::memcpy(a.channelName, channelBytes.constData(), size_t(channelBytes.size()));
+    AlarmDataManager::instance()->addAlarm(&a);
+    QTRY_COMPARE(page.model()->rowCount(), 1);
+    const QModelIndex deviceCell = page.model()->index(0, 4);
+    const QModelIndex channelCell = page.model()->index(0, 5);
+    QCOMPARE(page.model()->data(deviceCell).toString(), device);
+    QCOMPARE(page.model()->data(channelCell).toString(), channel);
+    QCOMPARE(tipOfCell(page.table(), deviceCell), device);
+    QCOMPARE(tipOfCell(page.table(), channelCell), channel);
 }
 
 void TestAlertdesk::pageLayout()

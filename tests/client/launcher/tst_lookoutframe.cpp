@@ -50,6 +50,9 @@ private slots:
     void newTabOutlivesTheLastView();
     void newTabKeepsItsPlaceUnderThePointer_data();
     void newTabKeepsItsPlaceUnderThePointer();
+    void newTabFollowsWhileTheTabsHaveRoom_data();
+    void newTabFollowsWhileTheTabsHaveRoom();
+    void leavingAHeldNewTabSidewaysMovesNoButtonUnderThePointer();
     void exportCountRisesPastNinetyNine();
     void goToASkippedHourLandsAfterIt();
 
@@ -372,6 +375,97 @@ void TestLookoutFrame::newTabKeepsItsPlaceUnderThePointer()
                 || add->geometry().right() == tabs->width() - 1);
     QCOMPARE(add->x(), tabs->tabBar()->geometry().right() + TabWidget::NewTabGap);
     QVERIFY(tabs->rect().contains(add->geometry()));
+    closeViewsDownTo(tabs, 1);
+}
+
+void TestLookoutFrame::newTabFollowsWhileTheTabsHaveRoom_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1280x1024") << QSize(1280, 1024);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+}
+
+// "+" clicked, the pointer moved along the strip onto "+" in its new place,
+// clicked again, and so on: while the tabs have room, all of them show and
+// none scrolls out of the bar, the first ones included.
+void TestLookoutFrame::newTabFollowsWhileTheTabsHaveRoom()
+{
+    QFETCH(QSize, size);
+    TabWidget* tabs = liveViews(size);
+    closeViewsDownTo(tabs, 1);
+    QWindow* window = m_window->windowHandle();
+    auto* add = tabs->findChild<QPushButton*>("addNewTabBtn");
+    QTabBar* bar = tabs->tabBar();
+    auto fits = [&] { return bar->x() + bar->sizeHint().width() - 1 + TabWidget::NewTabGap + add->height() <= tabs->width(); };
+    pointTo(inWindow(m_window->findChild<QLabel*>("liveNotice")));
+    int clicks = 0;
+    for (; clicks < 30; ++clicks) {
+        QTRY_COMPARE(add->x(), bar->geometry().right() + TabWidget::NewTabGap);
+        const QPoint onAdd = inWindow(add);
+        // Along the strip, a few pixels at a time, onto "+".
+        const QPoint from = inWindow(bar->tabButton(bar->count() - 1, QTabBar::RightSide)) + QPoint(-4, 0);
+        for (int x = from.x(); x < onAdd.x(); x += 6)
+            pointTo(QPoint(x, onAdd.y()));
+        pointTo(onAdd);
+        QTRY_VERIFY(add->underMouse());
+        QTest::mouseClick(window, Qt::LeftButton, {}, onAdd);
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        QCOMPARE(tabs->count(), clicks + 2);
+        if (!fits())
+            break;
+        QVERIFY2(bar->width() == bar->sizeHint().width(),
+                 qPrintable(QString("%1 views: bar %2 px wide, its tabs %3").arg(tabs->count()).arg(bar->width())
+                                .arg(bar->sizeHint().width())));
+        for (int t = 0; t < tabs->count(); ++t)
+            QVERIFY2(bar->rect().contains(bar->tabRect(t)), qPrintable(QString("%1 views: tab %2 out of view")
+                                                                           .arg(tabs->count()).arg(t)));
+    }
+    QVERIFY2(clicks >= 3, "the tabs ran out of room before the fourth view");
+    pointTo(inWindow(m_window->findChild<QLabel*>("liveNotice")));
+    closeViewsDownTo(tabs, 1);
+}
+
+// With "+" held under the pointer as the tabs scroll, the pointer moving off
+// it sideways, a few pixels at a time: the strip does not move under it, so
+// no tab's button lands there; below the strip, "+" follows the last tab again.
+void TestLookoutFrame::leavingAHeldNewTabSidewaysMovesNoButtonUnderThePointer()
+{
+    TabWidget* tabs = liveViews(QSize(1024, 768));
+    closeViewsDownTo(tabs, 1);
+    QTabBar* bar = tabs->tabBar();
+    auto* add = tabs->findChild<QPushButton*>("addNewTabBtn");
+    auto scrolls = [bar] { return bar->width() < bar->sizeHint().width(); };
+    // As many views as fit; the click that follows makes the tabs scroll.
+    while (!scrolls() && tabs->count() < 40)
+        closeViewsDownTo(tabs, tabs->count() + 1);
+    closeViewsDownTo(tabs, tabs->count() - 1);
+    QTRY_VERIFY(!scrolls());
+    QTRY_COMPARE(add->x(), bar->geometry().right() + TabWidget::NewTabGap);
+    const QPoint onAdd = inWindow(add);
+    pointTo(inWindow(m_window->findChild<QLabel*>("liveNotice")));
+    pointTo(onAdd);
+    QTRY_VERIFY(add->underMouse());
+    const int count = tabs->count();
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, onAdd);
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs->count(), count + 1);
+    QTRY_VERIFY(scrolls());
+    QCOMPARE(m_window->childAt(onAdd), add);
+
+    const int right = tabs->mapTo(m_window, QPoint(tabs->width() - 1, 0)).x();
+    for (int x = onAdd.x() + 2; x <= right; x += 2) {
+        const QPoint at(x, onAdd.y());
+        pointTo(at);
+        QTest::qWait(x % 16 == 0 ? 120 : 10);
+        const QWidget* under = m_window->childAt(at);
+        QVERIFY2(!under || (under->objectName() != "independentBtn" && under->objectName() != "closeTabBtn"),
+                 qPrintable(QString("%1 px right of \"+\": %2 under the pointer").arg(x - onAdd.x())
+                                .arg(under->objectName())));
+    }
+    pointTo(inWindow(m_window->findChild<QLabel*>("liveNotice")));
+    QTRY_COMPARE(add->x(), bar->geometry().right() + TabWidget::NewTabGap);
+    QTRY_VERIFY(bar->width() == bar->sizeHint().width() || add->geometry().right() == tabs->width() - 1);
     closeViewsDownTo(tabs, 1);
 }
 

@@ -17,6 +17,7 @@
 #include "textmessagebox.h"
 #include "timetable.h"
 #include "treeprobe.h"
+#include "windowonscreen.h"
 #include "useraccessmodel.h"
 #include "uidatabase.h"
 #include "userset.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,8 +45,14 @@ const char* const kLanguages[] = { "en_US", "de_DE", "zh_CN" };
 
 // The longest names the program takes, and enough of them that counts run
 // to several digits.
+// Names have no space to break at; the Chinese user's takes 63 bytes, the
+// schedule's all its field holds.
 const QString kLongUser = QStringLiteral("Verwaltungsassistenz1");
-const QString kLongDevice = QStringLiteral("Eingangshalle Nordflügel Rekorder");
+const QString kChineseUser = QString::fromUtf8("\u505c\u8f66\u573a\u5317\u5165\u53e3\u7b2c\u4e09\u5c42\u76d1"
+                                               "\u63a7\u503c\u73ed\u7ba1\u7406\u5458\u5907\u7528\u8d26\u53f7\u4e8c");
+const QString kLongDevice = QStringLiteral("EingangshalleNordfluegelRekorderHauptgebaeudeEbene");
+const int kBannerWords = 215;
+const QString kLongSchedule = QStringLiteral("WochenendundFeiertagsaufzeichnungParkhausNordEbeneDreiTagschich");
 
 QStringList translationBases()
 {
@@ -90,6 +98,8 @@ private:
 void LayoutTest::initTestCase()
 {
     // The program runs in its own folder; the style sheet names pictures relative to it.
+    // As the program's application does: every window keeps itself on its screen.
+    WindowOnScreen::keepEveryWindow();
     m_previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
     QFile css(QStringLiteral("Skin/Management/Default.css"));
@@ -111,12 +121,15 @@ bool LayoutTest::seed(bool users)
     if (m_db.addDevice(kLongDevice, 16, &channels).isEmpty() || m_db.addDevice(QStringLiteral("Gate"), 4).isEmpty())
         return false;
     m_channel = channels.value(0);
+    if (m_db.addSchedule(kLongSchedule, QStringLiteral("1,28800,64800")).isEmpty())
+        return false;
     QSettings settings(QStringLiteral("OrvelManagementConfig.ini"), QSettings::IniFormat);
     settings.remove(QStringLiteral("UserName"));
     if (!users)
         return true;
     if (m_db.addUser(QStringLiteral("root"), QStringLiteral("pw"), 1).isEmpty()
-        || m_db.addUser(kLongUser, QStringLiteral("pw"), 5).isEmpty())
+        || m_db.addUser(kLongUser, QStringLiteral("pw"), 5).isEmpty()
+        || m_db.addUser(kChineseUser, QStringLiteral("pw"), 5).isEmpty())
         return false;
     for (int i = 1; i <= 12; ++i) {
         if (m_db.addUser(QStringLiteral("Beobachter%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("pw"), 5).isEmpty())
@@ -152,6 +165,14 @@ void LayoutTest::check(const QString& name, QWidget* window)
     }
     for (const LayoutFinding& finding : LayoutCheck::check(window))
         m_findings.append({ name, finding });
+    // The banner picture's words ("Orvel Management") end at x 214 of it:
+    // a banner narrower than that cuts them.
+    for (const QLabel* banner : window->findChildren<QLabel*>(QStringLiteral("top"))) {
+        if (banner->isVisible() && banner->width() < kBannerWords)
+            m_findings.append({ name, { QStringLiteral("QLabel#top"),
+                                        QStringLiteral("banner %1 px wide cuts its picture's words, %2 px")
+                                            .arg(banner->width()).arg(kBannerWords) } });
+    }
 }
 
 QString LayoutTest::reportOf(const QList<Finding>& findings) const
@@ -240,7 +261,7 @@ void LayoutTest::windows()
     } else if (window.startsWith(QLatin1String("schedule"))) {
         CTimetable editor(false);
         if (window == QLatin1String("schedule editor"))
-            editor.setInfo(QStringLiteral("%1 camera 1").arg(kLongDevice), QStringLiteral("ALWAYS"), m_channel, 1);
+            editor.setInfo(QStringLiteral("%1 camera 1").arg(kLongDevice), kLongSchedule, m_channel, 3);
         else
             editor.setInfo(true);
         check(window, &editor);

@@ -11,11 +11,13 @@
 #include "login.h"
 #include "opfixture.h"
 #include "pagecalls.h"
+#include "tiptext.h"
 #include "treeprobe.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenuBar>
+#include <QAbstractItemView>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -54,6 +56,7 @@ private slots:
     void contextMenu();
     void contextMenuOutsideItems();
     void collapseToggle();
+    void namesTipLetterForLetter();
 
 private:
     bool seed();
@@ -623,3 +626,65 @@ void NavigationTreeTest::collapseToggle()
 
 QTEST_MAIN(NavigationTreeTest)
 #include "tst_navigationtree.moc"
+
+// Names that look like markup: every tip of the tree and of the page in front
+// reads the name as stored, not bold and not with "<Gate>" dropped.
+void NavigationTreeTest::namesTipLetterForLetter()
+{
+    const QString device = QStringLiteral("<b>Yard</b> &amp; <Gate>");
+    const QString camera = QStringLiteral("<i>Lane</i>&lt;2&gt;");
+    const QString user = QStringLiteral("<u>ann</u>&amp;");
+    TestDevice yard = makeDevice(device, QStringLiteral("127.0.0.9"), 8000, 1);
+    RecordField::setText(yard.channels.at(0).name, camera);
+    QVERIFY(m_fx.storeDevice(yard));
+    std::vector<__tagZkUserInfo> users { makeUser(user, 5) };
+    QVERIFY(m_fx.addUsers(users));
+
+    Management window;
+    window.resize(1280, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* tree = TreeProbe::tree(window);
+    QStringList wrong;
+    QStringList seen;
+    const struct { const char* button; const char* page; } groups[] = {
+        { "m_BtnDeviceInfo", "Hardware Devices" }, { "m_BtnStorageInfo", "Storage Information" },
+        { "m_BtnUserInfo", "Users" } };
+    for (const auto& g : groups) {
+        TreeProbe::clickTaskButton(window, QString::fromLatin1(g.button));
+        // The group's page, whose tables list the names too.
+        TreeProbe::click(tree, TreeProbe::item(tree, QString::fromLatin1(g.page)));
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QString text = (*it)->text(0);
+            if (!text.contains(QLatin1Char('<')))
+                continue;
+            seen << text;
+            if (tipAsShown((*it)->toolTip(0)) != text)
+                wrong << QStringLiteral("tree: %1 tips as \"%2\"").arg(text, tipAsShown((*it)->toolTip(0)));
+        }
+        for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+            if (view == tree || !view->isVisible() || !view->model())
+                continue;
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    const QModelIndex index = model->index(r, c);
+                    const QString text = index.data().toString();
+                    const QString tip = index.data(Qt::ToolTipRole).toString();
+                    if (!text.contains(QLatin1Char('<')) || tip.isEmpty())
+                        continue;
+                    seen << QStringLiteral("%1: %2").arg(QLatin1String(g.page), text);
+                    if (tipAsShown(tip) != text)
+                        wrong << QStringLiteral("%1 cell %2,%3: %4 tips as \"%5\"")
+                                     .arg(QLatin1String(g.page)).arg(r).arg(c).arg(text, tipAsShown(tip));
+                }
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    // The names were there to be looked at: tree and pages of every group.
+    for (const QString& name : { device, camera, user })
+        QVERIFY2(seen.contains(name), qPrintable(name + QStringLiteral(" not in the tree")));
+    QVERIFY2(seen.filter(QStringLiteral("Hardware Devices: ")).contains(QStringLiteral("Hardware Devices: ") + device),
+             qPrintable(seen.join(QLatin1Char('\n'))));
+}

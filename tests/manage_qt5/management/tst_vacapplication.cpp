@@ -2,12 +2,14 @@
 #include "modalanswerer.h"
 #include "vacapplication.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +70,7 @@ private slots:
     void closeServerFreesName();
     void simultaneousStartsLeaveOneCopy();
     void nameBelongsToTheUser();
+    void windowsOpenOnTheScreen();
 
 private:
     VacApplication* m_app;
@@ -191,6 +194,20 @@ void TestVacApplication::nameBelongsToTheUser()
                                      | QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
     QVERIFY(path != QStringLiteral("/tmp/Orvel_Management"));
+}
+
+// The program's application keeps every window it opens on its screen: a
+// dialog placed partly off the screen opens on it.
+void TestVacApplication::windowsOpenOnTheScreen()
+{
+    QDialog dialog;
+    dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    const QRect room = dialog.screen()->availableGeometry();
+    dialog.setGeometry(room.right() - 100, room.bottom() - 50, 300, 200);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY2(room.contains(dialog.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(dialog.x()).arg(dialog.y())));
 }
 
 // One copy of the program as far as the single-instance check: says whether

@@ -82,6 +82,17 @@ QString UiDatabase::addDevice(const QString& name, int channelCount, QStringList
     return written == 0 ? guid : QString();
 }
 
+QString UiDatabase::addSchedule(const QString& name, const QString& scheduleText)
+{
+    auto schedule = zeroed<__tagZkSchedulesInfo>();
+    const QString guid = newGuid();
+    RecordField::setText(schedule.guid, guid);
+    RecordField::setText(schedule.name, name);
+    RecordField::setText(schedule.scheduleText, scheduleText);
+    schedule.kind = 3;
+    return info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, &schedule, 1) == 0 ? guid : QString();
+}
+
 bool UiDatabase::addStorage(const QString& channelGuid, int recordMode)
 {
     auto row = zeroed<__tagZkStorageInfo>();

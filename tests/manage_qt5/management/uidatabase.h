@@ -26,6 +26,7 @@ public:
     QString addUser(const QString& name, const QString& password, int type);
     QString addDevice(const QString& name, int channelCount, QStringList* channelGuids = nullptr);
     bool addStorage(const QString& channelGuid, int recordMode);
+    QString addSchedule(const QString& name, const QString& scheduleText);
 
     QList<__tagZkUserInfo> users() const;
 

@@ -5,6 +5,7 @@
 // text excepted), the drive page's legend has the pie's
 // colours, and the set-camera wizard's table pages keep their heading off
 // the banner's picture. Measured with each widget's own font metrics.
+#include "tiptext.h"
 #include "allstorageset.h"
 #include "columnfit.h"
 #include "hardinfo.h"
@@ -69,7 +70,7 @@ QStringList cutTexts(const QTableView* table, const QString& where)
                 continue;
             const int needed = table->fontMetrics().horizontalAdvance(text) + 2 * margin;
             // A name or path may be shown shortened, whole in its tool tip.
-            if (needed > table->columnWidth(c) && index.data(Qt::ToolTipRole).toString() != text)
+            if (needed > table->columnWidth(c) && tipAsShown(index.data(Qt::ToolTipRole).toString()) != text)
                 cut << QStringLiteral("%1 cell %2: %3 > %4").arg(where, text).arg(needed).arg(table->columnWidth(c));
         }
     }

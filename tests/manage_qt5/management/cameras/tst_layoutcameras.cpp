@@ -19,11 +19,13 @@
 #include "management.h"
 #include "opfixture.h"
 #include "treeprobe.h"
+#include "windowonscreen.h"
 #include "zkclientsdk.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QStackedWidget>
@@ -61,20 +63,25 @@ private:
 namespace {
 const QString kRecorder = QStringLiteral("Parking Garage Recorder 12");
 // As long as a name the user may give: the camera tables must still show their
-// columns. The third camera's name takes the whole field (63 bytes), with a
-// word longer than a preview is wide.
+// columns. The third camera's name takes the whole field (63 bytes) with no
+// space to break at, the fourth as many bytes in Chinese (21 characters).
 QString cameraName(int number)
 {
     if (number == 3)
-        return QStringLiteral("Überwachungskamerasystemeinfahrtsebene - Parkhaus Nord Kamera3");
+        return QStringLiteral("UeberwachungskamerasystemeinfahrtsebeneParkhausNordKameraDrei03");
+    if (number == 4)
+        return QString::fromUtf8("\u505c\u8f66\u573a\u5317\u5165\u53e3\u7b2c\u4e09\u5c42\u76d1\u63a7\u6444"
+                                 "\u50cf\u673a\u5907\u7528\u901a\u9053\u56db\u53f7\u673a");
     return QStringLiteral("Parking Garage Entrance Camera %1").arg(number);
 }
-// A schedule name as long as its field takes (63 bytes).
-const QString kLongSchedule = QStringLiteral("Wochenend- und Feiertagsaufzeichnung Parkhaus Nord, Ebene 3 Tag");
+// A schedule name as long as its field takes (63 bytes), with no space.
+const QString kLongSchedule = QStringLiteral("WochenendundFeiertagsaufzeichnungParkhausNordEbeneDreiTagschich");
 } // namespace
 
 void CameraLayoutTest::initTestCase()
 {
+    // As the program's application does: every window keeps itself on its screen.
+    WindowOnScreen::keepEveryWindow();
     ZkInitClientSDK();
     QVERIFY2(ScreenGrab::applySkin(), "the skin is not beside the test");
 }
@@ -98,6 +105,8 @@ void CameraLayoutTest::init()
     QCOMPARE(m_fx.info()->SetSchedulesInfo(ZK_REQ_RECORD_SCHEDULE_ADD, schedules, 3), 0);
     QCOMPARE(QByteArray(schedules[2].name), kLongSchedule.toUtf8());
     QCOMPARE(cameraName(3).toUtf8().size(), 63);
+    QCOMPARE(cameraName(4).toUtf8().size(), 63);
+    QCOMPARE(kLongSchedule.toUtf8().size(), 63);
     TestDevice device = makeDevice(kRecorder, QStringLiteral("127.0.0.52"), 8000, 12);
     for (std::size_t c = 0; c < device.channels.size(); ++c)
         RecordField::setText(device.channels[c].name, cameraName(int(c) + 1));
@@ -294,8 +303,15 @@ void CameraLayoutTest::cameraPageUnsaved()
             message = label;
     }
     QVERIFY(message && message->isVisible());
-    QCOMPARE(message->text(), question);
-    QVERIFY(message->toolTip().isEmpty());
+    // A 1024 px screen leaves the bar too little room in some languages: it
+    // shortens the question there and holds it whole as its tool tip.
+    if (window.screen()->availableGeometry().width() < 1280 && message->text() != question) {
+        QVERIFY2(message->text().endsWith(QChar(0x2026)), qPrintable(message->text()));
+        QCOMPARE(message->toolTip(), question);
+    } else {
+        QCOMPARE(message->text(), question);
+        QVERIFY(message->toolTip().isEmpty());
+    }
     // Leaving asks about the edit; the walk's answerer closes that box.
     window.hide();
 }

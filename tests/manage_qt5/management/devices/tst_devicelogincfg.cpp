@@ -6,8 +6,11 @@
 #include "settingsarray.h"
 #include "findwidgets.h"
 
+#include "layoutcheck.h"
+#include "layoutrun.h"
 #include "screengrab.h"
 #include "testworkdir.h"
+#include "tiptext.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -67,6 +70,7 @@ private slots:
     void reader_roundTrip_data();
     void reader_roundTrip();
     void screenshot();
+    void typedLongNamesReadWhole();
 
 private:
     TestWorkDir* m_work = nullptr;
@@ -245,7 +249,8 @@ void tst_DeviceLoginCfg::model_answers()
     QVERIFY(!model.data(model.index(0, 0), Qt::DisplayRole).isValid());
     model.insertEntry(0, DefaultCredentials::entry(QStringLiteral("u"), QStringLiteral("p")), QModelIndex());
     QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("p"));
-    QVERIFY(!model.data(model.index(0, 1), Qt::ToolTipRole).isValid());
+    // A value longer than its column is read whole in the tool tip.
+    QCOMPARE(tipAsShown(model.data(model.index(0, 1), Qt::ToolTipRole).toString()), QStringLiteral("p"));
     QCOMPARE(model.headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QString());
     QCOMPARE(model.flags(model.index(0, 0)), Qt::ItemIsEnabled | Qt::ItemIsEditable);
     QCOMPARE(model.flags(QModelIndex()), Qt::NoItemFlags);
@@ -287,11 +292,56 @@ void tst_DeviceLoginCfg::reader_roundTrip()
 
 void tst_DeviceLoginCfg::screenshot()
 {
+    // In each shipped language, with a user name and a password as long as
+    // a camera keeps (31 characters): nothing cut, covered or out of place,
+    // and a picture to look at.
     QVERIFY(ScreenGrab::applySkin());
-    writeFile("[DefaultUserInfo]\n1\\Username=admin\n1\\Password=12345\n2\\Username=root\n2\\Password=pass\nsize=2\n");
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    writeFile("[DefaultUserInfo]\n1\\Username=admin\n1\\Password=12345\n"
+              "2\\Username=Wartungszugangfuerkameratechnik\n2\\Password=Kx9#mQ2!vL7wR4zT8pN3hB6jF1sD5gY\n"
+              "3\\Username=root\n3\\Password=pass\nsize=3\n");
+    QStringList faults;
+    for (const QString& language : LayoutRun::languages()) {
+        LayoutRun::Walk walk(language);
+        QVERIFY2(walk.textsLoaded(), qPrintable(walk.textsError()));
+        CDevLoginCfg dialog;
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("tbDefault"));
+        QCOMPARE(shown(table).at(1), QStringLiteral("Wartungszugangfuerkameratechnik/Kx9#mQ2!vL7wR4zT8pN3hB6jF1sD5gY"));
+        walk.check(&dialog, QStringLiteral("default credentials"));
+        faults << walk.faults();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A name and a password of 31 characters typed into a new row, the columns
+// as the dialog opened them: nothing cut without its whole text as tool tip.
+void tst_DeviceLoginCfg::typedLongNamesReadWhole()
+{
+    writeFile("[DefaultUserInfo]\n1\\Username=admin\n1\\Password=12345\nsize=1\n");
+    const QString user = QStringLiteral("Wartungszugangfuerkameratechnik");
+    const QString password = QStringLiteral("Kx9mQ2vL7wR4zT8pN3hB6jF1sD5gYq0");
     CDevLoginCfg dialog;
-    const QString problem = ScreenGrab::save(&dialog, QStringLiteral("device-default-credentials.png"));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(buttonByText(&dialog, QStringLiteral("Add")), Qt::LeftButton);
+    auto* table = dialog.findChild<QTableView*>(QStringLiteral("tbDefault"));
+    const int row = table->model()->rowCount() - 1;
+    for (int column : { 0, 1 }) {
+        table->setCurrentIndex(table->model()->index(row, column));
+        auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(row, column)));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, column == 0 ? user : password);
+    }
+    // Out of the editors: the cells show what was typed.
+    table->setCurrentIndex(table->model()->index(0, 0));
+    table->setCurrentIndex(QModelIndex());
+    QCOMPARE(shown(table).at(row), user + QLatin1Char('/') + password);
+    const QList<LayoutFinding> findings = LayoutCheck::check(&dialog);
+    const QString report = LayoutCheck::report(QStringLiteral("default credentials"), QStringLiteral("en_US"), findings);
+    QVERIFY2(findings.isEmpty(), qPrintable(report));
+    for (int column : { 0, 1 })
+        QCOMPARE(tipAsShown(table->model()->index(row, column).data(Qt::ToolTipRole).toString()),
+                 column == 0 ? user : password);
 }
 
 QTEST_MAIN(tst_DeviceLoginCfg)

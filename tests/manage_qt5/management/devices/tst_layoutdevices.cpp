@@ -30,6 +30,7 @@
 #include "opfixture.h"
 #include "screengrab.h"
 #include "treeprobe.h"
+#include "windowonscreen.h"
 #include "zkclientsdk.h"
 #include "zksdksim.h"
 
@@ -51,7 +52,15 @@
 
 namespace {
 
-const QString kLongName = QStringLiteral("Parking Garage North Entrance Recorder");
+// Names with no space to break at: a found recorder's (with its number, up
+// to 62 bytes), the stored recorder's and its first camera's (63 bytes, all
+// the field holds, the recorder's in capitals) and its second camera's, as
+// many bytes in Chinese.
+const QString kLongName = QStringLiteral("ParkhausNordeinfahrtUeberwachungsrekorderHauptgebaeudeEbene");
+const QString kStoredName = QStringLiteral("UEBERWACHUNGSREKORDERPARKHAUSNORDEINFAHRTHAUPTGEBAEUDEEBENEDREI");
+const QString kLongCamera = QStringLiteral("EinfahrtsrampeUntergeschossKennzeichenerfassungKameraNordseite1");
+const QString kChineseCamera = QString::fromUtf8("\u505c\u8f66\u573a\u5317\u5165\u53e3\u7b2c\u4e09\u5c42\u76d1"
+                                                 "\u63a7\u6444\u50cf\u673a\u5907\u7528\u901a\u9053\u56db\u53f7\u673a");
 
 QJsonObject simDevice(const QString& name, const QString& address, int channels, const QString& password)
 {
@@ -104,6 +113,8 @@ private:
 
 void DeviceLayoutTest::initTestCase()
 {
+    // As the program's application does: every window keeps itself on its screen.
+    WindowOnScreen::keepEveryWindow();
     QVERIFY(m_dir.isValid());
     const QString catalogue = m_dir.filePath(QStringLiteral("devices.json"));
     qputenv("ORVEL_SIM_DEVICES", catalogue.toLocal8Bit());
@@ -111,7 +122,7 @@ void DeviceLayoutTest::initTestCase()
     // the default credentials.
     QJsonArray devices;
     for (int i = 0; i < 10; ++i)
-        devices.append(simDevice(kLongName + QStringLiteral(" %1").arg(i + 1), QStringLiteral("127.0.20.%1").arg(101 + i),
+        devices.append(simDevice(kLongName + QString::number(i + 1), QStringLiteral("127.0.20.%1").arg(101 + i),
                                  16, i < 8 ? QStringLiteral("Admin#12345") : QStringLiteral("other")));
     QFile file(catalogue);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -136,7 +147,12 @@ void DeviceLayoutTest::init()
     ZkSimReset();
     QCOMPARE(ZkInitClientSDK(), 0);
     QVERIFY2(m_fx.startServer(), qPrintable(m_fx.error()));
-    m_stored = makeDevice(kLongName, QStringLiteral("127.0.20.100"), 8000, 32);
+    m_stored = makeDevice(kStoredName, QStringLiteral("127.0.20.100"), 8000, 32);
+    RecordField::setText(m_stored.channels[0].name, kLongCamera);
+    RecordField::setText(m_stored.channels[1].name, kChineseCamera);
+    QCOMPARE(QByteArray(m_stored.device.name), kStoredName.toUtf8());
+    QCOMPARE(QByteArray(m_stored.channels[0].name), kLongCamera.toUtf8());
+    QCOMPARE(QByteArray(m_stored.channels[1].name).size(), 63);
     QVERIFY(m_fx.storeDevice(m_stored));
 }
 
@@ -305,6 +321,11 @@ void DeviceLayoutTest::dialogs()
         }
         if (!tree)
             m_walk->check(&dialog, QStringLiteral("hardware properties"));
+        // The stored name, longer than its field, shows its start.
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("hardwareName"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), kStoredName);
+        QCOMPARE(name->cursorPosition(), 0);
     }
 }
 

@@ -19,6 +19,8 @@
 #include "manualtablemodel.h"
 #include "manufacturer.h"
 #include "setcamera.h"
+#include "pagescrollarea.h"
+#include "windowonscreen.h"
 
 #include "benchscreen.h"
 #include "fakesteward.h"
@@ -32,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,7 +44,9 @@
 #include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -159,6 +164,9 @@ private slots:
     void addHardware_manualRoad();
     void setCamera_everyPage_data() { languages(); }
     void setCamera_everyPage();
+    void windowThatGrowsStaysOnScreen_data();
+    void windowThatGrowsStaysOnScreen();
+    void everyWindowOpensOnScreen();
 
 private:
     void languages();
@@ -366,6 +374,103 @@ void tst_WizardScreen::setCamera_everyPage()
     QVERIFY(driven.done());
     QCOMPARE(pages, QStringList({ "CTextInfo", "CCameraInfo", "CStorageInfo", "CRecordSet" }));
     QVERIFY2(seen.findings().isEmpty(), qPrintable(seen.findings()));
+}
+
+void tst_WizardScreen::windowThatGrowsStaysOnScreen_data()
+{
+    QTest::addColumn<QRect>("opened");
+    QTest::addColumn<QSize>("grown");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("expected");
+    // The screen is 1024 x 768 and has no panels: its free area is all of it.
+    const QSize none(0, 0);
+    QTest::newRow("past the right edge") << QRect(600, 100, 300, 200) << QSize(500, 260) << none
+                                         << QRect(524, 100, 500, 260);
+    QTest::newRow("past the bottom") << QRect(100, 500, 300, 200) << QSize(340, 400) << none
+                                     << QRect(100, 368, 340, 400);
+    QTest::newRow("past both") << QRect(700, 500, 300, 200) << QSize(500, 400) << none << QRect(524, 368, 500, 400);
+    // Made as small as it lets itself be: the screen's size, or its least.
+    QTest::newRow("larger than the screen") << QRect(200, 150, 300, 200) << QSize(1100, 800) << none
+                                            << QRect(0, 0, 1024, 768);
+    QTest::newRow("larger than the screen even at its least") << QRect(200, 150, 300, 200) << QSize(1100, 800)
+                                                              << QSize(1050, 700) << QRect(0, 0, 1050, 768);
+    QTest::newRow("only wider, past the right edge") << QRect(600, 500, 300, 200) << QSize(600, 200) << none
+                                                     << QRect(424, 500, 600, 200);
+    QTest::newRow("only taller, past the bottom") << QRect(600, 500, 300, 200) << QSize(300, 300) << none
+                                                  << QRect(600, 468, 300, 300);
+    QTest::newRow("grows within the screen") << QRect(100, 100, 300, 200) << QSize(500, 400) << none
+                                             << QRect(100, 100, 500, 400);
+    // Made smaller by the user where he dragged it partly away: it stays.
+    QTest::newRow("shrinks off the edge") << QRect(900, 650, 300, 200) << QSize(250, 150) << none
+                                          << QRect(900, 650, 250, 150);
+}
+
+// A window that grows moves as little as it must to lie on its screen.
+void tst_WizardScreen::windowThatGrowsStaysOnScreen()
+{
+    QFETCH(QRect, opened);
+    QFETCH(QSize, grown);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, expected);
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.setGeometry(opened);
+    WindowOnScreen::keep(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.frameGeometry().topLeft(), opened.topLeft());
+    window.setMinimumSize(minimum);
+    window.resize(grown);
+    QTRY_COMPARE(window.frameGeometry(), expected);
+    QTest::qWait(50);
+    QCOMPARE(window.frameGeometry(), expected);
+}
+
+// Windows the program opens, each kept from its first showing: one placed
+// partly off the screen comes onto it, one larger than the screen is made
+// as small as its layout lets it, and its buttons lie on the screen.
+void tst_WizardScreen::everyWindowOpensOnScreen()
+{
+    WindowOnScreen::keepEveryWindow();
+    QDialog offEdge;
+    offEdge.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    offEdge.setGeometry(900, 700, 300, 200);
+    offEdge.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&offEdge));
+    QTRY_COMPARE(offEdge.frameGeometry(), QRect(724, 568, 300, 200));
+
+    // Pages that want 1300 x 900, in a scroll area, above a row of buttons.
+    QDialog large;
+    large.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    auto* pages = new QWidget;
+    pages->setMinimumSize(1300, 900);
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* column = new QVBoxLayout(&large);
+    column->addWidget(new PageScrollArea(pages));
+    column->addWidget(ok);
+    // Opened at the pages' size, as a dialog that remembers its size does.
+    large.resize(1320, 950);
+    large.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&large));
+    QTRY_VERIFY(roomOf(&large).contains(large.frameGeometry()));
+    const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    QVERIFY2(roomOf(&large).contains(okOnScreen), qPrintable(unfit(&large, QStringLiteral("large"))));
+
+    // Pages wider than the two thirds of the screen Qt gives a window, but
+    // narrower than the screen: the dialog opens as wide as they want, and
+    // nothing scrolls.
+    QDialog wide;
+    auto* widePages = new QWidget;
+    widePages->setMinimumSize(900, 300);
+    auto* area = new PageScrollArea(widePages);
+    auto* wideColumn = new QVBoxLayout(&wide);
+    wideColumn->addWidget(area);
+    wideColumn->addWidget(new QPushButton(QStringLiteral("OK")));
+    wide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wide));
+    QVERIFY2(area->viewport()->width() >= 900, qPrintable(QString::number(area->viewport()->width())));
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(roomOf(&wide).contains(wide.frameGeometry()));
 }
 
 // The test draws on an X server of its own at the screen size it is about.

@@ -3,6 +3,7 @@
 // and the properties dialog open from the tree's menu, and what they change
 // shows in the tree and on the page at once. Also grabs the three screens,
 // styled as the program styles them, into the "screens" folder.
+#include "tiptext.h"
 #include "adduser.h"
 #include "management.h"
 #include "modalanswerer.h"
@@ -654,7 +655,7 @@ void UsersWindowTest::wholeNames()
     QCOMPARE(table->columnWidth(0), table->viewport()->width() - others);
     for (int row = 0; row < table->model()->rowCount(); ++row) {
         const QModelIndex name = table->model()->index(row, 0);
-        QCOMPARE(name.data(Qt::ToolTipRole).toString(), name.data().toString());
+        QCOMPARE(tipAsShown(name.data(Qt::ToolTipRole).toString()), name.data().toString());
         if (name.data().toString() != ordinary)
             continue;
         const int needed = table->fontMetrics().horizontalAdvance(ordinary);

@@ -1,4 +1,5 @@
 #include "elidingcombobox.h"
+#include "plaintip.h"
 
 #include <QApplication>
 #include <QStyleOptionComboBox>
@@ -43,7 +44,7 @@ QString ElidingComboBox::shownText() const
 
 void ElidingComboBox::followCurrent()
 {
-    setToolTip(shownText() == currentText() ? QString() : currentText());
+    setToolTip(shownText() == currentText() ? QString() : plainTip(currentText()));
 }
 
 QVariantList ElidingComboBox::paintedTexts() const
