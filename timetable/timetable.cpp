@@ -1,16 +1,13 @@
 #include "timetable.h"
 
-#include "deviceoperation.h"
 #include "elidingcombobox.h"
 #include "recordfield.h"
-#include "schedulemerge.h"
 #include "schedulenamerules.h"
 #include "scheduleset.h"
 #include "scheduletext.h"
 #include "steward.h"
 #include "systeminfo.h"
 #include "textcapvalidator.h"
-#include "writetransaction.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -38,17 +35,6 @@ namespace {
 
 const char kAlways[] = "ALWAYS";
 const char kServerService[] = "Orvel_Server";
-
-enum Operation { Add = 1, Modify = 2, Delete = 3, ReadAll = 5 };
-
-// The stored schedules could not be read: nothing was written.
-const int kUnread = -3;
-// A schedule to be written was deleted by another window: nothing was written.
-const int kGone = -4;
-// The schedule to be deleted is used by a camera: nothing was deleted.
-const int kInUse = -5;
-// Another window stored a schedule of the name meanwhile: nothing was written.
-const int kNameTaken = -6;
 
 using RecordField::zeroed;
 
@@ -78,6 +64,7 @@ QString askName(QWidget* parent, const QString& title, const QString& label, boo
 CTimetable::CTimetable(bool online, QWidget* parent)
     : QDialog(parent)
     , m_online(online)
+    , m_store(online)
 {
     buildFrame();
 }
@@ -140,9 +127,7 @@ void CTimetable::setInfo(const QString& cameraName, const QString& scheduleName,
                          int recordMode)
 {
     setWindowTitle(tr("Schedule Properties - %1").arg(cameraName));
-    m_scheduleName = scheduleName;
-    m_channelId = channelId;
-    m_recordMode = recordMode;
+    m_store.setCamera(channelId, scheduleName, recordMode);
     m_pages->addWidget(initOnlinePeriod(scheduleName));
 }
 
@@ -151,11 +136,6 @@ void CTimetable::setInfo(bool templateUse)
     setWindowTitle(tr("Schedule Properties"));
     m_template = templateUse;
     m_pages->addWidget(initOnlinePeriod(QString()));
-}
-
-__enumZkDeviceReqType CTimetable::requestType(int operation) const
-{
-    return __enumZkDeviceReqType((m_online ? 300 : 380) + operation);
 }
 
 QWidget* CTimetable::initOnlinePeriod(const QString& scheduleName)
@@ -296,21 +276,15 @@ void CTimetable::getAllSchedule()
 {
     m_schedules.clear();
     m_loaded.clear();
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info)
+    std::vector<__tagZkSchedulesInfo> stored;
+    if (!m_store.readAll(stored))
         return;
-    const __tagZkSchedulesInfo filter = zeroed<__tagZkSchedulesInfo>();
-    __tagZkSchedulesInfoList* list = info->GetSchedulesInfo(requestType(ReadAll), &filter, 0, false);
-    if (!list)
-        return;
-    for (int i = 0; i < list->count; ++i) {
-        const __tagZkSchedulesInfo& record = list->list[i];
+    for (const __tagZkSchedulesInfo& record : stored) {
         m_schedules.push_back(record);
         m_loaded.insert(guidOf(record), record);
         const QString name = nameOf(record);
         m_profiles->addItem(name == QLatin1String(kAlways) ? tr("ALWAYS") : name, guidOf(record));
     }
-    info->ReleaseSchedulesInfoList(list);
 }
 
 void CTimetable::setGuiEnabled(bool enabled)
@@ -504,16 +478,16 @@ void CTimetable::renameCurrentSchedule()
     const QString guid = guidOf(*record);
     const QString oldName = nameOf(*record);
     // A profile added here is stored by "OK", under the name it has then.
-    const int result = m_loaded.contains(guid) ? writeRename(guid, name) : 0;
-    if (result == kGone) {
+    const int result = m_loaded.contains(guid) ? m_store.writeRename(guid, name) : 0;
+    if (result == ScheduleStore::kGone) {
         warn(tr("The schedule %1 was removed elsewhere; its changes were not saved.").arg(oldName), tr("OK"));
         return;
     }
-    if (result == kNameTaken) {
+    if (result == ScheduleStore::kNameTaken) {
         warn(tr("Name already exists"), tr("OK"));
         return;
     }
-    if (result == -1 || result == kUnread) {
+    if (result == -1 || result == ScheduleStore::kUnread) {
         warn(tr("Rename the schedule failed!"), tr("OK"));
         return;
     }
@@ -529,87 +503,26 @@ void CTimetable::renameCurrentSchedule()
     emit isChange();
 }
 
-int CTimetable::writeRename(const QString& guid, const QString& name)
-{
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info)
-        return -1;
-    // The schedule and the cameras' copies of it are renamed together or not
-    // at all; the recording server hears of the copies after the commit.
-    WriteTransaction transaction(info);
-    if (!transaction.isOpen() || info->LockReadsInTransaction() != 0)
-        return -1;
-    // The new name goes over the schedule as stored now: periods another
-    // window stored meanwhile stay.
-    const __tagZkSchedulesInfo filter = zeroed<__tagZkSchedulesInfo>();
-    __tagZkSchedulesInfoList* stored = info->GetSchedulesInfo(requestType(ReadAll), &filter, 0, false);
-    if (!stored)
-        return kUnread;
-    bool found = false;
-    bool taken = false;
-    __tagZkSchedulesInfo written = zeroed<__tagZkSchedulesInfo>();
-    for (int i = 0; i < stored->count; ++i) {
-        if (guidOf(stored->list[i]) == guid) {
-            written = stored->list[i];
-            found = true;
-        } else if (nameOf(stored->list[i]) == name) {
-            taken = true;
-        }
-    }
-    info->ReleaseSchedulesInfoList(stored);
-    if (!found)
-        return kGone;
-    if (taken)
-        return kNameTaken;
-    RecordField::setText(written.name, name);
-    if (CDeviceOperation::logWrite("rename schedule", 1, info->SetSchedulesInfo(requestType(Modify), &written, 1)) < 0)
-        return -1;
-    if (!m_online) {
-        const __tagZkStorageInfo storageFilter = zeroed<__tagZkStorageInfo>();
-        __tagZkStorageInfoList* storage = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &storageFilter, 0, true);
-        if (!storage)
-            return -1;
-        std::vector<__tagZkStorageInfo> copies;
-        for (int i = 0; i < storage->count; ++i)
-            if (RecordField::text(storage->list[i].schedule.guid) == guid) {
-                copies.push_back(storage->list[i]);
-                RecordField::setText(copies.back().schedule.name, name);
-            }
-        info->ReleaseStorageInfoList(storage);
-        CDeviceOperation operation;
-        if (!copies.empty() && operation.modifyStorage(copies.data(), int(copies.size())) < 0)
-            return -1;
-    }
-    return transaction.commit();
-}
-
 void CTimetable::deleteCurrentSchedule()
 {
     const int index = m_profiles->currentIndex();
     __tagZkSchedulesInfo* record = recordAt(index);
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    const __tagZkStorageInfo filter = zeroed<__tagZkStorageInfo>();
-    __tagZkStorageInfoList* storage = info ? info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false) : nullptr;
-    if (!storage) {
-        // Without the storage rows nobody can tell whether a camera still uses it.
-        warn(tr("Delete schedule failed!"), tr("OK"));
+    const int use = m_store.checkUse(record ? guidOf(*record) : QString());
+    if (use == ScheduleStore::kInUse) {
+        warn(tr("Schedule is in use, you can not delete"), tr("OK"));
         return;
     }
-    bool inUse = false;
-    if (record)
-        for (int i = 0; i < storage->count && !inUse; ++i)
-            inUse = RecordField::text(storage->list[i].schedule.guid) == guidOf(*record);
-    info->ReleaseStorageInfoList(storage);
-    if (inUse) {
-        warn(tr("Schedule is in use, you can not delete"), tr("OK"));
+    if (use < 0) {
+        // Without the storage rows nobody can tell whether a camera still uses it.
+        warn(tr("Delete schedule failed!"), tr("OK"));
         return;
     }
     if (!askYesNo(tr("Are you sure to delete the current schedule?")) || !record)
         return;
 
     const __tagZkSchedulesInfo key = *record;
-    const int result = writeDelete(key);
-    if (result == kInUse) {
+    const int result = m_store.writeDelete(key);
+    if (result == ScheduleStore::kInUse) {
         warn(tr("Schedule is in use, you can not delete"), tr("OK"));
         return;
     }
@@ -634,32 +547,6 @@ void CTimetable::deleteCurrentSchedule()
     emit isChange();
 }
 
-int CTimetable::writeDelete(const __tagZkSchedulesInfo& key)
-{
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info)
-        return -1;
-    // The question took its time: a camera may have been given the schedule
-    // meanwhile. The locked read keeps any other from taking it until the
-    // delete is kept.
-    WriteTransaction transaction(info);
-    if (!transaction.isOpen() || info->LockReadsInTransaction() != 0)
-        return -1;
-    const __tagZkStorageInfo filter = zeroed<__tagZkStorageInfo>();
-    __tagZkStorageInfoList* storage = info->GetStorageInfo(ZK_REQ_STORAGE_GET_ALL, &filter, 0, false);
-    if (!storage)
-        return -1;
-    bool inUse = false;
-    for (int i = 0; i < storage->count && !inUse; ++i)
-        inUse = RecordField::text(storage->list[i].schedule.guid) == guidOf(key);
-    info->ReleaseStorageInfoList(storage);
-    if (inUse)
-        return kInUse;
-    if (CDeviceOperation::logWrite("delete schedule", 1, info->SetSchedulesInfo(requestType(Delete), &key, 1)) < 0)
-        return -1;
-    return transaction.commit();
-}
-
 void CTimetable::saveSchedule()
 {
     if (saveCurrentSchedule())
@@ -677,20 +564,21 @@ bool CTimetable::saveCurrentSchedule()
 
     std::vector<__tagZkSchedulesInfo> written;
     QStringList gone;
-    const int result = writeSchedules(written, &gone);
-    if (result == kUnread) {
+    const int result
+        = m_store.writeSchedules(m_schedules, m_loaded, recordAt(m_profiles->currentIndex()), written, &gone);
+    if (result == ScheduleStore::kUnread) {
         warn(tr("Invalid modify,Connect to the database fails!"), tr("Ok"));
         return false;
     }
     // Nothing was kept: what the dialog holds as stored stays as it was, and
     // the user's edits stay on screen, to be saved again or dropped.
-    if (result == kGone) {
+    if (result == ScheduleStore::kGone) {
         warn(tr("The schedule %1 was removed elsewhere; its changes were not saved.")
                  .arg(gone.join(QStringLiteral(", "))),
              tr("OK"));
         return false;
     }
-    if (result == kNameTaken) {
+    if (result == ScheduleStore::kNameTaken) {
         warn(tr("Name already exists"), tr("OK"));
         return false;
     }
@@ -700,92 +588,10 @@ bool CTimetable::saveCurrentSchedule()
     }
     for (const __tagZkSchedulesInfo& record : written)
         m_loaded.insert(guidOf(record), record);
-    const __tagZkSchedulesInfo* current = recordAt(m_profiles->currentIndex());
-    if (!m_online && current && !m_channelId.isEmpty())
-        m_scheduleName = nameOf(*current);
     if (result == -2)
         restartServer();
     emit isChange();
     return true;
-}
-
-int CTimetable::writeSchedules(std::vector<__tagZkSchedulesInfo>& written, QStringList* gone)
-{
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    if (!info)
-        return kUnread;
-    // The schedules and the storage rows that carry copies of them are kept
-    // together or not at all; the recording server hears after the commit.
-    WriteTransaction transaction(info);
-    if (!transaction.isOpen() || info->LockReadsInTransaction() != 0)
-        return kUnread;
-    const __tagZkSchedulesInfo filter = zeroed<__tagZkSchedulesInfo>();
-    __tagZkSchedulesInfoList* stored = info->GetSchedulesInfo(requestType(ReadAll), &filter, 0, false);
-    if (!stored)
-        return kUnread;
-    // The schedule the camera is switched to counts as written: it must still be there.
-    const __tagZkSchedulesInfo* shown = recordAt(m_profiles->currentIndex());
-    const bool switching = !m_online && shown && !m_channelId.isEmpty() && nameOf(*shown) != m_scheduleName;
-    const ScheduleMerge merge(m_schedules, m_loaded, stored->list, stored->count,
-                              switching ? guidOf(*shown) : QString());
-    info->ReleaseSchedulesInfoList(stored);
-    if (!merge.gone().isEmpty()) {
-        *gone = merge.gone();
-        return kGone;
-    }
-    if (!merge.taken().isEmpty())
-        return kNameTaken;
-
-    std::vector<__tagZkSchedulesInfo> changed = merge.changed();
-    std::vector<__tagZkSchedulesInfo> added = merge.added();
-    if (!changed.empty()
-        && CDeviceOperation::logWrite("modify schedules", int(changed.size()),
-                                      info->SetSchedulesInfo(requestType(Modify), changed.data(), int(changed.size())))
-               < 0)
-        return -1;
-    if (!added.empty()
-        && CDeviceOperation::logWrite("add schedules", int(added.size()),
-                                      info->SetSchedulesInfo(requestType(Add), added.data(), int(added.size())))
-               < 0)
-        return -1;
-    if (!m_online && applyToStorage(changed, merge.current()) < 0)
-        return -1;
-    const int result = transaction.commit();
-    if (result != -1) {
-        written = changed;
-        written.insert(written.end(), added.begin(), added.end());
-    }
-    return result;
-}
-
-// Inside the save's transaction: 0, or -1 when the database refused.
-// changed holds the schedules as stored by this save; current is the shown
-// schedule as stored now, when the camera is switched to it.
-int CTimetable::applyToStorage(const std::vector<__tagZkSchedulesInfo>& changedSchedules,
-                               const __tagZkSchedulesInfo* current)
-{
-    const __tagZkSchedulesInfo* shown = recordAt(m_profiles->currentIndex());
-    if (!shown)
-        return 0;
-    std::vector<__tagZkSchedulesInfo> changed = changedSchedules;
-    const QString currentGuid = guidOf(*shown);
-    const auto holdsCurrent = [&changed, &currentGuid] {
-        return std::any_of(changed.begin(), changed.end(),
-                           [&currentGuid](const __tagZkSchedulesInfo& r) { return guidOf(r) == currentGuid; });
-    };
-    const bool currentChanged = holdsCurrent();
-    if (current && !holdsCurrent())
-        changed.push_back(*current);
-
-    ScheduleApplyInfo apply;
-    apply.scheduleGuid = currentGuid;
-    apply.applyToOthers = currentChanged;
-    apply.channelGuid = m_channelId;
-    apply.recordMode = m_recordMode;
-    apply.schedules = changed.data();
-    apply.scheduleCount = int(changed.size());
-    CDeviceOperation operation;
-    return operation.storageToSql(apply);
 }
 
 void CTimetable::restartServer()

@@ -5,6 +5,7 @@
 #ifndef TIMETABLE_H
 #define TIMETABLE_H
 
+#include "schedulestore.h"
 #include "timetable_global.h"
 #include "zkrecords.h"
 
@@ -55,7 +56,6 @@ private:
     QWidget* initOnlinePeriod(const QString& scheduleName);
     void setGuiEnabled(bool enabled);
 
-    __enumZkDeviceReqType requestType(int operation) const;
     __tagZkSchedulesInfo* recordAt(int listIndex);
     __tagZkSchedulesInfo* recordByGuid(const QString& guid);
     bool nameTaken(const QString& name) const;
@@ -64,19 +64,13 @@ private:
     void warn(const QString& text, const QString& button);
     bool askYesNo(const QString& text);
     bool nameRefused(const QString& name);
-    int writeSchedules(std::vector<__tagZkSchedulesInfo>& written, QStringList* gone);
-    int applyToStorage(const std::vector<__tagZkSchedulesInfo>& changed, const __tagZkSchedulesInfo* current);
-    int writeRename(const QString& guid, const QString& name);
-    int writeDelete(const __tagZkSchedulesInfo& key);
     void restartServer();
 
     std::vector<__tagZkSchedulesInfo> m_schedules;
     int m_previousIndex = -1;
-    int m_recordMode = 0;
-    QString m_scheduleName;
-    QString m_channelId;
     bool m_template = true;
     bool m_online;
+    ScheduleStore m_store;
     CScheduleSet* m_grid = nullptr;
     QStackedLayout* m_pages = nullptr;
     QWidget* m_rightArea = nullptr;
