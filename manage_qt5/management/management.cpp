@@ -1,5 +1,4 @@
 #include "management.h"
-#include "plaintip.h"
 
 #include "about.h"
 #include "addhardware.h"
@@ -22,6 +21,7 @@
 #include "storageinfo.h"
 #include "systeminfo.h"
 #include "textmessagebox.h"
+#include "treegroups.h"
 #include "userdeletion.h"
 #include "userinfo.h"
 #include "userset.h"
@@ -115,25 +115,6 @@ __tagZkDeviceParam serverDeviceFilter()
     return filter;
 }
 
-// Every channel of the installation by its device's GUID, each device's in
-// the order the database gives them. One read for all devices: a read per
-// device costs a database round trip each, which a refresh of a full
-// installation cannot afford.
-QHash<QString, QVector<__tagZkChannelParam>> channelsByDevice(CSystemInfo* info, bool* read = nullptr)
-{
-    QHash<QString, QVector<__tagZkChannelParam>> byDevice;
-    const auto filter = zeroed<__tagZkChannelParam>();
-    __tagZkChannelParamList* channels = info->GetChannelParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false);
-    if (read)
-        *read = channels != nullptr;
-    if (!channels)
-        return byDevice;
-    for (int c = 0; c < channels->count; ++c)
-        byDevice[RecordField::text(channels->list[c].deviceGuid)].append(channels->list[c]);
-    info->ReleaseChannelParamList(channels);
-    return byDevice;
-}
-
 // What a delete command gets when it could not even read what to delete.
 const int kUnreadable = -3;
 
@@ -174,6 +155,7 @@ Management::Management(QWidget* parent)
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     layOut();
+    m_groups = std::make_unique<TreeGroups>(m_tree, m_statusBar);
 
     createContextMenu();
     createRootItem();
@@ -382,177 +364,9 @@ void Management::createContextMenu()
 
 void Management::createRootItem()
 {
-    m_rootItem = new QTreeWidgetItem(m_tree);
-    setUpItem(m_rootItem, Rules::RootItem, tr("Surveillance Server"));
-    m_rootItem->setExpanded(true);
-    m_hardwareGroup = nullptr;
-    m_storageGroup = nullptr;
-    m_usersGroup = nullptr;
+    m_groups->createRoot();
     // Shown once a task button has built a group.
     m_tree->hide();
-}
-
-QIcon Management::treeIcon(int type, int detail)
-{
-    const QString file = Rules::iconFile(type, detail);
-    if (file.isEmpty())
-        return QIcon();
-    auto found = m_icons.constFind(file);
-    if (found == m_icons.constEnd())
-        found = m_icons.insert(file, QIcon(skinFile(QStringLiteral("tree/") + file)));
-    return *found;
-}
-
-void Management::setUpItem(QTreeWidgetItem* item, int type, const QString& text, int iconDetail)
-{
-    item->setText(0, text);
-    // The tree is narrow: a long name is read whole in the tool tip.
-    item->setToolTip(0, plainTip(text));
-    item->setIcon(0, treeIcon(type, iconDetail));
-    item->setData(0, Rules::TypeRole, type);
-}
-
-QTreeWidgetItem* Management::addGroupItem(int type, const QString& text)
-{
-    auto* group = new QTreeWidgetItem(m_rootItem);
-    setUpItem(group, type, text);
-    group->setExpanded(true);
-    return group;
-}
-
-void Management::addCameraItems(const QVector<__tagZkChannelParam>& channels, QTreeWidgetItem* parent, int type)
-{
-    for (const __tagZkChannelParam& channel : channels) {
-        auto* item = new QTreeWidgetItem(parent);
-        setUpItem(item, type, RecordField::text(channel.name), channel.disabled);
-        item->setData(0, Rules::GuidRole, RecordField::text(channel.deviceGuid));
-        item->setData(0, Rules::DetailRole, RecordField::text(channel.channelGuid));
-    }
-}
-
-void Management::buildHardwareGroup()
-{
-    // Whatever asked for a refresh so far is read below.
-    m_refreshPending = false;
-    if (!m_hardwareGroup)
-        m_hardwareGroup = addGroupItem(Rules::HardwareGroupItem, tr("Hardware Devices"));
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    const auto filter = serverDeviceFilter();
-    __tagZkDeviceParamList* devices = info ? info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false) : nullptr;
-    bool channelsRead = false;
-    const auto channels = devices ? channelsByDevice(info, &channelsRead) : QHash<QString, QVector<__tagZkChannelParam>>();
-    if (!channelsRead) {
-        if (devices)
-            info->ReleaseDeviceParamList(devices);
-        markUnreadable(m_hardwareGroup);
-        return;
-    }
-    for (int d = 0; d < devices->count; ++d) {
-        const __tagZkDeviceParam& device = devices->list[d];
-        const QString deviceGuid = RecordField::text(device.deviceGuid);
-        // Filled before it joins the tree, so the view hears of it once.
-        auto* item = new QTreeWidgetItem;
-        setUpItem(item, Rules::DeviceItem, RecordField::text(device.name));
-        item->setData(0, Rules::GuidRole, deviceGuid);
-        addCameraItems(channels.value(deviceGuid), item, Rules::CameraItem);
-        m_hardwareGroup->addChild(item);
-    }
-    info->ReleaseDeviceParamList(devices);
-}
-
-void Management::buildStorageGroup()
-{
-    if (!m_storageGroup)
-        m_storageGroup = addGroupItem(Rules::StorageGroupItem, tr("Storage Information"));
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    const auto filter = serverDeviceFilter();
-    __tagZkDeviceParamList* devices = info ? info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false) : nullptr;
-    bool channelsRead = false;
-    const auto channels = devices ? channelsByDevice(info, &channelsRead) : QHash<QString, QVector<__tagZkChannelParam>>();
-    if (!channelsRead) {
-        if (devices)
-            info->ReleaseDeviceParamList(devices);
-        markUnreadable(m_storageGroup);
-        return;
-    }
-    for (int d = 0; d < devices->count; ++d)
-        addCameraItems(channels.value(RecordField::text(devices->list[d].deviceGuid)), m_storageGroup,
-                       Rules::StorageCameraItem);
-    info->ReleaseDeviceParamList(devices);
-}
-
-void Management::buildUsersGroup()
-{
-    if (!m_usersGroup)
-        m_usersGroup = addGroupItem(Rules::UsersGroupItem, tr("Users"));
-    CSystemInfo* info = CSystemInfo::GetInstence();
-    const auto filter = zeroed<__tagZkUserInfo>();
-    __tagZkUserInfoList* users = info ? info->GetUserInfo(ZK_REQ_USER_GET_ALL, &filter, 0, false) : nullptr;
-    if (!users) {
-        markUnreadable(m_usersGroup);
-        return;
-    }
-    for (int u = 0; u < users->count; ++u) {
-        const __tagZkUserInfo& user = users->list[u];
-        const QString name = RecordField::text(user.name);
-        if (!Rules::showsUser(currentUserType, currentUserName, name, user.userType))
-            continue;
-        auto* item = new QTreeWidgetItem(m_usersGroup);
-        setUpItem(item, Rules::UserItem, name, user.userType);
-        item->setData(0, Rules::GuidRole, RecordField::text(user.guid));
-        item->setData(0, Rules::DetailRole, user.userType);
-    }
-    info->ReleaseUserInfo(users);
-}
-
-void Management::markUnreadable(QTreeWidgetItem* group)
-{
-    // Shown, but nothing to choose: there is no record behind it.
-    auto* item = new QTreeWidgetItem(group);
-    item->setText(0, tr("Connect to the database fails"));
-    item->setToolTip(0, item->text(0));
-    item->setFlags(Qt::NoItemFlags);
-    m_statusBar->showMessage(tr("Connect to the database fails"));
-}
-
-void Management::removeGroup(QTreeWidgetItem*& group)
-{
-    if (!group)
-        return;
-    // Leave the group before it goes: the page of the item being left is
-    // asked to save while that item still exists, and the tree never has
-    // to pick a new current item among items about to be deleted.
-    for (const QTreeWidgetItem* item = m_tree->currentItem(); item; item = item->parent()) {
-        if (item == group) {
-            m_tree->setCurrentItem(m_rootItem);
-            break;
-        }
-    }
-    QTreeWidgetItem* doomed = group;
-    group = nullptr;
-    delete doomed;
-}
-
-void Management::removeHardwareGroup()
-{
-    removeGroup(m_hardwareGroup);
-}
-
-void Management::removeStorageGroup()
-{
-    removeGroup(m_storageGroup);
-}
-
-void Management::removeUsersGroup()
-{
-    removeGroup(m_usersGroup);
-}
-
-void Management::removeAllGroups()
-{
-    removeHardwareGroup();
-    removeStorageGroup();
-    removeUsersGroup();
 }
 
 bool Management::beginTreeWork()
@@ -753,13 +567,20 @@ void Management::setLanguage()
 }
 
 // The tree shows one group at a time.
-void Management::showOnlyGroup(void (Management::*build)())
+void Management::showOnlyGroup(const std::function<void()>& build)
 {
     m_tree->show();
     const bool outermost = beginTreeWork();
-    removeAllGroups();
-    (this->*build)();
+    m_groups->removeAll();
+    build();
     endTreeWork(outermost);
+}
+
+void Management::buildHardwareGroup()
+{
+    // Whatever asked for a refresh so far is read below.
+    m_refreshPending = false;
+    m_groups->buildHardware();
 }
 
 // A group's own page, filled for the whole group.
@@ -788,7 +609,7 @@ void Management::DeviceInfo()
 {
     if (!leaveForCommand())
         return;
-    showOnlyGroup(&Management::buildHardwareGroup);
+    showOnlyGroup([this] { buildHardwareGroup(); });
     showHardwareSummary();
 }
 
@@ -796,7 +617,7 @@ void Management::StorageInfo()
 {
     if (!leaveForCommand())
         return;
-    showOnlyGroup(&Management::buildStorageGroup);
+    showOnlyGroup([this] { m_groups->buildStorage(); });
     showStorageSummary();
 }
 
@@ -804,7 +625,7 @@ void Management::UserInfo()
 {
     if (!leaveForCommand())
         return;
-    showOnlyGroup(&Management::buildUsersGroup);
+    showOnlyGroup([this] { m_groups->buildUsers(); });
     showUsersSummary();
 }
 
@@ -833,11 +654,11 @@ void Management::upDeviceTree()
         m_refreshPending = true;
         return;
     }
-    if (m_usersGroup) {
+    if (m_groups->users()) {
         refreshUsersGroup();
         return;
     }
-    if (!m_hardwareGroup)
+    if (!m_groups->hardware())
         return;
     const bool outermost = beginTreeWork();
     rebuildHardwareGroup();
@@ -849,22 +670,22 @@ void Management::rebuildHardwareGroup()
     const QTreeWidgetItem* chosen = m_tree->currentItem();
     bool inGroup = false;
     for (const QTreeWidgetItem* item = chosen; item && !inGroup; item = item->parent())
-        inGroup = item == m_hardwareGroup;
+        inGroup = item == m_groups->hardware();
     const int type = itemType(chosen);
     const QString guid = chosen ? chosen->data(0, Rules::GuidRole).toString() : QString();
     const QString detail = chosen ? chosen->data(0, Rules::DetailRole).toString() : QString();
     {
         // The page in front stays while its item is built again.
         const QSignalBlocker quiet(m_tree);
-        removeHardwareGroup();
+        m_groups->removeHardware();
         buildHardwareGroup();
     }
     if (!inGroup)
         return;
     QTreeWidgetItem* again = nullptr;
     if (type == Rules::HardwareGroupItem)
-        again = m_hardwareGroup;
-    for (QTreeWidgetItemIterator it(m_hardwareGroup); *it && !again; ++it) {
+        again = m_groups->hardware();
+    for (QTreeWidgetItemIterator it(m_groups->hardware()); *it && !again; ++it) {
         if (itemType(*it) == type && (*it)->data(0, Rules::GuidRole).toString() == guid
             && (*it)->data(0, Rules::DetailRole).toString() == detail)
             again = *it;
@@ -876,7 +697,7 @@ void Management::rebuildHardwareGroup()
         return;
     }
     // Deleted: its page is left as the tree leaves any, for the root.
-    ShowItem(m_rootItem, nullptr);
+    ShowItem(m_groups->root(), nullptr);
 }
 
 // Users added, changed or deleted show at once; the user shown before stays
@@ -891,13 +712,13 @@ void Management::refreshUsersGroup()
     const QString shownUser = shownType == Rules::UserItem ? current->text(0) : QString();
     const bool outermost = beginTreeWork();
     m_refreshPending = false;
-    removeUsersGroup();
-    buildUsersGroup();
+    m_groups->removeUsers();
+    m_groups->buildUsers();
     if (onUsers) {
-        QTreeWidgetItem* again = m_usersGroup;
-        for (int i = 0; i < m_usersGroup->childCount() && !shownUser.isEmpty(); ++i) {
-            if (m_usersGroup->child(i)->text(0) == shownUser)
-                again = m_usersGroup->child(i);
+        QTreeWidgetItem* again = m_groups->users();
+        for (int i = 0; i < m_groups->users()->childCount() && !shownUser.isEmpty(); ++i) {
+            if (m_groups->users()->child(i)->text(0) == shownUser)
+                again = m_groups->users()->child(i);
         }
         m_tree->setCurrentItem(again);
     }
@@ -943,11 +764,11 @@ void Management::checkShownTaskButton()
         shown = s->m_BtnServerAccess;
     else if (page == m_servicesPage)
         shown = s->m_BtnServics;
-    else if (m_hardwareGroup)
+    else if (m_groups->hardware())
         shown = s->m_BtnDeviceInfo;
-    else if (m_storageGroup)
+    else if (m_groups->storage())
         shown = s->m_BtnStorageInfo;
-    else if (m_usersGroup)
+    else if (m_groups->users())
         shown = s->m_BtnUserInfo;
     if (!shown)
         return;
@@ -985,11 +806,11 @@ QTreeWidgetItem* Management::shownPageItem(QTreeWidgetItem* left) const
     // A summary brought forward by its task button: the tree's current item
     // is the root or none, and the summary's item is its group.
     if (page == m_storagePage)
-        return m_storageGroup;
+        return m_groups->storage();
     if (page == m_usersPage)
-        return m_usersGroup;
+        return m_groups->users();
     if (page == m_hardwarePage)
-        return m_hardwareGroup;
+        return m_groups->hardware();
     return nullptr;
 }
 

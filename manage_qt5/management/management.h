@@ -4,14 +4,11 @@
 #ifndef MANAGEMENT_H
 #define MANAGEMENT_H
 
-#include <QHash>
-#include <QIcon>
-#include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
-struct __tagZkChannelParam;
 class CCameraSet;
 class CCameraStorageInfo;
 class CConfigWizard;
@@ -30,6 +27,7 @@ class QStackedWidget;
 class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TreeGroups;
 
 class Management : public QWidget
 {
@@ -87,27 +85,14 @@ private:
     void createContextMenu();
     void createRootItem();
     void buildHardwareGroup();
-    void buildStorageGroup();
-    void buildUsersGroup();
-    void removeHardwareGroup();
-    void removeStorageGroup();
-    void removeUsersGroup();
     void refreshUsersGroup();
-    void removeAllGroups();
-    void showOnlyGroup(void (Management::*build)());
+    void showOnlyGroup(const std::function<void()>& build);
     void showHardwareSummary();
     // After devices were added or edited: the hardware page, when in front,
     // and the counts below it show what is stored now.
     void refreshHardwarePage();
     void showStorageSummary();
     void showUsersSummary();
-    void removeGroup(QTreeWidgetItem*& group);
-    QTreeWidgetItem* addGroupItem(int type, const QString& text);
-    void addCameraItems(const QVector<__tagZkChannelParam>& channels, QTreeWidgetItem* parent, int type);
-    // A group whose records could not be read says so instead of looking empty.
-    void markUnreadable(QTreeWidgetItem* group);
-    void setUpItem(QTreeWidgetItem* item, int type, const QString& text, int iconDetail = 0);
-    QIcon treeIcon(int type, int detail);
     // Around a group rebuild or an item choice; true for the outermost.
     bool beginTreeWork();
     void endTreeWork(bool outermost);
@@ -159,10 +144,7 @@ private:
     QWidget* m_welcomePage;
     QStackedWidget* m_pages;
     QTreeWidget* m_tree;
-    QTreeWidgetItem* m_rootItem = nullptr;
-    QTreeWidgetItem* m_hardwareGroup = nullptr;
-    QTreeWidgetItem* m_storageGroup = nullptr;
-    QTreeWidgetItem* m_usersGroup = nullptr;
+    std::unique_ptr<TreeGroups> m_groups;
     QStatusBar* m_statusBar;
     std::unique_ptr<QMenu> m_contextMenu;
     QAction* m_actNewDevice = nullptr;
@@ -172,8 +154,6 @@ private:
     QAction* m_actDelUser = nullptr;
     QAction* m_actChaUser = nullptr;
     QSplitter* m_splitter;
-    // One decoded picture per icon file, shared by every item showing it.
-    QHash<QString, QIcon> m_icons;
 };
 
 #endif
