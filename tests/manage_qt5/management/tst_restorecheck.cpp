@@ -5,6 +5,7 @@
 // runs; what an export really writes beside them still loads. The import
 // says why its account could not be set back, and a file far larger than
 // any export is read in bounded memory.
+#include "backuptools.h"
 #include "opfixture.h"
 #include "programguard.h"
 #include "restorecheck.h"
@@ -25,64 +26,11 @@
 
 namespace {
 
+using namespace BackupTools;
+
 const QByteArray kHidden = "SET PASSWORD=PASSWORD(\"x\");";
 const QString kNotWritten = QStringLiteral("of the file holds a statement that no export writes (");
 const QString kUnchanged = QStringLiteral("The configuration was not changed.");
-
-QString realTool(const QString& name, const QString& other)
-{
-    QString path = QStandardPaths::findExecutable(name);
-    return path.isEmpty() ? QStandardPaths::findExecutable(other) : path;
-}
-
-bool writeTool(const QString& path, const QString& behaviour)
-{
-    return writeFile(path, ("#!/bin/sh\n" + behaviour + "\n").toUtf8())
-        && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// Export and import reach the database the program is connected to.
-void useDatabase(const TestDatabase& db)
-{
-    SqlConnection c{};
-    qstrncpy(c.host, TestDatabase::host().constData(), sizeof c.host);
-    c.port = TestDatabase::port();
-    qstrncpy(c.user, TestDatabase::user().constData(), sizeof c.user);
-    qstrncpy(c.password, TestDatabase::password().constData(), sizeof c.password);
-    qstrncpy(c.database, db.schema().constData(), sizeof c.database);
-    c.complete = true;
-    SqlConnection::setCurrent(c);
-}
-
-bool runWorker(CSQLOperating& worker, QString* reason)
-{
-    QSignalSpy done(&worker, &CSQLOperating::operationDone);
-    worker.start();
-    if (!worker.wait(120000))
-        return false;
-    QCoreApplication::processEvents();
-    if (done.size() != 1)
-        return false;
-    *reason = done.at(0).at(1).toString();
-    return done.at(0).at(0).toBool();
-}
-
-// Whether the import account logs in with the program's password.
-bool importAccountLogsIn()
-{
-    bool in = false;
-    {
-        QSqlDatabase importer = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("check_importer"));
-        importer.setHostName(QString::fromLatin1(TestDatabase::host()));
-        importer.setPort(TestDatabase::port());
-        importer.setUserName(QString::fromLatin1(TestDatabase::importUser()));
-        importer.setPassword(QString::fromLatin1(TestDatabase::password()));
-        in = importer.open();
-        importer.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check_importer"));
-    return in;
-}
 
 // The import account's password, plugin and rights; of the schemas other
 // tests make and drop meanwhile, none.
@@ -114,13 +62,6 @@ bool setImportPassword(const TestDatabase& db, const QString& password)
                          .arg(QString::fromLatin1(TestDatabase::importUser()), QLatin1String(host), password)))
             return false;
     return true;
-}
-
-// The dump with statements after all of its own, before its last line.
-QByteArray dumpFollowedBy(const QByteArray& dump, const QByteArray& statements)
-{
-    const int last = dump.lastIndexOf("-- Dump completed");
-    return dump.left(last) + statements + "\n" + dump.mid(last);
 }
 
 long peakMemoryKb()
@@ -184,8 +125,8 @@ bool TestRestoreCheck::prepareConfiguration()
     const QString dump = QDir::current().filePath(QStringLiteral("Database/bin/mysqldump"));
     const QString client = QDir::current().filePath(QStringLiteral("Database/bin/mysql"));
     if (!m_fx.addUsers(users) || !m_fx.storeDeviceWithStorage(door)
-        || !writeTool(dump, QStringLiteral("exec '%1' \"$@\"").arg(realTool("mysqldump", "mariadb-dump")))
-        || !writeTool(client, QStringLiteral("exec '%1' \"$@\"").arg(realTool("mysql", "mariadb")))) {
+        || !writeTool(dump, realBehaviour(realTool("mysqldump", "mariadb-dump")))
+        || !writeTool(client, realBehaviour(realTool("mysql", "mariadb")))) {
         m_error = QStringLiteral("cannot store the configuration or write the tools");
         return false;
     }

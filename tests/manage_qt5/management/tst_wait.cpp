@@ -1,6 +1,7 @@
 // The busy box and the configuration export/import: the worker against the
 // test database through stand-in tools that note how they were called, and
 // the box as the main window's commands run it.
+#include "backuptools.h"
 #include "logmessagehandler.h"
 #include "modalanswerer.h"
 #include "opfixture.h"
@@ -33,68 +34,11 @@
 
 namespace {
 
-QString realTool(const QString& name, const QString& other)
-{
-    QString path = QStandardPaths::findExecutable(name);
-    if (path.isEmpty())
-        path = QStandardPaths::findExecutable(other);
-    return path;
-}
-
-// A stand-in tool at path: notes its arguments and the option file it was
-// given into path + ".calls", then does what behaviour says (shell text).
-bool writeTool(const QString& path, const QString& behaviour)
-{
-    const QString script = QStringLiteral(
-        "#!/bin/sh\n"
-        "log='%1.calls'\n"
-        "{ printf 'ARGS'; for a; do printf ' [%s]' \"$a\"; done; echo; } >> \"$log\"\n"
-        "case \"$1\" in --defaults-file=*) f=${1#--defaults-file=}\n"
-        "  echo \"MODE $(stat -c %a \"$f\")\" >> \"$log\"\n"
-        "  grep -qx 'password=739204' \"$f\" && echo PASSWORD-IN-FILE >> \"$log\";;\n"
-        "esac\n"
-        "%2\n").arg(path, behaviour);
-    return writeFile(path, script.toUtf8())
-        && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// Runs the real tool with the arguments it was given.
-QString realBehaviour(const QString& tool)
-{
-    return QStringLiteral("exec '%1' \"$@\"").arg(tool);
-}
-
-// Export and import reach the database the program is connected to: here
-// the test's own schema.
-void useDatabase(const TestDatabase& db)
-{
-    SqlConnection c{};
-    qstrncpy(c.host, TestDatabase::host().constData(), sizeof c.host);
-    c.port = TestDatabase::port();
-    qstrncpy(c.user, TestDatabase::user().constData(), sizeof c.user);
-    qstrncpy(c.password, TestDatabase::password().constData(), sizeof c.password);
-    qstrncpy(c.database, db.schema().constData(), sizeof c.database);
-    c.complete = true;
-    SqlConnection::setCurrent(c);
-}
+using namespace BackupTools;
 
 QString tableText(const TestDatabase& db)
 {
     return db.scalar("SELECT GROUP_CONCAT(CONCAT(id, '=', name) ORDER BY id SEPARATOR ',') FROM cameras");
-}
-
-bool runWorker(CSQLOperating& worker, QString* reason = nullptr, int timeoutMs = 60000)
-{
-    QSignalSpy done(&worker, &CSQLOperating::operationDone);
-    worker.start();
-    if (!worker.wait(timeoutMs))
-        return false;
-    QCoreApplication::processEvents();   // the queued report
-    if (done.size() != 1)
-        return false;
-    if (reason)
-        *reason = done.at(0).at(1).toString();
-    return done.at(0).at(0).toBool();
 }
 
 // What an export or import showed: its message boxes as "title|text" and
@@ -116,13 +60,6 @@ QByteArray endedLikeADump(const QByteArray& statements)
            "-- Dump completed on 2026-01-01  0:00:00\n";
 }
 
-// The dump with statements run after all of its own, before its last line.
-QByteArray dumpFollowedBy(const QByteArray& dump, const QByteArray& statements)
-{
-    const int last = dump.lastIndexOf("-- Dump completed");
-    return dump.left(last) + statements + "\n" + dump.mid(last);
-}
-
 // What an account may do, as the server lists it.
 QStringList grantsOf(const TestDatabase& db, const QByteArray& account)
 {
@@ -133,25 +70,6 @@ QStringList grantsOf(const TestDatabase& db, const QByteArray& account)
             while (q.next())
                 out << q.value(0).toString();
     return out;
-}
-
-// Whether the import account logs in with the program's password.
-bool importAccountLogsIn(QString* error = nullptr)
-{
-    bool in = false;
-    {
-        QSqlDatabase importer = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("wait_importer"));
-        importer.setHostName(QString::fromLatin1(TestDatabase::host()));
-        importer.setPort(TestDatabase::port());
-        importer.setUserName(QString::fromLatin1(TestDatabase::importUser()));
-        importer.setPassword(QString::fromLatin1(TestDatabase::password()));
-        in = importer.open();
-        if (!in && error)
-            *error = importer.lastError().text();
-        importer.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("wait_importer"));
-    return in;
 }
 
 // The indexes of the schema's tables, as "table.index(columns)".
