@@ -117,13 +117,16 @@ int ScheduleStore::applyToStorage(const std::vector<__tagZkSchedulesInfo>& chang
                            [&currentGuid](const __tagZkSchedulesInfo& r) { return guidOf(r) == currentGuid; });
     };
     const bool currentChanged = holdsCurrent();
-    if (current && !holdsCurrent())
+    if (current && !currentChanged)
         changed.push_back(*current);
 
     ScheduleApplyInfo apply;
     apply.scheduleGuid = currentGuid;
     apply.applyToOthers = currentChanged;
-    apply.channelGuid = m_channelId;
+    // The camera's mode and schedule are written only when the user switched
+    // it here; otherwise its row is one more that may use the schedule, and
+    // another window's mode for it stays.
+    apply.channelGuid = current ? m_channelId : QString();
     apply.recordMode = m_recordMode;
     apply.schedules = changed.data();
     apply.scheduleCount = int(changed.size());

@@ -213,9 +213,8 @@ QString RestoreCheck::clientRefusal(const QByteArray& errors)
             command = unknownCommand.match(words).captured(1);
         } else if (code == QLatin1String("1064")) {
             const QString word = near.match(words).captured(1).toLower();
-            for (const char* c : kClientCommands)
-                if (word == QLatin1String(c))
-                    command = word;
+            if (isClientCommand(word.toUtf8()))
+                command = word;
         }
         if (!command.isEmpty()) {
             return tr("Line %1 of the file holds the command %2 of the database client; a backup carries SQL only.")

@@ -107,6 +107,8 @@ private slots:
     void deletedElsewhereIsNeverStoredAgain_data();
     void deletedElsewhereIsNeverStoredAgain();
     void deleteChecksUseAtTheDelete();
+    void periodsLeaveTheCamerasOwnPair_data();
+    void periodsLeaveTheCamerasOwnPair();
     void nameTakenMeanwhileRefused_data();
     void nameTakenMeanwhileRefused();
     void namesLikeCommandsRefused_data();
@@ -368,6 +370,47 @@ void TestTimetableOtherWriter::deletedElsewhereIsNeverStoredAgain()
     }
     QCOMPARE(RecordField::text(stored(goneGuid).name), QStringLiteral("<none>"));
     QCOMPARE(changes.count(), 0);
+}
+
+// The user only draws periods of the camera's schedule; meanwhile the other
+// client sets that camera to "Always", and later to another schedule. OK
+// stores the periods and leaves the camera's mode and schedule as the other
+// client stored them.
+void TestTimetableOtherWriter::periodsLeaveTheCamerasOwnPair_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::newRow("set to Always") << "Always";
+    QTest::newRow("moved to another schedule") << "Nights";
+}
+
+void TestTimetableOtherWriter::periodsLeaveTheCamerasOwnPair()
+{
+    QFETCH(QString, other);
+    QVERIFY(startServer());
+    ModalAnswerer script(ModalAnswerer::CloseUnexpected);
+    CTimetable dialog(false);
+    dialog.setInfo(QStringLiteral("Camera 1"), QStringLiteral("Workdays"), kChannelA, 3);
+    dialog.show();
+    Parts parts(dialog);
+    parts.choose(QStringLiteral("Workdays"));
+    parts.draw();
+    __tagZkStorageInfo row = storageRow(kChannelA);
+    if (other == QLatin1String("Always")) {
+        row.recordMode = 0;
+        row.schedule = zeroed<__tagZkSchedulesInfo>();
+    } else {
+        row.recordMode = 2;
+        row.schedule = stored(kNights);
+    }
+    QVERIFY(otherStores(row));
+
+    QTest::mouseClick(parts.ok, Qt::LeftButton);
+    QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join(QLatin1Char('|'))));
+    QCOMPARE(RecordField::text(stored(kWorkdays).scheduleText), parts.grid->weekText());
+    const __tagZkStorageInfo after = storageRow(kChannelA);
+    QCOMPARE(after.recordMode, row.recordMode);
+    QCOMPARE(RecordField::text(after.schedule.guid), RecordField::text(row.schedule.guid));
+    QCOMPARE(RecordField::text(after.schedule.scheduleText), RecordField::text(row.schedule.scheduleText));
 }
 
 // The question is answered slowly: meanwhile the other client gives the

@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a command of the schedule lists and cannot be a schedule name.</source>
-        <translation>&quot;%1&quot; ist ein Befehl der Zeitplanlisten und kann kein Zeitplanname sein.</translation>
+        <translation>„%1“ ist ein Befehl der Zeitplanlisten und kann kein Zeitplanname sein.</translation>
     </message>
 </context>
 </TS>

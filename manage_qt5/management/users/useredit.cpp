@@ -1,7 +1,5 @@
 #include "useredit.h"
 
-#include "plaintip.h"
-
 #include "columnroom.h"
 #include "login.h"
 #include "plaintip.h"

@@ -402,7 +402,6 @@ int DatabaseService::run()
         everyStart += "GRANT EXECUTE ON PROCEDURE " + procedure + " TO '" + kAccount + "'@'" + host + "';\n";
     everyStart += "ALTER USER IF EXISTS " + importers + ";\n";
     everyStart += "FLUSH PRIVILEGES;\n";
-    setup += everyStart;
 
     const std::string mark = m_folder + "/" + kPreparedMark;
     if (!exists(mark)) {

@@ -115,7 +115,7 @@ bool parseOptions(const QStringList& args, WatchServer::Options* options, bool* 
             const uint port = args.at(++i).toUInt(&ok);
             if (!ok || port > 65535)
                 return false;
-            options->port = int(port);
+            options->port = quint16(port);
             *portGiven = true;
         } else if (a == QLatin1String("--settings") && hasValue) {
             *settings = args.at(++i);
@@ -172,7 +172,7 @@ int serve(int argc, char* argv[])
             leavePortMarker(options.stateDir, error);
             return CannotListen;
         }
-        options.port = stored.port;
+        options.port = quint16(stored.port);
     }
 
     WatchServer server(options);

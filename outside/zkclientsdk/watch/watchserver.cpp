@@ -18,11 +18,7 @@ WatchServer::StartResult WatchServer::start()
         m_error = QStringLiteral("cannot open the journal %1: %2").arg(m_journal.filePath(), m_journal.errorText());
         return JournalUnavailable;
     }
-    if (m_options.port < 0 || m_options.port > 65535) {
-        m_error = QStringLiteral("cannot listen on 127.0.0.1:%1: no port number").arg(m_options.port);
-        return PortUnavailable;
-    }
-    if (!m_server.listen(QHostAddress::LocalHost, quint16(m_options.port))) {
+    if (!m_server.listen(QHostAddress::LocalHost, m_options.port)) {
         m_error = QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(m_options.port).arg(m_server.errorString());
         return PortUnavailable;
     }

@@ -18,7 +18,7 @@ public:
     struct Options
     {
         // 0: any free port.
-        int port = WatchProtocol::defaultPort;
+        quint16 port = WatchProtocol::defaultPort;
         QByteArray user = "syickzoftf";
         QByteArray password = "vexholmstrider";
         QSet<qint32> refusedCodes;
