@@ -82,6 +82,9 @@ void ColumnRoom::fit()
     // Room a stretching last column would take goes first to a column too
     // narrow for its longest cell.
     for (const auto& [column, width] : m_columns) {
+        // Measuring a column's cells is dear: only where there is room to give.
+        if (lacking >= 0)
+            break;
         const int taken = qBound(0, -lacking, need(m_table, column) - width);
         if (taken > 0) {
             m_table->setColumnWidth(column, width + taken);

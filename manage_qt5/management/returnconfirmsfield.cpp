@@ -27,16 +27,17 @@ void ReturnConfirmsField::quietButtons(QWidget* within)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    if (auto* button = qobject_cast<QPushButton*>(within)) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
 }
 
 void ReturnConfirmsField::focusMoved(QWidget* now)
 {
-    if (now && now->window() == m_dialog)
-        quietButtons(now);
+    // Only a focused button takes a Return itself; any other Return reaches
+    // the dialog and ends there.
+    auto* button = qobject_cast<QPushButton*>(now);
+    if (button && button->window() == m_dialog) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 bool ReturnConfirmsField::eventFilter(QObject* watched, QEvent* event)

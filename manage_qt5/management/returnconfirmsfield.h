@@ -23,8 +23,8 @@ protected:
 
 private:
     explicit ReturnConfirmsField(QDialog* dialog);
-    // Buttons made later (a table's cell editors) are caught when they get the focus.
     void quietButtons(QWidget* within);
+    // Buttons made later (a table's cell editors) are caught when they get the focus.
     void focusMoved(QWidget* now);
 
     QDialog* m_dialog;
