@@ -1034,10 +1034,7 @@ bool storedForChecks(QVector<__tagZkDeviceParam>* devices)
         *devices = snapshot->devices();
         return snapshot->known();
     }
-    Held<__tagZkDeviceParamList> held = localServerDevices(CSystemInfo::GetInstence());
-    for (int d = 0; d < held.count(); ++d)
-        devices->append(held.at(d));
-    return held.answered();
+    return StoredDeviceSnapshot::readAll(devices);
 }
 
 } // namespace

@@ -255,17 +255,10 @@ void CRecordProperties::getInfo(__tagZkStorageInfo* out)
         // These modes carry no schedule.
         edited.schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
     } else if (m_schedules->currentIndex() > 0) {
-        // The choice is named even when it was deleted meanwhile: the save
-        // then finds it gone and says so.
-        const QString wanted = CameraRecords::storedScheduleName(m_schedules->currentText());
+        // The choice by its name alone: the save takes the schedule as it
+        // reads it then, and finds it gone if it was deleted meanwhile.
         edited.schedule = RecordField::zeroed<__tagZkSchedulesInfo>();
-        RecordField::setText(edited.schedule.name, wanted);
-        for (const __tagZkSchedulesInfo& schedule : CameraRecords::recordingSchedules()) {
-            if (RecordField::text(schedule.name) == wanted) {
-                edited.schedule = schedule;
-                break;
-            }
-        }
+        RecordField::setText(edited.schedule.name, CameraRecords::storedScheduleName(m_schedules->currentText()));
     }
     *out = edited;
 }
