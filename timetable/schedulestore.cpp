@@ -51,8 +51,7 @@ bool ScheduleStore::readAll(std::vector<__tagZkSchedulesInfo>& schedules) const
 
 int ScheduleStore::writeSchedules(const std::vector<__tagZkSchedulesInfo>& schedules,
                                   const QHash<QString, __tagZkSchedulesInfo>& loaded,
-                                  const __tagZkSchedulesInfo* shown, std::vector<__tagZkSchedulesInfo>& written,
-                                  QStringList* gone)
+                                  const __tagZkSchedulesInfo* shown, QStringList* gone)
 {
     CSystemInfo* info = CSystemInfo::GetInstence();
     if (!info)
@@ -93,15 +92,7 @@ int ScheduleStore::writeSchedules(const std::vector<__tagZkSchedulesInfo>& sched
         return -1;
     if (!m_online && shown && applyToStorage(changed, merge.current(), *shown) < 0)
         return -1;
-    const int result = transaction.commit();
-    if (result != -1) {
-        written = changed;
-        written.insert(written.end(), added.begin(), added.end());
-        // The camera uses the shown schedule now.
-        if (!m_online && shown && !m_channelId.isEmpty())
-            m_scheduleName = RecordField::text(shown->name);
-    }
-    return result;
+    return transaction.commit();
 }
 
 // Inside the save's transaction: 0, or -1 when the database refused.

@@ -40,12 +40,12 @@ public:
     bool readAll(std::vector<__tagZkSchedulesInfo>& schedules) const;
 
     // Stores what the user changed in schedules since loaded (each schedule
-    // as last read or written, by GUID); shown is the schedule on screen,
-    // null for none. On success written holds the schedules as stored; on
-    // kGone, gone names the schedules another window deleted.
+    // as read, by GUID); shown is the schedule on screen, null for none. On
+    // kGone, gone names the schedules another window deleted. The dialog
+    // closes after a save, so nothing of it is kept here.
     int writeSchedules(const std::vector<__tagZkSchedulesInfo>& schedules,
                        const QHash<QString, __tagZkSchedulesInfo>& loaded, const __tagZkSchedulesInfo* shown,
-                       std::vector<__tagZkSchedulesInfo>& written, QStringList* gone);
+                       QStringList* gone);
     // Renames the stored schedule and the cameras' copies of it.
     int writeRename(const QString& guid, const QString& name);
     // Before asking the user: kInUse when a camera uses the schedule, -1

@@ -562,10 +562,8 @@ bool CTimetable::saveCurrentSchedule()
         return false;
     }
 
-    std::vector<__tagZkSchedulesInfo> written;
     QStringList gone;
-    const int result
-        = m_store.writeSchedules(m_schedules, m_loaded, recordAt(m_profiles->currentIndex()), written, &gone);
+    const int result = m_store.writeSchedules(m_schedules, m_loaded, recordAt(m_profiles->currentIndex()), &gone);
     if (result == ScheduleStore::kUnread) {
         warn(tr("Invalid modify,Connect to the database fails!"), tr("Ok"));
         return false;
@@ -586,8 +584,6 @@ bool CTimetable::saveCurrentSchedule()
         warn(tr("Database error modify Schedule failure!"), tr("OK"));
         return false;
     }
-    for (const __tagZkSchedulesInfo& record : written)
-        m_loaded.insert(guidOf(record), record);
     if (result == -2)
         restartServer();
     emit isChange();
