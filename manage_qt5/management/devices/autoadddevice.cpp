@@ -1,5 +1,6 @@
 #include "autoadddevice.h"
 
+#include "autotablemodel.h"
 #include "channellimit.h"
 #include "devicetable.h"
 #include "ipfiltermodel.h"
@@ -129,7 +130,6 @@ void CAutoAddDevice::beginSearch()
     for (const CIPFilterModel* range : m_ranges)
         ranges.append({ range->from(), range->to(), range->port() });
     m_filter.setRanges(ranges);
-    m_checkedCount = 0;
     m_endedCount = 0;
     m_table->clearRows();
     m_progress->setValue(5);
@@ -265,12 +265,16 @@ void CAutoAddDevice::showCounts()
 {
     m_foundLabel->setText(tr("%n device(s) found.", nullptr, m_table->rowCount()));
     m_countLabel->setText(
-        tr("%1 of %n device(s) will be added to your system.", nullptr, m_table->rowCount()).arg(m_checkedCount));
+        tr("%1 of %n device(s) will be added to your system.", nullptr, m_table->rowCount()).arg(checkedCount()));
 }
 
-void CAutoAddDevice::countChanged(int delta)
+int CAutoAddDevice::checkedCount() const
 {
-    m_checkedCount += delta;
+    return m_table->model()->checkedCount();
+}
+
+void CAutoAddDevice::countChanged(int)
+{
     showCounts();
 }
 

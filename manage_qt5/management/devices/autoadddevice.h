@@ -36,7 +36,8 @@ public:
     void setManufacturers(const QString& names, bool multiSegment);
     bool checkChannelLimit();
     CDeviceTable* table() const { return m_table; }
-    int checkedCount() const { return m_checkedCount; }
+    // The ticked rows, as the table holds them.
+    int checkedCount() const;
     bool scanning() const { return m_scanning; }
     // Whether the stored devices could be read when the page opened; if not,
     // a stored device found is not marked (adding it is still refused).
@@ -70,7 +71,6 @@ private:
     QList<CIPFilterModel*> m_ranges;
     QStringList m_manufacturers;
     bool m_multiSegment = false;
-    int m_checkedCount = 0;
     int m_endedCount = 0;
     int m_plannedCount = 0;
     bool m_scanning = false;

@@ -122,7 +122,9 @@ bool tst_NetSettingsRoad::useNetwork(const QJsonArray& devices)
         return false;
     file.write(QJsonDocument(QJsonObject{ { "devices", devices } }).toJson());
     file.close();
-    DefaultCredentials::write({ DefaultCredentials::entry(QStringLiteral("admin"), QStringLiteral("admin123")) });
+    QVector<LoginConfigEntry> credentials;
+    credentials.append(DefaultCredentials::entry(QStringLiteral("admin"), QStringLiteral("admin123")));
+    DefaultCredentials::write(credentials);
     ZkClientSDKCleanup();
     ZkSimReset();
     return ZkInitClientSDK() == 0;
