@@ -143,8 +143,12 @@ void CAutoCheckThread::run()
     QList<QPair<QString, QString>> accounts;
     if (!RecordField::empty(m_device.userName) && !RecordField::empty(m_device.password))
         accounts.append({ RecordField::text(m_device.userName), RecordField::text(m_device.password) });
-    for (const LoginConfigEntry& entry : DefaultCredentials::read())
-        accounts.append({ DefaultCredentials::userName(entry), DefaultCredentials::password(entry) });
+    for (const LoginConfigEntry& entry : DefaultCredentials::read()) {
+        const QPair<QString, QString> account(DefaultCredentials::userName(entry), DefaultCredentials::password(entry));
+        // Each account once: a device that does not answer costs a time-out per try.
+        if (!accounts.contains(account))
+            accounts.append(account);
+    }
     bool passed = false;
     for (const auto& account : accounts) {
         RecordField::setText(m_device.userName, account.first);

@@ -117,6 +117,7 @@ private slots:
     void scan_rangesFilterReports();
     void scan_onlyOneProtocol();
     void check_triesCredentialsInOrder();
+    void check_triesEachAccountOnce();
     void check_typedCredentials();
     void check_updateWhileRunning_takesOnlyTheNewResult();
     void check_countsFromItsStart();
@@ -463,6 +464,18 @@ void tst_AddWizard::scan_onlyOneProtocol()
     none.beginSearch();
     QVERIFY(!none.scanning());
     QCOMPARE(finished.last().at(0).toBool(), true);
+}
+
+// A pair listed twice costs one try: a device that refuses it, or does not
+// answer, is not asked again.
+void tst_AddWizard::check_triesEachAccountOnce()
+{
+    QVERIFY(useNetwork({ simDevice("Lock", "127.0.10.14", { 14 }, 1, "other") },
+                       { "admin", "wrong", "admin", "wrong", "root", "wrong" }));
+    QScopedPointer<CAutoAddDevice> page(scanned(nullptr));
+    QCOMPARE(page->table()->rowCount(), 1);
+    QCOMPARE(ZkSimConnectAttempts("127.0.10.14"), 2);
+    QCOMPARE(ZkSimOpenHandles(), 0);
 }
 
 void tst_AddWizard::check_triesCredentialsInOrder()
