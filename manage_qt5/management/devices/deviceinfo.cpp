@@ -76,8 +76,8 @@ void CDeviceInfo::initInfo(const QString& itemName)
     // measured over the texts shown, each once, not over every row.
     QHeaderView* header = m_table->horizontalHeader();
     for (int column : { WebColumn, PortColumn, DriverColumn })
-        header->resizeSection(column, qMax(ColumnFit::shownCellsWidth(m_table, column),
-                                           header->isHidden() ? 0 : header->sectionSizeHint(column)));
+        header->resizeSection(column, ColumnFit::shownCellsWidth(m_table, column));
+    // And no column narrower than its header.
     ColumnFit::widen(m_table);
 }
 

@@ -26,7 +26,7 @@ QVariant QLoginConfigModel::data(const QModelIndex& index, int role) const
     // A name or password typed longer than its column ends in "…": the tip holds it whole.
     if (role == Qt::ToolTipRole) {
         const QString text = data(index, Qt::DisplayRole).toString();
-        return text.isEmpty() ? QVariant() : QVariant(plainTip(text));
+        return plainTip(text);
     }
     if (role != Qt::DisplayRole)
         return QVariant();
