@@ -4,6 +4,7 @@
 #include "navigationrules.h"
 #include "plaintip.h"
 #include "recordfield.h"
+#include "storeddevicesnapshot.h"
 #include "systeminfo.h"
 
 #include <QStatusBar>
@@ -33,21 +34,15 @@ ChannelsByDevice channelsByDevice(CSystemInfo* info, bool* read)
     return byDevice;
 }
 
-// This server's devices, with every channel by its device's GUID; null when
-// either could not be read. The caller releases the list.
-__tagZkDeviceParamList* serverDevices(CSystemInfo* info, ChannelsByDevice* channels)
+// This server's devices, with every channel by its device's GUID; false
+// when either could not be read.
+bool serverDevices(CSystemInfo* info, QVector<__tagZkDeviceParam>* devices, ChannelsByDevice* channels)
 {
-    auto filter = zeroed<__tagZkDeviceParam>();
-    RecordField::setText(filter.serverGuid, QStringLiteral(ZK_LOCAL_SERVER_GUID));
-    __tagZkDeviceParamList* devices = info ? info->GetDeviceParam(ZK_REQ_DEVICE_GET_ALL, &filter, 0, false) : nullptr;
-    if (!devices)
-        return nullptr;
+    if (!info || !StoredDeviceSnapshot::readAll(devices))
+        return false;
     bool channelsRead = false;
     *channels = channelsByDevice(info, &channelsRead);
-    if (channelsRead)
-        return devices;
-    info->ReleaseDeviceParamList(devices);
-    return nullptr;
+    return channelsRead;
 }
 
 } // namespace
@@ -113,13 +108,12 @@ void TreeGroups::buildHardware()
         m_hardware = addGroupItem(Rules::HardwareGroupItem, tr("Hardware Devices"));
     CSystemInfo* info = CSystemInfo::GetInstence();
     ChannelsByDevice channels;
-    __tagZkDeviceParamList* devices = serverDevices(info, &channels);
-    if (!devices) {
+    QVector<__tagZkDeviceParam> devices;
+    if (!serverDevices(info, &devices, &channels)) {
         markUnreadable(m_hardware);
         return;
     }
-    for (int d = 0; d < devices->count; ++d) {
-        const __tagZkDeviceParam& device = devices->list[d];
+    for (const __tagZkDeviceParam& device : qAsConst(devices)) {
         const QString deviceGuid = RecordField::text(device.deviceGuid);
         // Filled before it joins the tree, so the view hears of it once.
         auto* item = new QTreeWidgetItem;
@@ -128,7 +122,6 @@ void TreeGroups::buildHardware()
         addCameraItems(channels.value(deviceGuid), item, Rules::CameraItem);
         m_hardware->addChild(item);
     }
-    info->ReleaseDeviceParamList(devices);
 }
 
 void TreeGroups::buildStorage()
@@ -137,15 +130,13 @@ void TreeGroups::buildStorage()
         m_storage = addGroupItem(Rules::StorageGroupItem, tr("Storage Information"));
     CSystemInfo* info = CSystemInfo::GetInstence();
     ChannelsByDevice channels;
-    __tagZkDeviceParamList* devices = serverDevices(info, &channels);
-    if (!devices) {
+    QVector<__tagZkDeviceParam> devices;
+    if (!serverDevices(info, &devices, &channels)) {
         markUnreadable(m_storage);
         return;
     }
-    for (int d = 0; d < devices->count; ++d)
-        addCameraItems(channels.value(RecordField::text(devices->list[d].deviceGuid)), m_storage,
-                       Rules::StorageCameraItem);
-    info->ReleaseDeviceParamList(devices);
+    for (const __tagZkDeviceParam& device : qAsConst(devices))
+        addCameraItems(channels.value(RecordField::text(device.deviceGuid)), m_storage, Rules::StorageCameraItem);
 }
 
 void TreeGroups::buildUsers()
